@@ -4,13 +4,28 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/comandi.h"
 #include "common/drawing/snap.h"
+#include "common/stato_mouse.h"
+#include "platform/ui/controls.h"
 #include "runtime/text.h"
 
 namespace dunor {
 namespace {
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
+
+ImpostazioniPuntatore ImpostazioniPuntatoreFinestra(const platform::CheckBox* chkSnap, platform::TextBox* txtSnap) {
+    ImpostazioniPuntatore p;
+    p.snap = chkSnap && chkSnap->Value() == platform::vbChecked;
+    std::string testo = txtSnap ? txtSnap->Text() : std::string("1");
+    Mouse.PassoSnap = PassoSnapDaTesto(testo, p.snap);
+    if (txtSnap && testo != txtSnap->Text()) txtSnap->SetText(testo);
+    p.passo = Mouse.PassoSnap;
+    p.ortho = TestoPannello(6) == "ORTHO ON";
+    p.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
+    return p;
+}
 
 EditorMouse::EditorMouse(StatoArmature& a, ContestoEditorMouse c, std::function<void()> seleziona,
                          std::function<void(const std::string&)> comando)

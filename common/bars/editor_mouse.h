@@ -25,6 +25,11 @@
 
 #include "common/bars/tabelle_ferri.h"
 
+namespace platform {
+class CheckBox;
+class TextBox;
+}  // namespace platform
+
 namespace dunor {
 
 enum class FaseMouse { Fermo, Premuto, Trascina };
@@ -41,6 +46,13 @@ struct ImpostazioniPuntatore {
     bool ortho = false;     // the status bar reads "ORTHO ON"
     double toll = 6;        // TollSelezione [cm, not scaled]
 };
+
+// The pointer settings of a window's controls, as every bar editor reads them before the machine
+// moves: the snap while the snap box `chkSnap` is ticked; its step from the text of `txtSnap`
+// ("1" without a box) through PassoSnapDaTesto, also kept in Mouse.PassoSnap, the box's text put
+// right when that changed it; ORTHO while status panel 6 reads "ORTHO ON"; the tolerance
+// Mouse.TollSelezione, 6 while it is not set.
+ImpostazioniPuntatore ImpostazioniPuntatoreFinestra(const platform::CheckBox* chkSnap, platform::TextBox* txtSnap);
 
 // What a drop of a kind that is not a bar gave: the word that opens its dialog, or a message.
 struct EsitoRilascio {

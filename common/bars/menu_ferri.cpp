@@ -135,6 +135,11 @@ bool CommutaPosizioneStaffe(bool spuntato) {
     return !spuntato;
 }
 
+platform::Menu* VocePopupPrincipale(const char* nome) {
+    if (!Modulo.FinestraPrincipale) return nullptr;
+    return dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome));
+}
+
 void NascondiPopupLong(platform::Form& principale) {
     for (const char* nome : kNascosteDaNascondiPopupLong) principale.control<platform::Menu>(nome).SetVisible(false);
 }

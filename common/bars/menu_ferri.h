@@ -10,6 +10,7 @@
 
 namespace platform {
 class Form;
+class Menu;
 }
 
 namespace dunor {
@@ -45,6 +46,10 @@ std::string MenuPopupPerSelezione();
 // PU_Staf_VisPos: with the item checked, hides the position label of every block 1 … NumStaffe,
 // else shows them all; returns the item's new check mark. Nothing is redrawn here.
 bool CommutaPosizioneStaffe(bool spuntato);
+
+// The popup menu or item `nome` of the main window, for a window to show it or to fit its items
+// to the selection; nullptr without a main window or when it has no menu of that name.
+platform::Menu* VocePopupPrincipale(const char* nome);
 
 // Hides the items of PopUp_Long that the windows show again as they fit the bar: the alignment,
 // centring, count, diameter, properties, duplicate, delete and redistribute items and the

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/editor_mouse.h"
 #include "common/bars/menu_ferri.h"
 #include "common/bars/palette.h"
 #include "common/bars/seleziona_ferro.h"
@@ -29,56 +30,36 @@
 
 namespace dunor {
 
-namespace {
-
-// The picture the pointer carries from the palette to the editor.
-constexpr const char* kImmagineTrascina = "TraveCon_Trascina";
-
-std::string testo_pannello(int i) {
-    if (!Modulo.FinestraPrincipale) return "";
-    auto* b = dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
-    return b && i <= b->PanelCount() ? b->Panels(i).Text() : "";
-}
-
-platform::Menu* voce_principale(const char* nome) {
-    if (!Modulo.FinestraPrincipale) return nullptr;
-    return dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome));
-}
-
-template <class F>
-void trappa(const std::string& tag, F f) {
-    rt::run_trapped(tag, [&](int& cl) { f(cl); });
-}
-
-}  // namespace
-
 void PaginaArmaturaSolaio::CollegaEditor() {
     chk_snap_ = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap"));
     txt_snap_ = dynamic_cast<platform::TextBox*>(w_.find("Txt_Snap"));
     PicArm6.MouseMove = [this](int b, int s, float x, float y) {
-        trappa("01-PA6.MM ", [&](int& cl) { PicArm6_MouseMove(b, s, x, y, cl); });
+        rt::run_trapped("01-PA6.MM ", [&](int& cl) { PicArm6_MouseMove(b, s, x, y, cl); });
     };
     PicArm6.MouseDown = [this](int b, int s, float x, float y) {
-        trappa("01-PA6.MD ", [&](int& cl) { PicArm6_MouseDown(b, s, x, y, cl); });
+        rt::run_trapped("01-PA6.MD ", [&](int& cl) { PicArm6_MouseDown(b, s, x, y, cl); });
     };
     PicArm6.MouseUp = [this](int b, int s, float x, float y) {
-        trappa("01-PA6.MU ", [&](int& cl) { PicArm6_MouseUp(b, s, x, y, cl); });
+        rt::run_trapped("01-PA6.MU ", [&](int& cl) { PicArm6_MouseUp(b, s, x, y, cl); });
     };
     PicArm6.Click = [this] {
-        trappa("01-PA6.C ", [&](int&) {
+        rt::run_trapped("01-PA6.C ", [&](int&) {
             if (!mouse_) return;
             Mouse.XCursore = e_.XCursore, Mouse.YCursore = e_.YCursore;
             mouse_->click();
         });
     };
-    PicArm6.DblClick = [this] { trappa("01-PA6.DC ", [&](int&) { PicArm6_DblClick(); }); };
-    PicArm6.KeyDown = [this](int& k, int s) { trappa("01-PA6.KD ", [&](int& cl) { PicArm6_KeyDown(k, s, cl); }); };
+    PicArm6.DblClick = [this] { rt::run_trapped("01-PA6.DC ", [&](int&) { PicArm6_DblClick(); }); };
+    PicArm6.KeyDown = [this](int& k, int s) {
+        rt::run_trapped("01-PA6.KD ", [&](int& cl) { PicArm6_KeyDown(k, s, cl); });
+    };
     PicArm1.MouseMove = [](int, int, float x, float y) {
         ScriviPannello(7, rt::format_number(x, "0") + "; " + rt::format_number(y, "0"));
     };
     Toolbar1.MouseDown = [this](int, int, float x, float y) {
         const double yt = y * Toolbar1.event_unit_twips_y();
-        trappa("01-T1.MD, case: " + rt::format_number(yt, "0"), [&](int&) { Toolbar1_MouseDown(x, y); });
+        rt::run_trapped("01-T1.MD, case: " + rt::format_number(yt, "0"),
+                        [&](int&) { Toolbar1_MouseDown(x, y); });
     };
     Toolbar1.MouseUp = [this](int, int, float, float) {
         // The pointer gives the drag picture back at the release; the kind waits for the next
@@ -87,7 +68,7 @@ void PaginaArmaturaSolaio::CollegaEditor() {
         platform::Screen::SetDragPicture("");
     };
     Toolbar1.MouseMove = [this](int, int, float x, float y) {
-        trappa("01-T1.MM ", [&](int& cl) {
+        rt::run_trapped("01-T1.MM ", [&](int& cl) {
             cl = 1;
             int premuti = 0;
             for (int b = 1; b <= Toolbar1.ButtonCount(); ++b) premuti += Toolbar1.Buttons(b).Value() == platform::tbrPressed;
@@ -98,7 +79,7 @@ void PaginaArmaturaSolaio::CollegaEditor() {
         });
     };
     Toolbar1.ButtonClick = [this](platform::ToolbarButton&) {
-        trappa("01-T1.BC ", [&](int&) {
+        rt::run_trapped("01-T1.BC ", [&](int&) {
             rilascia_palette();
             Toolbar1.SetTag("");
             w_.SetTag("");
@@ -106,16 +87,16 @@ void PaginaArmaturaSolaio::CollegaEditor() {
             platform::Screen::SetDragPicture("");
         });
     };
-    if (chk_snap_) chk_snap_->Click = [this] { trappa("01-CS.C ", [&](int&) { chkSnap_Click(); }); };
+    if (chk_snap_) chk_snap_->Click = [this] { rt::run_trapped("01-CS.C ", [&](int&) { chkSnap_Click(); }); };
     if (txt_snap_)
         txt_snap_->KeyPress = [this](int& k) {
             const int tasto = k;
-            trappa("01-T.S.KP, case: " + std::to_string(tasto), [&](int&) {
+            rt::run_trapped("01-T.S.KP, case: " + std::to_string(tasto), [&](int&) {
                 k = FiltroTastoSnap(txt_snap_->Text(), txt_snap_->SelStart(), tasto, rt::decimal_separator());
             });
         };
     VScroll6.Change = [this] {
-        trappa("01-VS6.C ", [&](int&) {
+        rt::run_trapped("01-VS6.C ", [&](int&) {
             PicArm6.set_scale_top(ScaleTopScorrimento(VScroll6.Value(), PicArm6.scale_height()));
             RidisegnaFerri();
         });
@@ -142,13 +123,7 @@ void PaginaArmaturaSolaio::AvviaEditor() {
 }
 
 void PaginaArmaturaSolaio::imposta_puntatore_editor() {
-    mouse_->impostazioni.snap = chk_snap_ && chk_snap_->Value() == platform::vbChecked;
-    std::string testo = txt_snap_ ? txt_snap_->Text() : std::string("1");
-    Mouse.PassoSnap = PassoSnapDaTesto(testo, mouse_->impostazioni.snap);
-    if (txt_snap_ && testo != txt_snap_->Text()) txt_snap_->SetText(testo);
-    mouse_->impostazioni.passo = Mouse.PassoSnap;
-    mouse_->impostazioni.ortho = testo_pannello(6) == "ORTHO ON";
-    mouse_->impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
+    mouse_->impostazioni = ImpostazioniPuntatoreFinestra(chk_snap_, txt_snap_);
 }
 
 void PaginaArmaturaSolaio::PicArm6_MouseMove(int Button, int, float X, float Y, int& cl) {
@@ -156,7 +131,7 @@ void PaginaArmaturaSolaio::PicArm6_MouseMove(int Button, int, float X, float Y, 
     cl = 1;
     ScriviPannello(7, rt::format_number(e_.XCursore, "0.0") + "; " + rt::format_number(-e_.YCursore, "0.0"));
     cl = 2;
-    Mouse.SnapAttivo = testo_pannello(5) == "SNAP ON";
+    Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";
     Vista.PicArmatura = &PicArm6;
     imposta_puntatore_editor();
     cl = 3;
@@ -224,15 +199,15 @@ void PaginaArmaturaSolaio::PicArm6_MouseUp(int Button, int, float, float, int& c
 void PaginaArmaturaSolaio::popup_ferro() {
     if (!Modulo.FinestraPrincipale) return;
     const bool molla = rt::trim(Armature.Ferri.TipoFerro(Armature.FerroSel).str()).starts_with("mol_");
-    if (platform::Menu* m = voce_principale("PU_Long_AllineaRampa")) m->SetVisible(false);
-    if (platform::Menu* m = voce_principale("PU_Long_CentraAppog")) m->SetVisible(!molla);
-    if (platform::Menu* m = voce_principale("PU_Long_AllineaAssiPil")) {
+    if (platform::Menu* m = VocePopupPrincipale("PU_Long_AllineaRampa")) m->SetVisible(false);
+    if (platform::Menu* m = VocePopupPrincipale("PU_Long_CentraAppog")) m->SetVisible(!molla);
+    if (platform::Menu* m = VocePopupPrincipale("PU_Long_AllineaAssiPil")) {
         m->SetVisible(true);
         m->SetCaption(molla ? "Allinea allo sbalzo..." : "Allinea agli assi dei pilastri...");
     }
     // Shown from this window, where PicArm6's events left the pointer; the main window's own
     // remembered position is wherever its last mouse event fell, usually its corner.
-    if (platform::Menu* menu = voce_principale("PopUp_Long")) w_.PopupMenu(*menu);
+    if (platform::Menu* menu = VocePopupPrincipale("PopUp_Long")) w_.PopupMenu(*menu);
 }
 
 void PaginaArmaturaSolaio::PicArm6_DblClick() {
@@ -285,7 +260,7 @@ void PaginaArmaturaSolaio::Toolbar1_MouseDown(float X, float Y) {
     for (int b = 1; b <= Toolbar1.ButtonCount(); ++b)
         Toolbar1.Buttons(b).SetValue(Toolbar1.Buttons(b).Tag() == tipo ? platform::tbrPressed : platform::tbrUnpressed);
     trascinamento_palette_ = true;
-    platform::Screen::SetDragPicture(kImmagineTrascina);
+    platform::Screen::SetDragPicture(kImmagineTrascinaPalette);
     w_.SetTag(tipo);
 }
 

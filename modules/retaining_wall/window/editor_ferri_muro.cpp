@@ -9,6 +9,8 @@
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/comandi_modifica.h"
 #include "common/bars/editor_mouse.h"
+#include "common/bars/menu_ferri.h"
+#include "common/bars/palette.h"
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
@@ -35,24 +37,6 @@
 
 namespace dunor {
 namespace {
-
-constexpr const char* kImmagineTrascina = "TraveCon_Trascina";
-
-std::string testo_pannello(int i) {
-    if (!Modulo.FinestraPrincipale) return "";
-    auto* b = dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
-    return b && i <= b->PanelCount() ? b->Panels(i).Text() : "";
-}
-
-platform::Menu* voce_principale(const char* nome) {
-    if (!Modulo.FinestraPrincipale) return nullptr;
-    return dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome));
-}
-
-template <class F>
-void trappa(const std::string& tag, F f) {
-    rt::run_trapped(tag, [&](int& cl) { f(cl); });
-}
 
 bool Sagoma(const std::string& parola) {
     for (const auto& s : kSagomeFondazione)
@@ -85,18 +69,20 @@ void PannelloArmaturaMuro::CollegaEditor() {
         platform::PictureBox& p = vista(v);
         const std::string n = std::to_string(v);
         p.MouseMove = [this, v, n](int b, int, float x, float y) {
-            trappa("12-PA" + n + ".MM ", [&](int&) { Vista_MouseMove(v, b, x, y); });
+            rt::run_trapped("12-PA" + n + ".MM ", [&](int&) { Vista_MouseMove(v, b, x, y); });
         };
         if (v == 3) continue;  // the section only tracks the pointer
         p.MouseDown = [this, v, n](int b, int, float x, float y) {
-            trappa("12-PA" + n + ".MD ", [&](int&) { Vista_MouseDown(v, b, x, y); });
+            rt::run_trapped("12-PA" + n + ".MD ", [&](int&) { Vista_MouseDown(v, b, x, y); });
         };
         p.MouseUp = [this, v, n](int b, int, float x, float y) {
-            trappa("12-PA" + n + ".MU ", [&](int&) { Vista_MouseUp(v, b, x, y); });
+            rt::run_trapped("12-PA" + n + ".MU ", [&](int&) { Vista_MouseUp(v, b, x, y); });
         };
-        p.Click = [this, v, n] { trappa("12-PA" + n + ".C ", [&](int&) { Vista_Click(v); }); };
-        p.DblClick = [this, v, n] { trappa("12-PA" + n + ".DC ", [&](int&) { Vista_DblClick(v); }); };
-        p.KeyDown = [this, v, n](int& k, int) { trappa("12-PA" + n + ".KD ", [&](int&) { Vista_KeyDown(v, k); }); };
+        p.Click = [this, v, n] { rt::run_trapped("12-PA" + n + ".C ", [&](int&) { Vista_Click(v); }); };
+        p.DblClick = [this, v, n] { rt::run_trapped("12-PA" + n + ".DC ", [&](int&) { Vista_DblClick(v); }); };
+        p.KeyDown = [this, v, n](int& k, int) {
+            rt::run_trapped("12-PA" + n + ".KD ", [&](int&) { Vista_KeyDown(v, k); });
+        };
     }
     // The shape toolbars: their pictures are "Muro_Toolbar1_01" … by the tool tips' order.
     const auto crea = [](platform::Toolbar& t, const char* nome, std::span<const SagomaMuro> sagome) {
@@ -113,11 +99,11 @@ void PannelloArmaturaMuro::CollegaEditor() {
     for (int t = 1; t <= 2; ++t) {
         platform::Toolbar& b = t == 1 ? Toolbar1 : Toolbar2;
         b.MouseDown = [this, t](int, int, float x, float y) {
-            trappa("12-T" + std::to_string(t) + ".MD ", [&](int&) { Toolbar_MouseDown(t, x, y); });
+            rt::run_trapped("12-T" + std::to_string(t) + ".MD ", [&](int&) { Toolbar_MouseDown(t, x, y); });
         };
         b.MouseUp = [](int, int, float, float) { platform::Screen::SetDragPicture(""); };
         b.MouseMove = [this, &b](int, int, float x, float y) {
-            trappa("12-T.MM ", [&](int&) {
+            rt::run_trapped("12-T.MM ", [&](int&) {
                 int premuti = 0;
                 for (int k = 1; k <= b.ButtonCount(); ++k) premuti += b.Buttons(k).Value() == platform::tbrPressed;
                 if (premuti > 1) rilascia_sagome();
@@ -126,7 +112,7 @@ void PannelloArmaturaMuro::CollegaEditor() {
             });
         };
         b.ButtonClick = [this, &b](platform::ToolbarButton&) {
-            trappa("12-T.BC ", [&](int&) {
+            rt::run_trapped("12-T.BC ", [&](int&) {
                 // A shape clicked without being dragged is not inserted.
                 rilascia_sagome();
                 b.SetTag("");
@@ -138,13 +124,13 @@ void PannelloArmaturaMuro::CollegaEditor() {
     HScroll2.SetMin(0), HScroll2.SetMax(100), HScroll2.SetSmallChange(5), HScroll2.SetLargeChange(20);
     VScroll5.SetMin(0), VScroll5.SetMax(100), VScroll5.SetSmallChange(5), VScroll5.SetLargeChange(20);
     HScroll2.Change = [this] {
-        trappa("12-HS2.C ", [&](int&) {
+        rt::run_trapped("12-HS2.C ", [&](int&) {
             PicArm4.set_scale_left(HScroll2.Value() / 100.0 * PicArm4.scale_width());
             Ridisegna();
         });
     };
     VScroll5.Change = [this] {
-        trappa("12-VS5.C ", [&](int&) {
+        rt::run_trapped("12-VS5.C ", [&](int&) {
             PicArm5.set_scale_top(ScaleTopScorrimento(VScroll5.Value(), PicArm5.scale_height()));
             Ridisegna();
         });
@@ -158,7 +144,7 @@ void PannelloArmaturaMuro::CollegaEditor() {
     };
     if (auto* chk = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap")))
         chk->Click = [this, chk] {
-            trappa("12-CS.C ", [&](int&) {
+            rt::run_trapped("12-CS.C ", [&](int&) {
                 const bool on = chk->Value() == platform::vbChecked;
                 if (auto* txt = dynamic_cast<platform::TextBox*>(w_.find("txt_snap"))) {
                     txt->SetEnabled(on);
@@ -171,8 +157,9 @@ void PannelloArmaturaMuro::CollegaEditor() {
     if (auto* txt = dynamic_cast<platform::TextBox*>(w_.find("txt_snap")))
         txt->KeyPress = [txt](int& k) {
             const int tasto = k;
-            trappa("12-TS.KP, case: " + std::to_string(tasto),
-                   [&](int&) { k = FiltroTastoSnap(txt->Text(), txt->SelStart(), tasto, rt::decimal_separator()); });
+            rt::run_trapped("12-TS.KP, case: " + std::to_string(tasto), [&](int&) {
+                k = FiltroTastoSnap(txt->Text(), txt->SelStart(), tasto, rt::decimal_separator());
+            });
         };
 }
 
@@ -219,15 +206,8 @@ void PannelloArmaturaMuro::AvviaEditor() {
 }
 
 void PannelloArmaturaMuro::imposta_puntatore(EditorMouse& m) {
-    auto* chk = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap"));
-    auto* txt = dynamic_cast<platform::TextBox*>(w_.find("txt_snap"));
-    m.impostazioni.snap = chk && chk->Value() == platform::vbChecked;
-    std::string testo = txt ? txt->Text() : std::string("1");
-    Mouse.PassoSnap = PassoSnapDaTesto(testo, m.impostazioni.snap);
-    if (txt && testo != txt->Text()) txt->SetText(testo);
-    m.impostazioni.passo = Mouse.PassoSnap;
-    m.impostazioni.ortho = testo_pannello(6) == "ORTHO ON";
-    m.impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
+    m.impostazioni = ImpostazioniPuntatoreFinestra(dynamic_cast<platform::CheckBox*>(w_.find("chkSnap")),
+                                                   dynamic_cast<platform::TextBox*>(w_.find("txt_snap")));
 }
 
 // The pointer tracking every reinforcement picture starts with: the previous position in panel 7,
@@ -362,11 +342,11 @@ void PannelloArmaturaMuro::Vista_MouseUp(int v, int Button, float X, float Y) {
 void PannelloArmaturaMuro::popup(int v, float X, float Y, bool ripartitori) {
     if (!Modulo.FinestraPrincipale) return;
     for (const VocePopupMuro& voce : ripartitori ? PopupRipartitoriMuro() : PopupFerroMuro())
-        if (platform::Menu* m = voce_principale(voce.nome)) {
+        if (platform::Menu* m = VocePopupPrincipale(voce.nome)) {
             m->SetVisible(voce.visibile);
             if (voce.caption) m->SetCaption(voce.caption);
         }
-    platform::Menu* menu = voce_principale("PopUp_Long");
+    platform::Menu* menu = VocePopupPrincipale("PopUp_Long");
     if (!menu) return;
     // At the pointer: the view's point in the wall window's units.
     const platform::PictureBox& p = vista(v);
@@ -454,7 +434,7 @@ bool PannelloArmaturaMuro::Invoca_frmFerriLong(int i) {
     if (i < 1 || i > Armature.NumFerri) return false;
     FrmFerriLong& dlg = frmFerriLong();
     bool mostrato = false;
-    trappa("12-I.FFL", [&](int&) {
+    rt::run_trapped("12-I.FFL", [&](int&) {
         dlg.SetTag(IngressoDialogoFerroMuro(Armature, i, DialogoFerri));
         dlg.Show(platform::vbModal);
         mostrato = true;
@@ -482,7 +462,7 @@ void PannelloArmaturaMuro::Toolbar_MouseDown(int toolbar, float X, float Y) {
     t.SetTag(parola);
     for (int k = 1; k <= t.ButtonCount(); ++k)
         t.Buttons(k).SetValue(k == b ? platform::tbrPressed : platform::tbrUnpressed);
-    platform::Screen::SetDragPicture(kImmagineTrascina);
+    platform::Screen::SetDragPicture(kImmagineTrascinaPalette);
     w_.SetTag(parola);
 }
 

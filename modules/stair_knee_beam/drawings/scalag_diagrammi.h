@@ -14,6 +14,7 @@
 
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/segmenti_diagramma.h"
+#include "common/stairs/diagrammi_scala.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 #include "platform/draw/surface.h"
 
@@ -27,33 +28,20 @@ std::vector<SegmentoDiagramma> SegmentiTaglioScalaG(const RisultatiScalaG& r, do
 void Diagramma_MomentoScalaG(const RisultatiScalaG& r, double x0, double y0, double scala);
 void Diagramma_TaglioScalaG(const RisultatiScalaG& r, double x0, double y0, double scala);
 
-// A moment or shear panel's layout on w × h pixels.
-struct ImpostazioneDiagrammaScalaG {
-    double ScaleWidth = 0, ScaleHeight = 0, k = 1;   // k: units per pixel
-    std::array<double, 3> OrigineVista{};           // x of the left tip, left and right support
-    std::array<double, 3> LuceTratti{};             // left cantilever, span, right cantilever
-    double YAsse = 0;                                // y-up ordinate of the beam axis
-    double Scala = 0;                                // value per unit; 0 without a value
-};
+// A moment or shear panel's layout on w × h pixels (the shared layout of common/stairs/).
+using ImpostazioneDiagrammaScalaG = ImpostazionePannelloScala;
 ImpostazioneDiagrammaScalaG ImpostaDiagrammaScalaG(const RisultatiScalaG& r, bool momento, double w, double h);
 // The reference bar: 2000, else 1000, 500, 200, 100, 50 while the bar is longer than half the
 // depth of the axis below the top.
 int ValoreBarraScalaG(double scala, double YAsse);
 
 // What a panel's drawing leaves: its layout and the bitmap that could not be written, if any.
-struct EsitoDiagrammaScalaG {
-    ImpostazioneDiagrammaScalaG Imp;
-    std::string ImmagineNonSalvata;  // the file's path, "" when saved
-};
+using EsitoDiagrammaScalaG = EsitoPannelloScala;
 EsitoDiagrammaScalaG DisegnaDiagrammaMomento(platform::Surface& Pic2, const RisultatiScalaG& r, const ContestoViste& c);
 EsitoDiagrammaScalaG DisegnaDiagrammaTaglio(platform::Surface& Pic3, const RisultatiScalaG& r, const ContestoViste& c);
 
 // A load block of the schemes, in y-up units: a stretch's permanent load or the variable load.
-struct BloccoCaricoScalaG {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool variabile = false;
-    double carico = 0;  // kg/m²
-};
+using BloccoCaricoScalaG = BloccoCaricoScala;
 struct SchemiCaricoScalaG {
     std::string BarraStato;                   // panel 7: OrigineVista(1) as "0.0"
     std::array<double, 3> OrigineVista{};

@@ -16,6 +16,7 @@
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
+#include "common/stairs/faccia_diagrammi_scala.h"
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
@@ -87,8 +88,8 @@ public:
         v.Esecutivi = TavolaCorrente();
         return v;
     }
-    // The diagram face: the three panels laid out on the window, drawn with their bitmaps after
-    // a good run, shown by "Mostra Diagrammi" while that run stands.
+    // The diagram face (the stairs' shared one): the three panels laid out on the window, drawn
+    // with their bitmaps after a good run, shown by "Mostra Diagrammi" while that run stands.
     void DisponiPannelliDiagrammi();
     void DisegnaDiagrammi();
     void MostraDiagrammi();
@@ -290,6 +291,8 @@ private:
     void popup_selezione();
 
     bool diagrammi_pronti_ = false;
+    // The diagram face over Pic1 … Pic3 and the separators, in place of the tabs.
+    FacciaDiagrammiScala faccia_diagrammi_{*this, SSTab1, Pic1, Pic2, Pic3, Separatore, "10"};
     bool TavolaNonDisponibile();
     DatiScalaG dati_calcolo_;  // the input of the last good run
     GeometriaScalaG geometria_;

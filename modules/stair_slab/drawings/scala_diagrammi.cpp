@@ -4,25 +4,13 @@
 #include <cmath>
 
 #include "common/drawing/stato_disegno.h"
+#include "common/stairs/diagrammi_scala.h"
 
 namespace dunor {
 
 namespace {
 
-// A chain of segments, each from the end of the previous one.
-struct Catena {
-    std::vector<SegmentoDiagramma>& out;
-    double x = 0, y = 0;
-    void inizia(double x0, double y0) { x = x0, y = y0; }
-    void verso(double x1, double y1) {
-        if (x1 != x || y1 != y) out.push_back({x, y, x1, y1, 0});
-        x = x1, y = y1;
-    }
-};
-
-double At(const std::vector<double>& v, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0;
-}
+double At(const std::vector<double>& v, int i) { return CampioneTratto(v, i); }
 
 int Indice(double x) { return static_cast<int>(std::floor(x + 1e-9)); }
 
@@ -32,7 +20,7 @@ bool Disegnabile(const RisultatiScala& r, double scala) {
 
 // One stretch's samples from (x0, y of its first point), `segno` −1 for the moments (hogging up)
 // and +1 for the shears, with the steps given after their samples.
-void Tratto(Catena& c, const std::vector<double>& v, double x0, double yini, double scala, double segno,
+void Tratto(CatenaDiagramma& c, const std::vector<double>& v, double x0, double yini, double scala, double segno,
             const std::vector<std::pair<int, double>>& salti) {
     for (std::size_t i = 0; i < v.size(); ++i) {
         const double x = x0 + static_cast<double>(i);
@@ -50,7 +38,7 @@ std::vector<SegmentoDiagramma> SegmentiMomentoScala(const RisultatiScala& r, dou
     const DatiScala& d = r.Calcolo.dati;
     const double Ls = d.LuceSbalzoSx, L = d.LuceComplessiva;
     const int nS = Indice(Ls), nC = Indice(L);
-    Catena c{out};
+    CatenaDiagramma c{out};
     // The verticals at the supports: the more negative and the more positive of the two sides.
     {
         int x = 0;
@@ -119,7 +107,7 @@ std::vector<SegmentoDiagramma> SegmentiTaglioScala(const RisultatiScala& r, doub
             if (r.SaltoF[j].tratto == tratto) s.push_back({r.SaltoF[j].indice, -r.SLU.F[j]});
         return s;
     };
-    Catena c{out};
+    CatenaDiagramma c{out};
     if (Ls > 0 && !sin.empty()) {
         c.inizia(xini - Ls, yini);
         Tratto(c, sin, xini - Ls, yini, scala, 1, salti('S'));

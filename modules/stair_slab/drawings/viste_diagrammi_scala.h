@@ -12,19 +12,14 @@
 #include <vector>
 
 #include "common/drawing/contesto_viste.h"
+#include "common/stairs/diagrammi_scala.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {
 
-struct ImpostazioneDiagrammaScala {
-    double ScaleWidth = 0, ScaleHeight = 0, k = 1;
-    // The panel x of the left cantilever's tip, of the left and of the right support.
-    std::array<double, 3> OrigineVista{};
-    std::array<double, 3> LuceTratti{};  // the left cantilever, the span, the right cantilever
-    double YAsse = 0;                    // y-up ordinate of the axis
-    double Scala = 0;                    // value per drawing unit; 0 when the largest value is 0
-};
+// A moment or shear panel's layout (the shared layout of common/stairs/).
+using ImpostazioneDiagrammaScala = ImpostazionePannelloScala;
 
 // The layout of the moment (momento) or shear panel on w × h pixels.
 ImpostazioneDiagrammaScala ImpostaDiagrammaScala(const RisultatiScala& r, bool momento, double w, double h);
@@ -43,11 +38,7 @@ ImpostazioneDiagrammaScala DiagrammaInviluppoTagli(platform::Surface& Pic3, cons
 
 // A load box of the scheme panel, in the panel's y-up units: the permanent load of a stretch or
 // the variable load.
-struct BoxCaricoScala {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool variabile = false;
-    double carico = 0;  // kg/m²
-};
+using BoxCaricoScala = BloccoCaricoScala;
 
 struct SchemaCarichiScala {
     std::string BarraStato;              // panel 7: OrigineVista(1) as "0.0"
@@ -61,13 +52,8 @@ struct SchemaCarichiScala {
 inline constexpr int kAltezzaCdC = 400;
 SchemaCarichiScala DiagrammaCarichi(platform::Surface& Pic1, const RisultatiScala& r, const ContestoViste& c);
 
-struct LetturaDiagrammaScala {
-    std::string BarraStato;    // "x; y"
-    int TrattoCorrente = -1;   // 0 left cantilever, 1 span, 2 right cantilever
-    bool SullaScala = false;   // within the stair: the cross-hair pointer
-    double Valore = 0;
-    std::string ToolTip;       // "X=120 [cm]  M=1234.5 [kg·m]", "" beyond the tips
-};
+// What the mouse reads (the shared read-out of common/stairs/).
+using LetturaDiagrammaScala = LetturaPannelloScala;
 
 // The mouse over Pic2 (momento) or Pic3: the dotted cross-hair, the vertical on the other panel,
 // the value at the pointer's height and its distance from the stretch's support.

@@ -15,6 +15,7 @@
 #include "common/blocco_materiali.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
+#include "common/stairs/faccia_diagrammi_scala.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
 #include "modules/stair_slab/analysis/scala_carichi.h"
 #include "modules/stair_slab/analysis/scala_dati.h"
@@ -114,8 +115,9 @@ public:
     void RTBox_MouseUp(int Button, int Shift, float X, float Y);
     // The hollow blocks of the formwork plan, which the construction drawing counts.
 
-    // The diagram face: the three panels laid out on the window, drawn with their bitmaps after
-    // a good run, shown by "Mostra Diagrammi" while the run stands for the input.
+    // The diagram face (the stairs' shared one): the three panels laid out on the window, drawn
+    // with their bitmaps after a good run, shown by "Mostra Diagrammi" while the run stands for
+    // the input.
     void DisponiPannelliDiagrammi();
     void DisegnaDiagrammi();
     void MostraDiagrammi();
@@ -296,8 +298,6 @@ private:
     void ferro_trascinato();
     void nascondi_armatura();
     void nascondi_diagrammi();
-    // The face of results no longer those of the input refused with its message.
-    bool rifiuta_risultati_superati();
     void invia(const std::string& parola);
     bool verifica_dati();
 
@@ -307,6 +307,8 @@ private:
     DatiScala dati_analisi_;
     MaterialiCalcolo materiali_analisi_;  // the run's design constants, for the resisting moment
     bool diagrammi_pronti_ = false;
+    // The diagram face over Pic1 … Pic3 and the separators, in place of the tabs.
+    FacciaDiagrammiScala faccia_diagrammi_{*this, SSTab1, Pic1, Pic2, Pic3, Separatore, "09"};
     bool armatura_pronta_ = false;
     // The bars as the run laid them out or as last loaded or saved ("" before any).
     std::string impronta_file_armatura_;
