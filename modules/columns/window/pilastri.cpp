@@ -16,7 +16,8 @@
 namespace dunor {
 
 Pilastri::Pilastri(platform::MdiForm& principale)
-    : FinestraModulo(principale, "Pilastri", kModuloPilastri, kMessaggioFilePilastriNonValido) {
+    : FinestraModulo(principale, "Pilastri", kModuloPilastri,
+                     {LeggiCorpoPilastri, ScriviOpzioniPilastri, LeggiOpzioniPilastri}, kMessaggioFilePilastriNonValido) {
     crea_controlli();
     collega_eventi();
     DatiIniziali();
@@ -101,8 +102,6 @@ void Pilastri::DatiIniziali() {
     dati_ = DatiPilastri{};
 }
 
-void Pilastri::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoPilastri(f, rt::decimal_separator()); }
-
 void Pilastri::opzioni_dai_controlli() {
     dati_.ModoTensioni = Metodo.ModoTensioni == 1 ? 1 : 0;
     dati_.MetodoCalcolo = Metodo.MetodoCalcolo == 1 ? 1 : 0;
@@ -121,10 +120,6 @@ void Pilastri::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiPilastri; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoPilastri(f, dati_);
 }
-
-void Pilastri::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniPilastri(f, OpzioniModulo); }
-
-void Pilastri::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniPilastri(f, OpzioniModulo); }
 
 void Pilastri::MostraDati() {
     const bool caricato = Modulo.FormCaricato;

@@ -24,7 +24,8 @@ constexpr const char* kCalcoloNonDisponibile =
 }  // namespace
 
 SbalzoAng::SbalzoAng(platform::MdiForm& principale)
-    : FinestraModulo(principale, "SbalzoAng", kModuloSbalzoAng, kMessaggioFileSbalzoAngNonValido) {
+    : FinestraModulo(principale, "SbalzoAng", kModuloSbalzoAng,
+                     {LeggiCorpoSbalzoAng, ScriviOpzioniSbalzoAng, LeggiOpzioniSbalzoAng}, kMessaggioFileSbalzoAngNonValido) {
     crea_controlli();
     collega_eventi();
     DatiIniziali();
@@ -104,8 +105,6 @@ void SbalzoAng::DatiIniziali() {
     dati_ = DatiSbalzoAng{};
 }
 
-void SbalzoAng::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoSbalzoAng(f, rt::decimal_separator()); }
-
 void SbalzoAng::interruttori_dai_controlli() {
     dati_.ModoCarichi = Metodo.ModoCarichi == 1 ? 1 : 0;
     dati_.ModoTensioni = Metodo.ModoTensioni == 1 ? 1 : 0;
@@ -119,14 +118,6 @@ void SbalzoAng::ScritturaDati(rt::TextFileWriter& f) {
     interruttori_dai_controlli();
     for (int i = 0; i < kNumCampiSbalzoAng; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoSbalzoAng(f, dati_);
-}
-
-void SbalzoAng::SalvaConfigModulo(rt::TextFileWriter& f) {
-    ScriviOpzioniSbalzoAng(f, OpzioniModulo, Metodo.TipoCaricoFiniture);
-}
-
-void SbalzoAng::LeggiConfigModulo(rt::TextFileReader& f) {
-    LeggiOpzioniSbalzoAng(f, OpzioniModulo, Metodo.TipoCaricoFiniture);
 }
 
 void SbalzoAng::MostraDati() {

@@ -10,6 +10,7 @@
 #include "common/blocco_materiali.h"
 #include "common/cantilevers/calcolo_sbalzo.h"
 #include "common/cantilevers/input_sbalzo.h"
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_dati.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_input.h"
@@ -27,6 +28,7 @@ inline constexpr int kModuloSbalzoAng = 3;
 inline constexpr platform::Color kGrigioSbalzoAng = 14737632;
 
 class SbalzoAng final : public FinestraModulo<DatiSbalzoAng>,
+                        public ControlliPerNome,
                         public ConOpzioneMetodo,
                         public ConOpzioneTensioni,
                         public ConOpzioneCarichi,
@@ -39,11 +41,8 @@ public:
     void CosaFare() override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override {}  // no construction drawing is prepared yet
-    void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
     void OpzioneMetodo() override;
@@ -93,12 +92,7 @@ public:
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
 
     // What the callers find by name on every calculation window.
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    CreaControlliPerNome controlli_per_nome_{*this};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 

@@ -100,7 +100,8 @@ int riga_geometrica(int i) {
 
 }  // namespace
 
-Solaio::Solaio(platform::MdiForm& principale) : FinestraModulo(principale, "Solaio", kModuloSolaio) {
+Solaio::Solaio(platform::MdiForm& principale)
+    : FinestraModulo(principale, "Solaio", kModuloSolaio, {nullptr, ScriviOpzioniSolaio, LeggiOpzioniSolaio}) {
     crea_controlli();
     armatura_.Crea();
     collega_eventi();
@@ -357,10 +358,6 @@ void Solaio::ScritturaDati(rt::TextFileWriter& f) {
     AcquisisciTutto();
     ScriviCorpoSolaio(f, dati_);
 }
-
-void Solaio::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniSolaio(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
-
-void Solaio::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniSolaio(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
 void Solaio::LetturaDati(rt::TextFileReader& f) {
     DatiSolaio letti = LeggiCorpoSolaio(f);

@@ -59,7 +59,8 @@ std::string caso(const char* tag, int i) { return std::string(tag) + std::to_str
 }  // namespace
 
 TraveRov::TraveRov(platform::MdiForm& principale)
-    : FinestraModulo(principale, "TraveRov", kModuloTraveRovescia, kMessaggioFileTraveRovNonValido) {
+    : FinestraModulo(principale, "TraveRov", kModuloTraveRovescia,
+                     {LeggiCorpoTraveRov, ScriviOpzioniTraveRov, LeggiOpzioniTraveRov}, kMessaggioFileTraveRovNonValido) {
     crea_controlli();
     crea_barra_armature();
     collega_eventi();
@@ -279,12 +280,6 @@ void TraveRov::ScritturaDati(rt::TextFileWriter& f) {
     // A code written as 1 is shown so.
     if (Metodo.MetodoCalcolo == 1) RiempiGriglia(1);
 }
-
-void TraveRov::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniTraveRov(f, OpzioniModulo); }
-
-void TraveRov::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniTraveRov(f, OpzioniModulo); }
-
-void TraveRov::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoTraveRov(f); }
 
 void TraveRov::DatiIniziali() {
     DatiTraveRov d;

@@ -23,7 +23,8 @@
 
 namespace dunor {
 
-Muro::Muro(platform::MdiForm& principale) : FinestraModulo(principale, "Muro", kModuloMuro) {
+Muro::Muro(platform::MdiForm& principale)
+    : FinestraModulo(principale, "Muro", kModuloMuro, {nullptr, ScriviOpzioniMuro, LeggiOpzioniMuro}) {
     crea_controlli();
     collega_eventi();
     collega_griglie();
@@ -134,10 +135,6 @@ void Muro::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiMuro; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoMuro(f, dati_);
 }
-
-void Muro::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniMuro(f, OpzioniModulo); }
-
-void Muro::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniMuro(f, OpzioniModulo); }
 
 void Muro::MostraDati() {
     const bool caricato = Modulo.FormCaricato;

@@ -23,7 +23,7 @@
 namespace dunor {
 
 Foro::Foro(platform::MdiForm& principale)
-    : FinestraModulo(principale, "Foro", kModuloForo, kMessaggioFileForoNonValido) {
+    : FinestraModulo(principale, "Foro", kModuloForo, {nullptr, ScriviOpzioniForo, nullptr}, kMessaggioFileForoNonValido) {
     crea_controlli();
     collega_eventi();
     collega_diagrammi();
@@ -136,8 +136,6 @@ void Foro::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiForo; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoForo(f, dati_);
 }
-
-void Foro::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniForo(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
 void Foro::LeggiConfigModulo(rt::TextFileReader& f) {
     // A project cut short opens with what it holds: without its 25 option lines the stored

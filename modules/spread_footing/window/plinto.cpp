@@ -15,7 +15,8 @@
 namespace dunor {
 
 Plinto::Plinto(platform::MdiForm& principale)
-    : FinestraModulo(principale, "PlintoDir", kModuloPlinto, kMessaggioFilePlintoNonValido) {
+    : FinestraModulo(principale, "PlintoDir", kModuloPlinto, {LeggiCorpoPlinto, ScriviOpzioniPlinto, LeggiOpzioniPlinto},
+                     kMessaggioFilePlintoNonValido) {
     crea_controlli();
     collega_eventi();
     Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
@@ -88,8 +89,6 @@ void Plinto::DatiIniziali() {
     dati_.TipoTerreno = "Sabbia";
 }
 
-void Plinto::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoPlinto(f, rt::decimal_separator()); }
-
 void Plinto::interruttori_dai_controlli() {
     dati_.MetodoCalcolo = Metodo.MetodoCalcolo == 1 ? 1 : 0;
     dati_.ModoTensioni = Metodo.ModoTensioni == 1 ? 1 : 0;
@@ -114,10 +113,6 @@ void Plinto::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiPlinto; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoPlinto(f, dati_);
 }
-
-void Plinto::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniPlinto(f, OpzioniModulo); }
-
-void Plinto::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniPlinto(f, OpzioniModulo); }
 
 void Plinto::MostraDati() {
     const bool caricato = Modulo.FormCaricato;

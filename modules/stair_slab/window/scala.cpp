@@ -16,7 +16,8 @@
 namespace dunor {
 
 ScalaR::ScalaR(platform::MdiForm& principale)
-    : FinestraModulo(principale, "ScalaR", kModuloScala, kMessaggioFileScalaNonValido) {
+    : FinestraModulo(principale, "ScalaR", kModuloScala, {LeggiCorpoScala, ScriviOpzioniScala, LeggiOpzioniScala},
+                     kMessaggioFileScalaNonValido) {
     crea_controlli();
     collega_eventi();
     collega_diagrammi();
@@ -98,8 +99,6 @@ void ScalaR::DatiIniziali() {
     dati_ = DatiScala{};
 }
 
-void ScalaR::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoScala(f, rt::decimal_separator()); }
-
 void ScalaR::interruttori_dai_controlli() {
     dati_.ModoCarichi = Metodo.ModoCarichi == 1 ? 1 : 0;
     dati_.ModoTensioni = Metodo.ModoTensioni == 1 ? 1 : 0;
@@ -115,10 +114,6 @@ void ScalaR::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiScala; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoScala(f, dati_);
 }
-
-void ScalaR::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniScala(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
-
-void ScalaR::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniScala(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
 void ScalaR::MostraDati() {
     // Another project: the bars on the page are the one before's, asked about at its close.
