@@ -24,6 +24,19 @@ inline void MostraAvvisoClasseSperimentale(bool visibile) {
             avviso->SetVisible(visibile);
 }
 
+// The block's frames on their tab: "Calcestruzzo" and "Acciaio", the captions of the lists where
+// the window has them as labels of their own (nullptr where the caption is one of its boxes'),
+// and the lists' drop-down style. Where the frames and lists stand is the window's.
+inline void PreparaRiquadriMateriali(platform::Frame& cls, platform::Frame& acciaio, platform::Label* voce_cls,
+                                     platform::Label* voce_acciaio, platform::ComboBox& combo_acciaio,
+                                     platform::ComboBox& combo_cls) {
+    cls.SetCaption("Calcestruzzo");
+    acciaio.SetCaption("Acciaio");
+    if (voce_cls) voce_cls->SetCaption("Classe del calcestruzzo:");
+    if (voce_acciaio) voce_acciaio->SetCaption("Tipo di acciaio:");
+    for (platform::ComboBox* c : {&combo_acciaio, &combo_cls}) c->SetStyle(platform::vbComboDropdownList);
+}
+
 // The boxes of the block, by the module's own numbers.
 struct CaselleMateriali {
     int SigmaCAmm;   // first of the automatic allowable stresses, the others follow it

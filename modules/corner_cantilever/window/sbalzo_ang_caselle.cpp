@@ -3,6 +3,7 @@
 // analysis that follows the changes.
 #include <initializer_list>
 
+#include "common/caselle_finestra.h"
 #include "common/stairs/carichi_scala.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
@@ -66,9 +67,6 @@ int voce(int i) { return kCaselle[i].voce; }
 // Box 26's unit label is the 26th, not its label's.
 int unita(int i) { return i == kSaCaricoPermNonStrutturale ? 26 : kCaselle[i].voce; }
 
-constexpr double kAltCasella = 300;
-constexpr double kAltEtichetta = 255;
-
 // The rows of "Carichi": G1, G2, Q, each with its "Favorevole" box.
 constexpr int kRigheCarichi[3] = {kSaCaricoPermStrutturale, kSaCaricoPermNonStrutturale, kSaCaricoAccidentale};
 
@@ -76,26 +74,14 @@ constexpr int kRigheCarichi[3] = {kSaCaricoPermStrutturale, kSaCaricoPermNonStru
 
 void SbalzoAng::crea_caselle() {
     platform::Container* riquadri[] = {&frm_Cls, &frm_Fe, &Frame3, &Frame6, &Frame7, &Frame1, &Frame4};
-    for (int i = 0; i < kNumCampiSbalzoAng; ++i) {
-        const Casella& c = kCaselle[i];
-        platform::Container& r = *riquadri[c.riquadro];
-        LB_Voce.add(voce(i), r).SetCaption(c.testo);
-        TXT_Dati.add(i, r).SetAlignment(platform::vbRightJustify);
-        LB_UniMis.add(unita(i), r).SetCaption(c.unita);
-    }
+    const CaselleFinestra caselle(LB_Voce, TXT_Dati, LB_UniMis, voce, unita);
+    for (int i = 0; i < kNumCampiSbalzoAng; ++i)
+        caselle.aggiungi(i, *riquadri[kCaselle[i].riquadro], kCaselle[i].testo, kCaselle[i].unita);
     LB_Voce.add(kVoceAcciaio, frm_Fe).SetCaption("Tipo di acciaio:");
     LB_Voce.add(kVoceCls, frm_Cls).SetCaption("Classe del calcestruzzo:");
-    const auto metti = [this](int i, double x, double y, double larghezza_voce, double xb, double lb = 1000,
-                              double lu = 950) {
-        LB_Voce[voce(i)].set_geometry_twips(x, y + 60, larghezza_voce, kAltEtichetta);
-        TXT_Dati[i].set_geometry_twips(xb, y, lb, kAltCasella);
-        LB_UniMis[unita(i)].set_geometry_twips(xb + lb + 60, y + 60, lu, kAltEtichetta);
-    };
 
     // Dati Elastici: the frames and their lists; the boxes are laid out by the method.
-    frm_Cls.SetCaption("Calcestruzzo");
-    frm_Fe.SetCaption("Acciaio");
-    for (platform::ComboBox* c : {&Combo1, &Combo2}) c->SetStyle(platform::vbComboDropdownList);
+    PreparaRiquadriMateriali(frm_Cls, frm_Fe, nullptr, nullptr, Combo1, Combo2);
 
     // Sbalzo: the cantilever, the edge beams, the corner column.
     const struct {
@@ -108,13 +94,13 @@ void SbalzoAng::crea_caselle() {
     for (int f = 0; f < 3; ++f) {
         sbalzo[f].riquadro->SetCaption(sbalzo[f].titolo);
         sbalzo[f].riquadro->set_geometry_twips(150, 450 + 1250 * f, 5600, 1150);
-        for (int r = 0; r < 2; ++r) metti(sbalzo[f].prima + r, 150, 300 + 380 * r, 2900, 3100, 1000, 800);
+        for (int r = 0; r < 2; ++r) caselle.metti(sbalzo[f].prima + r, 150, 300 + 380 * r, 2900, 3100, 1000, 800);
     }
 
     // Solaio: the floor's build-up, then the loads with their "Favorevole" boxes and "...".
     Frame1.SetCaption("Dati geometrici");
     Frame1.set_geometry_twips(150, 450, 5600, 2650);
-    for (int k = 0; k < 6; ++k) metti(kSaAltezzaSolaio + k, 150, 300 + 380 * k, 2900, 3100, 1000, 800);
+    for (int k = 0; k < 6; ++k) caselle.metti(kSaAltezzaSolaio + k, 150, 300 + 380 * k, 2900, 3100, 1000, 800);
     Frame4.SetCaption("Carichi");
     Frame4.set_geometry_twips(150, 3200, 7400, 1700);
     Label1.SetCaption("Favorevole");
@@ -122,7 +108,7 @@ void SbalzoAng::crea_caselle() {
     platform::CheckBox* favorevoli[3] = {&chkFavorev_g, &chkFavorev_g2, &chkFavorev_q};
     for (int r = 0; r < 3; ++r) {
         const double y = 560 + 380 * r;
-        metti(kRigheCarichi[r], 150, y, 3900, 4100, 1000, 900);
+        caselle.metti(kRigheCarichi[r], 150, y, 3900, 4100, 1000, 900);
         favorevoli[r]->SetCaption("");
         favorevoli[r]->set_geometry_twips(6250, y + 20, 300, kAltEtichetta);
     }
