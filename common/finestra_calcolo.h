@@ -30,6 +30,7 @@
 #include "common/stato_opzioni.h"
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/services.h"
 
@@ -320,6 +321,12 @@ void MostraInterruttori(const InterruttoriProgetto& i);
 // on the printer chosen for printing, else on the printer layer's default page, so that a window
 // opens whatever the printers; false (logged under `tag`) when no page could be measured.
 bool MisuraPaginaRelazione(const std::string& tag, int& larghezza, int& altezza);
+
+// The bar editor's pointer as a window starts it: the snap on with step `passo`, written in its
+// box too; ORTHO on or off (status panel 6's text); the pick tolerance 6.
+void AvviaPuntatore(platform::CheckBox& chkSnap, platform::TextBox& txt_snap, int passo, bool ortho);
+// The report's rulers as a window starts them: 680 by 567 twips, and the margin 680.
+void AvviaRighelliRelazione();
 
 // The message of a defaults block that cannot be read.
 std::string MessaggioDefaultNonValidi(std::string_view chiave);

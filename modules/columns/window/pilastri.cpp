@@ -78,14 +78,8 @@ void Pilastri::Caricamento() {
 void Pilastri::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloPilastri);
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO ON";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, txt_snap, 5, true);
+    AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     // The window's restored size follows the report page (the PDF page when no printer exists).

@@ -83,14 +83,8 @@ void SbalzoAng::DopoCaricamento() {
     AttivaCombo();
     Modulo.FormCaricato = true;
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO ON";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, txt_snap, 5, true);
+    AvviaRighelliRelazione();
     // The window's restored size follows the report page (the PDF page when no printer exists).
     int larghezza = 0, altezza = 0;
     if (MisuraPaginaRelazione("03-F.L ", larghezza, altezza)) {

@@ -303,14 +303,8 @@ void Solaio::DopoCaricamento() {
     Check_Falde.SetVisible(false);
     AttivaCombo();
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    Txt_Snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO OFF";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, Txt_Snap, 5, false);
+    AvviaRighelliRelazione();
 
     Anteprima(-1);
 }

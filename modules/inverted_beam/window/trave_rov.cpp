@@ -244,11 +244,7 @@ void TraveRov::DopoCaricamento() {
     Modulo.GrigliaPronta = true;
     AttivaCombo();
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO OFF";
-    Mouse.TollSelezione = 6;
+    AvviaPuntatore(chkSnap, txt_snap, 5, false);
     Relazione.LarghRighello = 680;
     Relazione.AltRighello = 567;
     RTBox.SetFontSize(10);

@@ -96,14 +96,8 @@ void Muro::DopoCaricamento() {
     if (Metodo.ModoTensioni == 1) OpzioneTensioni();
     Modulo.GrigliaPronta = true;
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO ON";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, txt_snap, 5, true);
+    AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     Anteprima(0);

@@ -86,11 +86,7 @@ void Foro::Caricamento() {
 void Foro::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloForo);
     OpzioneMetodo();
-    Mouse.PassoSnap = 1;
-    txt_snap.SetText("1");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO ON";
-    Mouse.TollSelezione = 6;
+    AvviaPuntatore(chkSnap, txt_snap, 1, true);
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     Anteprima(-1);

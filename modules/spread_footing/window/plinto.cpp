@@ -67,14 +67,8 @@ void Plinto::Caricamento() {
 void Plinto::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloPlinto);
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO ON";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, txt_snap, 5, true);
+    AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     Anteprima(kAnteprimaPlintoNessuna);

@@ -89,14 +89,8 @@ void ScalaG::Caricamento() {
 
 void ScalaG::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloScalaG);
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO OFF";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, txt_snap, 5, false);
+    AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     // The window's restored size follows the report page (the PDF page when no printer exists).

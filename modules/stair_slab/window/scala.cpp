@@ -80,15 +80,9 @@ void ScalaR::DopoCaricamento() {
     AttivaCombo();
     Modulo.FormCaricato = true;
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO OFF";
-    Mouse.TollSelezione = 6;
+    AvviaPuntatore(chkSnap, txt_snap, 5, false);
     AttivaMenuFile();
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     Anteprima(kAnteprimaScalaNessuna);
