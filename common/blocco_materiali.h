@@ -7,10 +7,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
+#include "common/materials/tabella_materiali.h"
 #include "common/stato_modulo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -122,5 +124,29 @@ struct BloccoMateriali {
         scrivi_valore(caselle.Fctd, Materiali.Fctd);
     }
 };
+
+// The block over the program's steel and concrete lists (common/materials/tabella_materiali.h),
+// the lists of every window that takes the block.
+template <class Dati>
+using BloccoMaterialiProgramma = BloccoMateriali<VoceAcciaioDiametri, VoceClasse, Dati>;
+
+template <class Dati>
+BloccoMaterialiProgramma<Dati> BloccoMaterialiDelProgramma(CaselleMateriali caselle, Dati& dati,
+                                                           platform::ComboBox& combo_acciaio,
+                                                           platform::ComboBox& combo_cls,
+                                                           std::function<void(int, double)> scrivi_valore,
+                                                           std::function<void()> materiali_al_programma,
+                                                           std::span<const int> caselle_tensioni = {}) {
+    return {kTabellaAcciaiDiametri,
+            kTabellaClassi,
+            kPrimaClasseDaSperimentare,
+            caselle,
+            dati,
+            combo_acciaio,
+            combo_cls,
+            std::move(scrivi_valore),
+            std::move(materiali_al_programma),
+            caselle_tensioni};
+}
 
 }  // namespace dunor

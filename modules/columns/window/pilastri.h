@@ -125,7 +125,7 @@ private:
     // The class list on the entry of the Rck typed, its actions not run.
     void classe_di_rck();
     // The shared materials block over this window's lists, boxes and record.
-    BloccoMateriali<AcciaioPilastri, VoceClasse, DatiPilastri> blocco_materiali();
+    BloccoMaterialiProgramma<DatiPilastri> blocco_materiali();
     void opzioni_dai_controlli();
 
     MisureAnteprimaPilastri ultima_anteprima_;

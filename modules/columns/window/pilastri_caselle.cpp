@@ -255,28 +255,15 @@ void Pilastri::chkFavor_Click() {
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 
-void Pilastri::materiali_al_programma() {
-    Materiali.Rck = dati_.Rck;
-    Materiali.Fyk = dati_.Fyk;
-    Materiali.Copriferro = dati_.Copriferro;
-    Materiali.CoeffOmog = dati_.CoeffOmog;
-    Materiali.SigmaCAmm = dati_.SigmaCAmm;
-    Materiali.SigmaFeAmm = dati_.SigmaFeAmm;
-    Materiali.TauC0 = dati_.TauC0;
-    Materiali.TauC1 = dati_.TauC1;
-    Materiali.TauTorsione = dati_.TauTorsione;
-}
+void Pilastri::materiali_al_programma() { MaterialiDelModulo(dati_); }
 
-BloccoMateriali<AcciaioPilastri, VoceClasse, DatiPilastri> Pilastri::blocco_materiali() {
-    return {kAcciaiPilastri,
-            kTabellaClassi,
-            kPrimaClasseDaSperimentare,
-            {kPiSigmaCAmm, kPiSigmaFeAmm, kPiRck, kPiFcd, kPiTauRd, kPiFctd, kPiFyk, kPiFyd},
-            dati_,
-            Combo1,
-            Combo2,
-            [this](int i, double v) { scrivi_valore(i, v); },
-            [this] { materiali_al_programma(); }};
+BloccoMaterialiProgramma<DatiPilastri> Pilastri::blocco_materiali() {
+    return BloccoMaterialiDelProgramma({kPiSigmaCAmm, kPiSigmaFeAmm, kPiRck, kPiFcd, kPiTauRd, kPiFctd, kPiFyk, kPiFyd},
+                                       dati_,
+                                       Combo1,
+                                       Combo2,
+                                       [this](int i, double v) { scrivi_valore(i, v); },
+                                       [this] { materiali_al_programma(); });
 }
 
 void Pilastri::TensioniAutomatiche() {

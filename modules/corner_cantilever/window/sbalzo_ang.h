@@ -121,7 +121,7 @@ private:
     void interruttori_dai_controlli();
     void materiali_al_programma();
     // The shared materials block over this window's lists, boxes and record.
-    BloccoMateriali<AcciaioSbalzo, ClasseSbalzo, DatiSbalzoAng> blocco_materiali();
+    BloccoMaterialiProgramma<DatiSbalzoAng> blocco_materiali();
 
     MisureAnteprimaSbalzoAng ultima_anteprima_;
 };

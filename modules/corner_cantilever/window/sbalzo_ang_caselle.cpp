@@ -261,22 +261,16 @@ void SbalzoAng::TXT_Dati_Change(int i) {
     if (Tag() != "Nuovo") Anteprima(i);
 }
 
-void SbalzoAng::materiali_al_programma() {
-    DatiMateriali& valori = Materiali;
-    valori = ValoriMaterialiModulo(dati_, valori);
-}
+void SbalzoAng::materiali_al_programma() { MaterialiDelModulo(dati_); }
 
-BloccoMateriali<AcciaioSbalzo, ClasseSbalzo, DatiSbalzoAng> SbalzoAng::blocco_materiali() {
-    return {kAcciaiSbalzo,
-            kClassiSbalzo,
-            kPrimaClasseSperimentaleSbalzo,
-            {kSaSigmaCAmm, kSaSigmaFeAmm, kSaRck, kSaFcd, kSaTauRd, kSaFctd, kSaFyk, kSaFyd},
-            dati_,
-            Combo1,
-            Combo2,
-            [this](int i, double v) { scrivi_valore(i, v); },
-            [this] { materiali_al_programma(); },
-            kCaselleTensioniSbalzoAng};
+BloccoMaterialiProgramma<DatiSbalzoAng> SbalzoAng::blocco_materiali() {
+    return BloccoMaterialiDelProgramma({kSaSigmaCAmm, kSaSigmaFeAmm, kSaRck, kSaFcd, kSaTauRd, kSaFctd, kSaFyk, kSaFyd},
+                                       dati_,
+                                       Combo1,
+                                       Combo2,
+                                       [this](int i, double v) { scrivi_valore(i, v); },
+                                       [this] { materiali_al_programma(); },
+                                       kCaselleTensioniSbalzoAng);
 }
 
 void SbalzoAng::AggiornaTensioni() {

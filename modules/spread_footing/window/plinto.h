@@ -225,7 +225,7 @@ private:
     void abilita_dipendenti();
     void materiali_al_programma();
     // The shared materials block over this window's lists, boxes and record.
-    BloccoMateriali<AcciaioPlinto, ClassePlinto, DatiPlinto> blocco_materiali();
+    BloccoMaterialiProgramma<DatiPlinto> blocco_materiali();
     void interruttori_dai_controlli();
 
     MisureAnteprimaPlinto ultima_anteprima_;

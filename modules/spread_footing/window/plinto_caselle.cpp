@@ -460,27 +460,15 @@ void Plinto::aggiorna_pesi() {
     in_pesi_ = false;
 }
 
-void Plinto::materiali_al_programma() {
-    Materiali.Rck = dati_.Rck;
-    Materiali.Fyk = dati_.Fyk;
-    Materiali.Copriferro = dati_.Copriferro;
-    Materiali.CoeffOmog = dati_.CoeffOmog;
-    Materiali.SigmaCAmm = dati_.SigmaCAmm;
-    Materiali.SigmaFeAmm = dati_.SigmaFeAmm;
-    Materiali.TauC0 = dati_.TauC0;
-    Materiali.TauC1 = dati_.TauC1;
-}
+void Plinto::materiali_al_programma() { MaterialiDelModulo(dati_); }
 
-BloccoMateriali<AcciaioPlinto, ClassePlinto, DatiPlinto> Plinto::blocco_materiali() {
-    return {kAcciaiPlinto,
-            kClassiPlinto,
-            kPrimaClasseSperimentalePlinto,
-            {kPlSigmaCAmm, kPlSigmaFeAmm, kPlRck, kPlFcd, kPlTauRd, kPlFctd, kPlFyk, kPlFyd},
-            dati_,
-            Combo1,
-            Combo2,
-            [this](int i, double v) { scrivi_valore(i, v); },
-            [this] { materiali_al_programma(); }};
+BloccoMaterialiProgramma<DatiPlinto> Plinto::blocco_materiali() {
+    return BloccoMaterialiDelProgramma({kPlSigmaCAmm, kPlSigmaFeAmm, kPlRck, kPlFcd, kPlTauRd, kPlFctd, kPlFyk, kPlFyd},
+                                       dati_,
+                                       Combo1,
+                                       Combo2,
+                                       [this](int i, double v) { scrivi_valore(i, v); },
+                                       [this] { materiali_al_programma(); });
 }
 
 void Plinto::AggiornaMateriali() { blocco_materiali().scrivi_tensioni(TensioniAutomatichePlinto(dati_.Rck)); }

@@ -344,17 +344,7 @@ void ScalaG::AggiornaUniMis() {
         for (int u : e.indici) LB_UniMis[u].SetCaption(e.testo);
 }
 
-void ScalaG::materiali_al_programma() {
-    Materiali.Rck = dati_.Rck;
-    Materiali.Fyk = dati_.Fyk;
-    Materiali.Copriferro = dati_.Copriferro;
-    Materiali.CoeffOmog = dati_.CoeffOmog;
-    Materiali.SigmaCAmm = dati_.SigmaCAmm;
-    Materiali.SigmaFeAmm = dati_.SigmaFeAmm;
-    Materiali.TauC0 = dati_.TauC0;
-    Materiali.TauC1 = dati_.TauC1;
-    Materiali.TauTorsione = dati_.TauTorsione;
-}
+void ScalaG::materiali_al_programma() { MaterialiDelModulo(dati_); }
 
 void ScalaG::CalcolaTensioniAmm() {
     if (TXT_Dati[kSgRck].Text().empty()) return;

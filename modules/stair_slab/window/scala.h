@@ -276,7 +276,7 @@ private:
     void aggiorna_tensioni();
     void materiali_al_programma();
     // The shared materials block over this window's lists, boxes and record.
-    BloccoMateriali<AcciaioScala, ClasseScala, DatiScala> blocco_materiali();
+    BloccoMaterialiProgramma<DatiScala> blocco_materiali();
     void interruttori_dai_controlli();
     void vai_a_casella(int casella, int scheda);
     void collega_diagrammi();

@@ -384,16 +384,13 @@ void ScalaR::materiali_al_programma() {
     Materiali.TauC1 = dati_.TauC1;
 }
 
-BloccoMateriali<AcciaioScala, ClasseScala, DatiScala> ScalaR::blocco_materiali() {
-    return {kAcciaiScala,
-            kClassiScala,
-            kPrimaClasseSperimentaleScala,
-            {kScSigmaCAmm, kScSigmaFeAmm, kScRck, kScFcd, kScTauRd, kScFctd, kScFyk, kScFyd},
-            dati_,
-            Combo1,
-            Combo2,
-            [this](int i, double v) { scrivi_valore(i, v); },
-            [this] { materiali_al_programma(); }};
+BloccoMaterialiProgramma<DatiScala> ScalaR::blocco_materiali() {
+    return BloccoMaterialiDelProgramma({kScSigmaCAmm, kScSigmaFeAmm, kScRck, kScFcd, kScTauRd, kScFctd, kScFyk, kScFyd},
+                                       dati_,
+                                       Combo1,
+                                       Combo2,
+                                       [this](int i, double v) { scrivi_valore(i, v); },
+                                       [this] { materiali_al_programma(); });
 }
 
 void ScalaR::aggiorna_tensioni() {
