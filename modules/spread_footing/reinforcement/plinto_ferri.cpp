@@ -218,6 +218,8 @@ FerriPlinto FerriPlintoDa(const DatiPlinto& d, const GeometriaDelPlinto& g, cons
     p.InclinazioneDes = g.InclinazioneDes;
     p.InclinazioneBasso = g.InclinazioneBasso;
     p.InclinazioneAlto = g.InclinazioneAlto;
+    p.SezioneX = GeometriaSezionePlintoDa(d, g, p.AltezzaRisega, r.Progetto.LunghezzaUncino, true);
+    p.SezioneY = GeometriaSezionePlintoDa(d, g, p.AltezzaRisega, r.Progetto.LunghezzaUncino, false);
     p.Opzioni = o;
     p.Viste = v;
     return p;
@@ -328,6 +330,47 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
     }
 }
 
+double SagomaPiegatoPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, const GeometriaSezionePlinto& s,
+                           int j, int J) {
+    auto& f = a.Ferri;
+    if (i < 1 || i > a.NumFerri || f.VerticiMax() < 4) return 0;
+    // The section's frame with the footing's left face where the view has it.
+    const double x0 = x ? p.XPlintoArmX : p.XPlintoArmY;
+    const PiegatoGruppoPlinto g = PiegatoGruppo(s, LivelliPiegati(s, x0 + s.a / 2 + s.w / 2, 0), j, J);
+    const int nv = std::clamp(f.NumVertici(i), 1, f.VerticiMax());
+    const double y = f.YVertice(i, std::min(2, nv));
+    const double x2_prima = f.XVertice(i, std::min(2, nv));
+    const double medio_prima = nv >= 3 ? (f.XVertice(i, 2) + f.XVertice(i, 3)) / 2 : x2_prima;
+    // Each leg as long as the schedule writes it, the run centred where the sheet has it.
+    const double medio = (g.xl + g.xr) / 2, sL = g.GambaSin / std::numbers::sqrt2, sD = g.GambaDes / std::numbers::sqrt2;
+    f.NumVertici(i) = 4;
+    f.XVertice(i, 2) = medio - g.Fondo / 2;
+    f.XVertice(i, 3) = medio + g.Fondo / 2;
+    f.YVertice(i, 2) = f.YVertice(i, 3) = y;
+    f.XVertice(i, 1) = f.XVertice(i, 2) - sL;
+    f.YVertice(i, 1) = y + sL;
+    f.XVertice(i, 4) = f.XVertice(i, 3) + sD;
+    f.YVertice(i, 4) = y + sD;
+    f.XEtichettaPos(i) += f.XVertice(i, 2) - x2_prima;
+    f.XEtichettaFi(i) += medio - medio_prima;
+    // The hooks, each written as one figure or as two that add up to it.
+    const double U = g.Uncino;
+    f.LancSin(i) = f.LancDes(i) = 0;
+    const int stile = x ? p.Opzioni.TipoEstremi : 3;
+    if (stile == 2) {
+        const double d = U / std::numbers::sqrt2;
+        Estremi(f, i, 225, 315, -d, d, -d, -d);
+    } else if (stile == 4) {
+        const double v = std::ceil(U / 2), o = U - v;
+        Estremi(f, i, 2700, 270180, o, o, v, v);
+    } else {
+        Estremi(f, i, 270, 270, 0, 0, -U, -U);
+    }
+    f.LunghezzaFerro(i) = Poligonale(f, i);
+    TestoDistinta(f, i, g.L);
+    return g.L;
+}
+
 void PreparaTabellePlinto(StatoArmature& a) {
     a.Ferri.Dimensiona(100, 8);
     a.Staffe.Dimensiona(10);
@@ -424,11 +467,12 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
     if (!g.TestoPiegatiX.empty()) {
         LX += 2 * A + 30;
         const auto [gruppi, fi] = gruppi_piegati(true, g.TestoPiegatiX);
-        for (std::size_t k = 0; k < gruppi.size(); ++k) {
+        const int J = static_cast<int>(gruppi.size());
+        for (int k = 0; k < J; ++k) {
             if (k > 0) LX += H + 10;
             const int i = nuovo(true, "pie_inf", LX);
-            metti_gruppo(i, gruppi[k], fi);
-            TestoDistinta(a.Ferri, i, p.LunghezzaFerro);
+            metti_gruppo(i, gruppi[static_cast<std::size_t>(k)], fi);
+            p.LunghezzaFerro = SagomaPiegatoPlinto(a, i, p, true, p.SezioneX, k, J);
         }
     }
     if (!g.ArmStaffeX.empty()) staffone(true, g.ArmStaffeX, LX);
@@ -438,14 +482,12 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
     if (!g.TestoPiegatiY.empty()) {
         LY += 2 * A + 50;
         const auto [gruppi, fi] = gruppi_piegati(false, g.TestoPiegatiY);
-        for (std::size_t k = 0; k < gruppi.size(); ++k) {
+        const int J = static_cast<int>(gruppi.size());
+        for (int k = 0; k < J; ++k) {
             if (k > 0) LY += H + 10;
             const int i = nuovo(false, "pie_inf", LY - gruppiY * (A / 2 + 30));
-            auto& f = a.Ferri;
-            metti_gruppo(i, gruppi[k], fi);
-            f.EstremoSin(i) = f.EstremoDes(i) = 270;
-            f.LancSin(i) = f.LancDes(i) = 0;
-            TestoDistinta(f, i, p.LunghezzaFerro);
+            metti_gruppo(i, gruppi[static_cast<std::size_t>(k)], fi);
+            p.LunghezzaFerro = SagomaPiegatoPlinto(a, i, p, false, p.SezioneY, k, J);
         }
     }
     if (!g.ArmStaffeY.empty()) staffone(false, g.ArmStaffeY, LY);

@@ -13,6 +13,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "modules/spread_footing/analysis/plinto_dati.h"
 #include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "modules/spread_footing/analysis/plinto_piegati.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 
 namespace dunor {
@@ -49,6 +50,8 @@ struct FerriPlinto {
     // Face angles to the horizontal [rad]: X view first side "Sin", second "Des"; Y view
     // first "Basso", second "Alto".
     double InclinazioneSin = 0, InclinazioneDes = 0, InclinazioneBasso = 0, InclinazioneAlto = 0;
+    // The sections along X and along Y as the sheet draws them: the shapes of the bent groups.
+    GeometriaSezionePlinto SezioneX, SezioneY;
     OpzioniFerriPlinto Opzioni;
     VisteFerriPlinto Viste;
 
@@ -74,6 +77,17 @@ FerriPlinto FerriPlintoDa(const DatiPlinto& d, const GeometriaDelPlinto& g,
 // kind or the block's end abscissa, `inizio` the block's start.
 void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, double yc,
                       double inizio, double fine, std::string_view vista);
+
+// Record i, a bent bar ("pie_inf") of the X view (`x`) or of the Y view, in the shape of group j
+// of J of its section `s` as the sheet's schedule draws it: vertex 1 the top of the left 45° leg,
+// 2 and 3 the ends of the bottom run, 4 the top of the right leg (a leg of nothing at an end the
+// sheet hooks flat), each leg as long as the schedule writes it, the run where the footing has it
+// across the view and at the level the record's run has; its labels move along with the run.
+// Each end carries a hook Lu + 2π long, turned as the end style turns a bent bar's end (a
+// straight end style, or the Y view, turns it down). The segment figures the editor writes beside
+// the bar then add up to the schedule's length, which this gives back.
+double SagomaPiegatoPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, const GeometriaSezionePlinto& s,
+                           int j, int J);
 
 // Both tables emptied and dimensioned for a run: 100 bars of 8 vertices, 10 blocks, nothing
 // selected.

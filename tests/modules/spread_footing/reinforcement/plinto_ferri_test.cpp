@@ -175,6 +175,76 @@ TEST(PlintoFerri, ManyGroupsStackDownFromTheBand) {
     }
 }
 
+// The figures the editor writes beside a bar, worked out from its record: each segment to the
+// whole centimetre, then each end's leg as its code draws it (a code of two legs, two figures).
+long SommaCifre(const FerriLongTab& f, int i) {
+    long somma = 0;
+    for (int v = 2; v <= f.NumVertici(i); ++v)
+        somma += std::lround(std::hypot(f.XVertice(i, v) - f.XVertice(i, v - 1), f.YVertice(i, v) - f.YVertice(i, v - 1)));
+    const auto gamba = [](double codice, double dx, double dy) {
+        if (codice == 2700 || codice == 270180) return std::lround(std::fabs(dx)) + std::lround(std::fabs(dy));
+        if (codice == 225 || codice == 315) return std::lround(std::hypot(dx, dy));
+        return std::lround(std::fabs(dy));
+    };
+    return somma + gamba(f.EstremoSin(i), f.DeltaXSin(i), f.DeltaYSin(i)) +
+           gamba(f.EstremoDes(i), f.DeltaXDes(i), f.DeltaYDes(i));
+}
+
+// Fault pinned: every bent group was laid with one shape, from the column faces. On sloped,
+// flexible faces (an offset column, a kerb) each group now has its own shape, the legs at 45° and
+// the run level: the figures of its segments and hooks add up to the length of its text, a group
+// further out on the faces is longer, and in every end style the records still stack down their
+// views without touching.
+TEST(PlintoFerri, EachBentGroupHasItsOwnShape) {
+    DatiPlinto d;
+    d.LarghezzaPlinto = 200;
+    d.ProfonditaPlinto = 160;
+    d.AltezzaPlinto = 70;
+    d.AltezzaRisega = 25;
+    d.LarghezzaPilastro = 40;
+    d.ProfonditaPilastro = 30;
+    d.CordoloReggiCassero = 5;
+    d.EccentricitaX = 10;
+    d.Copriferro = 5;
+    const GeometriaDelPlinto g = GeometriaPlinto(d);
+    for (const int stile : {1, 2, 3, 4}) {
+        SCOPED_TRACE(stile);
+        auto r = Progetto("8" + kFi + "16", "8" + kFi + "16", "7" + kFi + "16", "12" + kFi + "14",
+                          "2 staffe " + kFi + "8", "2 staffe " + kFi + "8");
+        r.Progetto.AltezzaRisega = 25;
+        r.Progetto.LunghezzaUncino = 10;
+        OpzioniFerriPlinto o;
+        o.TipoEstremi = stile;
+        o.AncorL = 20;
+        FerriPlinto p = FerriPlintoDa(d, g, r, o, Fondazione().Viste);
+        StatoArmature a;
+        Prepara(a);
+        PredisposizioneFerri(a, p, r);
+        ASSERT_EQ(p.NumFerriDirX, 1 + 3 + 1);
+        ASSERT_EQ(a.NumFerri, p.NumFerriDirX + 1 + 4 + 1);
+        const auto& f = a.Ferri;
+        for (const bool x : {true, false}) {
+            long prima = 0;
+            for (int i = x ? 1 : p.NumFerriDirX + 1; i <= (x ? p.NumFerriDirX : a.NumFerri); ++i) {
+                if (Tipo(a, i) != "pie_inf") continue;
+                SCOPED_TRACE(i);
+                ASSERT_EQ(f.NumVertici(i), 4);
+                EXPECT_DOUBLE_EQ(f.YVertice(i, 2), f.YVertice(i, 3));
+                EXPECT_NEAR(f.XVertice(i, 2) - f.XVertice(i, 1), f.YVertice(i, 1) - f.YVertice(i, 2), 1e-9);
+                EXPECT_NEAR(f.XVertice(i, 4) - f.XVertice(i, 3), f.YVertice(i, 4) - f.YVertice(i, 3), 1e-9);
+                EXPECT_GT(f.YVertice(i, 1), f.YVertice(i, 2));
+                const std::string t = rt::trim(f.TestoFerro(i).str());
+                const long L = std::stol(t.substr(t.find("L=") + 2));
+                EXPECT_EQ(SommaCifre(f, i), L) << t;
+                EXPECT_GT(L, prima) << t;
+                prima = L;
+            }
+        }
+        Impilati(a, 1, p.NumFerriDirX);
+        Impilati(a, p.NumFerriDirX + 1, a.NumFerri);
+    }
+}
+
 // A real run laid out: one record per design text, the X records first, counts and diameters
 // those of the design.
 TEST(PlintoFerri, LayoutOfARun) {
