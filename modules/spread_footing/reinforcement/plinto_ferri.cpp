@@ -7,6 +7,7 @@
 
 #include "common/bars/disposizione_ferri.h"
 #include "common/bars/lunghezza_ferro.h"
+#include "modules/spread_footing/analysis/plinto_progetto.h"
 #include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -369,6 +370,20 @@ double SagomaPiegatoPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x
     f.LunghezzaFerro(i) = Poligonale(f, i);
     TestoDistinta(f, i, g.L);
     return g.L;
+}
+
+long NumeroMassimoFerriPlinto(const FerriPlinto& p, bool x, int fi) {
+    return BarreCheStanno(x ? p.ProfonditaPlinto : p.LarghezzaPlinto, p.Copriferro, fi);
+}
+
+std::string ConteggioFuoriMisuraPlinto(const FerriPlinto& p, bool x, long n, int fi) {
+    if (n < 0) return "Il numero dei ferri non può essere negativo.";
+    const long massimo = NumeroMassimoFerriPlinto(p, x, fi);
+    if (n <= massimo) return "";
+    const std::string ferri = std::string(rt::kDiameterSign) + std::to_string(fi);
+    if (massimo <= 0) return "Nessun ferro " + ferri + " sta nella larghezza del plinto.";
+    return "Nella larghezza del plinto stanno affiancati al massimo " + std::to_string(massimo) + " ferri " + ferri +
+           ": non " + std::to_string(n) + ".";
 }
 
 void PreparaTabellePlinto(StatoArmature& a) {

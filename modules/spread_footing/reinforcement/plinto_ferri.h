@@ -89,6 +89,15 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
 double SagomaPiegatoPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, const GeometriaSezionePlinto& s,
                            int j, int J);
 
+// The most bars of diameter fi [mm] one record of the X view (`x`) or of the Y view may count:
+// as many as lie side by side across the footing inside the covers (the X bars across its Y
+// side), the bound the design lays every count within.
+long NumeroMassimoFerriPlinto(const FerriPlinto& p, bool x, int fi);
+
+// Why a record of the X or Y view cannot count n bars of diameter fi, for the user in Italian;
+// empty when they fit (0 … NumeroMassimoFerriPlinto).
+std::string ConteggioFuoriMisuraPlinto(const FerriPlinto& p, bool x, long n, int fi);
+
 // Both tables emptied and dimensioned for a run: 100 bars of 8 vertices, 10 blocks, nothing
 // selected.
 void PreparaTabellePlinto(StatoArmature& a);
