@@ -9,6 +9,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_vista.h"
+#include "modules/spread_footing/analysis/plinto_sagome.h"
 #include "runtime/checked.h"
 #include "runtime/text.h"
 
@@ -119,23 +120,6 @@ void uncino_su(Tratti& t, double x, double y, double verso, double Lu) {
     t.linea(x, y + 2 * kR, x - verso * Lu, y + 2 * kR);
 }
 
-// The hoop of the section at the levels l: the closed run of its legs.
-std::vector<std::pair<double, double>> staffa(const SezioneTavolaPlinto& s, const Livelli& l) {
-    const double c = s.c, t1 = s.ThetaL, t2 = s.ThetaR;
-    const bool v1 = verticale(t1), v2 = verticale(t2);
-    const double ytop = l.yT - c, ybot = l.yB + c;
-    const double xa = v1 ? l.xEL + c : l.xKL + c * std::tan(t1 / 2);
-    const double xb = v2 ? l.xER - c : l.xKR - c * std::tan(t2 / 2);
-    std::vector<std::pair<double, double>> p;
-    p.push_back({xa, ytop});
-    p.push_back({xb, ytop});
-    if (!v2) p.push_back({l.xER - c, l.yB + s.Hr - c * std::tan(kPi / 4 - t2 / 2)});
-    p.push_back({l.xER - c, ybot});
-    p.push_back({l.xEL + c, ybot});
-    if (!v1) p.push_back({l.xEL + c, l.yB + s.Hr - c * std::tan(kPi / 4 - t1 / 2)});
-    return p;
-}
-
 std::string dal_diametro(const std::string& testo) {
     const std::size_t i = testo.find(rt::kDiameterSign);
     return i == std::string::npos ? std::string() : testo.substr(i);
@@ -195,7 +179,7 @@ void UnciniStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, dou
 
 void DisegnaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, EsitoSezionePlinto& esito) {
     t.colore(12, "     1");
-    esito.Staffa = staffa(s, l);
+    esito.Staffa = StaffaSezione(s, l).Contorno;
     for (std::size_t i = 0; i < esito.Staffa.size(); ++i) {
         const auto& a = esito.Staffa[i];
         const auto& b = esito.Staffa[(i + 1) % esito.Staffa.size()];
@@ -298,10 +282,12 @@ void ScriviTotale(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, Sag
     t.colore(12, "     1");
 }
 
-// The hoop in the schedule, its legs dimensioned; the top run counts twice.
+// The hoop in the schedule, its legs dimensioned as the bar records take them; the top run
+// counts twice.
 void SchemaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, EsitoSezionePlinto& esito) {
     const double c = s.c, Hr = s.Hr, hq = s.AltQuote;
-    const auto p = staffa(s, l);
+    const StaffaSezionePlinto h = StaffaSezione(s, l);
+    const auto& p = h.Contorno;
     t.colore(12, "     1");
     SagomaPlinto& g = esito.StaffaSchema;
     g.Etichetta = s.TestoStaffe;
@@ -312,22 +298,22 @@ void SchemaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, con
         g.Gambe.push_back(v);
         somma += v;
     };
-    const double top = t.gamba(xa, ytop, xb, ytop, 0, "Q_AD", hq);
+    const double top = t.gamba(xa, ytop, xb, ytop, 0, "Q_AD", hq, true, h.Sopra);
     if (!q.v2) {
         const auto& k = p[2];
-        conta(t.gamba(xb, ytop, k.first, k.second, -q.t2 * 180 / kPi, "Q_AS", hq));
-        conta(t.gamba(k.first, k.second, l.xER - c, ybot, -90, "Q_AS", hq));
+        conta(t.gamba(xb, ytop, k.first, k.second, -q.t2 * 180 / kPi, "Q_AS", hq, true, h.ObliquoDes));
+        conta(t.gamba(k.first, k.second, l.xER - c, ybot, -90, "Q_AS", hq, true, h.MontanteDes));
     } else {
         t.gamba(l.xER - c, ytop, l.xER - c, l.yB + Hr, -90, "Q_AS", hq, false);
-        conta(t.gamba(l.xER - c, l.yB + Hr, l.xER - c, ybot, -90, "Q_AS", hq, true, ytop - ybot));
+        conta(t.gamba(l.xER - c, l.yB + Hr, l.xER - c, ybot, -90, "Q_AS", hq, true, h.MontanteDes));
     }
-    conta(t.gamba(l.xER - c, ybot, l.xEL + c, ybot, 0, "Q_BD", hq));
+    conta(t.gamba(l.xER - c, ybot, l.xEL + c, ybot, 0, "Q_BD", hq, true, h.Fondo));
     if (!q.v1) {
         const auto& k = p.back();
-        conta(t.gamba(l.xEL + c, ybot, k.first, k.second, 90, "Q_AD", hq));
-        conta(t.gamba(k.first, k.second, xa, ytop, q.t1 * 180 / kPi, "Q_AD", hq));
+        conta(t.gamba(l.xEL + c, ybot, k.first, k.second, 90, "Q_AD", hq, true, h.MontanteSin));
+        conta(t.gamba(k.first, k.second, xa, ytop, q.t1 * 180 / kPi, "Q_AD", hq, true, h.ObliquoSin));
     } else {
-        conta(t.gamba(l.xEL + c, ybot, l.xEL + c, l.yB + Hr, 90, "Q_AD", hq, true, ytop - ybot));
+        conta(t.gamba(l.xEL + c, ybot, l.xEL + c, l.yB + Hr, 90, "Q_AD", hq, true, h.MontanteSin));
         t.gamba(l.xEL + c, l.yB + Hr, l.xEL + c, ytop, 90, "Q_AD", hq, false);
     }
     g.Gambe.insert(g.Gambe.begin(), top);
@@ -389,15 +375,16 @@ SagomaPlinto SchemaPiegato(Tratti& t, const SezioneTavolaPlinto& s, const Livell
 }
 
 void SchemaPrincipali(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, double Y, EsitoSezionePlinto& esito) {
-    const double c = s.c, Lu = s.Lu, ht = s.AltTesto;
+    const double Lu = s.Lu, ht = s.AltTesto;
     SagomaPlinto& g = esito.PrincipaliSchema;
     g.Etichetta = s.TestoPrincipali;
     t.colore(12, "     1");
-    const double xa = l.xEL + c + kR, xb = l.xER - c - kR;
-    const double v = t.gamba(xa, Y, xb, Y, 0, "Q_BD", s.AltQuote);
+    // The run the bar records take too.
+    const DirittoSezionePlinto d = DirittoSezione(s, l);
+    const double v = t.gamba(d.xa, Y, d.xb, Y, 0, "Q_BD", s.AltQuote, true, d.Fondo);
     g.Gambe.push_back(v);
-    uncino_su(t, xa, Y, -1, Lu);
-    uncino_su(t, xb, Y, 1, Lu);
+    uncino_su(t, d.xa, Y, -1, Lu);
+    uncino_su(t, d.xb, Y, 1, Lu);
     ScriviTotale(t, s, l, g, v, Y + ht, Y - 2 * ht - 3);
 }
 

@@ -114,10 +114,9 @@ void LunghezzeDalleSagomePlinto(StatoArmature& a, const FerriPlinto& p, const Da
         std::size_t& k = x ? kx : ky;
         const std::string tipo = rt::trim(F.TipoFerro(i).str());
         double L = 0;
-        if (tipo == "dir_inf") {
-            L = s.PrincipaliSchema.L;
-        } else if (tipo == "sta_pli") {
-            L = s.StaffaSchema.L;
+        if (tipo == "dir_inf" || tipo == "sta_pli") {
+            // The shape the schedule draws, from the same legs: its figures add up to this.
+            L = RisagomaPlinto(a, i, p, x);
         } else if (tipo == "pie_med") {
             L = s.MediaSchema.L;
         } else if (tipo == "pie_inf" && F.NumFerriGruppo(i) > 0) {

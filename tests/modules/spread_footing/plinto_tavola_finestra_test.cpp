@@ -27,6 +27,7 @@
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
+#include "dialogs/frm_ferri_long.h"
 #include "modules/spread_footing/analysis/plinto_geometria.h"
 #include "platform/ui/constants.h"
 #include "runtime/files.h"
@@ -95,6 +96,22 @@ protected:
         ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
         ASSERT_TRUE(w().risultati().Progetto.Riuscito) << w().risultati().Progetto.Messaggio;
         ASSERT_GT(Armature.NumFerri, 2);
+    }
+    // A run in end style `stile` (line 7 of the module's block of "Dunor.cfg", as the run reads
+    // it) of the shipped footing with boxes typed over, saved as `nome`.
+    void esegui_in_stile(const std::string& nome, int stile, const std::vector<std::pair<int, std::string>>& caselle) {
+        std::vector<std::string> cfg = righe(FileConfig());
+        const auto blocco = std::find_if(cfg.begin(), cfg.end(), [](const std::string& r) { return rt::trim(r) == "***7"; });
+        ASSERT_LT(blocco + 7, cfg.end());
+        *(blocco + 7) = " " + std::to_string(stile) + " ";
+        scrivi_file(FileConfig(), cfg);
+        apri();
+        for (const auto& [casella, valore] : caselle) scrivi(casella, valore, 1);
+        ASSERT_TRUE(salva(nome));
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        ASSERT_TRUE(w().risultati().Progetto.Riuscito) << w().risultati().Progetto.Messaggio;
+        ASSERT_EQ(OpzioniModulo.TipoEstremi, stile);
     }
     fs::path dxf() { return lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"); }
     // The bar counts of the records of one direction by kind.
@@ -446,20 +463,8 @@ TEST_F(TavolaPlintoFinestra, OgniGruppoPiegatoConLaSuaSagoma) {
                                     {"sagoma5.pls", "80", "10", 3}};
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        // The end style as the run reads it, line 7 of the module's block of "Dunor.cfg".
-        std::vector<std::string> cfg = righe(FileConfig());
-        const auto blocco = std::find_if(cfg.begin(), cfg.end(), [](const std::string& r) { return rt::trim(r) == "***7"; });
-        ASSERT_LT(blocco + 7, cfg.end());
-        *(blocco + 7) = " " + std::to_string(caso.stile) + " ";
-        scrivi_file(FileConfig(), cfg);
-        apri();
-        scrivi(kPlAltezzaPlinto, caso.altezza, 1);
-        scrivi(kPlCordoloReggiCassero, caso.cordolo, 1);
-        ASSERT_TRUE(salva(caso.nome));
-        dunor().BarraStrum.click_button(27);
-        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
-        ASSERT_TRUE(w().risultati().Progetto.Riuscito) << w().risultati().Progetto.Messaggio;
-        ASSERT_EQ(OpzioniModulo.TipoEstremi, caso.stile);
+        ASSERT_NO_FATAL_FAILURE(esegui_in_stile(
+            caso.nome, caso.stile, {{kPlAltezzaPlinto, caso.altezza}, {kPlCordoloReggiCassero, caso.cordolo}}));
         const DatiPlinto& d = w().dati();
         const GeometriaDelPlinto g = GeometriaPlinto(d);
         const ProgettoPlinto& pr = w().risultati().Progetto;
@@ -493,6 +498,145 @@ TEST_F(TavolaPlintoFinestra, OgniGruppoPiegatoConLaSuaSagoma) {
         Modulo.DatiModificati = false;
         ui.answer_message(platform::vbNo);  // the edited bars are not kept
         dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
+// The hoop of one direction worked out on the section's own outline: the footing from its left
+// edge (0) to its right edge (a), the faces from the step Hr at each edge up to the kerbs' edges
+// at the top H (a face that reaches the edge is vertical, no step corner on it), moved in by the
+// cover (Rientro); each leg to the whole centimetre, halves to even, the top run twice, two
+// hooks of Lu + 2π.
+double LunghezzaStaffa(const DatiPlinto& d, const GeometriaDelPlinto& g, const ProgettoPlinto& pr, bool x) {
+    const double a = x ? d.LarghezzaPlinto : d.ProfonditaPlinto, w = x ? d.LarghezzaPilastro : d.ProfonditaPilastro;
+    const double e = x ? g.EccentricitaXConSegno : g.EccentricitaYConSegno;
+    const double kL = x ? g.CordoloSin : g.CordoloBasso, kR = x ? g.CordoloDes : g.CordoloAlto;
+    const double H = d.AltezzaPlinto, Hr = pr.AltezzaRisega;
+    const double uL = std::max(a / 2 + e - w / 2 - kL, 0.0), uR = std::min(a / 2 + e + w / 2 + kR, a);
+    std::vector<std::pair<double, double>> sezione = {{0, 0}, {a, 0}};
+    if (uR < a - 1e-9) sezione.push_back({a, Hr});
+    sezione.push_back({uR, H});
+    sezione.push_back({uL, H});
+    if (uL > 1e-9) sezione.push_back({0, Hr});
+    const auto q = Rientro(sezione, d.Copriferro);
+    const std::size_t alto = uR < a - 1e-9 ? 3 : 2;  // the top run's right end
+    double L = 2 * std::nearbyint(pr.LunghezzaUncino + 2 * std::numbers::pi);
+    for (std::size_t k = 0; k < q.size(); ++k) {
+        const auto u = q[k], v = q[(k + 1) % q.size()];
+        L += (k == alto ? 2 : 1) * std::nearbyint(std::hypot(v.first - u.first, v.second - u.second));
+    }
+    return L;
+}
+
+// The straight bar: the footing less both covers and the bend (radius 2) of each hook, to the
+// whole centimetre, halves to even, two hooks of Lu + 2π.
+double LunghezzaDiritto(const DatiPlinto& d, const ProgettoPlinto& pr, bool x) {
+    const double a = x ? d.LarghezzaPlinto : d.ProfonditaPlinto;
+    return std::nearbyint(a - 2 * d.Copriferro - 2 * 2) + 2 * std::nearbyint(pr.LunghezzaUncino + 2 * std::numbers::pi);
+}
+
+// Every straight bar and hoop of both views as the editor draws it: its figures add up to its
+// label's L, the L worked out above from the footing.
+void VerificaDirittiEStaffe(Plinto& w) {
+    const DatiPlinto& d = w.dati();
+    const GeometriaDelPlinto g = GeometriaPlinto(d);
+    const ProgettoPlinto& pr = w.risultati().Progetto;
+    const int K = w.Pagina.Ferri().NumFerriDirX;
+    int visti = 0;
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        const std::string tipo = rt::trim(Armature.Ferri.TipoFerro(i).str());
+        if (tipo != "dir_inf" && tipo != "sta_pli") continue;
+        SCOPED_TRACE(tipo + " " + std::to_string(i));
+        const bool x = i <= K;
+        const CifreFerro c = CifreDisegnate(w, i);
+        long somma = 0;
+        for (long v : c.cifre) somma += v;
+        EXPECT_EQ(somma, c.L);
+        EXPECT_EQ(c.L, tipo == "dir_inf" ? LunghezzaDiritto(d, pr, x) : LunghezzaStaffa(d, g, pr, x));
+        ++visti;
+    }
+    EXPECT_GE(visti, 4);
+}
+
+// Fault pinned: the editor drew the straight bar from cover to cover with hooks of the end
+// bend and the hoop with its own corners, not the sheet's: on the shipped footing a straight bar
+// read 15+192+15 = 222 beside its L=220 and a hoop 504 beside L=512. Each is now the sheet's
+// shape: its figures add up to its L, and that L is the one worked out from the footing; in every
+// end style, on the shipped footing, on one 80 high with a kerb, on one of 198.5 × 160.5 (whose
+// runs the sheet writes halves to even and the editor halves away from zero), and with the
+// column at the footing's edge (a vertical face), after the run and after the sheet.
+TEST_F(TavolaPlintoFinestra, DirittiEStaffeConLaSagomaDellaTavola) {
+    struct Caso {
+        const char* nome;
+        int stile;
+        std::vector<std::pair<int, std::string>> caselle;
+    };
+    const std::vector<Caso> casi = {{"staffa1.pls", 3, {}},
+                                    {"staffa2.pls", 1, {}},
+                                    {"staffa3.pls", 2, {}},
+                                    {"staffa4.pls", 4, {}},
+                                    {"staffa5.pls", 3, {{kPlAltezzaPlinto, "80"}, {kPlCordoloReggiCassero, "10"}}},
+                                    {"staffa6.pls", 3, {{kPlLarghezzaPlinto, "198,5"}, {kPlProfonditaPlinto, "160,5"}}},
+                                    {"staffa7.pls", 2, {{kPlEccentricitaX, "80"}}}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_NO_FATAL_FAILURE(esegui_in_stile(caso.nome, caso.stile, caso.caselle));
+        {
+            SCOPED_TRACE("after the run");
+            VerificaDirittiEStaffe(w());
+        }
+        ASSERT_TRUE(w().PredisposizioneDisegni());
+        {
+            SCOPED_TRACE("after the sheet");
+            VerificaDirittiEStaffe(w());
+        }
+        Modulo.DatiModificati = false;
+        ui.answer_message(platform::vbNo);  // the edited bars are not kept
+        dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
+// Fault pinned: a "Piegato inferiore" dropped from the palette kept a shape of its own, from the
+// column faces, until the sheet was next prepared. At the drop it is the view's last group, in
+// that group's shape, and the view's other groups move along the faces to make room: on both
+// views every group's figures add up to its L, and that L is the group's length of J + 1 groups.
+TEST_F(TavolaPlintoFinestra, PiegatoDallaPaletteConLaSuaSagoma) {
+    esegui("palette.pls");
+    const DatiPlinto& d = w().dati();
+    const GeometriaDelPlinto g = GeometriaPlinto(d);
+    const ProgettoPlinto& pr = w().risultati().Progetto;
+    auto& barra = w().Pagina.Toolbar1;
+    for (const bool x : {true, false}) {
+        SCOPED_TRACE(x ? "X" : "Y");
+        ui.on_modal("frmFerriLong", [](platform::Form& f) { dynamic_cast<FrmFerriLong&>(f).cmdOK.click(); });
+        const auto gruppi = [&] {
+            std::vector<int> v;
+            const int K = w().Pagina.Ferri().NumFerriDirX;
+            for (int i = x ? 1 : K + 1; i <= (x ? K : Armature.NumFerri); ++i)
+                if (rt::trim(Armature.Ferri.TipoFerro(i).str()) == "pie_inf" && Armature.Ferri.NumFerriGruppo(i) > 0)
+                    v.push_back(i);
+            return v;
+        };
+        const std::size_t prima = gruppi().size();
+        ASSERT_GE(prima, 2u);
+        // "Piegato inferiore", between 1130 and 2265 twips down the palette, dropped on the view.
+        const float y = static_cast<float>(1700 / barra.event_unit_twips_y());
+        barra.mouse_down(platform::vbLeftButton, 0, 10, y);
+        barra.mouse_up(platform::vbLeftButton, 0, 10, y);
+        ASSERT_EQ(w().Comandi.TipoTrascinato, "pie_inf");
+        const auto& p = w().Pagina.Ferri();
+        platform::PictureBox& pic = x ? w().Pagina.PicArm5 : w().Pagina.PicArm6;
+        const double x0 = x ? p.XPlintoArmX + p.LarghezzaPlinto / 2 : p.XPlintoArmY + p.ProfonditaPlinto / 2;
+        pic.mouse_move(0, 0, static_cast<float>(x0), 400);
+        const std::vector<int> dopo = gruppi();
+        ASSERT_EQ(dopo.size(), prima + 1);
+        const int J = static_cast<int>(dopo.size());
+        for (int j = 0; j < J; ++j) {
+            const CifreFerro c = CifreDisegnate(w(), dopo[static_cast<std::size_t>(j)]);
+            long somma = 0;
+            for (long v : c.cifre) somma += v;
+            EXPECT_EQ(somma, c.L) << "group " << j;
+            EXPECT_EQ(c.L, LunghezzaGruppo(d, g, pr, x, j, J)) << "group " << j;
+        }
     }
 }
 
