@@ -45,6 +45,11 @@ bool TipoFerroPlinto(std::string_view tipo);
 // change of shape, and the deletion. The records must outlive the machine.
 ContestoEditorMouse ContestoEditor(StatoArmature& a, EditorVistaPlinto& e, FerriPlinto& p);
 
+// A bent bar ("pie_inf") just dropped on the view of e, the last record: the view's last bent
+// group, in that group's shape as the sheet draws it, the view's other groups moved along the
+// faces to make room (SagomeGruppiPiegatiPlinto).
+void SagomaNuovoPiegato(StatoArmature& a, const EditorVistaPlinto& e, const FerriPlinto& p);
+
 // After the dialog of a bar dropped on the X view: the bar joins the X bars (AggiornaPosizioni)
 // and nothing stays selected. False when no drop was waiting.
 bool CompletaNuovoX(StatoArmature& a, EditorVistaPlinto& e, const FerriPlinto& p);
