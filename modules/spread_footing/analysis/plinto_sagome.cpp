@@ -1,5 +1,6 @@
 #include "modules/spread_footing/analysis/plinto_sagome.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +9,7 @@ namespace dunor {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+constexpr double kEps = 1e-9;
 
 // A leg's length as the schedule writes it.
 double Gamba(std::pair<double, double> a, std::pair<double, double> b) {
@@ -63,6 +65,56 @@ DirittoSezionePlinto DirittoSezione(const GeometriaSezionePlinto& s, const Livel
     d.Uncino = UncinoPlinto(s.Lu);
     d.L = d.Fondo + 2 * d.Uncino;
     return d;
+}
+
+namespace {
+
+// One side of the mid-height bar (`verso` +1 to the right) from the column's face xC at the run's
+// level ym: θ its face, k its kerb, xK and xE the kerb's and the footing's edges.
+LatoMedioPlinto LatoMedio(const GeometriaSezionePlinto& s, double ym, double verso, double theta, double k, double xC,
+                          double xK, double xE) {
+    const double c = s.c, V = (s.H - 2 * c) / 2;
+    const double lim = s.AngoloRigidezza * kPi / 180;
+    LatoMedioPlinto m;
+    m.x = xC, m.y = ym;
+    if (!FacciaVerticalePlinto(theta) && theta <= lim + kEps) {
+        const double f = QuotaFaldaPlinto(theta);
+        const double W = (V - k + c * std::tan(theta / 2)) * f;
+        const double F = kRaggioPiegaPlinto / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - theta) / 2));
+        const double d = V - W - F;
+        if (d <= kEps) return m;
+        m.Presente = m.Obliquo = true;
+        m.x = xC + verso * d, m.y = ym + d;
+    } else {
+        const double xf = FacciaVerticalePlinto(theta)
+                              ? xE - verso * (c + kRaggioPiegaPlinto)
+                              : xK + verso * (V / std::tan(theta) - kRaggioPiegaPlinto / std::tan((kPi - theta) / 2) -
+                                              c * std::tan(theta / 2));
+        if ((xf - xC) * verso <= kEps) return m;
+        m.Presente = true;
+        m.x = xf;
+    }
+    m.Gamba = Gamba({xC, ym}, {m.x, m.y});
+    return m;
+}
+
+}  // namespace
+
+MedioSezionePlinto MedioSezione(const GeometriaSezionePlinto& s, const LivelliPiegatiPlinto& l) {
+    MedioSezionePlinto m;
+    m.ym = l.yT - s.H / 2;
+    // A column face closer to the footing's edge than the cover and the hook's bend stops the run
+    // there, inside the concrete, with no leg on that side.
+    const double xmin = l.xEL + s.c + kRaggioPiegaPlinto, xmax = l.xER - s.c - kRaggioPiegaPlinto;
+    m.xa = std::max(l.xCL, xmin), m.xb = std::max(std::min(l.xCR, xmax), m.xa);
+    m.Des = LatoMedio(s, m.ym, 1, s.ThetaR, s.kR, m.xb, l.xKR, l.xER);
+    m.Sin = LatoMedio(s, m.ym, -1, s.ThetaL, s.kL, m.xa, l.xKL, l.xEL);
+    if (l.xCR >= xmax) m.Des = LatoMedioPlinto{false, false, m.xb, m.ym, 0};
+    if (l.xCL <= xmin) m.Sin = LatoMedioPlinto{false, false, m.xa, m.ym, 0};
+    m.Centro = Gamba({m.xa, m.ym}, {m.xb, m.ym});
+    m.Uncino = UncinoPlinto(s.Lu);
+    m.L = m.Centro + m.Des.Gamba + m.Sin.Gamba + 2 * m.Uncino;
+    return m;
 }
 
 }  // namespace dunor

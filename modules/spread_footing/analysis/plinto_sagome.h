@@ -1,5 +1,5 @@
 #pragma once
-// The hoop and the straight bottom bar of one cross-section of the footing (along X or along Y),
+// The hoop, the straight bottom bar and the mid-height bent bar of one cross-section of the footing (along X or along Y),
 // as the construction sheet's schedule draws them and the bar records take them: the hoop the
 // section inset by the cover, its top run doubled; the straight bar between the covers less the
 // bend of a hook at each end. Every leg is written to the whole centimetre (halves to even) and
@@ -39,5 +39,27 @@ struct DirittoSezionePlinto {
     double L = 0;       // the run and both hooks
 };
 DirittoSezionePlinto DirittoSezione(const GeometriaSezionePlinto& s, const LivelliPiegatiPlinto& l);
+
+// The mid-height bent bar: its run along the column, between the column's faces at half the
+// height, and on each side a leg from the column's face. A flexible side bends it up at 45° to
+// the sloped face less the cover, a hook turned outwards at its top; a stiff side carries it flat
+// to where the sloped face less the cover comes down to it (a vertical one to the cover and the
+// hook's bend), a hook turned down there. A side that leaves the leg no room has none; a column
+// face closer to the footing's edge than the cover and the hook's bend stops the run there.
+struct LatoMedioPlinto {
+    bool Presente = false;      // the side has a leg (and a hook at its end)
+    bool Obliquo = false;       // rising at 45°, else flat
+    double x = 0, y = 0;        // the leg's far end; the column's face when there is none
+    double Gamba = 0;           // whole centimetres, 0 without a leg
+};
+struct MedioSezionePlinto {
+    double ym = 0;              // the run's level, half the height below the top
+    double xa = 0, xb = 0;      // the run's ends, the column's faces inside the cover
+    LatoMedioPlinto Sin, Des;
+    double Centro = 0;          // the run, whole centimetres
+    double Uncino = 0;          // each hook, Lu + 2π to the whole centimetre
+    double L = 0;               // the run, both legs and both hooks
+};
+MedioSezionePlinto MedioSezione(const GeometriaSezionePlinto& s, const LivelliPiegatiPlinto& l);
 
 }  // namespace dunor

@@ -21,8 +21,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kR = kRaggioPiegaPlinto;
 constexpr double kEps = 1e-9;
 
-bool verticale(double t) { return FacciaVerticalePlinto(t); }
-double quota_falda(double t) { return QuotaFaldaPlinto(t); }
 using Livelli = LivelliPiegatiPlinto;
 using Lati = LatiSezionePlinto;
 
@@ -207,37 +205,24 @@ void DisegnaPiegatiSezione(Tratti& t, const SezioneTavolaPlinto& s, const Livell
     }
 }
 
-// The mid-height bent bar at the levels L: its legs by side (start, end) for the section and,
-// with `schema`, dimensioned for the schedule.
+// The mid-height bent bar at the levels L, the shape the bar records take too: its legs by side
+// (run, right, left) for the section and, with `schema`, dimensioned for the schedule.
 std::vector<double> MediaPiegata(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& L, bool schema) {
-    const double c = s.c, H = s.H, Lu = s.Lu;
-    const double lim = s.AngoloRigidezza * kPi / 180;
-    const double ym = L.yT - H / 2, V = (H - 2 * c) / 2;
+    const MedioSezionePlinto m = MedioSezione(s, L);
     std::vector<double> gambe;
-    const auto lato = [&](double verso, double theta, double k, double xC, double xK, double xE) {
-        const double f = quota_falda(theta);
-        const double W = (V - k + c * std::tan(theta / 2)) * f;
-        const double F = kR / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - theta) / 2));
-        if (!verticale(theta) && theta <= lim + kEps) {
-            const double d = V - W - F;
-            if (d <= kEps) return;
-            if (schema) gambe.push_back(t.gamba(xC, ym, xC + verso * d, ym + d, verso * 45, "Q_BD", s.AltQuote));
-            else t.linea(xC, ym, xC + verso * d, ym + d);
-            uncino_45(t, xC + verso * d, ym + d, verso, Lu);
-            return;
-        }
-        double xf;
-        if (verticale(theta)) xf = xE - verso * (c + kR);
-        else xf = xK + verso * (V / std::tan(theta) - kR / std::tan((kPi - theta) / 2) - c * std::tan(theta / 2));
-        if ((xf - xC) * verso <= kEps) return;
-        if (schema) gambe.push_back(t.gamba(xC, ym, xf, ym, 0, "Q_BD", s.AltQuote));
-        else t.linea(xC, ym, xf, ym);
-        uncino_giu(t, xf, ym, verso, Lu);
+    const auto tratto = [&](double x1, double x2, double y2, double angolo, double lunghezza) {
+        if (schema) gambe.push_back(t.gamba(x1, m.ym, x2, y2, angolo, "Q_BD", s.AltQuote, true, lunghezza));
+        else t.linea(x1, m.ym, x2, y2);
     };
-    if (schema) gambe.push_back(t.gamba(L.xCL, ym, L.xCR, ym, 0, "Q_BD", s.AltQuote));
-    else t.linea(L.xCL, ym, L.xCR, ym);
-    lato(1, s.ThetaR, s.kR, L.xCR, L.xKR, L.xER);
-    lato(-1, s.ThetaL, s.kL, L.xCL, L.xKL, L.xEL);
+    const auto lato = [&](double verso, const LatoMedioPlinto& g, double xC) {
+        if (!g.Presente) return;
+        tratto(xC, g.x, g.y, g.Obliquo ? verso * 45 : 0, g.Gamba);
+        if (g.Obliquo) uncino_45(t, g.x, g.y, verso, s.Lu);
+        else uncino_giu(t, g.x, g.y, verso, s.Lu);
+    };
+    tratto(m.xa, m.xb, m.ym, 0, m.Centro);
+    lato(1, m.Des, m.xb);
+    lato(-1, m.Sin, m.xa);
     return gambe;
 }
 

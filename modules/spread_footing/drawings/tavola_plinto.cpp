@@ -118,7 +118,8 @@ void LunghezzeDalleSagomePlinto(StatoArmature& a, const FerriPlinto& p, const Da
             // The shape the schedule draws, from the same legs: its figures add up to this.
             L = RisagomaPlinto(a, i, p, x);
         } else if (tipo == "pie_med") {
-            L = s.MediaSchema.L;
+            // The schedule's mid-height shape, which the record takes too.
+            L = SagomaMedioPlinto(a, i, p, x, x ? ax : ay);
         } else if (tipo == "pie_inf" && F.NumFerriGruppo(i) > 0) {
             if (k >= s.PiegatiSchema.size()) {
                 L = 0;

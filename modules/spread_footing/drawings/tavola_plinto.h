@@ -51,8 +51,8 @@ DatiTavolaPlinto DatiTavolaPlintoDa(const DatiPlinto& d, const RisultatiPlinto& 
                                     int NumFerriDirX);
 
 // Every bar record's cut length from its shape as the sheet's schedule draws it (the hoop and the
-// straight bar, which take that shape again at their level, RisagomaPlinto; the mid-height bar;
-// the k-th "pie_inf" record of some bars of a direction its k-th bent group, which also takes
+// straight bar, which take that shape again at their level, RisagomaPlinto; the mid-height bar,
+// which takes it at its run's level, SagomaMedioPlinto; the k-th "pie_inf" record of some bars of a direction its k-th bent group, which also takes
 // that group's shape, SagomaPiegatoPlinto), kept in the record and written into its text
 // "3ø12   L=216": the editor, the bill and the sheet then give each bar one length. Records
 // 1 … p.NumFerriDirX are the X bars. A record of a kind the sheet does not draw keeps its own.

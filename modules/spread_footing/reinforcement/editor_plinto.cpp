@@ -68,6 +68,8 @@ ContestoEditorMouse ContestoEditor(StatoArmature& a, EditorVistaPlinto& e, Ferri
         if (e.X) ++p.NumFerriDirX;
         LeggiFerroPlinto(a, p, tipo, e.YCursore, 0, e.X ? p.LarghezzaPlinto : p.ProfonditaPlinto, e.X ? "XX" : "YY");
         if (tipo == "pie_inf") SagomaNuovoPiegato(a, e, p);
+        // The mid-height bar in the sheet's shape at the pointer's level.
+        if (tipo == "pie_med") SagomaMedioPlinto(a, a.NumFerri, p, e.X, e.X ? p.SezioneX : p.SezioneY);
         e.NuovoX = e.X;
         return true;
     };

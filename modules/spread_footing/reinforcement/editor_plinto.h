@@ -41,7 +41,8 @@ std::string DescrizionePalettePlinto(std::string_view tipo);
 bool TipoFerroPlinto(std::string_view tipo);
 
 // The footing's side of the machine: the pointer of e, the footing's extent, the drop of a
-// palette kind (a new X bar raises NumFerriDirX and sets e.NuovoX), the bar's values after a
+// palette kind (a new X bar raises NumFerriDirX and sets e.NuovoX; a bent bar or a mid-height
+// bar in the sheet's shape, SagomaNuovoPiegato, SagomaMedioPlinto), the bar's values after a
 // change of shape, and the deletion. The records must outlive the machine.
 ContestoEditorMouse ContestoEditor(StatoArmature& a, EditorVistaPlinto& e, FerriPlinto& p);
 

@@ -365,6 +365,33 @@ double SagomaPiegatoPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x
     return g.L;
 }
 
+double SagomaMedioPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, const GeometriaSezionePlinto& s) {
+    auto& f = a.Ferri;
+    if (i < 1 || i > a.NumFerri || f.VerticiMax() < 4) return 0;
+    const int nv = std::clamp(f.NumVertici(i), 1, f.VerticiMax());
+    const double y = f.YVertice(i, std::min(2, nv));
+    // The section's frame with the footing's left face where the view has it, the run at y.
+    const double x0 = x ? p.XPlintoArmX : p.XPlintoArmY;
+    const MedioSezionePlinto m = MedioSezione(s, LivelliPiegati(s, x0 + s.a / 2 + s.w / 2, y + s.H / 2 + 20));
+    const double x2_prima = f.XVertice(i, std::min(2, nv));
+    const double medio_prima = nv >= 3 ? (f.XVertice(i, 2) + f.XVertice(i, 3)) / 2 : x2_prima;
+    const std::pair<double, double> vertici[4] = {
+        {m.Sin.x, m.Sin.y}, {m.xa, m.ym}, {m.xb, m.ym}, {m.Des.x, m.Des.y}};
+    f.NumVertici(i) = 4;
+    for (int v = 1; v <= 4; ++v) {
+        f.XVertice(i, v) = vertici[v - 1].first;
+        f.YVertice(i, v) = y + (vertici[v - 1].second - m.ym);
+    }
+    AccordaCifre(f, i, {m.Sin.Gamba, m.Centro, m.Des.Gamba});
+    f.XEtichettaPos(i) += f.XVertice(i, 2) - x2_prima;
+    f.XEtichettaFi(i) += (m.xa + m.xb) / 2 - medio_prima;
+    UnciniPlinto(f, i, x ? p.Opzioni.TipoEstremi : 3, m.Uncino, false);
+    f.LunghezzaFerro(i) = Poligonale(f, i);
+    f.RiservaFerro6(i) = m.L;
+    TestoDistinta(f, i, m.L);
+    return m.L;
+}
+
 void SagomeGruppiPiegatiPlinto(StatoArmature& a, const FerriPlinto& p, bool x, const std::vector<int>& gruppi) {
     const int J = static_cast<int>(gruppi.size());
     for (int k = 0; k < J; ++k) {
@@ -446,6 +473,7 @@ double RisagomaPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x) {
     const std::string tipo = rt::trim(f.TipoFerro(i).str());
     const int nv = std::clamp(f.NumVertici(i), 1, f.VerticiMax());
     if (tipo == "dir_inf") return SagomaDirittoPlinto(a, i, p, x, f.YVertice(i, 1));
+    if (tipo == "pie_med") return SagomaMedioPlinto(a, i, p, x, x ? p.SezioneX : p.SezioneY);
     if (tipo != "sta_pli") return 0;
     double basso = f.YVertice(i, 1);
     for (int v = 2; v <= nv; ++v) basso = std::min(basso, f.YVertice(i, v));

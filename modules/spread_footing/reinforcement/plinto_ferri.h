@@ -91,6 +91,16 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
 double SagomaPiegatoPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, const GeometriaSezionePlinto& s,
                            int j, int J);
 
+// Record i, a mid-height bent bar ("pie_med") of the X view (`x`) or of the Y view, in the shape
+// the sheet's schedule draws for its section `s` (MedioSezione): vertex 1 the end of the left
+// leg, 2 and 3 the run's ends at the column's faces, 4 the end of the right leg (a leg of nothing
+// on a side the sheet draws none), the run where the column has it across the view and at the
+// level the record's run has; its labels move along with the run. Each end carries a hook
+// Lu + 2π long, turned as SagomaPiegatoPlinto turns a bent bar's. The segment and hook figures
+// the editor writes beside the bar add up to the schedule's length, which it keeps as the bar's
+// cut length and gives back.
+double SagomaMedioPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, const GeometriaSezionePlinto& s);
+
 // The bent groups of the X view (`x`) or of the Y view, records `gruppi` in their order: the k-th
 // in the shape of group k of gruppi.size() (SagomaPiegatoPlinto), that shape's length its cut
 // length. A group added or removed moves the others along the faces.
@@ -110,9 +120,9 @@ void SagomeGruppiPiegatiPlinto(StatoArmature& a, const FerriPlinto& p, bool x, c
 double SagomaDirittoPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, double y);
 double SagomaStaffaPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, double y);
 
-// Record i again in the shape of its kind at the level it has (a straight bar's run, a hoop's
-// lowest vertex less the cover); its cut length, or 0 for a kind other than "dir_inf" and
-// "sta_pli", left as it is.
+// Record i again in the shape of its kind at the level it has (a straight bar's run, a mid-height
+// bar's run, a hoop's lowest vertex less the cover); its cut length, or 0 for a kind other than
+// "dir_inf", "pie_med" and "sta_pli", left as it is.
 double RisagomaPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x);
 
 // The most bars of diameter fi [mm] one record of the X view (`x`) or of the Y view may count:

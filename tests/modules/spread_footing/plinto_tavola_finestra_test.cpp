@@ -446,6 +446,32 @@ double LunghezzaGruppo(const DatiPlinto& d, const GeometriaDelPlinto& g, const P
     return somma + std::nearbyint(fondo);
 }
 
+// The mid-height bar of one direction on a footing whose faces are no steeper than 45°, worked out
+// on the section's own lines: the run between the column's faces at half the height H/2; on each
+// side a leg rising at 45° from the column's face to the cover line of the sloped face (the face
+// from the kerb's edge at H down to the footing's edge at Hr, moved in by the cover), short by the
+// bend of its hook, as long as Pythagoras gives. Every leg to the whole centimetre, two hooks of
+// Lu + 2π.
+double LunghezzaMedio(const DatiPlinto& d, const GeometriaDelPlinto& g, const ProgettoPlinto& pr, bool x) {
+    const double a = x ? d.LarghezzaPlinto : d.ProfonditaPlinto, w = x ? d.LarghezzaPilastro : d.ProfonditaPilastro;
+    const double e = x ? g.EccentricitaXConSegno : g.EccentricitaYConSegno;
+    const double H = d.AltezzaPlinto, Hr = pr.AltezzaRisega, c = d.Copriferro, r = 2, kPi = std::numbers::pi;
+    double somma = std::nearbyint(w) + 2 * std::nearbyint(pr.LunghezzaUncino + 2 * kPi);
+    for (const double verso : {1.0, -1.0}) {
+        const double k = verso > 0 ? (x ? g.CordoloDes : g.CordoloAlto) : (x ? g.CordoloSin : g.CordoloBasso);
+        // Abscissae outwards from the footing's centre on this side; heights from its underside.
+        const double uC = w / 2 + verso * e, uK = uC + k, uE = a / 2;
+        const double tanT = (H - Hr) / (uE - uK), secT = std::hypot(1.0, tanT);
+        EXPECT_LE(tanT, 1 + 1e-9) << "a face steeper than 45°";
+        // The 45° line from (uC, H/2) meets H − (u − uK) tan θ − c sec θ.
+        const double u = (H / 2 + uC + uK * tanT - c * secT) / (1 + tanT);
+        EXPECT_GT(u, uK) << "the leg meets the top, not the sloped face";
+        const double d45 = u - uC - r / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - std::atan(tanT)) / 2));
+        somma += std::nearbyint(std::hypot(d45, d45));
+    }
+    return somma;
+}
+
 // Fault pinned: the editor drew every bent group with one shape, from the column faces, the end
 // bends of the end style: on the shipped footing a group read 15+53+40+53+15 = 176 beside its
 // label L=207. Each group's record now has its own shape as the sheet draws it: the figures the
@@ -599,12 +625,32 @@ TEST_F(TavolaPlintoFinestra, DirittiEStaffeConLaSagomaDellaTavola) {
 // column faces, until the sheet was next prepared. At the drop it is the view's last group, in
 // that group's shape, and the view's other groups move along the faces to make room: on both
 // views every group's figures add up to its L, and that L is the group's length of J + 1 groups.
+// Fault pinned too: a "Piegato medio" dropped from the palette kept a shape of its own, from the
+// column faces, while the sheet gave its label the schedule's L: its figures did not add up to
+// it (on this footing 122 at the drop beside L=123). At the drop, and again once the sheet is
+// prepared, it has the schedule's shape: its figures add up to its L, the mid-height bar's length
+// worked out from the footing.
 TEST_F(TavolaPlintoFinestra, PiegatoDallaPaletteConLaSuaSagoma) {
     esegui("palette.pls");
     const DatiPlinto& d = w().dati();
     const GeometriaDelPlinto g = GeometriaPlinto(d);
     const ProgettoPlinto& pr = w().risultati().Progetto;
     auto& barra = w().Pagina.Toolbar1;
+    const auto medi = [&](bool x) {
+        std::vector<int> v;
+        const int K = w().Pagina.Ferri().NumFerriDirX;
+        for (int i = x ? 1 : K + 1; i <= (x ? K : Armature.NumFerri); ++i)
+            if (rt::trim(Armature.Ferri.TipoFerro(i).str()) == "pie_med") v.push_back(i);
+        return v;
+    };
+    const auto VerificaMedio = [&](int i, bool x, const char* quando) {
+        SCOPED_TRACE(quando);
+        const CifreFerro c = CifreDisegnate(w(), i);
+        long somma = 0;
+        for (long v : c.cifre) somma += v;
+        EXPECT_EQ(somma, c.L);
+        EXPECT_EQ(c.L, LunghezzaMedio(d, g, pr, x));
+    };
     for (const bool x : {true, false}) {
         SCOPED_TRACE(x ? "X" : "Y");
         ui.on_modal("frmFerriLong", [](platform::Form& f) { dynamic_cast<FrmFerriLong&>(f).cmdOK.click(); });
@@ -637,6 +683,21 @@ TEST_F(TavolaPlintoFinestra, PiegatoDallaPaletteConLaSuaSagoma) {
             EXPECT_EQ(somma, c.L) << "group " << j;
             EXPECT_EQ(c.L, LunghezzaGruppo(d, g, pr, x, j, J)) << "group " << j;
         }
+        // "Piegato medio", the palette's top button, dropped on the view.
+        ui.on_modal("frmFerriLong", [](platform::Form& f) { dynamic_cast<FrmFerriLong&>(f).cmdOK.click(); });
+        const float ym = static_cast<float>(500 / barra.event_unit_twips_y());
+        barra.mouse_down(platform::vbLeftButton, 0, 10, ym);
+        barra.mouse_up(platform::vbLeftButton, 0, 10, ym);
+        ASSERT_EQ(w().Comandi.TipoTrascinato, "pie_med");
+        pic.mouse_move(0, 0, static_cast<float>(x0), 400);
+        ASSERT_EQ(medi(x).size(), 1u);
+        VerificaMedio(medi(x).front(), x, "at the drop");
+    }
+    ASSERT_TRUE(w().PredisposizioneDisegni());
+    for (const bool x : {true, false}) {
+        SCOPED_TRACE(x ? "X" : "Y");
+        ASSERT_EQ(medi(x).size(), 1u);
+        VerificaMedio(medi(x).front(), x, "after the sheet");
     }
 }
 

@@ -264,6 +264,73 @@ TEST(PlintoFerri, EachBentGroupHasItsOwnShape) {
     }
 }
 
+// A "Piegato medio" in the schedule's shape (its run between the column's faces at its own level,
+// a leg each side) in every end style and in both views: the figures the editor writes beside it
+// add up to its L, which it keeps as its cut length and writes in its text. L against the
+// section's lines (200 wide, H 60, cover 5, column 40, hooks of 16): vertical faces carry each leg
+// flat to the cover and the hook's bend, 80 − 5 − 2 = 73 a side; a flat top bends it up at 45° from
+// the column's face to the top's cover line, H/2 − c, short by the bend 2/(√2 tan 3π/8); a column
+// as wide as the footing leaves no leg, the run kept inside the cover and the bends, 200 − 14
+// (the fault pinned: the sheet's run reached the column's faces, through the cover). On stiff
+// 60° faces each leg lies flat and ends inside the face's cover line, which comes down to the
+// run's level (H/2) at (H/2 − c sec θ)/tan θ past the kerb's edge.
+TEST(PlintoFerri, MidHeightBarInTheSchedulesShape) {
+    const double F = 2 / (std::numbers::sqrt2 * std::tan(3 * kPi / 8));
+    const double a60 = kPi / 3;
+    struct Caso {
+        const char* nome;
+        double B, theta;
+        long L;  // 0: no closed form here
+    };
+    const Caso casi[] = {
+        {"vertical faces", 40, kPi / 2, 40 + 2 * 73 + 2 * 16},
+        {"flat top", 40, 0, 40 + 2 * std::lround(std::numbers::sqrt2 * (25 - F)) + 2 * 16},
+        {"column as wide as the footing", 200, kPi / 2, 186 + 2 * 16},
+        {"stiff faces", 40, a60, 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        for (const bool x : {true, false}) {
+            for (const int stile : {1, 2, 3, 4}) {
+                SCOPED_TRACE(std::to_string(stile) + (x ? " X" : " Y"));
+                StatoArmature a;
+                Prepara(a);
+                FerriPlinto p = Fondazione();
+                p.ProfonditaPlinto = 200;
+                p.LarghezzaPilastro = p.ProfonditaPilastro = k.B;
+                p.InclinazioneSin = p.InclinazioneDes = p.InclinazioneBasso = p.InclinazioneAlto = k.theta;
+                p.Opzioni.TipoEstremi = stile;
+                p.XPlintoArmX = p.XPlintoArmY = 100;
+                Sezioni(p);
+                a.NumFerri = 1;
+                LeggiFerroPlinto(a, p, "pie_med", -100, 0, 200, x ? "XX" : "YY");
+                const double L = SagomaMedioPlinto(a, 1, p, x, x ? p.SezioneX : p.SezioneY);
+                const auto& f = a.Ferri;
+                ASSERT_EQ(f.NumVertici(1), 4);
+                EXPECT_EQ(SommaCifre(f, 1), std::lround(L));
+                EXPECT_EQ(f.RiservaFerro6(1), L);
+                EXPECT_NE(rt::trim(f.TestoFerro(1).str()).find("L=" + std::to_string(std::lround(L))), std::string::npos);
+                if (k.L > 0) EXPECT_EQ(std::lround(L), k.L);
+                EXPECT_NEAR(f.YVertice(1, 2), -100, 1e-9);
+                EXPECT_NEAR(f.YVertice(1, 3), -100, 1e-9);
+                EXPECT_NEAR(f.XVertice(1, 3) - f.XVertice(1, 2), std::min(k.B, 186.0), 1e-5);
+                for (int v = 1; v <= 4; ++v) {
+                    EXPECT_GE(f.XVertice(1, v), 100 + 5 + 2 - 1e-5) << v;
+                    EXPECT_LE(f.XVertice(1, v), 300 - 5 - 2 + 1e-5) << v;
+                }
+                if (k.theta == a60) {
+                    const double fino = (30 - 5 / std::cos(a60)) / std::tan(a60);
+                    EXPECT_NEAR(f.YVertice(1, 1), -100, 1e-9);
+                    EXPECT_NEAR(f.YVertice(1, 4), -100, 1e-9);
+                    EXPECT_LT(f.XVertice(1, 4), 220 + fino);
+                    EXPECT_GT(f.XVertice(1, 1), 180 - fino);
+                    EXPECT_GT(f.XVertice(1, 4), 220);
+                }
+            }
+        }
+    }
+}
+
 // A real run laid out: one record per design text, the X records first, counts and diameters
 // those of the design.
 TEST(PlintoFerri, LayoutOfARun) {
