@@ -60,6 +60,10 @@ void AcquisisciGriglia(int pagina, const CellePagina& celle, DatiTelaio& d);
 // stays at its storey and item (new items empty), and the pages are laid out and filled again.
 void CambiaConteggiTelaio(DatiTelaio& d, CelleTelaio& celle, int pilastri, int impalcati, bool si);
 
+// The array element a number cell (not a code cell) of data row `riga` feeds; nullptr for the
+// label, code and favourable columns and for a row or column outside the page.
+ValoreTelaio* ElementoNumeroCella(int pagina, int riga, int colonna, DatiTelaio& d);
+
 // The number a cell shows for an array value (empty for nothing entered).
 std::string TestoCellaTelaio(const ValoreTelaio& v);
 
