@@ -192,3 +192,51 @@ TEST_F(TelaioFile, ConteggiFuoriLimiteRifiutati) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The reader placed just after the line `intestazione` of a program data file.
+void Dopo(rt::TextFileReader& f, const std::string& intestazione) {
+    while (!f.at_end())
+        if (f.read_line() == intestazione) return;
+    FAIL() << intestazione << " missing";
+}
+
+// The program's defaults: "***TELPIA" of "Dunor.ini" is the new frame, "***16" of "Dunor.cfg"
+// the module's options.
+TEST(TelaioDefault, BlocchiDeiFileDelProgramma) {
+    rt::TextFileReader ini(std::filesystem::path(dunor_prova::cartella_dati()) / "Dunor.ini");
+    Dopo(ini, "***TELPIA");
+    const DatiTelaio d = LeggiCorpoTelaio(ini);
+    StatoOpzioniModulo o;
+    LeggiOpzioniTelaio(ini, o);
+    DatiTelaio atteso = TelaioIniziale();
+    LeggiDatiMaschera(atteso);
+    atteso.TipoAcciaio.clear();
+    atteso.ClasseCls.clear();
+    EXPECT_EQ(d, atteso);
+    StatoOpzioniModulo iniziali;
+    OpzioniInizialiTelaio(iniziali);
+    rt::TextFileReader cfg(std::filesystem::path(dunor_prova::cartella_dati()) / "Dunor.cfg");
+    Dopo(cfg, "***16");
+    StatoOpzioniModulo c;
+    LeggiOpzioniTelaio(cfg, c);
+    for (const StatoOpzioniModulo* x : {&o, &c}) {
+        EXPECT_EQ(x->OpzFiMinPrinc, iniziali.OpzFiMinPrinc);
+        EXPECT_EQ(x->OpzFiMinPar, 12);
+        EXPECT_EQ(x->OpzFiMinStaf, 8);
+        EXPECT_EQ(x->OpzPassoMinStaf, 5);
+        EXPECT_EQ(x->OpzNumSez, 10);
+        EXPECT_EQ(x->OpzAncorDiritto, 50);
+        EXPECT_EQ(x->OpzAncorL, 35);
+        EXPECT_EQ(x->OpzAncorUncino, 10);
+        EXPECT_FALSE(x->OpzMuratura);
+        EXPECT_EQ(x->OpzAltTitolo, 3);
+        EXPECT_EQ(x->OpzAltTesto, 2.5);
+        EXPECT_EQ(x->OpzAltQuote, 2);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
