@@ -12,8 +12,8 @@ void ScegliAcciaioTelaio(DatiTelaio& d, int indice) {
     if (indice < 0 || indice >= static_cast<int>(kAcciaiTelaio.size())) return;
     const AcciaioTelaio& a = kAcciaiTelaio[static_cast<std::size_t>(indice)];
     d.TipoAcciaio = a.tipo;
-    d.SigmaFeAmm = a.SigmaFeAmm;
-    d.TestoDati[kTpSigmaFeAmm] = rt::number_text(a.SigmaFeAmm);
+    d.SigmaFeAmm = a.sigma_fe;
+    d.TestoDati[kTpSigmaFeAmm] = rt::number_text(a.sigma_fe);
     d.Fyk = a.Fyk;
     d.TestoDati[kTpFyk] = rt::number_text(a.Fyk);
 }
@@ -21,7 +21,7 @@ void ScegliAcciaioTelaio(DatiTelaio& d, int indice) {
 void ScegliClasseTelaio(DatiTelaio& d, int indice) {
     if (indice < 0 || indice >= static_cast<int>(kClassiTelaio.size())) return;
     const ClasseTelaio& c = kClassiTelaio[static_cast<std::size_t>(indice)];
-    d.ClasseCls = c.nome;
+    d.ClasseCls = c.testo;
     d.Rck = c.Rck;
     d.TestoDati[kTpRck] = rt::number_text(c.Rck);
 }

@@ -13,10 +13,10 @@ namespace dunor {
 
 // The steel list ("Tipo di acciaio:") in its order.
 struct AcciaioTelaio {
-    const char* voce;
+    const char* testo;
     const char* tipo;
-    double SigmaFeAmm, Fyk;
-    int NumDiametri;
+    double sigma_fe, Fyk;
+    int num_diametri;
 };
 inline constexpr std::array<AcciaioTelaio, 5> kAcciaiTelaio{{
     {"B450C", "B450C", 2600, 4500, 11},
@@ -28,16 +28,17 @@ inline constexpr std::array<AcciaioTelaio, 5> kAcciaiTelaio{{
 
 // The concrete list ("Classe del calcestruzzo:") and the Rck each class writes into box 0.
 struct ClasseTelaio {
-    const char* nome;
+    const char* testo;
     double Rck;
 };
+inline constexpr int kPrimaClasseSperimentaleTelaio = 10;
 inline constexpr std::array<ClasseTelaio, 16> kClassiTelaio{{
     {"C8/10", 100}, {"C12/15", 150}, {"C16/20", 200}, {"C20/25", 250}, {"C25/30", 300}, {"C28/35", 350},
     {"C32/40", 400}, {"C35/45", 450}, {"C40/50", 500}, {"C45/55", 550}, {"C50/60", 600}, {"C55/67", 670},
     {"C60/75", 750}, {"C70/85", 850}, {"C80/95", 950}, {"C90/105", 1050},
 }};
 // The classes from "C50/60" up carry the main window's notice (LB_avvisoCLS).
-inline bool AvvisoClasseTelaio(int indice) { return indice > 9; }
+inline bool AvvisoClasseTelaio(int indice) { return indice >= kPrimaClasseSperimentaleTelaio; }
 
 // Sets the steel of list entry `indice`: TipoAcciaio, box 5 and its value, Fyk (box 12).
 void ScegliAcciaioTelaio(DatiTelaio& d, int indice);

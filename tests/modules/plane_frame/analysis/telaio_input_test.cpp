@@ -33,18 +33,18 @@ TEST(TelaioInput, TensioniAutomaticheDaRck) {
 TEST(TelaioInput, ListeDeiMateriali) {
     DatiTelaio d;
     ScegliAcciaioTelaio(d, 3);  // "Fe B32k"
-    EXPECT_STREQ(kAcciaiTelaio[3].voce, "Fe B32k");
+    EXPECT_STREQ(kAcciaiTelaio[3].testo, "Fe B32k");
     EXPECT_EQ(d.TestoDati[kTpSigmaFeAmm], "1600");
     EXPECT_EQ(d.Fyk, 3150);
     EXPECT_EQ(d.TipoAcciaio, "FeB32k");
-    EXPECT_EQ(kAcciaiTelaio[3].NumDiametri, 13);
-    EXPECT_EQ(kAcciaiTelaio[0].NumDiametri, 11);
+    EXPECT_EQ(kAcciaiTelaio[3].num_diametri, 13);
+    EXPECT_EQ(kAcciaiTelaio[0].num_diametri, 11);
     ScegliClasseTelaio(d, 10);
     EXPECT_EQ(d.ClasseCls, "C50/60");
     EXPECT_EQ(d.TestoDati[kTpRck], "600");
     EXPECT_TRUE(AvvisoClasseTelaio(10));   // "C50/60" shows the notice
     EXPECT_FALSE(AvvisoClasseTelaio(9));   // "C45/55" hides it
-    EXPECT_STREQ(kClassiTelaio[9].nome, "C45/55");
+    EXPECT_STREQ(kClassiTelaio[9].testo, "C45/55");
 }
 
 TEST(TelaioInput, ConteggiDelleCaselle) {
