@@ -207,6 +207,21 @@ ValoreTelaio* ElementoNumeroCella(int pagina, int riga, int colonna, DatiTelaio&
     return elemento(pagina, colonna, s, k, d);
 }
 
+ValoreTelaio* ElementoCella(int pagina, int riga, int colonna, DatiTelaio& d) {
+    if (pagina < 0 || pagina >= kPagineTelaio || riga < 1 || riga > righe_dati(pagina, d)) return nullptr;
+    if (colonna < 1 || colonna >= colonne(pagina)) return nullptr;
+    int s = 0, k = 0;
+    piano_elemento(pagina, riga, d, s, k);
+    return elemento(pagina, colonna, s, k, d);
+}
+
+std::string* FavorevoleCella(int pagina, int riga, int colonna, DatiTelaio& d) {
+    if (pagina < 0 || pagina >= kPagineTelaio || riga < 1 || riga > righe_dati(pagina, d)) return nullptr;
+    int s = 0, k = 0;
+    piano_elemento(pagina, riga, d, s, k);
+    return favorevole(pagina, colonna, s, k, d);
+}
+
 void CambiaConteggiTelaio(DatiTelaio& d, CelleTelaio& celle, int pilastri, int impalcati, bool si) {
     for (int p = 0; p < kPagineTelaio; ++p) AcquisisciGriglia(p, celle[static_cast<std::size_t>(p)], d);
     RidimensionaTelaio(d, pilastri, impalcati);

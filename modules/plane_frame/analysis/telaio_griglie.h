@@ -20,7 +20,7 @@ namespace dunor {
 
 inline constexpr int kPagineTelaio = 6;
 // The favourable mark (character 215 of the Western code page).
-inline constexpr const char* kSegnoFavorevole = "\xC3\x97";
+inline constexpr const char* kSegnoFavorevoleTelaio = "\xC3\x97";
 
 struct ColonnaPagina {
     std::string intestazione;  // lines joined by carriage returns
@@ -63,6 +63,10 @@ void CambiaConteggiTelaio(DatiTelaio& d, CelleTelaio& celle, int pilastri, int i
 // The array element a number cell (not a code cell) of data row `riga` feeds; nullptr for the
 // label, code and favourable columns and for a row or column outside the page.
 ValoreTelaio* ElementoNumeroCella(int pagina, int riga, int colonna, DatiTelaio& d);
+
+// The same for a code cell too; and the favourable mark of a favourable cell.
+ValoreTelaio* ElementoCella(int pagina, int riga, int colonna, DatiTelaio& d);
+std::string* FavorevoleCella(int pagina, int riga, int colonna, DatiTelaio& d);
 
 // The number a cell shows for an array value (empty for nothing entered).
 std::string TestoCellaTelaio(const ValoreTelaio& v);
