@@ -224,6 +224,10 @@ std::string* FavorevoleCella(int pagina, int riga, int colonna, DatiTelaio& d) {
 
 void CambiaConteggiTelaio(DatiTelaio& d, CelleTelaio& celle, int pilastri, int impalcati, bool si) {
     for (int p = 0; p < kPagineTelaio; ++p) AcquisisciGriglia(p, celle[static_cast<std::size_t>(p)], d);
+    RidisponiPagineTelaio(d, celle, pilastri, impalcati, si);
+}
+
+void RidisponiPagineTelaio(DatiTelaio& d, CelleTelaio& celle, int pilastri, int impalcati, bool si) {
     RidimensionaTelaio(d, pilastri, impalcati);
     for (int p = 0; p < kPagineTelaio; ++p) {
         CellePagina& pagina = celle[static_cast<std::size_t>(p)];

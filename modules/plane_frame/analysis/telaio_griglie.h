@@ -59,6 +59,9 @@ void AcquisisciGriglia(int pagina, const CellePagina& celle, DatiTelaio& d);
 // A new count of column lines or storeys: the pages read into the arrays first, then every value
 // stays at its storey and item (new items empty), and the pages are laid out and filled again.
 void CambiaConteggiTelaio(DatiTelaio& d, CelleTelaio& celle, int pilastri, int impalcati, bool si);
+// The same without reading the pages first: the record is the input in force (a count typed
+// digit by digit is laid out each time from the frame as it stood before the typing).
+void RidisponiPagineTelaio(DatiTelaio& d, CelleTelaio& celle, int pilastri, int impalcati, bool si);
 
 // The array element a number cell (not a code cell) of data row `riga` feeds; nullptr for the
 // label, code and favourable columns and for a row or column outside the page.

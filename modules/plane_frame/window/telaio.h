@@ -5,6 +5,7 @@
 // editor; the sketch on the main window's preview with the current item in red. The data live in
 // a plain DatiTelaio record that every edit writes at once; the pages' texts are laid out and
 // filled from it by the functions of analysis/telaio_griglie.h.
+#include <optional>
 #include <string>
 
 #include "common/blocco_materiali.h"
@@ -92,6 +93,8 @@ public:
     platform::RichTextBox RTBox{*this, "RTBox"};
     platform::PictureBox PicTop{*this, "PicTop"};
     platform::PictureBox PicLef{*this, "PicLef"};
+    platform::CheckBox chkSnap{*this, "chkSnap"};
+    platform::TextBox txt_snap{*this, "txt_snap"};
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -145,6 +148,9 @@ private:
     void lascia_codice_favorevole(int p, int r, int c);
 
     CelleTelaio celle_;
+    // The frame as it stood when the user began typing a count: each digit lays the pages out
+    // from it, so that a count passing through a smaller one ("1" of "12") loses nothing.
+    std::optional<DatiTelaio> riserva_conteggi_;
     MisureAnteprimaTelaio ultima_anteprima_;
     int pagina_segnata_ = -1;
     bool in_conteggio_ = false;

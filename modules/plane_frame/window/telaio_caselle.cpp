@@ -140,23 +140,35 @@ void TelPia::TXT_Dati_Change(int i) {
 }
 
 void TelPia::cambia_conteggio(int i) {
+    if (!riserva_conteggi_) {
+        for (int p = 0; p < kPagineTelaio; ++p) {
+            leggi_pagina(p);
+            AcquisisciGriglia(p, celle_[static_cast<std::size_t>(p)], dati_);
+        }
+        riserva_conteggi_ = dati_;
+    }
+    const DatiTelaio& base = *riserva_conteggi_;
+    const int prima = i == kTpNumPilastri ? base.NumPilastri : base.NumImpalcati;
     const ConteggioLetto c = ConteggioCasella(i, TXT_Dati[i].Text());
-    const int prima = i == kTpNumPilastri ? dati_.NumPilastri : dati_.NumImpalcati;
     in_conteggio_ = true;
     if (!c.valore) {
-        // Refused: the frame stays as it was, and the box shows its count again.
+        // Refused: the frame as it was before the typing, and its count in the box.
         platform::MsgBox(c.messaggio, platform::vbExclamation, Caption());
         TXT_Dati[i].SetText(prima > 0 ? std::to_string(prima) : std::string());
     } else if (TXT_Dati[i].Text() != std::to_string(*c.valore)) {
         TXT_Dati[i].SetText(std::to_string(*c.valore));
+        TXT_Dati[i].SetSelStart(static_cast<int>(TXT_Dati[i].Text().size()));
     }
     in_conteggio_ = false;
-    dati_.TestoDati[static_cast<std::size_t>(i)] = TXT_Dati[i].Text();
-    if (!c.valore || *c.valore == prima) return;
-    const int np = i == kTpNumPilastri ? *c.valore : dati_.NumPilastri;
-    const int ni = i == kTpNumImpalcati ? *c.valore : dati_.NumImpalcati;
-    for (int p = 0; p < kPagineTelaio; ++p) leggi_pagina(p);
-    CambiaConteggiTelaio(dati_, celle_, np, std::max(ni, 0), Unita.SistemaUniMis == "SI");
+    const int n = c.valore ? *c.valore : prima;
+    const int np = i == kTpNumPilastri ? n : base.NumPilastri;
+    const int ni = i == kTpNumImpalcati ? n : base.NumImpalcati;
+    DatiTelaio d = base;
+    d.TestoDati = dati_.TestoDati;
+    d.TestoDati[static_cast<std::size_t>(i)] = TXT_Dati[i].Text();
+    LeggiDatiMaschera(d);
+    RidisponiPagineTelaio(d, celle_, np, std::max(ni, 0), Unita.SistemaUniMis == "SI");
+    dati_ = std::move(d);
     const bool telaio = dati_.NumPilastri >= kMinPilastriTelaio && dati_.NumImpalcati >= kMinImpalcatiTelaio;
     if (telaio) mostra_pagine();
     abilita_pagine(telaio);
@@ -179,6 +191,7 @@ void TelPia::TXT_Dati_KeyPress(int i, int& k) {
 }
 
 void TelPia::TXT_Dati_GotFocus(int i) {
+    riserva_conteggi_.reset();
     TXT_Dati[i].SetSelStart(0);
     TXT_Dati[i].SetSelLength(static_cast<int>(TXT_Dati[i].Text().size()));
 }

@@ -153,6 +153,7 @@ void TelPia::GridTelaio_RowColChange(int p) {
     platform::Grid& g = GridTelaio[p];
     const int r = g.Row(), c = g.Col();
     if (r < 1 || c < 1 || r >= g.Rows()) return;
+    riserva_conteggi_.reset();
     riga_corrente_[p] = r;
     colonna_corrente_[p] = c;
     if (Modulo.GrigliaPronta) g.SetCellBackColor(kAzzurroCella);

@@ -156,6 +156,26 @@ TEST_F(FinestraTelaio, CaselleCelleCodiciESalvataggio) {
     EXPECT_EQ(testo(3, 2, 2), "0,5");
 }
 
+// A count typed digit by digit passes through smaller ones ("1" becomes 2 lines): the frame as it
+// stood before the typing comes back whole when the count does.
+TEST_F(FinestraTelaio, ConteggioDigitatoNonPerdeValori) {
+    apri();
+    cella(2, 6, 3, "55");  // storey 2, line 3
+    scheda(0);
+    auto& b = w().TXT_Dati[kTpNumPilastri];
+    b.SetFocus();
+    b.SetSelStart(0);
+    b.SetSelLength(1);
+    w().type("1");
+    EXPECT_EQ(b.Text(), "2");
+    EXPECT_EQ(w().GridTelaio[2].Rows(), 5);
+    b.SetSelStart(0);
+    b.SetSelLength(static_cast<int>(b.Text().size()));
+    w().type("3");
+    EXPECT_EQ(w().dati().AltezzaRitto[2][3], 55);
+    EXPECT_EQ(testo(2, 6, 3), "55");
+}
+
 // A project cut short is refused with the module's message; the file stays as it was.
 TEST_F(FinestraTelaio, ProgettoDanneggiatoRifiutato) {
     apri();
