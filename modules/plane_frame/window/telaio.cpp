@@ -36,7 +36,7 @@ TelPia::TelPia(platform::MdiForm& principale)
 
 void TelPia::crea_controlli() {
     SetCaption("Telaio Piano");
-    SSTab1.set_geometry_twips(70, 100, 9600, 6900);
+    SSTab1.set_geometry_twips(70, 100, 10700, 6900);
     for (int t = 0; t < 7; ++t) SSTab1.SetTabCaption(t, kSchede[t]);
     crea_caselle();
     crea_pagine();

@@ -1,5 +1,8 @@
 // Tab 0 of the plane frame: the fifteen boxes, the material lists, the load switches, the method
 // and stress options, and the counts that lay the pages out again.
+#include <cmath>
+#include <cstdio>
+
 #include "common/comandi.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
@@ -63,6 +66,13 @@ void TelPia::crea_caselle() {
         TXT_Dati.add(i, f).SetAlignment(platform::vbRightJustify);
         LB_UniMis.add(i, f);
     }
+    // Every row of the material frames its full size; OpzioneMetodo places those it shows.
+    for (int i = 0; i < kNumCampiTelaio; ++i) {
+        if (i >= 7 && i <= 9) continue;
+        LB_Voce[i].set_geometry_twips(kSinistraVoce, 860, kLarghezzaVoce, 255);
+        TXT_Dati[i].set_geometry_twips(kSinistraBox, 790, kLarghezzaBox, 300);
+        LB_UniMis[i].set_geometry_twips(kSinistraUnita, 860, kLarghezzaUnita, 255);
+    }
     for (int n = 0; n < 3; ++n) {
         const int i = 7 + n;
         const double top = 350 + 450 * n;
@@ -82,7 +92,16 @@ void TelPia::scrivi_casella(int i, const std::string& testo) {
 }
 
 void TelPia::scrivi_valore(int i, double v) {
-    scrivi_casella(i, v == 0 ? std::string() : ConSeparatore(rt::number_text(v), rt::decimal_separator()));
+    // The design strengths the program computes show two decimals; Fyk a whole number.
+    std::string t = rt::number_text(v);
+    if (i == kTpFcd || i == kTpTauRd || i == kTpFctd || i == kTpFyd) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.2f", v);
+        t = b;
+    } else if (i == kTpFyk) {
+        t = rt::number_text(std::round(v));
+    }
+    scrivi_casella(i, v == 0 ? std::string() : ConSeparatore(t, rt::decimal_separator()));
 }
 
 void TelPia::materiali_al_programma() {
