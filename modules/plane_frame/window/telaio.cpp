@@ -83,8 +83,11 @@ void TelPia::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoTelaio(f, rt
 void TelPia::ScritturaDati(rt::TextFileWriter& f) {
     AcquisisciTutto();
     ScriviCorpoTelaio(f, dati_);
-    // Codes never chosen were written 1: the pages show it.
-    mostra_pagine();
+    // Codes never chosen were written 1: the load pages show it.
+    for (int p = 3; p < kPagineTelaio; ++p) {
+        RiempiGriglia(p, dati_, celle_[static_cast<std::size_t>(p)]);
+        mostra_pagina(p);
+    }
 }
 
 void TelPia::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniTelaio(f, OpzioniModulo); }

@@ -176,6 +176,31 @@ TEST_F(FinestraTelaio, ConteggioDigitatoNonPerdeValori) {
     EXPECT_EQ(testo(2, 6, 3), "55");
 }
 
+// The defaults saved with "Salva valori default" come back in a new frame, "Senza Nome"; a code
+// cell left empty is saved as 1 and shown so.
+TEST_F(FinestraTelaio, ValoriPredefinitiSalvatiERiletti) {
+    apri();
+    cella(1, 3, 3, "65");
+    cella(4, 2, 1, "250");
+    scheda(6);
+    w().GridTelaio[5].SetTextMatrix(1, 2, "");
+    w().Tasto_Griglia_OK_Click(5);
+    w().AcquisisciTutto();
+    dunor().MNU_Opzioni_SalvaINI.click();
+    ui.answer_message(platform::vbNo);
+    EXPECT_EQ(testo(5, 1, 2), "1");
+    const DatiTelaio prima = w().dati();
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(Modulo.FormModulo, nullptr);
+    apri();
+    EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
+    w().AcquisisciTutto();
+    EXPECT_EQ(w().dati().AltezzaTrave, prima.AltezzaTrave);
+    EXPECT_EQ(w().dati().MomentoNodo, prima.MomentoNodo);
+    EXPECT_EQ(w().dati().CodiceForzaOrizz[1], 1);
+    EXPECT_EQ(testo(1, 3, 3), "65");
+}
+
 // A project cut short is refused with the module's message; the file stays as it was.
 TEST_F(FinestraTelaio, ProgettoDanneggiatoRifiutato) {
     apri();
