@@ -20,7 +20,7 @@ namespace {
 constexpr platform::Color kGrigio = platform::RGB(0xE0, 0xE0, 0xE0);
 
 constexpr const char* kVoci[kNumCampiTelaio] = {
-    "Rresistenza caratteristica cubica (Rck):",
+    "Resistenza caratteristica cubica (Rck):",
     "Tensione ammissibile del cls:",
     "Tensione tangenziale da taglio minima:",
     "Tensione tangenziale da taglio massima:",
