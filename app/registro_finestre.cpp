@@ -8,6 +8,7 @@
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
 #include "modules/floor_slab/window/solaio.h"
+#include "modules/plane_frame/window/telaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/slab_opening/window/foro.h"
@@ -52,6 +53,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloMuro, [](platform::MdiForm& p) { return std::make_unique<Muro>(p); });
     RegistraFinestra(kModuloForo, [](platform::MdiForm& p) { return std::make_unique<Foro>(p); });
     RegistraFinestra(kModuloPlinto, [](platform::MdiForm& p) { return std::make_unique<Plinto>(p); });
+    RegistraFinestra(kModuloTelaio, [](platform::MdiForm& p) { return std::make_unique<TelPia>(p); });
     RegistraFinestra(kModuloScala, [](platform::MdiForm& p) { return std::make_unique<ScalaR>(p); });
     RegistraFinestra(kModuloScalaG, [](platform::MdiForm& p) { return std::make_unique<ScalaG>(p); });
     RegistraFinestra(kModuloPilastri, [](platform::MdiForm& p) { return std::make_unique<Pilastri>(p); });
