@@ -68,7 +68,7 @@ ConteggioLetto ConteggioCasella(int casella, std::string_view testo) {
         return {std::nullopt, std::string(pilastri ? "Numero di pilastri=" : "Numero di impalcati=") +
                                   std::to_string(n) + ": Valore non ammesso. Il massimo è " +
                                   std::to_string(massimo) + "."};
-    return {static_cast<int>(n < minimo ? minimo : n), {}};
+    return {static_cast<int>(n < minimo ? minimo : n), {}, n < minimo};
 }
 
 }  // namespace dunor

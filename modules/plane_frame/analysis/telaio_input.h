@@ -62,6 +62,7 @@ void LeggiDatiMaschera(DatiTelaio& d);
 struct ConteggioLetto {
     std::optional<int> valore;
     std::string messaggio;  // empty unless refused
+    bool alzato = false;    // the text read below the minimum (or as no number): valore is the minimum
 };
 ConteggioLetto ConteggioCasella(int casella, std::string_view testo);
 

@@ -47,6 +47,7 @@ void TelPia::collega_eventi() {
     TXT_Dati.on(&platform::TextBox::Change, [this](int i) { trappa("16-T.D.C ", [&] { TXT_Dati_Change(i); }); });
     TXT_Dati.on(&platform::TextBox::KeyPress, [this](int i, int& k) { trappa("16-T.D.KP ", [&] { TXT_Dati_KeyPress(i, k); }); });
     TXT_Dati.on(&platform::TextBox::GotFocus, [this](int i) { TXT_Dati_GotFocus(i); });
+    TXT_Dati.on(&platform::TextBox::LostFocus, [this](int i) { trappa("16-T.D.LF ", [&] { TXT_Dati_LostFocus(i); }); });
     Combo1.Click = [this] { trappa("16-C1.C ", [&] { Combo1_Click(); }); };
     Combo2.Click = [this] { trappa("16-C2.C ", [&] { Combo2_Click(); }); };
     for (platform::CheckBox* c : {&Check_CarVert, &Check_CarNod, &Check_CarOriz}) c->Click = [this] { Check_Click(); };

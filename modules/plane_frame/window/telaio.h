@@ -100,6 +100,8 @@ public:
     void TXT_Dati_Change(int i);
     void TXT_Dati_KeyPress(int i, int& k);
     void TXT_Dati_GotFocus(int i);
+    // A count box left below its minimum shows the minimum.
+    void TXT_Dati_LostFocus(int i);
     void Combo1_Click();
     void Combo2_Click();
     void Check_Click();

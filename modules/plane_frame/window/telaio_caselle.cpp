@@ -174,7 +174,7 @@ void TelPia::cambia_conteggio(int i) {
         // Refused: the frame as it was before the typing, and its count in the box.
         platform::MsgBox(c.messaggio, platform::vbExclamation, Caption());
         TXT_Dati[i].SetText(prima > 0 ? std::to_string(prima) : std::string());
-    } else if (TXT_Dati[i].Text() != std::to_string(*c.valore)) {
+    } else if (!c.alzato && TXT_Dati[i].Text() != std::to_string(*c.valore)) {
         TXT_Dati[i].SetText(std::to_string(*c.valore));
         TXT_Dati[i].SetSelStart(static_cast<int>(TXT_Dati[i].Text().size()));
     }
@@ -184,7 +184,9 @@ void TelPia::cambia_conteggio(int i) {
     const int ni = i == kTpNumImpalcati ? n : base.NumImpalcati;
     DatiTelaio d = base;
     d.TestoDati = dati_.TestoDati;
-    d.TestoDati[static_cast<std::size_t>(i)] = TXT_Dati[i].Text();
+    // A count below the minimum is the first digit of a larger one as often as a mistake: the
+    // box keeps what is typed until it is left, while the frame and the project hold the minimum.
+    d.TestoDati[static_cast<std::size_t>(i)] = c.alzato ? std::to_string(n) : TXT_Dati[i].Text();
     LeggiDatiMaschera(d);
     RidisponiPagineTelaio(d, celle_, np, std::max(ni, 0), Unita.SistemaUniMis == "SI");
     dati_ = std::move(d);
@@ -207,6 +209,12 @@ void TelPia::TXT_Dati_KeyPress(int i, int& k) {
         return;
     }
     k = FiltraTastoCasella(k, TXT_Dati[i].Text(), TXT_Dati[i].SelText(), rt::decimal_separator());
+}
+
+void TelPia::TXT_Dati_LostFocus(int i) {
+    if (i != kTpNumPilastri && i != kTpNumImpalcati) return;
+    const ConteggioLetto c = ConteggioCasella(i, TXT_Dati[i].Text());
+    if (c.valore && c.alzato) TXT_Dati[i].SetText(std::to_string(*c.valore));
 }
 
 void TelPia::TXT_Dati_GotFocus(int i) {

@@ -156,8 +156,9 @@ TEST_F(FinestraTelaio, CaselleCelleCodiciESalvataggio) {
     EXPECT_EQ(testo(3, 2, 2), "0,5");
 }
 
-// A count typed digit by digit passes through smaller ones ("1" becomes 2 lines): the frame as it
-// stood before the typing comes back whole when the count does.
+// A count typed digit by digit passes through smaller ones: "1" stays in the box while it is
+// typed (the frame laid out with 2 lines), so "12" is twelve lines; the frame as it stood before
+// the typing comes back whole when the count does; a box left at "1" shows 2.
 TEST_F(FinestraTelaio, ConteggioDigitatoNonPerdeValori) {
     apri();
     cella(2, 6, 3, "55");  // storey 2, line 3
@@ -167,13 +168,26 @@ TEST_F(FinestraTelaio, ConteggioDigitatoNonPerdeValori) {
     b.SetSelStart(0);
     b.SetSelLength(1);
     w().type("1");
-    EXPECT_EQ(b.Text(), "2");
+    EXPECT_EQ(b.Text(), "1");
     EXPECT_EQ(w().GridTelaio[2].Rows(), 5);
+    EXPECT_EQ(w().dati().NumPilastri, 2);
+    EXPECT_EQ(w().dati().TestoDati[kTpNumPilastri], "2");
+    w().type("2");
+    EXPECT_EQ(b.Text(), "12");
+    EXPECT_EQ(w().dati().NumPilastri, 12);
     b.SetSelStart(0);
     b.SetSelLength(static_cast<int>(b.Text().size()));
     w().type("3");
     EXPECT_EQ(w().dati().AltezzaRitto[2][3], 55);
     EXPECT_EQ(testo(2, 6, 3), "55");
+    // Emptied and left: the minimum, in the box and in the frame.
+    b.SetSelStart(0);
+    b.SetSelLength(static_cast<int>(b.Text().size()));
+    b.SetSelText("");
+    EXPECT_EQ(b.Text(), "");
+    w().press_key(13);
+    EXPECT_EQ(b.Text(), "2");
+    EXPECT_EQ(w().dati().NumPilastri, 2);
 }
 
 // The defaults saved with "Salva valori default" come back in a new frame, "Senza Nome"; a code
