@@ -4,15 +4,13 @@
 // the three "Favorevole" boxes, the material lists, the automatic loads with their "..." button
 // to the options, the checks before a run and the sketch on the main window's preview. The data
 // live in a plain DatiSbalzoLat record: every edit writes into it at once, so the record is
-// always the input in force.
-#include <functional>
+// always the input in force. What it does as the corner window does is common/finestra_sbalzo.h.
+#include <array>
 #include <string>
 
-#include "common/blocco_materiali.h"
-#include "common/cantilevers/calcolo_sbalzo.h"
-#include "common/cantilevers/input_sbalzo.h"
-#include "common/finestra_calcolo.h"
+#include "common/finestra_sbalzo.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_dati.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_file.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_input.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_anteprima.h"
 #include "platform/ui/control_array.h"
@@ -24,53 +22,55 @@
 namespace dunor {
 
 inline constexpr int kModuloSbalzoLat = 4;
-// A locked input, painted light grey (224, 224, 224).
-inline constexpr platform::Color kGrigioSbalzoLat = 14737632;
+inline constexpr platform::Color kGrigioSbalzoLat = kGrigioSbalzo;
 
-class SbalzoLat final : public FinestraModulo<DatiSbalzoLat>,
-                        public ConOpzioneMetodo,
-                        public ConOpzioneTensioni,
-                        public ConOpzioneCarichi,
-                        public ConAnalisiCarichi,
-                        public ConAnteprimaSegnata<kAnteprimaSbalzoLatNessuna> {
+// This window's boxes and rules for the cantilevers' window (common/finestra_sbalzo.h).
+struct RegoleSbalzoLat {
+    using Misure = MisureAnteprimaSbalzoLat;
+    static constexpr int kModulo = kModuloSbalzoLat;
+    static constexpr int kNumCampi = kNumCampiSbalzoLat;
+    static constexpr int kNessuna = kAnteprimaSbalzoLatNessuna;
+    static constexpr const char* kMessaggioFileNonValido = kMessaggioFileSbalzoLatNonValido;
+    static constexpr const char* kEtichetta = "04";
+    static constexpr const char* kSuggerimentoFavorevole = "selezionare solo se carico favorevole alle verifiche";
+    static constexpr int kCasellaG1 = kSlCaricoG1, kCasellaG2 = kSlCaricoG2;
+    static constexpr std::array<int, 10> kCaselleMaterialiAutomatiche = {1, 2, 3, 4, 5, 19, 20, 21, 22, 23};
+    static constexpr std::array<int, 3> kUnitaCarichi = {1, 2, 25};
+    static constexpr std::array<int, 11> kUnitaTensioni = {3, 4, 5, 6, 7, 8, 19, 20, 21, 22, 23};
+    static constexpr CaselleMateriali kCaselleMateriali = {kSlSigmaCAmm, kSlSigmaFeAmm, kSlRck, kSlFcd,
+                                                           kSlTauRd,     kSlFctd,       kSlFyk, kSlFyd};
+    static constexpr std::array<int, 4> kCaselleTensioni = kCaselleTensioniSbalzoLat;
+
+    static DatiSbalzoLat LeggiCorpo(rt::TextFileReader& f, char sep) { return LeggiCorpoSbalzoLat(f, sep); }
+    static void ScriviCorpo(rt::TextFileWriter& f, const DatiSbalzoLat& d) { ScriviCorpoSbalzoLat(f, d); }
+    static void ScriviOpzioni(rt::TextFileWriter& f, const StatoOpzioniModulo& o, int t) { ScriviOpzioniSbalzoLat(f, o, t); }
+    static void LeggiOpzioni(rt::TextFileReader& f, StatoOpzioniModulo& o, int& t) { LeggiOpzioniSbalzoLat(f, o, t); }
+    static std::string TestoCasella(int i, double v, char sep) { return TestoCasellaSbalzoLat(i, v, sep); }
+    static double& ValoreCampo(DatiSbalzoLat& d, int i) { return ValoreCampoSbalzoLat(d, i); }
+    static bool CasellaCarichi(int i) { return CasellaCarichiSbalzoLat(i); }
+    static auto VerificaBaseValori(const DatiSbalzoLat& d) { return VerificaBaseValoriSbalzoLat(d); }
+    static int ProssimaCasella(int scheda, int i, const std::function<bool(int)>& usabile) {
+        return ProssimaCasellaSbalzoLat(scheda, i, usabile);
+    }
+    static CarichiSbalzoLat AnalisiCarichi(const DatiSbalzoLat& d, const FinitureScala& f, char sep) {
+        return AnalisiCarichiSbalzoLat(d, f, sep);
+    }
+    static Misure Disegna(platform::Surface& s, const DatiSbalzoLat& d, int casella) {
+        return DisegnaAnteprimaSbalzoLat(s, d, casella);
+    }
+};
+
+class SbalzoLat final : public FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat> {
 public:
     explicit SbalzoLat(platform::MdiForm& principale);
 
-    // The calculation-window contract.
-    void CosaFare() override;
+    // VerificaDati's findings (the question with No as default), then the empty-box stop.
     void Esegui() override;
-    void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
-    void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override {}  // no construction drawing is prepared yet
-    void LetturaDati(rt::TextFileReader& f) override;
-    void MostraDati() override;
-    void DatiIniziali() override;
-    void OpzioneMetodo() override;
-    void OpzioneTensioni() override;
-    void OpzioneCarichi() override;
-    // The permanent loads G1 and G2 into boxes 17 and 25 from the cantilever's build-up, its type
-    // and the finishes of the working options; nothing during "Nuovo". The argument is the main
-    // window's (none for this module).
-    void AnalisiCarichi(const std::string& argomento) override;
-    using ConAnteprimaSegnata<kAnteprimaSbalzoLatNessuna>::Anteprima;
-    // The sketch, marking the quantity of box `casella` in light red.
-    void Anteprima(int casella) override;
 
-    // The input in force and the measures of the last sketch drawn (empty while the preview is
-    // off).
-    const MisureAnteprimaSbalzoLat& UltimaAnteprima() const { return ultima_anteprima_; }
-    int AnteprimeDisegnate = 0;
-    // Whether a run's results still stand for the input: the run marks them laid out, every
-    // change of a box, of the type, of a "Favorevole" box or of the loads' options after it marks them
-    // superseded; a new project or another one read drops them.
-    StatoCalcoloSbalzo Calcolo;
-
-    // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
-    void AttivaCombo();
-    // The automatic allowable stresses and design strengths from Rck; nothing while Rck is empty.
-    void AggiornaTensioni();
+    // The type's click: the record, then the automatic loads again.
+    void chkTipoSol_Click();
+    // The automatic loads again after a change of the type, once the window is loaded.
+    void RicalcolaCarichi();
 
     // Tabs, frames and the lists.
     platform::TabControl SSTab1{*this, "SSTab1", 3};
@@ -102,39 +102,14 @@ public:
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 
-    // The events a user's action fires (public for the tests).
-    void TXT_Dati_Change(int i);
-    void TXT_Dati_KeyPress(int i, int& k);
-    void TXT_Dati_GotFocus(int i);
-    void Combo1_Click();
-    void Combo2_Click();
-    void chkFavorev_Click();
-    void chkTipoSol_Click();
-    // The automatic loads again after a change of the type, once the window is loaded.
-    void RicalcolaCarichi();
-    void cmdCaricoPerm_Click();
-    void RTBox_MouseUp(int Button, int Shift, float X, float Y);
-    void Form_Resize();
-
 private:
-    void Caricamento() override;
-    void DopoCaricamento() override;
-    void crea_controlli();
+    friend class FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>;
     void crea_caselle();
-    void collega_eventi();
     void disponi_materiali();
-    void blocca(int i, bool si);
-    // Writes a box the window fills itself; its change takes it into the record.
-    void scrivi_casella(int i, const std::string& testo);
-    void scrivi_valore(int i, double v);
-    void interruttori_dai_controlli();
+    void interruttori_propri_dai_controlli() { dati_.SbalzoAlleggerito = spunta(chkTipoSol); }
+    void mostra_interruttori_propri(const DatiSbalzoLat& letti) { spunta(chkTipoSol, letti.SbalzoAlleggerito); }
     // VerificaDati: its findings shown in turn; whether the run may go on.
     bool verifica_dati();
-    void materiali_al_programma();
-    // The shared materials block over this window's lists, boxes and record.
-    BloccoMateriali<AcciaioSbalzo, ClasseSbalzo, DatiSbalzoLat> blocco_materiali();
-
-    MisureAnteprimaSbalzoLat ultima_anteprima_;
 };
 
 }  // namespace dunor
