@@ -104,6 +104,12 @@ public:
 
 private:
     friend class FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>;
+    // The shared load, then the report box's text in Verdana 10.
+    void Caricamento() override {
+        FinestraSbalzo::Caricamento();
+        RTBox.SetSelFontName("Verdana");
+        RTBox.SetSelFontSize(10);
+    }
     void crea_caselle();
     void disponi_materiali();
     void interruttori_propri_dai_controlli() { dati_.SbalzoAlleggerito = spunta(chkTipoSol); }

@@ -21,7 +21,7 @@ struct Casella {
 };
 
 constexpr Casella kCaselle[kNumCampiSbalzoLat] = {
-    {kRCls, 3, "Rresistenza caratteristica cubica (Rck):", "[kg/cm²]"},
+    {kRCls, 3, "Resistenza caratteristica cubica (Rck):", "[kg/cm²]"},
     {kRCls, 4, "Tensione ammissibile del cls:", "[kg/cm²]"},
     {kRFe, 5, "Tensione ammissibile del ferro:", "[kg/cm²]"},
     {kRCls, 6, "Tensione tangenziale da taglio minima:", "[kg/cm²]"},

@@ -56,6 +56,8 @@ TEST_F(FinestraSbalzoLat, DalMenuConIValoriPredefiniti) {
     EXPECT_EQ(OpzioniModulo.FiMinPrinc, 12);
     EXPECT_EQ(Metodo.TipoCaricoFiniture, 2);
     EXPECT_FALSE(Modulo.DatiModificati);
+    EXPECT_EQ(w().RTBox.SelFontName(), "Verdana");
+    EXPECT_EQ(w().RTBox.SelFontSize(), 10);
     w().chkFavorev_q.MouseMove(0, 0, 5, 5);
     EXPECT_EQ(w().chkFavorev_q.ToolTipText(), "selezionare solo se carico favorevole alle verifiche");
     // The defaults are plausible: the run's checks let them through.
