@@ -52,6 +52,41 @@ int MassimoFerri(double s) {
     return 1 << 30;
 }
 
+}  // namespace
+
+bool DimensionaPilastro(const DatiDimensionamento& d, double& A, double& B, EsitoDimensionamento& e) {
+    for (;;) {
+        if (A > kLatoMassimoPilastri || B > kLatoMassimoPilastri) return false;
+        const double A0 = A, B0 = B;
+        e.Peso = std::floor(d.PesoSpecCls * d.Altezza * A * B / 1000000);
+        e.N = d.SforzoSopra + d.CaricoPiano + e.Peso;
+        e.AreaNecessaria = e.N / d.FattoreArea;
+        const double richiesta = std::nearbyint(e.AreaNecessaria / A);
+        if (B < richiesta) B = richiesta;
+        if (std::fmod(B, 5) != 0) B = 5 * std::ceil(B / 5);
+        for (int volta = 0; volta < 2; ++volta)
+            if (B > A / 0.3) A += 10;
+        if (A == A0 && B == B0) return true;
+    }
+}
+
+FerriPiano FerriPilastro(double as_min, double s, double FiMinPrinc) {
+    FerriPiano f;
+    f.Diametro = std::max(FiMinPrinc, 12.0);
+    const int limite = MassimoFerri(s);
+    const auto conta = [&] { return 1 + static_cast<int>(std::floor(as_min / AreaFerro(f.Diametro))); };
+    f.Numero = conta();
+    while (f.Numero > limite) {
+        f.Diametro += 2;
+        f.Numero = conta();
+    }
+    f.Numero = std::max(f.Numero, 4);
+    if (f.Numero % 2 != 0) ++f.Numero;
+    return f;
+}
+
+namespace {
+
 std::string numero(double v) {
     std::string t = std::to_string(std::lround(v));
     return t;
@@ -67,47 +102,32 @@ struct Contesto {
     bool filo_laterale = false;
 };
 
-// Self weight and axial force of storey i with the section A × B.
-double Sforzo(const Contesto& c, StatoPilastrata& s, int i, double A, double B) {
-    const double H = AltezzaPiano(c.d, i);
-    s.PesoPilastro[i] = std::floor(c.m.PesoSpecCls * H * A * B / 1000000);
-    s.SforzoNormale[i] = s.SforzoNormale[i + 1] + s.CaricoPiano[i] + s.PesoPilastro[i];
-    s.AreaNecessaria[i] = s.SforzoNormale[i] / ((1 + 0.008 * c.d.CoeffOmog) * c.tensione);
-    return s.SforzoNormale[i];
-}
-
-// Step 2: the section grown until its concrete carries the force. False past the largest side.
-bool Dimensiona(const Contesto& c, StatoPilastrata& s, int i, double& A, double& B) {
-    for (;;) {
-        if (A > kLatoMassimoPilastri || B > kLatoMassimoPilastri) return false;
-        const double A0 = A, B0 = B;
-        Sforzo(c, s, i, A, B);
-        const double richiesta = std::nearbyint(s.AreaNecessaria[i] / A);
-        if (B < richiesta) B = richiesta;
-        if (std::fmod(B, 5) != 0) B = 5 * std::ceil(B / 5);
-        for (int volta = 0; volta < 2; ++volta)
-            if (B > A / 0.3) A += 10;
-        if (A == A0 && B == B0) return true;
-    }
-}
-
-// Steps 4 and 5: the bars of storey i (count and diameter) for the section A × B.
+// Steps 4 and 5: the bars of storey i for the section A × B.
 void Ferri(const Contesto& c, StatoPilastrata& s, int i, double A, double B, double& diametro) {
     const double Ac = A * B, N = s.SforzoNormale[i];
     double as_min = c.sl ? 0.15 * N / c.m.Fyd : 0.008 * s.AreaNecessaria[i];
     as_min = std::max(as_min, 0.003 * Ac);
-    diametro = std::max(c.o.FiMinPrinc, 12.0);
-    const int limite = MassimoFerri(std::max(A, B));
-    int n = 1 + static_cast<int>(std::floor(as_min / AreaFerro(diametro)));
-    while (n > limite) {
-        diametro += 2;
-        n = 1 + static_cast<int>(std::floor(as_min / AreaFerro(diametro)));
-    }
-    n = std::max(n, 4);
-    if (n % 2 != 0) ++n;
-    s.NumFerriLiv[i] = n;
-    s.AreaArmatura[i] = n * AreaFerro(diametro);
-    s.StringaFerri[i] = std::to_string(n) + std::string(rt::kDiameterSign) + numero(diametro);
+    const FerriPiano f = FerriPilastro(as_min, std::max(A, B), c.o.FiMinPrinc);
+    diametro = f.Diametro;
+    s.NumFerriLiv[i] = f.Numero;
+    s.AreaArmatura[i] = f.Numero * AreaFerro(diametro);
+    s.StringaFerri[i] = std::to_string(f.Numero) + std::string(rt::kDiameterSign) + numero(diametro);
+}
+
+// Step 2 for storey i; false past the largest side.
+bool Dimensiona(const Contesto& c, StatoPilastrata& s, int i, double& A, double& B) {
+    DatiDimensionamento dd;
+    dd.SforzoSopra = s.SforzoNormale[i + 1];
+    dd.CaricoPiano = s.CaricoPiano[i];
+    dd.Altezza = AltezzaPiano(c.d, i);
+    dd.PesoSpecCls = c.m.PesoSpecCls;
+    dd.FattoreArea = (1 + 0.008 * c.d.CoeffOmog) * c.tensione;
+    EsitoDimensionamento e;
+    const bool ok = DimensionaPilastro(dd, A, B, e);
+    s.PesoPilastro[i] = e.Peso;
+    s.SforzoNormale[i] = e.N;
+    s.AreaNecessaria[i] = e.AreaNecessaria;
+    return ok;
 }
 
 // Step 10: the moments of storey i about both axes, first order.

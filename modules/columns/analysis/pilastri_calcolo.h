@@ -47,6 +47,35 @@ struct StaffePiano {
 };
 StaffePiano StaffePilastro(double diametro_ferri, const OpzioniProgettoPilastri& o);
 
+// Step 2 of a storey's design: the section A × B grown until its concrete carries the force.
+// Each pass takes the self weight (integer part of PesoSpecCls × H × A × B / 10⁶) into
+// N = SforzoSopra + CaricoPiano + weight, gives B at least the area N / FattoreArea over A
+// (rounded to the nearest whole cm) raised to a multiple of 5, and grows A by 10 when B passes
+// A / 0.3, a second time in the same pass when it still does; until a pass changes neither.
+// False when a side passes 300 cm.
+struct DatiDimensionamento {
+    double SforzoSopra = 0;   // axial force of the storey above [kg]
+    double CaricoPiano = 0;   // design load of the floor [kg]
+    double Altezza = 0;       // storey height [cm]
+    double PesoSpecCls = 0;   // [kg/m³]
+    double FattoreArea = 0;   // (1 + 0.008 n) × the design stress [kg/cm²]
+};
+struct EsitoDimensionamento {
+    double Peso = 0, N = 0, AreaNecessaria = 0;
+};
+bool DimensionaPilastro(const DatiDimensionamento& d, double& A, double& B, EsitoDimensionamento& e);
+
+// The longitudinal bars for the least area as_min of a section whose larger side is s: the
+// diameter from FiMinPrinc (12 at least), 1 + the whole part of as_min over one bar's area,
+// the diameter grown by 2 mm while the count passes the side's limit (4 bars up to 30 cm, 6 to
+// 40, 8 to 50, 10 to 60, 12 to 80, none beyond), then at least 4 and even.
+struct FerriPiano {
+    int Numero = 0;
+    double Diametro = 0;
+    bool operator==(const FerriPiano&) const = default;
+};
+FerriPiano FerriPilastro(double as_min, double s, double FiMinPrinc);
+
 // The whole run on a copy of the data, with the design constants `m` (CalcolaMateriali of the
 // project's materials). The result says whether it succeeded; a run that stops (no design load,
 // a section past 300 cm, a value it cannot divide by) has Riuscito false and its message, and
