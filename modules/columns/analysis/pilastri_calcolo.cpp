@@ -206,6 +206,7 @@ bool ProgettaPiano(const Contesto& c, StatoPilastrata& s, int i) {
         dv.CoeffRara = s.CoeffRara, dv.CoeffQP = s.CoeffQP;
         dv.RiduzioneTensione = c.d.RiduzioneTensione;
         dv.SigmaCAmm = c.sl ? c.m.Fcd : c.d.SigmaCAmm;
+        dv.FermaAlPrimoRifiuto = true;
         const EsitoVerificaPiano v = VerificaPiano(dv, c.m);
         Registra(s, i, v);
         if (c.sl) s.SigmaC[i] = s.SigmaCDebole[i] = s.InerziaIdeale[i] = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <tuple>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/sections/sezione_poligonale.h"
@@ -100,14 +101,17 @@ AssePiano asse(const DatiVerificaPiano& d, const MaterialiCalcolo& m, double lat
     a.Inerzia = largo * lato * lato * lato / 12;
     for (double z : coord) a.Inerzia += d.CoeffOmog * area_ferro * z * z;
     a.SigmaC = d.N / (Ac + d.CoeffOmog * As) + 100 * a.Momento * (lato / 2) / a.Inerzia;
-    if (d.StatiLimite) {
-        const EsitoSLU_SezioneGenerica r = ultimo(largo, lato, coord, d.Diametro, m, d.N, a.Momento);
-        a.Equilibrio = r.Valido && r.x.has_value();
-        a.GradoSicurezza = a.Equilibrio ? r.GradoSicurezza : 0;
-        a.MomentoUltimo = a.Equilibrio ? r.MomentoUltimo : 0;
-        a.SforzoUltimo = a.Equilibrio ? r.SforzoNormaleUltimo : 0;
-    }
     return a;
+}
+
+// The ultimate check of one axis into `a`.
+void ultimo_asse(const DatiVerificaPiano& d, const MaterialiCalcolo& m, double largo,
+                 const std::vector<double>& coord, AssePiano& a) {
+    const EsitoSLU_SezioneGenerica r = ultimo(largo, a.Lato, coord, d.Diametro, m, d.N, a.Momento);
+    a.Equilibrio = r.Valido && r.x.has_value();
+    a.GradoSicurezza = a.Equilibrio ? r.GradoSicurezza : 0;
+    a.MomentoUltimo = a.Equilibrio ? r.MomentoUltimo : 0;
+    a.SforzoUltimo = a.Equilibrio ? r.SforzoNormaleUltimo : 0;
 }
 
 }  // namespace
@@ -123,8 +127,10 @@ EsitoVerificaPiano VerificaPiano(const DatiVerificaPiano& d, const MaterialiCalc
     // The larger side is the depth of the first axis (the base when it is larger, else the height).
     const bool base_maggiore = d.B > d.A;
     const double h = base_maggiore ? d.B : d.A, b = base_maggiore ? d.A : d.B;
-    e.H = asse(d, m, h, b, base_maggiore ? lungo_b : lungo_a, d.MomentoPrimoH, af);
-    e.B = asse(d, m, b, h, base_maggiore ? lungo_a : lungo_b, d.MomentoPrimoB, af);
+    const std::vector<double>& lungo_h = base_maggiore ? lungo_b : lungo_a;
+    const std::vector<double>& lungo_bb = base_maggiore ? lungo_a : lungo_b;
+    e.H = asse(d, m, h, b, lungo_h, d.MomentoPrimoH, af);
+    e.B = asse(d, m, b, h, lungo_bb, d.MomentoPrimoB, af);
     const double ideale = e.AreaCls + d.CoeffOmog * e.AreaArmatura;
     const double riduzione = 1 - d.RiduzioneTensione / 100;
     if (!d.StatiLimite) {
@@ -137,14 +143,26 @@ EsitoVerificaPiano VerificaPiano(const DatiVerificaPiano& d, const MaterialiCalc
     e.SigmaCQP = d.CoeffQP * d.N / ideale;
     e.SigmaCLimRara = m.SigCLimRara * riduzione;
     e.SigmaCLimQP = m.SigCLimQP * riduzione;
-    if (!e.H.Equilibrio || !e.B.Equilibrio)
-        e.Messaggio = "Equilibrio limite non individuato per la sezione del pilastro.";
-    else if (e.H.GradoSicurezza < 1 || e.B.GradoSicurezza < 1)
-        e.Messaggio = "Grado di sicurezza allo stato limite ultimo minore di 1.";
-    else if (e.SigmaCRara > e.SigmaCLimRara)
+    if (e.SigmaCRara > e.SigmaCLimRara)
         e.Messaggio = "Tensione del calcestruzzo in combinazione rara superiore al limite.";
     else if (e.SigmaCQP > e.SigmaCLimQP)
         e.Messaggio = "Tensione del calcestruzzo in combinazione quasi permanente superiore al limite.";
+    // The resisting force of the ultimate check never passes that of centred compression,
+    // fcd Ac / CoeffCompressioneCentrata + As fyd: a force above it fails about either axis.
+    const double n_max = m.Fcd * e.AreaCls / m.CoeffCompressioneCentrata + e.AreaArmatura * m.Fyd;
+    const bool oltre = !(d.N <= n_max);
+    const char* kUltimo = "Grado di sicurezza allo stato limite ultimo minore di 1.";
+    if (d.FermaAlPrimoRifiuto && (!e.Messaggio.empty() || oltre)) {
+        if (e.Messaggio.empty()) e.Messaggio = kUltimo;
+        return e;
+    }
+    for (auto [a, largo, coord] : {std::tuple{&e.H, b, &lungo_h}, std::tuple{&e.B, h, &lungo_bb}}) {
+        ultimo_asse(d, m, largo, *coord, *a);
+        const bool rifiutato = !a->Equilibrio || a->GradoSicurezza < 1;
+        if (rifiutato && e.Messaggio.empty())
+            e.Messaggio = a->Equilibrio ? kUltimo : "Equilibrio limite non individuato per la sezione del pilastro.";
+        if (d.FermaAlPrimoRifiuto && !e.Messaggio.empty()) return e;
+    }
     e.Verificato = e.Messaggio.empty();
     return e;
 }

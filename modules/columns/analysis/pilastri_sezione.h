@@ -42,6 +42,10 @@ struct DatiVerificaPiano {
     double CoeffRara = 1, CoeffQP = 1;
     double RiduzioneTensione = 0;  // [%], on the service limits
     double SigmaCAmm = 0;      // allowable concrete stress (allowable stresses)
+    // The design run only asks whether the storey passes: the first refusal ends the check
+    // (the service stresses first, then a force above centred compression's, then each axis),
+    // and the values not reached stay 0. The re-check wants them all.
+    bool FermaAlPrimoRifiuto = false;
 };
 
 // The check of one axis.
@@ -77,6 +81,8 @@ double EccentricitaSecondoOrdine(double l0, double d, double nu_forza, double om
 // quasi-permanent stresses CoeffRara N / (Ac + n As), CoeffQP N / (Ac + n As) must stay within
 // SigCLimRara, SigCLimQP reduced by RiduzioneTensione. Allowable stresses: the larger stress of
 // the two axes within SigmaCAmm. Either way each axis's moment takes N e2 where λ > λlim.
+// Messaggio names the first refusal: the rare stress, the quasi-permanent one, the ultimate
+// check of the larger side's axis, of the other one.
 EsitoVerificaPiano VerificaPiano(const DatiVerificaPiano& d, const MaterialiCalcolo& m);
 
 }  // namespace dunor

@@ -292,6 +292,7 @@ TEST(ProgettoPilastri, FerriAlloroPostoEUltimoVerificato) {
     v.A = 30, v.B = 85, v.NumFerri = 14, v.Diametro = 12, v.Copriferro = 4, v.Altezza = 400;
     v.N = 389730, v.MomentoPrimoH = 84464, v.MomentoPrimoB = 389730 * 2.0 / 100;
     v.CoeffOmog = 15;
+    v.CoeffRara = 47000.0 / 65500, v.CoeffQP = 38600.0 / 65500;  // C1's ratios
     const EsitoVerificaPiano e = VerificaPiano(v, m);
     EXPECT_NEAR(e.H.GradoSicurezza, 0.551, 0.003);
     Fibre f;
