@@ -253,8 +253,14 @@ StatoPilastrata ProgettoPilastrata(const DatiPilastri& dati, const MaterialiCalc
     s.CoeffRara = (s.G1k + s.G2k + s.Qk) / S;
     s.CoeffFrequente = (s.G1k + s.G2k + o.Psi1 * s.Qk) / S;
     s.CoeffQP = (s.G1k + s.G2k + o.Psi2 * s.Qk) / S;
-    for (int i = 1; i <= t; ++i)
+    for (int i = 1; i <= t; ++i) {
         s.CaricoPiano[i] = s.G1d + s.G2d + FattoreVariabile(d.MetodoCarichiVar, i, t) * s.Qd;
+        // The stack is sized for compression: a floor that lifts the column is not a load it takes.
+        if (!(s.CaricoPiano[i] >= 0) || !std::isfinite(s.CaricoPiano[i])) {
+            s.Messaggio = kMessaggioCaricoNegativoPilastri;
+            return s;
+        }
+    }
     s.ScostamentoFerri = 1, s.FiMax = 30, s.BracciStaffe = 2, s.SigmaCMaxTA = 0;
     s.RaggioPiegaStaffe = o.FiMinStaf * 5 / 10 / 2;
     s.QuotaPiano[1] = 0;

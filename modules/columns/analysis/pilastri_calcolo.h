@@ -15,6 +15,8 @@
 namespace dunor {
 
 inline constexpr const char* kMessaggioNessunCaricoPilastri = "Non è stato individuato alcun carico utile.";
+inline constexpr const char* kMessaggioCaricoNegativoPilastri =
+    "Carico di piano negativo: la pilastrata deve essere compressa.";
 // The largest side a storey's section may reach.
 inline constexpr double kLatoMassimoPilastri = 300;
 
@@ -78,7 +80,7 @@ FerriPiano FerriPilastro(double as_min, double s, double FiMinPrinc);
 
 // The whole run on a copy of the data, with the design constants `m` (CalcolaMateriali of the
 // project's materials). The result says whether it succeeded; a run that stops (no design load,
-// a section past 300 cm, a value it cannot divide by) has Riuscito false and its message, and
+// a floor load below 0, a section past 300 cm, a value it cannot divide by) has Riuscito false and its message, and
 // its tables are no result.
 StatoPilastrata ProgettoPilastrata(const DatiPilastri& dati, const MaterialiCalcolo& m,
                                    const OpzioniProgettoPilastri& o);

@@ -418,6 +418,12 @@ TEST(ProgettoPilastri, CorseCheNonDanno) {
     s = ProgettoPilastrata(d, Materiali(d), {});
     EXPECT_FALSE(s.Riuscito);
     EXPECT_EQ(s.Messaggio, "Tensione di calcolo del calcestruzzo nulla: valore non ammesso.");
+    // A floor that pulls the column up.
+    d = C1();
+    CambioCasella(d, kPiCaricoStrutturale, "-60000");
+    s = ProgettoPilastrata(d, Materiali(d), {});
+    EXPECT_FALSE(s.Riuscito);
+    EXPECT_EQ(s.Messaggio, kMessaggioCaricoNegativoPilastri);
     // A stack no section within 300 cm carries: the top storey already fails.
     d = C1();
     CambioCasella(d, kPiCaricoStrutturale, "90000000");
