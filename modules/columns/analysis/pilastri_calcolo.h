@@ -80,8 +80,8 @@ FerriPiano FerriPilastro(double as_min, double s, double FiMinPrinc);
 
 // The whole run on a copy of the data, with the design constants `m` (CalcolaMateriali of the
 // project's materials). The result says whether it succeeded; a run that stops (no design load,
-// a floor load below 0, a section past 300 cm, a value it cannot divide by) has Riuscito false and its message, and
-// its tables are no result.
+// a floor load below 0, a section past 300 cm, a value it cannot divide by) has Riuscito false
+// and its message, and its tables are no result.
 StatoPilastrata ProgettoPilastrata(const DatiPilastri& dati, const MaterialiCalcolo& m,
                                    const OpzioniProgettoPilastri& o);
 
