@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/png_encoder.h"
 #include "platform/qt_bridge.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
@@ -214,7 +215,11 @@ bool Image::save_bmp(const std::string& path, std::string* error) const {
     return save_bmp_qimage(empty() ? QImage() : to_qimage(*this).convertToFormat(QImage::Format_RGB32), path, error);
 }
 
-std::vector<std::uint8_t> Image::encode_png() const { return encode(*this, "PNG"); }
+std::vector<std::uint8_t> Image::encode_png() const {
+    // Qt's writer of the image as a QImage, whose resolution is a new QImage's.
+    const QImage fresh(1, 1, QImage::Format_ARGB32);
+    return png::encode(*this, fresh.dotsPerMeterX(), fresh.dotsPerMeterY());
+}
 std::vector<std::uint8_t> Image::encode_bmp() const { return encode(*this, "BMP"); }
 
 }  // namespace platform

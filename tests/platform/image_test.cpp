@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -54,6 +59,58 @@ TEST(Image, SavedBmpIsQtsOwnBmpByteForByte) {
         const std::vector<std::uint8_t> qt = img.encode_bmp();  // through Qt's writer
         EXPECT_EQ(file_bytes(path), std::string(qt.begin(), qt.end()));
     }
+}
+
+// Qt's own PNG writer of the image as a 32-bit ARGB QImage.
+std::vector<std::uint8_t> qt_png(const platform::Image& img) {
+    QImage q(img.width(), img.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        std::memcpy(q.scanLine(y), img.pixels().data() + static_cast<std::size_t>(y) * img.width(),
+                    static_cast<std::size_t>(img.width()) * 4);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    q.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+// The PNG is written by our own filter choice through libpng: byte for byte what Qt's writer makes
+// of the same pixels, for pictures where every filter wins some rows (noise, gradients, a drawing
+// on white), ties (flat colours), the single row or column that leaves filters out, pictures small
+// enough for a narrower zlib window, widths that end the vector pass at every offset, and one of
+// a report view's size, written as several IDAT chunks.
+TEST(Image, EncodedPngIsQtsOwnPngByteForByte) {
+    std::uint32_t seed = 2024;
+    const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    const std::vector<std::pair<const char*, std::function<std::uint32_t(int, int)>>> kinds = {
+        {"noise", [&](int, int) { return next(); }},
+        {"opaque noise", [&](int, int) { return next() | 0xFF000000u; }},
+        {"gradient", [](int x, int y) {
+             return 0xFF000000u | static_cast<std::uint32_t>((x * 3) & 0xFF) << 16 |
+                    static_cast<std::uint32_t>((y * 5) & 0xFF) << 8 | static_cast<std::uint32_t>((x + y) & 0xFF);
+         }},
+        {"white", [](int, int) { return 0xFFFFFFFFu; }},
+        {"transparent", [](int, int) { return 0u; }},
+        {"drawing", [&](int x, int y) {
+             if ((x + 2 * y) % 37 == 0 || y % 23 == 0) return 0xFF0000FFu;  // lines
+             if ((x / 7 + y / 5) % 11 == 0) return 0xFF000000u | (next() & 0x7F7F7Fu);  // text-like blots
+             return 0xFFFFFFFFu;
+         }},
+    };
+    const std::pair<int, int> sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 2}, {3, 5}, {5, 3}, {6, 4},
+                                         {8, 8}, {9, 2}, {17, 9}, {33, 3}, {40, 40}, {950, 478}};
+    for (const auto& [name, pixel] : kinds)
+        for (const auto& [w, h] : sizes) {
+            if (w * h > 10000 && std::strcmp(name, "drawing") != 0 && std::strcmp(name, "noise") != 0) continue;
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(w) + "x" + std::to_string(h));
+            platform::Image img(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) img.set_pixel(x, y, pixel(x, y));
+            const std::vector<std::uint8_t> ours = img.encode_png(), qt = qt_png(img);
+            ASSERT_FALSE(qt.empty());
+            EXPECT_TRUE(ours == qt) << ours.size() << " bytes against Qt's " << qt.size();
+        }
+    EXPECT_TRUE(platform::Image().encode_png().empty());
 }
 
 TEST(Image, NotAPictureIsRefusedAndLeavesTheImageAsItWas) {
