@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -72,12 +73,55 @@ QImage to_qimage(const Image& image) {
 
 bool from_qimage_into(const QImage& src, Image& out) { return from_qimage(src, out); }
 
+namespace {
+
+std::uint32_t get_le(const std::uint8_t* at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes; i-- > 0;) v = v << 8 | at[i];
+    return v;
+}
+
+// A .bmp of 24 bits a pixel, uncompressed, rows from the bottom: the layout the result views save
+// their pictures in (and Qt's BMP writer uses). Decoded in one pass, as Qt's reader decodes it
+// (every pixel opaque); Qt's reader takes each pixel through its general path, which was most of
+// what putting a view's picture into a report cost. false, with nothing read, for any other file,
+// and for one shorter than its header says: Qt reads those.
+bool read_plain_bmp(const std::string& path, Image& out) {
+    std::ifstream in(path, std::ios::binary);
+    std::uint8_t h[54];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    const std::uint32_t offset = get_le(h + 10, 4), header = get_le(h + 14, 4);
+    const auto width = static_cast<std::int32_t>(get_le(h + 18, 4)), height = static_cast<std::int32_t>(get_le(h + 22, 4));
+    if (h[0] != 'B' || h[1] != 'M' || header != 40 || get_le(h + 26, 2) != 1 || get_le(h + 28, 2) != 24 ||
+        get_le(h + 30, 4) != 0 || get_le(h + 46, 4) != 0 || offset < sizeof h || width <= 0 || height <= 0)
+        return false;
+    // Qt refuses a picture of more than 256 MB; so does this reader, leaving it to Qt.
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (pixels * 4 > (256u << 20)) return false;
+    const std::size_t row = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
+    std::vector<std::uint8_t> data(row * static_cast<std::size_t>(height));
+    in.seekg(offset);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) return false;
+    Image img(width, height);
+    for (std::int32_t y = 0; y < height; ++y) {
+        const std::uint8_t* p = data.data() + row * static_cast<std::size_t>(height - 1 - y);
+        std::uint32_t* d = img.pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (std::int32_t x = 0; x < width; ++x, p += 3)
+            d[x] = 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+    }
+    out = std::move(img);
+    return true;
+}
+
+}  // namespace
+
 bool Image::load_file(const std::string& path, std::string* error) {
     QFile file(QString::fromStdString(path));
     if (!file.exists()) {
         set_error(error, "picture file not found: " + path);
         return false;
     }
+    if (read_plain_bmp(path, *this)) return true;
     QImage img;
     if (!img.load(QString::fromStdString(path))) {
         set_error(error, "not a picture: " + path);

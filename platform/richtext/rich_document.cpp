@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/richtext/rich_content.h"
 #include "runtime/errors.h"
@@ -583,19 +584,20 @@ void RichDocument::set_sel_tab(int index, int twips) {
 
 // --- Pictures ------------------------------------------------------------------------------
 
-void RichDocument::insert_picture(const Image& image, int width_twips, int height_twips) {
+void RichDocument::insert_picture(Image image, int width_twips, int height_twips) {
     if (image.empty()) throw std::invalid_argument("rich text: the picture to insert is empty");
     if (width_twips < 0 || height_twips < 0 || width_twips > 31680 * 4 || height_twips > 31680 * 4)
         throw std::invalid_argument("rich text: picture size " + std::to_string(width_twips) + "x" +
                                     std::to_string(height_twips) + " twips out of range");
     auto pic = std::make_shared<Picture>();
     pic->kind = Picture::Kind::Png;
-    pic->image = image;
     pic->source_width = image.width();
     pic->source_height = image.height();
     pic->width_twips = width_twips > 0 ? width_twips : image.width() * 15;
     pic->height_twips = height_twips > 0 ? height_twips : image.height() * 15;
+    // The encoding keeps a copy of its own: the picture may be copied, and dropped, before it ends.
     pic->png.bytes = std::async(std::launch::async, [img = image] { return img.encode_png(); }).share();
+    pic->image = std::move(image);
     Content frag;
     const std::uint32_t cf = frag.intern(caret_format());
     frag.items.push_back({kPicture, cf, frag.add_picture(std::move(pic))});
@@ -605,7 +607,7 @@ void RichDocument::insert_picture(const Image& image, int width_twips, int heigh
 bool RichDocument::insert_picture_file(const std::string& path, std::string* error) {
     Image img;
     if (!img.load_file(path, error)) return false;
-    insert_picture(img);
+    insert_picture(std::move(img));
     return true;
 }
 

@@ -113,6 +113,71 @@ TEST(Image, EncodedPngIsQtsOwnPngByteForByte) {
     EXPECT_TRUE(platform::Image().encode_png().empty());
 }
 
+// What Qt's reader makes of a picture file, as an Image; empty when it refuses it.
+platform::Image qt_read(const std::string& path) {
+    QImage q;
+    if (!q.load(QString::fromStdString(path))) return {};
+    q = q.convertToFormat(QImage::Format_ARGB32);
+    platform::Image img(q.width(), q.height());
+    for (int y = 0; y < q.height(); ++y)
+        std::memcpy(img.pixels().data() + static_cast<std::size_t>(y) * q.width(), q.constScanLine(y),
+                    static_cast<std::size_t>(q.width()) * 4);
+    return img;
+}
+
+// A view's saved picture is read back by our own reader of its layout: every pixel as Qt's reader
+// gives it, for every row padding; a BMP of another layout (rows from the top, a palette), or one
+// cut short, is read by Qt as before.
+TEST(Image, ReadBmpIsWhatQtsReaderGives) {
+    const auto dir = dunor::testing::temp_root();
+    std::uint32_t seed = 777;
+    const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    const std::string path = (dir / "v.bmp").string();
+    for (const auto& [w, h] : {std::pair{1, 1}, {2, 3}, {3, 2}, {4, 1}, {5, 7}, {6, 2}, {7, 5}, {9, 9}, {950, 478}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        platform::Image img(w, h);
+        for (auto& p : img.pixels()) p = next();  // the alpha is not saved: read back opaque
+        ASSERT_TRUE(img.save_bmp(path));
+        platform::Image back;
+        ASSERT_TRUE(back.load_file(path));
+        EXPECT_TRUE(back == qt_read(path));
+        for (auto& p : img.pixels()) p |= 0xFF000000u;
+        EXPECT_TRUE(back == img);
+    }
+    // Other layouts and a short file, from a 5x3 picture Qt writes.
+    platform::Image img(5, 3);
+    for (auto& p : img.pixels()) p = next() | 0xFF000000u;
+    const std::vector<std::uint8_t> plain = img.encode_bmp();
+    auto put32 = [](std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    std::vector<std::uint8_t> top_down = plain;  // rows from the top: a negative height
+    put32(top_down, 22, static_cast<std::uint32_t>(-3));
+    const std::size_t row = 16, start = plain.size() - 3 * row;
+    for (int y = 0; y < 3; ++y)
+        std::copy_n(plain.begin() + static_cast<std::ptrdiff_t>(start + (2 - y) * row), row,
+                    top_down.begin() + static_cast<std::ptrdiff_t>(start + y * row));
+    const std::vector<std::uint8_t> short_file(plain.begin(), plain.end() - 7);
+    QImage q32(5, 3, QImage::Format_ARGB32);
+    q32.fill(0x80402010u);
+    QByteArray b32;
+    QBuffer buf(&b32);
+    buf.open(QIODevice::WriteOnly);
+    q32.convertToFormat(QImage::Format_Indexed8).save(&buf, "BMP");
+    for (const auto& [name, bytes] : {std::pair{"top_down", top_down}, {"short", short_file},
+                                      {"palette", std::vector<std::uint8_t>(b32.begin(), b32.end())}}) {
+        SCOPED_TRACE(name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        platform::Image back;
+        const platform::Image qt = qt_read(path);
+        EXPECT_EQ(back.load_file(path), !qt.empty());
+        // Qt leaves the rows a short file lacks as it found the memory: only the size compares.
+        if (std::strcmp(name, "short") == 0) EXPECT_EQ(back.width() * back.height(), qt.width() * qt.height());
+        else EXPECT_TRUE(back == qt);
+    }
+}
+
 TEST(Image, NotAPictureIsRefusedAndLeavesTheImageAsItWas) {
     const auto path = (dunor::testing::temp_root() / "not.png").string();
     std::ofstream(path) << "this is text, not a picture";
