@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/png_encoder.h"
@@ -99,18 +100,85 @@ bool read_plain_bmp(const std::string& path, Image& out) {
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     if (pixels * 4 > (256u << 20)) return false;
     const std::size_t row = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
-    std::vector<std::uint8_t> data(row * static_cast<std::size_t>(height));
+    const std::size_t size = row * static_cast<std::size_t>(height);
+    const std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[size]);  // every byte read below
     in.seekg(offset);
-    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) return false;
+    if (!in.read(reinterpret_cast<char*>(data.get()), static_cast<std::streamsize>(size))) return false;
     Image img(width, height);
     for (std::int32_t y = 0; y < height; ++y) {
-        const std::uint8_t* p = data.data() + row * static_cast<std::size_t>(height - 1 - y);
+        const std::uint8_t* p = data.get() + row * static_cast<std::size_t>(height - 1 - y);
         std::uint32_t* d = img.pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (std::int32_t x = 0; x < width; ++x, p += 3)
-            d[x] = 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+        std::int32_t x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Four pixels are three words, B G R B | G R B G | R B G R, taken apart in registers.
+            for (; x + 4 <= width; x += 4, p += 12, d += 4) {
+                std::uint32_t w[3];
+                std::memcpy(w, p, 12);
+                d[0] = 0xFF000000u | (w[0] & 0xFFFFFFu);
+                d[1] = 0xFF000000u | w[0] >> 24 | (w[1] & 0xFFFFu) << 8;
+                d[2] = 0xFF000000u | w[1] >> 16 | (w[2] & 0xFFu) << 16;
+                d[3] = 0xFF000000u | w[2] >> 8;
+            }
+        }
+        for (; x < width; ++x, p += 3, ++d)
+            *d = 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
     }
     out = std::move(img);
     return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The pictures Qt's readers decoded, each with the bytes of its file: the shipped pictures a report
+// puts in at every run (the code's diagrams) are decoded once. A picture is taken from here only
+// for a file whose bytes are those decoded, every one of them; any other file is read again.
+class DecodedPictures {
+public:
+    static constexpr std::size_t kMaxFile = 1u << 20;
+    static constexpr std::size_t kMaxEntries = 16;
+
+    bool find(const std::string& path, const std::vector<char>& bytes, Image& out) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (const Entry& e : entries_)
+            if (e.path == path && e.bytes == bytes) {
+                out = e.image;
+                return true;
+            }
+        return false;
+    }
+    void keep(const std::string& path, std::vector<char> bytes, const Image& image) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        std::erase_if(entries_, [&](const Entry& e) { return e.path == path; });
+        if (entries_.size() >= kMaxEntries) entries_.erase(entries_.begin());
+        entries_.push_back({path, std::move(bytes), image});
+    }
+
+private:
+    struct Entry {
+        std::string path;
+        std::vector<char> bytes;
+        Image image;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+DecodedPictures& decoded_pictures() {
+    static DecodedPictures pictures;
+    return pictures;
+}
+
+// The bytes of a file of up to `limit` bytes; false for a larger one or one that cannot be read.
+bool small_file(const std::string& path, std::size_t limit, std::vector<char>& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::uint64_t>(size) > limit) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(bytes.data(), size));
 }
 
 }  // namespace
@@ -122,12 +190,22 @@ bool Image::load_file(const std::string& path, std::string* error) {
         return false;
     }
     if (read_plain_bmp(path, *this)) return true;
+    std::vector<char> before;
+    const bool small = small_file(path, DecodedPictures::kMaxFile, before);
+    if (small && decoded_pictures().find(path, before, *this)) return true;
     QImage img;
     if (!img.load(QString::fromStdString(path))) {
         set_error(error, "not a picture: " + path);
         return false;
     }
-    return from_qimage(img, *this);
+    Image result;
+    if (!from_qimage(img, result)) return false;
+    // Kept only when the file held the same bytes before and after Qt read it.
+    std::vector<char> after;
+    if (small && small_file(path, DecodedPictures::kMaxFile, after) && after == before)
+        decoded_pictures().keep(path, std::move(after), result);
+    *this = std::move(result);
+    return true;
 }
 
 bool Image::load_bytes(const std::vector<std::uint8_t>& data, std::string* error) {

@@ -47,6 +47,10 @@ private:
     std::vector<FontKey> fonts_;
     std::vector<std::uint32_t> colors_;  // colour table entries after the automatic one
     std::optional<CharFormat> state_;    // the character state written so far
+    // The format index state_ was last found equal to (-1 none): a run of characters shares one,
+    // so a format is compared once a run, not once a character.
+    std::uint32_t state_cf_ = static_cast<std::uint32_t>(-1);
+    std::vector<signed char> symbol_;    // per format index: a Symbol font (1), not (0), not asked (-1)
     bool need_delim_ = false;
     // The PNG bytes of the range's pictures, encoded side by side: a report's pictures are
     // independent and their encoding is most of the time its saving takes.
@@ -103,7 +107,14 @@ private:
                 if (!have) colors_.push_back(f.color);
             }
         };
-        for (std::size_t i = begin_; i < end_; ++i) add(c_.char_formats[c_.items[i].cf]);
+        // Each format once, where it first occurs: the tables keep the order of first use.
+        std::vector<bool> seen(c_.char_formats.size());
+        for (std::size_t i = begin_; i < end_; ++i) {
+            const std::uint32_t cf = c_.items[i].cf;
+            if (seen[cf]) continue;
+            seen[cf] = true;
+            add(c_.char_formats[cf]);
+        }
         if (fonts_.empty()) add(begin_ < c_.items.size() ? c_.char_formats[c_.items[begin_].cf] : c_.default_char);
     }
 
@@ -244,6 +255,20 @@ private:
         state_ = f;
     }
 
+    // The character format of item format index cf made the current one.
+    void use_format(std::uint32_t cf) {
+        if (cf == state_cf_) return;
+        const CharFormat& f = c_.char_formats[cf];
+        if (!state_ || !(*state_ == f)) char_format(f);
+        state_cf_ = cf;
+    }
+
+    bool symbol(std::uint32_t cf) {
+        if (symbol_.empty()) symbol_.assign(c_.char_formats.size(), -1);
+        if (symbol_[cf] < 0) symbol_[cf] = is_symbol_font(c_.char_formats[cf]) ? 1 : 0;
+        return symbol_[cf] != 0;
+    }
+
     static void border(std::string& out, const char* prefix, const Border& b) {
         if (!b.on) return;
         out += prefix;
@@ -331,19 +356,17 @@ private:
             paragraph_format(pf, cells);
             for (std::size_t k = i; k < stop; ++k) {
                 const Item& it = c_.items[k];
-                const CharFormat& f = c_.char_formats[it.cf];
-                if (!state_ || !(*state_ == f)) char_format(f);
+                use_format(it.cf);
                 switch (it.ch) {
                     case '\t': word("\\tab"); break;
                     case kLine: word("\\line"); break;
                     case kCell: word("\\cell"); break;
                     case kPicture: picture(it.extra, *c_.pictures[it.extra]); break;
-                    default: body_char(it.ch, is_symbol_font(f));
+                    default: body_char(it.ch, symbol(it.cf));
                 }
             }
             if (complete) {
-                const CharFormat& f = c_.char_formats[c_.items[cr].cf];
-                if (!state_ || !(*state_ == f)) char_format(f);
+                use_format(c_.items[cr].cf);
                 word(pf.row ? "\\row" : "\\par");
                 i = cr + 2;
                 if (i >= end_ && !whole) break;

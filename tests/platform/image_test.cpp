@@ -178,6 +178,20 @@ TEST(Image, ReadBmpIsWhatQtsReaderGives) {
     }
 }
 
+// A picture read through Qt is kept with its file's bytes: a file that changed, even to one of
+// the same size, reads as it is now, and one put back reads as before.
+TEST(Image, AFileReadAgainGivesWhatItHoldsNow) {
+    const std::string path = (dunor::testing::temp_root() / "diagram.png").string();
+    platform::Image a(40, 30, 0xFF102030u), b(40, 30, 0xFF102030u);
+    b.set_pixel(39, 29, 0xFFFFFFFFu);
+    for (const platform::Image* now : {&a, &b, &b, &a}) {
+        ASSERT_TRUE(now->save_png(path));
+        platform::Image back;
+        ASSERT_TRUE(back.load_file(path));
+        EXPECT_TRUE(back == *now);
+    }
+}
+
 TEST(Image, NotAPictureIsRefusedAndLeavesTheImageAsItWas) {
     const auto path = (dunor::testing::temp_root() / "not.png").string();
     std::ofstream(path) << "this is text, not a picture";
