@@ -12,6 +12,11 @@
 #include <mutex>
 #include <stdexcept>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define DUNOR_BMP_SSE2 1
+#endif
+
 #include "platform/png_encoder.h"
 #include "platform/qt_bridge.h"
 #include "runtime/errors.h"
@@ -297,6 +302,20 @@ std::string_view encode_bmp24(const QImage& image, std::unique_ptr<char[]>& spil
         char* const start = d + kHeader + row * static_cast<std::size_t>(h - 1 - y);
         char* b = start;
         int x = 0;
+#ifdef DUNOR_BMP_SSE2
+        // Four pixels in a register: each 64-bit half packs its two pixels into six bytes, the
+        // upper six are moved down beside the lower. The store writes four bytes past the twelve,
+        // which the next pixels overwrite: it stays two pixels clear of the row's end.
+        const __m128i low3 = _mm_set1_epi64x(0x0000000000FFFFFFll), high3 = _mm_set1_epi64x(0x0000FFFFFF000000ll);
+        const __m128i lower_half = _mm_set_epi64x(0, -1), upper_half = _mm_set_epi64x(-1, 0);
+        for (; x + 6 <= w; x += 4, p += 4, b += 12) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i t = _mm_or_si128(_mm_and_si128(v, low3), _mm_and_si128(_mm_srli_epi64(v, 8), high3));
+            const __m128i packed =
+                _mm_or_si128(_mm_and_si128(t, lower_half), _mm_srli_si128(_mm_and_si128(t, upper_half), 2));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(b), packed);
+        }
+#endif
         // Four pixels make twelve bytes, B G R B G R B G | R B G R, put together in registers
         // and stored as one 8-byte and one 4-byte word.
         for (; x + 4 <= w; x += 4, p += 4, b += 12) {

@@ -3,12 +3,11 @@
 // what common word processors write: ignorable destinations {\*\...}, \uN with \ucN fallbacks,
 // \'xx, nested groups, \par \line \tab, \pard \plain, tables, pictures.
 #include <algorithm>
-#include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <map>
-#include <string_view>
-#include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/richtext/rich_content.h"
@@ -81,18 +80,50 @@ enum class K : std::uint8_t {
 #undef DUNOR_RTF_WORD_ID
 };
 
-K keyword(std::string_view w) {
-    static const std::unordered_map<std::string_view, K> table = [] {
-        std::unordered_map<std::string_view, K> t;
-#define DUNOR_RTF_WORD_ENTRY(n) t.emplace(#n, K::n);
+// The words by their letters: an open-addressed table of a power of two slots, filled a quarter.
+class Keywords {
+public:
+    Keywords() {
+#define DUNOR_RTF_WORD_ENTRY(n) add(#n, K::n);
         DUNOR_RTF_WORDS(DUNOR_RTF_WORD_ENTRY)
 #undef DUNOR_RTF_WORD_ENTRY
-        for (const char* d : kSkipped) t.emplace(d, K::skipped);
-        return t;
-    }();
-    const auto it = table.find(w);
-    return it == table.end() ? K::none : it->second;
+        for (const char* d : kSkipped) add(d, K::skipped);
+    }
+    K find(std::string_view w) const {
+        for (std::size_t i = hash(w);; i = (i + 1) & (kSlots - 1)) {
+            const Slot& s = slots_[i];
+            if (s.name.empty()) return K::none;
+            if (s.name == w) return s.id;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = 1024;
+    struct Slot {
+        std::string_view name;
+        K id = K::none;
+    };
+    static std::size_t hash(std::string_view w) {
+        std::uint32_t h = 2166136261u;  // FNV-1a
+        for (const char c : w) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h & (kSlots - 1);
+    }
+    void add(std::string_view name, K id) {
+        std::size_t i = hash(name);
+        while (!slots_[i].name.empty() && slots_[i].name != name) i = (i + 1) & (kSlots - 1);
+        if (slots_[i].name.empty()) slots_[i] = {name, id};
+    }
+    Slot slots_[kSlots];
+};
+
+K keyword(std::string_view w) {
+    static const Keywords table;
+    return table.find(w);
 }
+
+// RTF's letters and digits are ASCII's, whatever the locale.
+inline bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A control word as read: its letters (for the messages) and its id.
 struct Word {
@@ -228,7 +259,7 @@ private:
         ++pos_;
         if (pos_ >= in_.size()) fail("the RTF ends after a backslash");
         const char c = in_[pos_];
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
+        if (!ascii_letter(c)) {
             ++pos_;
             switch (c) {
                 case '\'': {
@@ -253,17 +284,17 @@ private:
             }
         }
         std::size_t e = pos_;
-        while (e < in_.size() && std::isalpha(static_cast<unsigned char>(in_[e]))) ++e;
+        while (e < in_.size() && ascii_letter(in_[e])) ++e;
         if (e - pos_ > 32) fail("control word longer than 32 letters");
         const std::string_view name(in_.data() + pos_, e - pos_);
         pos_ = e;
         bool has_param = false;
         long long param = 0;
-        if (pos_ < in_.size() && (in_[pos_] == '-' || std::isdigit(static_cast<unsigned char>(in_[pos_])))) {
+        if (pos_ < in_.size() && (in_[pos_] == '-' || ascii_digit(in_[pos_]))) {
             const bool neg = in_[pos_] == '-';
             if (neg) ++pos_;
             std::size_t d = pos_;
-            while (d < in_.size() && std::isdigit(static_cast<unsigned char>(in_[d]))) ++d;
+            while (d < in_.size() && ascii_digit(in_[d])) ++d;
             if (d == pos_) fail("'-' without a number after \\" + std::string(name));
             if (d - pos_ > 10) fail("number too large in \\" + std::string(name) + in_.substr(pos_, std::min<std::size_t>(d - pos_, 20)));
             for (std::size_t k = pos_; k < d; ++k) param = param * 10 + (in_[k] - '0');

@@ -36,7 +36,7 @@ public:
         header();
         body(whole);
         out_ += "}\r\n";
-        return std::move(out_);
+        return pending_.empty() ? std::move(out_) : with_pictures();
     }
 
 private:
@@ -55,6 +55,33 @@ private:
     // The PNG bytes of the range's pictures, encoded side by side: a report's pictures are
     // independent and their encoding is most of the time its saving takes.
     std::map<std::size_t, std::future<std::vector<std::uint8_t>>> encoded_;
+    // The PNG pictures whose bytes go in at `at` of out_: the text is written while they are
+    // still being encoded, and they are waited for only once it is done.
+    struct Pending {
+        std::size_t at;
+        std::size_t index;
+        const Picture* picture;
+    };
+    std::vector<Pending> pending_;
+
+    std::string with_pictures() {
+        std::vector<std::vector<std::uint8_t>> bytes;
+        std::size_t size = out_.size();
+        for (const Pending& p : pending_) {
+            bytes.push_back(png(p.index, *p.picture));
+            size += 2 * bytes.back().size() + 2 * (bytes.back().size() / 64 + 1);
+        }
+        std::string out;
+        out.reserve(size);
+        std::size_t from = 0;
+        for (std::size_t k = 0; k < pending_.size(); ++k) {
+            out.append(out_, from, pending_[k].at - from);
+            hex(out, bytes[k]);
+            from = pending_[k].at;
+        }
+        out.append(out_, from, std::string::npos);
+        return out;
+    }
 
     static bool raw_picture(const Picture& p) {
         return (p.kind == Picture::Kind::Jpeg && !p.data.empty()) || p.kind == Picture::Kind::Metafile;
@@ -337,7 +364,8 @@ private:
         const int h = raw ? p.source_height : p.image.height();
         out_ += "\\picw" + std::to_string(w) + "\\pich" + std::to_string(h) + "\\picwgoal" +
                 std::to_string(p.width_twips) + "\\pichgoal" + std::to_string(p.height_twips);
-        hex(out_, raw ? p.data : png(index, p));
+        if (raw) hex(out_, p.data);
+        else pending_.push_back({out_.size(), index, &p});
         out_ += "}";
         need_delim_ = false;
     }
