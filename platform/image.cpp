@@ -46,11 +46,20 @@ namespace {
 
 bool from_qimage(const QImage& src, Image& out) {
     if (src.isNull()) return false;
-    QImage img = src.convertToFormat(QImage::Format_ARGB32);
+    // A 32-bit RGB picture (a drawing's raster) is taken as Qt converts it, its alpha set opaque,
+    // without the copy the conversion makes first.
+    const bool rgb = src.format() == QImage::Format_RGB32;
+    const QImage img = rgb ? src : src.convertToFormat(QImage::Format_ARGB32);
     Image result(img.width(), img.height());
-    for (int y = 0; y < img.height(); ++y)
-        std::memcpy(result.pixels().data() + static_cast<std::size_t>(y) * img.width(), img.constScanLine(y),
-                    static_cast<std::size_t>(img.width()) * 4);
+    for (int y = 0; y < img.height(); ++y) {
+        std::uint32_t* d = result.pixels().data() + static_cast<std::size_t>(y) * img.width();
+        if (rgb) {
+            const QRgb* s = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x) d[x] = s[x] | 0xFF000000u;
+        } else {
+            std::memcpy(d, img.constScanLine(y), static_cast<std::size_t>(img.width()) * 4);
+        }
+    }
     out = std::move(result);
     return true;
 }

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/qt_bridge.h"
 #include "tests/support/temp_root.h"
 
 namespace {
@@ -189,6 +190,25 @@ TEST(Image, AFileReadAgainGivesWhatItHoldsNow) {
         platform::Image back;
         ASSERT_TRUE(back.load_file(path));
         EXPECT_TRUE(back == *now);
+    }
+}
+
+// A raster taken into an Image is what Qt's conversion to 32-bit ARGB gives, a 32-bit RGB one
+// (whose alpha bytes may hold anything) made opaque.
+TEST(Image, ARasterTakenIsQtsConversion) {
+    std::uint32_t seed = 5;
+    for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        QImage q(13, 7, f);
+        for (int y = 0; y < q.height(); ++y)
+            for (int x = 0; x < q.width(); ++x)
+                reinterpret_cast<QRgb*>(q.scanLine(y))[x] = seed = seed * 1664525u + 1013904223u;
+        if (f == QImage::Format_ARGB32_Premultiplied) q = q.convertToFormat(f);  // a valid premultiplied one
+        platform::Image ours;
+        ASSERT_TRUE(platform::from_qimage_into(q, ours));
+        const QImage qt = q.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < q.height(); ++y)
+            for (int x = 0; x < q.width(); ++x) EXPECT_EQ(ours.pixel(x, y), qt.pixel(x, y)) << x << "," << y;
     }
 }
 
