@@ -1,10 +1,10 @@
 #pragma once
 // The PNG file of an Image, for Image::encode_png: byte for byte what Qt's PNG writer makes of
-// the image as a 32-bit ARGB QImage (RGBA of 8 bits, the resolution chunk, libpng's zlib settings
-// and IDAT chunks), written through the same libpng. What differs is how each row's filter is
-// chosen: libpng tries all five filters byte by byte on every row, which was most of what
-// encoding a report's pictures cost; here one vectorised pass gives the sums of all five and
-// libpng is told the one its own rule would pick. Not for the system's code.
+// the image as a 32-bit ARGB QImage through libpng (RGBA of 8 bits, the resolution chunk, each
+// row's filter chosen by libpng's rule, libpng's zlib settings and IDAT chunks), written here with
+// the same zlib. libpng tries all five filters on every row byte by byte, which was most of what
+// encoding a report's pictures cost; here the filters are tried sixteen bytes at a time, each
+// given up as soon as it has lost. Not for the system's code.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
