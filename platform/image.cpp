@@ -115,7 +115,8 @@ bool read_plain_bmp(const std::string& path, Image& out) {
     if (pixels * 4 > (256u << 20)) return false;
     const std::size_t row = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
     const std::size_t size = row * static_cast<std::size_t>(height);
-    const std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[size]);  // every byte read below
+    // Every byte read below; sixteen more, which the four-pixel loads may look at past the end.
+    const std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[size + 16]);
     in.seekg(offset);
     if (!in.read(reinterpret_cast<char*>(data.get()), static_cast<std::streamsize>(size))) return false;
     Image img(width, height);
@@ -123,6 +124,20 @@ bool read_plain_bmp(const std::string& path, Image& out) {
         const std::uint8_t* p = data.get() + row * static_cast<std::size_t>(height - 1 - y);
         std::uint32_t* d = img.pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         std::int32_t x = 0;
+#ifdef DUNOR_BMP_SSE2
+        // Four pixels in a register: their twelve bytes split into two halves of six, the upper
+        // moved up to the register's upper half, then each half's two pixels of three bytes
+        // spread to four.
+        const __m128i low6 = _mm_set_epi64x(0, 0x0000FFFFFFFFFFFFll), high6 = _mm_set_epi64x(0x0000FFFFFFFFFFFFll, 0);
+        const __m128i first = _mm_set1_epi64x(0x0000000000FFFFFFll), second = _mm_set1_epi64x(0x00FFFFFF00000000ll);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; x + 4 <= width; x += 4, p += 12, d += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i t = _mm_or_si128(_mm_and_si128(v, low6), _mm_and_si128(_mm_slli_si128(v, 2), high6));
+            const __m128i px = _mm_or_si128(_mm_and_si128(t, first), _mm_and_si128(_mm_slli_epi64(t, 8), second));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(px, opaque));
+        }
+#endif
         if constexpr (std::endian::native == std::endian::little) {
             // Four pixels are three words, B G R B | G R B G | R B G R, taken apart in registers.
             for (; x + 4 <= width; x += 4, p += 12, d += 4) {
