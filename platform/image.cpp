@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fstream>
@@ -26,7 +27,15 @@ namespace platform {
 
 Image::Image(int width, int height, std::uint32_t fill)
     : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+    // A colour of four equal bytes (white, transparent black) is filled in as bytes, which is
+    // many times quicker than a pixel at a time.
+    if (fill == 0) return;
+    if ((fill & 0xFFu) * 0x01010101u == fill)
+        std::memset(pixels_.data(), static_cast<int>(fill & 0xFFu), pixels_.size() * sizeof fill);
+    else
+        std::fill(pixels_.begin(), pixels_.end(), fill);
+}
 
 std::uint32_t Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)

@@ -3,10 +3,12 @@
 // colour table, one \pard group of properties per paragraph, tables as
 // \trowd ... \cellx ... \cell ... \row, pictures as \pict groups in hex.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <future>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/richtext/rich_content.h"
@@ -24,6 +26,14 @@ struct FontKey {
 };
 
 int half_points(int twips) { return (twips >= 0 ? twips + 5 : twips - 5) / 10; }
+
+// A control word and its number appended in place: a report has thousands of them.
+void append(std::string& out, const char* word, long n) {
+    out += word;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
 
 class Writer {
 public:
@@ -145,11 +155,14 @@ private:
         if (fonts_.empty()) add(begin_ < c_.items.size() ? c_.char_formats[c_.items[begin_].cf] : c_.default_char);
     }
 
-    void word(const std::string& w) {
+    void word(std::string_view w) {
         out_ += w;
         need_delim_ = true;
     }
-    void word(const char* w, long n) { word(w + std::to_string(n)); }
+    void word(const char* w, long n) {
+        append(out_, w, n);
+        need_delim_ = true;
+    }
 
     void text_char(char32_t ch) {
         if (need_delim_) {
@@ -299,13 +312,15 @@ private:
     static void border(std::string& out, const char* prefix, const Border& b) {
         if (!b.on) return;
         out += prefix;
-        out += "\\brdrs\\brdrw" + std::to_string(b.width_twips) + " ";
+        append(out, "\\brdrs\\brdrw", b.width_twips);
+        out += ' ';
     }
 
     void row_definition(const RowFormat& r, std::size_t cells_used) {
         out_ += "\\trowd";
         out_ += r.alignment == Alignment::Center ? "\\trqc" : r.alignment == Alignment::Right ? "\\trqr" : "\\trql";
-        out_ += "\\trgaph" + std::to_string(r.gap_twips) + "\\trleft" + std::to_string(r.left_twips);
+        append(out_, "\\trgaph", r.gap_twips);
+        append(out_, "\\trleft", r.left_twips);
         if (r.header) out_ += "\\trhdr";
         border(out_, "\\trbrdrt", r.top);
         border(out_, "\\trbrdrl", r.left);
@@ -321,7 +336,7 @@ private:
             border(out_, "\\clbrdrl", cell.left);
             border(out_, "\\clbrdrb", cell.bottom);
             border(out_, "\\clbrdrr", cell.right);
-            out_ += "\r\n\\cellx" + std::to_string(cell.right_edge);
+            append(out_, "\r\n\\cellx", cell.right_edge);
             edge = cell.right_edge;
         }
         need_delim_ = true;
@@ -338,10 +353,10 @@ private:
             case Alignment::Justify: out_ += "\\qj"; break;
             case Alignment::Left: break;
         }
-        if (p.left_indent) out_ += "\\li" + std::to_string(p.left_indent);
-        if (p.right_indent) out_ += "\\ri" + std::to_string(p.right_indent);
-        if (p.first_line_indent) out_ += "\\fi" + std::to_string(p.first_line_indent);
-        for (int t : p.tabs) out_ += "\\tx" + std::to_string(t);
+        if (p.left_indent) append(out_, "\\li", p.left_indent);
+        if (p.right_indent) append(out_, "\\ri", p.right_indent);
+        if (p.first_line_indent) append(out_, "\\fi", p.first_line_indent);
+        for (int t : p.tabs) append(out_, "\\tx", t);
         need_delim_ = true;
     }
 
