@@ -389,11 +389,15 @@ bool Image::save_bmp(const std::string& path, std::string* error) const {
     return save_bmp_qimage(empty() ? QImage() : to_qimage(*this).convertToFormat(QImage::Format_RGB32), path, error);
 }
 
-std::vector<std::uint8_t> Image::encode_png() const {
+std::pair<int, int> Image::png_resolution() {
     // Qt's writer of the image as a QImage, whose resolution is a new QImage's.
     const QImage fresh(1, 1, QImage::Format_ARGB32);
-    return png::encode(*this, fresh.dotsPerMeterX(), fresh.dotsPerMeterY());
+    return {fresh.dotsPerMeterX(), fresh.dotsPerMeterY()};
 }
+std::vector<std::uint8_t> Image::encode_png(std::pair<int, int> resolution) const {
+    return png::encode(*this, resolution.first, resolution.second);
+}
+std::vector<std::uint8_t> Image::encode_png() const { return encode_png(png_resolution()); }
 std::vector<std::uint8_t> Image::encode_bmp() const { return encode(*this, "BMP"); }
 
 }  // namespace platform

@@ -106,8 +106,10 @@ private:
             if (!raw_picture(p) && !p.png.bytes.valid() && !encoded_.count(it.extra)) todo.push_back(it.extra);
         }
         if (todo.size() < 2) return;  // one picture gains nothing from another thread
+        const std::pair<int, int> dpm = Image::png_resolution();
         for (std::size_t i : todo)
-            encoded_[i] = std::async(std::launch::async, [p = c_.pictures[i].get()] { return p->image.encode_png(); });
+            encoded_[i] =
+                std::async(std::launch::async, [p = c_.pictures[i].get(), dpm] { return p->image.encode_png(dpm); });
     }
 
     std::vector<std::uint8_t> png(std::size_t index, const Picture& p) {
