@@ -7,7 +7,9 @@
 #include "modules/columns/window/pilastri.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
+#include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "modules/floor_slab/window/solaio.h"
+#include "modules/plane_frame/window/telaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/slab_opening/window/foro.h"
@@ -46,12 +48,14 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloSolaio, [](platform::MdiForm& p) { return std::make_unique<Solaio>(p); });
     RegistraFinestra(kModuloTraveContinua, [](platform::MdiForm& p) { return std::make_unique<TraveCon>(p); });
     RegistraFinestra(kModuloSbalzoAng, [](platform::MdiForm& p) { return std::make_unique<SbalzoAng>(p); });
+    RegistraFinestra(kModuloSbalzoLat, [](platform::MdiForm& p) { return std::make_unique<SbalzoLat>(p); });
     RegistraFinestra(kModuloSezioniFinestra, [](platform::MdiForm& p) { return std::make_unique<Sezioni>(p); });
     RegistraFinestra(kModuloTraveRovescia, [](platform::MdiForm& p) { return std::make_unique<TraveRov>(p); });
     RegistraFinestra(kModuloAcciaio, [](platform::MdiForm& p) { return std::make_unique<Acciaio>(p); });
     RegistraFinestra(kModuloMuro, [](platform::MdiForm& p) { return std::make_unique<Muro>(p); });
     RegistraFinestra(kModuloForo, [](platform::MdiForm& p) { return std::make_unique<Foro>(p); });
     RegistraFinestra(kModuloPlinto, [](platform::MdiForm& p) { return std::make_unique<Plinto>(p); });
+    RegistraFinestra(kModuloTelaio, [](platform::MdiForm& p) { return std::make_unique<TelPia>(p); });
     RegistraFinestra(kModuloScala, [](platform::MdiForm& p) { return std::make_unique<ScalaR>(p); });
     RegistraFinestra(kModuloScalaG, [](platform::MdiForm& p) { return std::make_unique<ScalaG>(p); });
     RegistraFinestra(kModuloPilastri, [](platform::MdiForm& p) { return std::make_unique<Pilastri>(p); });

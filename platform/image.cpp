@@ -5,11 +5,20 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define DUNOR_BMP_SSE2 1
+#endif
+
+#include "platform/png_encoder.h"
 #include "platform/qt_bridge.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
@@ -18,7 +27,15 @@ namespace platform {
 
 Image::Image(int width, int height, std::uint32_t fill)
     : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+    // A colour of four equal bytes (white, transparent black) is filled in as bytes, which is
+    // many times quicker than a pixel at a time.
+    if (fill == 0) return;
+    if ((fill & 0xFFu) * 0x01010101u == fill)
+        std::memset(pixels_.data(), static_cast<int>(fill & 0xFFu), pixels_.size() * sizeof fill);
+    else
+        std::fill(pixels_.begin(), pixels_.end(), fill);
+}
 
 std::uint32_t Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
@@ -38,11 +55,20 @@ namespace {
 
 bool from_qimage(const QImage& src, Image& out) {
     if (src.isNull()) return false;
-    QImage img = src.convertToFormat(QImage::Format_ARGB32);
+    // A 32-bit RGB picture (a drawing's raster) is taken as Qt converts it, its alpha set opaque,
+    // without the copy the conversion makes first.
+    const bool rgb = src.format() == QImage::Format_RGB32;
+    const QImage img = rgb ? src : src.convertToFormat(QImage::Format_ARGB32);
     Image result(img.width(), img.height());
-    for (int y = 0; y < img.height(); ++y)
-        std::memcpy(result.pixels().data() + static_cast<std::size_t>(y) * img.width(), img.constScanLine(y),
-                    static_cast<std::size_t>(img.width()) * 4);
+    for (int y = 0; y < img.height(); ++y) {
+        std::uint32_t* d = result.pixels().data() + static_cast<std::size_t>(y) * img.width();
+        if (rgb) {
+            const QRgb* s = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x) d[x] = s[x] | 0xFF000000u;
+        } else {
+            std::memcpy(d, img.constScanLine(y), static_cast<std::size_t>(img.width()) * 4);
+        }
+    }
     out = std::move(result);
     return true;
 }
@@ -71,18 +97,153 @@ QImage to_qimage(const Image& image) {
 
 bool from_qimage_into(const QImage& src, Image& out) { return from_qimage(src, out); }
 
+namespace {
+
+std::uint32_t get_le(const std::uint8_t* at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes; i-- > 0;) v = v << 8 | at[i];
+    return v;
+}
+
+// A .bmp of 24 bits a pixel, uncompressed, rows from the bottom: the layout the result views save
+// their pictures in (and Qt's BMP writer uses). Decoded in one pass, as Qt's reader decodes it
+// (every pixel opaque); Qt's reader takes each pixel through its general path, which was most of
+// what putting a view's picture into a report cost. false, with nothing read, for any other file,
+// and for one shorter than its header says: Qt reads those.
+bool read_plain_bmp(const std::string& path, Image& out) {
+    std::ifstream in(path, std::ios::binary);
+    std::uint8_t h[54];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    const std::uint32_t offset = get_le(h + 10, 4), header = get_le(h + 14, 4);
+    const auto width = static_cast<std::int32_t>(get_le(h + 18, 4)), height = static_cast<std::int32_t>(get_le(h + 22, 4));
+    if (h[0] != 'B' || h[1] != 'M' || header != 40 || get_le(h + 26, 2) != 1 || get_le(h + 28, 2) != 24 ||
+        get_le(h + 30, 4) != 0 || get_le(h + 46, 4) != 0 || offset < sizeof h || width <= 0 || height <= 0)
+        return false;
+    // Qt refuses a picture of more than 256 MB; so does this reader, leaving it to Qt.
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (pixels * 4 > (256u << 20)) return false;
+    const std::size_t row = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
+    const std::size_t size = row * static_cast<std::size_t>(height);
+    // Every byte read below; sixteen more, which the four-pixel loads may look at past the end.
+    const std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[size + 16]);
+    in.seekg(offset);
+    if (!in.read(reinterpret_cast<char*>(data.get()), static_cast<std::streamsize>(size))) return false;
+    Image img(width, height);
+    for (std::int32_t y = 0; y < height; ++y) {
+        const std::uint8_t* p = data.get() + row * static_cast<std::size_t>(height - 1 - y);
+        std::uint32_t* d = img.pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        std::int32_t x = 0;
+#ifdef DUNOR_BMP_SSE2
+        // Four pixels in a register: their twelve bytes split into two halves of six, the upper
+        // moved up to the register's upper half, then each half's two pixels of three bytes
+        // spread to four.
+        const __m128i low6 = _mm_set_epi64x(0, 0x0000FFFFFFFFFFFFll), high6 = _mm_set_epi64x(0x0000FFFFFFFFFFFFll, 0);
+        const __m128i first = _mm_set1_epi64x(0x0000000000FFFFFFll), second = _mm_set1_epi64x(0x00FFFFFF00000000ll);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; x + 4 <= width; x += 4, p += 12, d += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i t = _mm_or_si128(_mm_and_si128(v, low6), _mm_and_si128(_mm_slli_si128(v, 2), high6));
+            const __m128i px = _mm_or_si128(_mm_and_si128(t, first), _mm_and_si128(_mm_slli_epi64(t, 8), second));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(px, opaque));
+        }
+#endif
+        if constexpr (std::endian::native == std::endian::little) {
+            // Four pixels are three words, B G R B | G R B G | R B G R, taken apart in registers.
+            for (; x + 4 <= width; x += 4, p += 12, d += 4) {
+                std::uint32_t w[3];
+                std::memcpy(w, p, 12);
+                d[0] = 0xFF000000u | (w[0] & 0xFFFFFFu);
+                d[1] = 0xFF000000u | w[0] >> 24 | (w[1] & 0xFFFFu) << 8;
+                d[2] = 0xFF000000u | w[1] >> 16 | (w[2] & 0xFFu) << 16;
+                d[3] = 0xFF000000u | w[2] >> 8;
+            }
+        }
+        for (; x < width; ++x, p += 3, ++d)
+            *d = 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+    }
+    out = std::move(img);
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The pictures Qt's readers decoded, each with the bytes of its file: the shipped pictures a report
+// puts in at every run (the code's diagrams) are decoded once. A picture is taken from here only
+// for a file whose bytes are those decoded, every one of them; any other file is read again.
+class DecodedPictures {
+public:
+    static constexpr std::size_t kMaxFile = 1u << 20;
+    static constexpr std::size_t kMaxEntries = 16;
+
+    bool find(const std::string& path, const std::vector<char>& bytes, Image& out) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (const Entry& e : entries_)
+            if (e.path == path && e.bytes == bytes) {
+                out = e.image;
+                return true;
+            }
+        return false;
+    }
+    void keep(const std::string& path, std::vector<char> bytes, const Image& image) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        std::erase_if(entries_, [&](const Entry& e) { return e.path == path; });
+        if (entries_.size() >= kMaxEntries) entries_.erase(entries_.begin());
+        entries_.push_back({path, std::move(bytes), image});
+    }
+
+private:
+    struct Entry {
+        std::string path;
+        std::vector<char> bytes;
+        Image image;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+DecodedPictures& decoded_pictures() {
+    static DecodedPictures pictures;
+    return pictures;
+}
+
+// The bytes of a file of up to `limit` bytes; false for a larger one or one that cannot be read.
+bool small_file(const std::string& path, std::size_t limit, std::vector<char>& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::uint64_t>(size) > limit) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(bytes.data(), size));
+}
+
+}  // namespace
+
 bool Image::load_file(const std::string& path, std::string* error) {
     QFile file(QString::fromStdString(path));
     if (!file.exists()) {
         set_error(error, "picture file not found: " + path);
         return false;
     }
+    if (read_plain_bmp(path, *this)) return true;
+    std::vector<char> before;
+    const bool small = small_file(path, DecodedPictures::kMaxFile, before);
+    if (small && decoded_pictures().find(path, before, *this)) return true;
     QImage img;
     if (!img.load(QString::fromStdString(path))) {
         set_error(error, "not a picture: " + path);
         return false;
     }
-    return from_qimage(img, *this);
+    Image result;
+    if (!from_qimage(img, result)) return false;
+    // Kept only when the file held the same bytes before and after Qt read it.
+    std::vector<char> after;
+    if (small && small_file(path, DecodedPictures::kMaxFile, after) && after == before)
+        decoded_pictures().keep(path, std::move(after), result);
+    *this = std::move(result);
+    return true;
 }
 
 bool Image::load_bytes(const std::vector<std::uint8_t>& data, std::string* error) {
@@ -174,6 +335,20 @@ std::string_view encode_bmp24(const QImage& image, std::unique_ptr<char[]>& spil
         char* const start = d + kHeader + row * static_cast<std::size_t>(h - 1 - y);
         char* b = start;
         int x = 0;
+#ifdef DUNOR_BMP_SSE2
+        // Four pixels in a register: each 64-bit half packs its two pixels into six bytes, the
+        // upper six are moved down beside the lower. The store writes four bytes past the twelve,
+        // which the next pixels overwrite: it stays two pixels clear of the row's end.
+        const __m128i low3 = _mm_set1_epi64x(0x0000000000FFFFFFll), high3 = _mm_set1_epi64x(0x0000FFFFFF000000ll);
+        const __m128i lower_half = _mm_set_epi64x(0, -1), upper_half = _mm_set_epi64x(-1, 0);
+        for (; x + 6 <= w; x += 4, p += 4, b += 12) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i t = _mm_or_si128(_mm_and_si128(v, low3), _mm_and_si128(_mm_srli_epi64(v, 8), high3));
+            const __m128i packed =
+                _mm_or_si128(_mm_and_si128(t, lower_half), _mm_srli_si128(_mm_and_si128(t, upper_half), 2));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(b), packed);
+        }
+#endif
         // Four pixels make twelve bytes, B G R B G R B G | R B G R, put together in registers
         // and stored as one 8-byte and one 4-byte word.
         for (; x + 4 <= w; x += 4, p += 4, b += 12) {
@@ -214,7 +389,15 @@ bool Image::save_bmp(const std::string& path, std::string* error) const {
     return save_bmp_qimage(empty() ? QImage() : to_qimage(*this).convertToFormat(QImage::Format_RGB32), path, error);
 }
 
-std::vector<std::uint8_t> Image::encode_png() const { return encode(*this, "PNG"); }
+std::pair<int, int> Image::png_resolution() {
+    // Qt's writer of the image as a QImage, whose resolution is a new QImage's.
+    const QImage fresh(1, 1, QImage::Format_ARGB32);
+    return {fresh.dotsPerMeterX(), fresh.dotsPerMeterY()};
+}
+std::vector<std::uint8_t> Image::encode_png(std::pair<int, int> resolution) const {
+    return png::encode(*this, resolution.first, resolution.second);
+}
+std::vector<std::uint8_t> Image::encode_png() const { return encode_png(png_resolution()); }
 std::vector<std::uint8_t> Image::encode_bmp() const { return encode(*this, "BMP"); }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // top row first.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -29,6 +30,11 @@ public:
     bool save_png(const std::string& path, std::string* error = nullptr) const;
     bool save_bmp(const std::string& path, std::string* error = nullptr) const;
     std::vector<std::uint8_t> encode_png() const;
+    // The same with the resolution given: for another thread, which must not ask the toolkit
+    // (a new QImage reads the screens, and Qt's image writers load plugins, neither safe off the
+    // main thread). png_resolution() is that resolution, asked on the calling thread.
+    std::vector<std::uint8_t> encode_png(std::pair<int, int> resolution) const;
+    static std::pair<int, int> png_resolution();
     std::vector<std::uint8_t> encode_bmp() const;  // a whole .bmp file (header included)
 
     bool operator==(const Image& o) const {

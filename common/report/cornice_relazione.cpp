@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
@@ -155,7 +156,8 @@ void ScrittoreRelazione::immagine_file(const std::string& percorso, const std::s
         std::min(15 * report_layout(0, 0).RTBox.Width - cornice.MargineRelazione, 11906.0 - 2 * 1134);
     double w = 15.0 * img.width(), h = 15.0 * img.height();
     if (riga > 0 && w > riga) h *= riga / w, w = riga;
-    box.document().insert_picture(img, static_cast<int>(std::lround(w)), std::max(1, static_cast<int>(std::lround(h))));
+    box.document().insert_picture(std::move(img), static_cast<int>(std::lround(w)),
+                                  std::max(1, static_cast<int>(std::lround(h))));
     if (box.Change) box.Change();
 }
 

@@ -54,4 +54,29 @@ private:
     mutable poligonale::Stato st_;  // reused from point to point
 };
 
+// One point of a sweep.
+struct PuntoMN {
+    double x = 0;     // neutral-axis depth below the compressed edge [cm]
+    double N = 0;     // [kg], compression positive
+    double M = 0;     // [kg·m], negative for the lower edge
+    double Nmax = 0;  // pure-compression capacity [kg]
+};
+
+// The sweep of the neutral axis over one compressed edge from x_inizio. The step grows 1, 10,
+// 100 (and 1000 cm in the first pass) as x passes h + 5, h + 50, h + 500. The pass ends when
+// N ≥ Nmax with the rounded moment repeating, when the rounded point has repeated more than 10
+// (first pass) or 20 (second pass) times, and in any case at x = h + 10⁵ cm. A point the shared
+// routine refuses ends the pass. The edge comes prepared once for all the points of its passes.
+std::vector<PuntoMN> SpazzataDominio(const LatoDominioMN& lato, double x_inizio, double h, bool prima_passata);
+
+// The whole boundary: the second pass of each edge from x = −10.
+struct DominioMN {
+    bool valido = false;
+    std::string messaggio;
+    std::vector<PuntoMN> positivo, negativo;  // the upper edge compressed, then the lower
+    double NMin = 0, NMax = 0, MMin = 0, MMax = 0;  // of the first passes from x = −5 [kg, kg·m]
+};
+// The domain of a section whose height is H.
+DominioMN CalcolaDominio(const SezionePoligonale& sezione, const StatoMateriali& m, double H);
+
 }  // namespace dunor

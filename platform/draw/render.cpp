@@ -516,42 +516,58 @@ bool flood_seed_fillable(const QImage& image, const FloodFillOp& op) {
 
 bool flood_fill(QImage& image, const FloodFillOp& op) {
     if (!flood_seed_fillable(image, op)) return false;
+    if (op.state.fill_style == FillStyle::Transparent) return true;  // a hollow brush paints nothing
     const Seed s = seed_of(image, op);
     const int w = image.width(), h = image.height();
     const QRgb border = rgb_of(op.border);
-    auto at = [&](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] & 0xFFFFFF; };
+    const uchar* const bits = image.constBits();
+    const auto bpl = static_cast<std::size_t>(image.bytesPerLine());
 
-    // The area: every pixel reached from the seed through its four neighbours without
-    // crossing a pixel of the border colour.
+    // The area: every pixel reached from the seed through its four neighbours without crossing
+    // a pixel of the border colour, found a run of a row at a time; for each run the rows above
+    // and below are searched for the runs that touch it.
     std::vector<std::uint8_t> area(static_cast<std::size_t>(w) * h, 0);
-    std::vector<std::pair<int, int>> stack{{s.x, s.y}};
-    area[static_cast<std::size_t>(s.y) * w + s.x] = 1;
-    while (!stack.empty()) {
-        auto [x, y] = stack.back();
-        stack.pop_back();
-        const int nx[4] = {x + 1, x - 1, x, x};
-        const int ny[4] = {y, y, y + 1, y - 1};
-        for (int k = 0; k < 4; ++k) {
-            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
-            std::uint8_t& seen = area[static_cast<std::size_t>(ny[k]) * w + nx[k]];
-            if (seen || at(nx[k], ny[k]) == border) continue;
-            seen = 1;
-            stack.emplace_back(nx[k], ny[k]);
+    const auto open = [&](int x, int y) {
+        return !area[static_cast<std::size_t>(y) * w + x] &&
+               (reinterpret_cast<const QRgb*>(bits + static_cast<std::size_t>(y) * bpl)[x] & 0xFFFFFF) != border;
+    };
+    int left = s.x, right = s.x, top = s.y, bottom = s.y;  // the area's bounds
+    std::vector<std::pair<int, int>> seeds{{s.x, s.y}};
+    while (!seeds.empty()) {
+        const auto [x, y] = seeds.back();
+        seeds.pop_back();
+        if (!open(x, y)) continue;
+        int l = x, r = x;
+        while (l > 0 && open(l - 1, y)) --l;
+        while (r + 1 < w && open(r + 1, y)) ++r;
+        std::fill_n(area.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * w + l), r - l + 1, 1);
+        left = std::min(left, l), right = std::max(right, r), top = std::min(top, y), bottom = std::max(bottom, y);
+        for (const int ny : {y - 1, y + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            for (int k = l; k <= r; ++k)
+                if (open(k, ny) && (k == l || !open(k - 1, ny))) seeds.emplace_back(k, ny);
         }
     }
-    if (op.state.fill_style == FillStyle::Transparent) return true;  // a hollow brush paints nothing
 
-    QImage layer(w, h, QImage::Format_ARGB32);
+    // The brush painted over the whole picture gives each pixel of the area its colour: a solid
+    // brush one colour, which one pixel painted shows; a hatch its pattern, painted whole.
+    const bool solid = op.state.fill_style == FillStyle::Solid;
+    QImage layer(solid ? 1 : w, solid ? 1 : h, QImage::Format_ARGB32);
     layer.fill(Qt::transparent);
     {
         QPainter lp(&layer);
         lp.fillRect(layer.rect(), brush_for(op.state.fill_style, op.state.fill_color));
     }
-    for (int y = 0; y < h; ++y) {
+    const QRgb colour = reinterpret_cast<const QRgb*>(layer.constScanLine(0))[0];
+    for (int y = top; y <= bottom; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const QRgb* lrow = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            if (area[static_cast<std::size_t>(y) * w + x] && qAlpha(lrow[x]) > 0) row[x] = lrow[x] | 0xFF000000u;
+        const QRgb* lrow = solid ? nullptr : reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        const std::uint8_t* arow = area.data() + static_cast<std::size_t>(y) * w;
+        for (int x = left; x <= right; ++x) {
+            if (!arow[x]) continue;
+            const QRgb c = solid ? colour : lrow[x];
+            if (qAlpha(c) > 0) row[x] = c | 0xFF000000u;
+        }
     }
     return true;
 }

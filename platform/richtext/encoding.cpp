@@ -1,6 +1,5 @@
 // Windows-1252, UTF-8 and the Symbol font's code page.
-#include <algorithm>
-#include <cctype>
+#include <cstddef>
 
 #include "platform/richtext/rich_content.h"
 
@@ -53,11 +52,6 @@ constexpr char32_t kSymbol[224] = {
     // 0xF0
     0, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6,
     0x23AB, 0x23AC, 0x23AD, 0};
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 }  // namespace
 
@@ -127,7 +121,17 @@ std::u32string utf8_to_u32(const std::string& s) {
 
 void append_utf8(std::string& out, char32_t c) { dunor::rt::append_utf8(out, c); }
 
-bool is_symbol_font(const CharFormat& f) { return f.charset == 2 || lower(f.font_name) == "symbol"; }
+bool is_symbol_font(const CharFormat& f) {
+    // "Symbol" in any case, letter by letter: asked for every character written or shown.
+    static constexpr char kName[] = "symbol";
+    if (f.charset == 2) return true;
+    if (f.font_name.size() != sizeof kName - 1) return false;
+    for (std::size_t i = 0; i < f.font_name.size(); ++i) {
+        const char c = f.font_name[i];
+        if (c != kName[i] && c != kName[i] - ('a' - 'A')) return false;
+    }
+    return true;
+}
 
 }  // namespace rich
 

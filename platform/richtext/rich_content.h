@@ -59,8 +59,16 @@ struct RichDocument::Content {
     // page whose left and right margins leave that width.
     int wrap_twips = 0;
 
+    // The index of a format equal to f, added when there is none. The few last found are tried
+    // first: a report asks for the same handful again and again, among hundreds of table rows'.
     std::uint32_t intern(const CharFormat& f);
     std::uint32_t intern(const ParaFormat& f);
+    struct Recent {
+        std::uint32_t index[4] = {0, 0, 0, 0};
+        unsigned next = 0;
+        void keep(std::uint32_t i) { index[next++ % 4] = i; }
+    };
+    Recent recent_char, recent_para;
     std::uint32_t add_picture(std::shared_ptr<const Picture> p);
 
     void push_char(char32_t c, std::uint32_t cf) { items.push_back({c, cf, 0}); }

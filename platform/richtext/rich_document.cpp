@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/richtext/rich_content.h"
 #include "runtime/errors.h"
@@ -20,19 +21,28 @@ using rich::kPicture;
 
 // --- Content -------------------------------------------------------------------------------
 
-std::uint32_t RichDocument::Content::intern(const CharFormat& f) {
-    for (std::size_t i = char_formats.size(); i-- > 0;)
-        if (char_formats[i] == f) return static_cast<std::uint32_t>(i);
-    char_formats.push_back(f);
-    return static_cast<std::uint32_t>(char_formats.size() - 1);
+namespace {
+
+template <class F>
+std::uint32_t intern_in(std::vector<F>& formats, RichDocument::Content::Recent& recent, const F& f) {
+    for (const std::uint32_t i : recent.index)
+        if (i < formats.size() && formats[i] == f) return i;
+    std::size_t found = formats.size();
+    for (std::size_t i = formats.size(); i-- > 0;)
+        if (formats[i] == f) {
+            found = i;
+            break;
+        }
+    if (found == formats.size()) formats.push_back(f);
+    recent.keep(static_cast<std::uint32_t>(found));
+    return static_cast<std::uint32_t>(found);
 }
 
-std::uint32_t RichDocument::Content::intern(const ParaFormat& f) {
-    for (std::size_t i = para_formats.size(); i-- > 0;)
-        if (para_formats[i] == f) return static_cast<std::uint32_t>(i);
-    para_formats.push_back(f);
-    return static_cast<std::uint32_t>(para_formats.size() - 1);
-}
+}  // namespace
+
+std::uint32_t RichDocument::Content::intern(const CharFormat& f) { return intern_in(char_formats, recent_char, f); }
+
+std::uint32_t RichDocument::Content::intern(const ParaFormat& f) { return intern_in(para_formats, recent_para, f); }
 
 std::uint32_t RichDocument::Content::add_picture(std::shared_ptr<const Picture> p) {
     pictures.push_back(std::move(p));
@@ -282,24 +292,47 @@ CharFormat RichDocument::caret_format() const {
     return c.char_formats[c.items[0].cf];
 }
 
-void RichDocument::set_sel_text(const std::string& utf8) {
-    Content frag;
-    const std::uint32_t cf = frag.intern(caret_format());
-    const std::uint32_t pf = frag.intern(content_->para_formats[content_->para_at(start_)]);
+namespace {
+
+// The items of a text as set_sel_text inserts it: "\r\n", "\r" and "\n" as paragraph breaks, an
+// object mark as the replacement character, the other control characters but tab and line break
+// left out.
+template <class Char, class Break>
+void text_items(const std::string& utf8, Char&& put_char, Break&& put_break) {
     const std::u32string text = rich::utf8_to_u32(utf8);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t ch = text[i];
         if (ch == U'\r' || ch == U'\n') {
             if (ch == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
-            frag.push_break(cf, pf);
+            put_break();
         } else if (ch == kPicture) {
-            frag.push_char(0xFFFD, cf);  // the object mark of a picture is not a picture
+            put_char(0xFFFD);  // the object mark of a picture is not a picture
         } else if (ch < 0x20 && ch != U'\t' && ch != kLine) {
             continue;  // no other control character has a place in a document (0x07 would end a cell)
         } else {
-            frag.push_char(ch, cf);
+            put_char(ch);
         }
     }
+}
+
+}  // namespace
+
+void RichDocument::set_sel_text(const std::string& utf8) {
+    Content& c = *content_;
+    // Text put at the end of the document, where a report is written a piece at a time, goes in
+    // as it is, in the document's own formats; elsewhere it replaces the selection as a fragment.
+    if (length_ == 0 && static_cast<std::size_t>(start_) == c.items.size() && !c.para_formats[c.final_para].row) {
+        const std::uint32_t cf = c.intern(caret_format());
+        const std::uint32_t pf = c.intern(c.para_formats[c.final_para]);
+        text_items(utf8, [&](char32_t ch) { c.push_char(ch, cf); }, [&] { c.push_break(cf, pf); });
+        start_ = static_cast<long>(c.items.size());
+        pending_.reset();
+        return;
+    }
+    Content frag;
+    const std::uint32_t cf = frag.intern(caret_format());
+    const std::uint32_t pf = frag.intern(c.para_formats[c.para_at(start_)]);
+    text_items(utf8, [&](char32_t ch) { frag.push_char(ch, cf); }, [&] { frag.push_break(cf, pf); });
     replace_selection(std::move(frag));
 }
 
@@ -583,19 +616,22 @@ void RichDocument::set_sel_tab(int index, int twips) {
 
 // --- Pictures ------------------------------------------------------------------------------
 
-void RichDocument::insert_picture(const Image& image, int width_twips, int height_twips) {
+void RichDocument::insert_picture(Image image, int width_twips, int height_twips) {
     if (image.empty()) throw std::invalid_argument("rich text: the picture to insert is empty");
     if (width_twips < 0 || height_twips < 0 || width_twips > 31680 * 4 || height_twips > 31680 * 4)
         throw std::invalid_argument("rich text: picture size " + std::to_string(width_twips) + "x" +
                                     std::to_string(height_twips) + " twips out of range");
     auto pic = std::make_shared<Picture>();
     pic->kind = Picture::Kind::Png;
-    pic->image = image;
     pic->source_width = image.width();
     pic->source_height = image.height();
     pic->width_twips = width_twips > 0 ? width_twips : image.width() * 15;
     pic->height_twips = height_twips > 0 ? height_twips : image.height() * 15;
-    pic->png.bytes = std::async(std::launch::async, [img = image] { return img.encode_png(); }).share();
+    // The encoding keeps a copy of its own: the picture may be copied, and dropped, before it ends.
+    pic->png.bytes =
+        std::async(std::launch::async, [img = image, dpm = Image::png_resolution()] { return img.encode_png(dpm); })
+            .share();
+    pic->image = std::move(image);
     Content frag;
     const std::uint32_t cf = frag.intern(caret_format());
     frag.items.push_back({kPicture, cf, frag.add_picture(std::move(pic))});
@@ -605,7 +641,7 @@ void RichDocument::insert_picture(const Image& image, int width_twips, int heigh
 bool RichDocument::insert_picture_file(const std::string& path, std::string* error) {
     Image img;
     if (!img.load_file(path, error)) return false;
-    insert_picture(img);
+    insert_picture(std::move(img));
     return true;
 }
 

@@ -215,8 +215,8 @@ public:
     void set_wrap_width(int twips);
 
     // Pictures replace the selection, the caret ends after them. Size 0 means the image's own
-    // size at 15 twips a pixel.
-    void insert_picture(const Image& image, int width_twips = 0, int height_twips = 0);
+    // size at 15 twips a pixel. (Taken by value: a picture handed over is not copied again.)
+    void insert_picture(Image image, int width_twips = 0, int height_twips = 0);
     bool insert_picture_file(const std::string& path, std::string* error = nullptr);
 
     // Prints the whole document, or only the selection when `selection_only` is set and there is

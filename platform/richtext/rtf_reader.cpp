@@ -3,10 +3,11 @@
 // what common word processors write: ignorable destinations {\*\...}, \uN with \ucN fallbacks,
 // \'xx, nested groups, \par \line \tab, \pard \plain, tables, pictures.
 #include <algorithm>
-#include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/richtext/rich_content.h"
@@ -57,11 +58,79 @@ const char* const kSkipped[] = {
     "userprops", "template", "docvar", "bkmkstart", "bkmkend", "shpinst", "sp", "sn", "sv", "atnid",
     "atnauthor", "atrfstart", "atrfend", "private", "xmlattrname", "xmlattrvalue", "fontemb", "fontfile"};
 
-bool is_skipped_destination(const std::string& w) {
-    for (const char* s : kSkipped)
-        if (w == s) return true;
-    return false;
+// The control words the reader acts on. A token's word is looked up once, and the handlers
+// compare its id: a document has tens of thousands of control words, and comparing each one's
+// letters with every name the handlers know was most of what reading one cost.
+#define DUNOR_RTF_WORDS(X) X(b) X(bin) X(blue) X(box) X(brdrb) X(brdrbar) X(brdrbtw) X(brdrcf) X(brdrl) \
+    X(brdrnil) X(brdrnone) X(brdrr) X(brdrt) X(brdrw) X(bullet) X(cell) X(cellx) X(cf) X(clbrdrb) X(clbrdrl) \
+    X(clbrdrr) X(clbrdrt) X(colortbl) X(deff) X(dibitmap) X(dn) X(emdash) X(emfblip) X(emspace) X(endash) \
+    X(enspace) X(f) X(fcharset) X(fi) X(fldrslt) X(fonttbl) X(fs) X(green) X(i) X(intbl) X(jpegblip) X(keepn) \
+    X(ldblquote) X(li) X(line) X(listtext) X(lquote) X(macpict) X(margl) X(margr) X(nestcell) X(nestrow) \
+    X(nosupersub) X(page) X(paperw) X(par) X(pard) X(pich) X(pichgoal) X(picscalex) X(picscaley) X(pict) \
+    X(picw) X(picwgoal) X(plain) X(pmmetafile) X(pngblip) X(pntext) X(qc) X(qj) X(ql) X(qr) X(rdblquote) \
+    X(red) X(result) X(ri) X(row) X(rquote) X(shppict) X(shprslt) X(sub) X(super) X(tab) X(trbrdrb) X(trbrdrl) \
+    X(trbrdrr) X(trbrdrt) X(trgaph) X(trhdr) X(trleft) X(trowd) X(trqc) X(trql) X(trqr) X(tx) X(u) X(uc) X(ul) \
+    X(uld) X(uldash) X(uldb) X(ulnone) X(ulth) X(ulw) X(ulwave) X(up) X(wbitmap) X(wmetafile)
+
+enum class K : std::uint8_t {
+    none,     // a word the reader does not act on
+    skipped,  // a known destination without text (kSkipped)
+#define DUNOR_RTF_WORD_ID(n) n,
+    DUNOR_RTF_WORDS(DUNOR_RTF_WORD_ID)
+#undef DUNOR_RTF_WORD_ID
+};
+
+// The words by their letters: an open-addressed table of a power of two slots, filled a quarter.
+class Keywords {
+public:
+    Keywords() {
+#define DUNOR_RTF_WORD_ENTRY(n) add(#n, K::n);
+        DUNOR_RTF_WORDS(DUNOR_RTF_WORD_ENTRY)
+#undef DUNOR_RTF_WORD_ENTRY
+        for (const char* d : kSkipped) add(d, K::skipped);
+    }
+    K find(std::string_view w) const {
+        for (std::size_t i = hash(w);; i = (i + 1) & (kSlots - 1)) {
+            const Slot& s = slots_[i];
+            if (s.name.empty()) return K::none;
+            if (s.name == w) return s.id;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = 1024;
+    struct Slot {
+        std::string_view name;
+        K id = K::none;
+    };
+    static std::size_t hash(std::string_view w) {
+        std::uint32_t h = 2166136261u;  // FNV-1a
+        for (const char c : w) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h & (kSlots - 1);
+    }
+    void add(std::string_view name, K id) {
+        std::size_t i = hash(name);
+        while (!slots_[i].name.empty() && slots_[i].name != name) i = (i + 1) & (kSlots - 1);
+        if (slots_[i].name.empty()) slots_[i] = {name, id};
+    }
+    Slot slots_[kSlots];
+};
+
+K keyword(std::string_view w) {
+    static const Keywords table;
+    return table.find(w);
 }
+
+// RTF's letters and digits are ASCII's, whatever the locale.
+inline bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A control word as read: its letters (for the messages) and its id.
+struct Word {
+    std::string_view text;
+    K id = K::none;
+    bool operator==(K k) const { return id == k; }
+};
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -190,7 +259,7 @@ private:
         ++pos_;
         if (pos_ >= in_.size()) fail("the RTF ends after a backslash");
         const char c = in_[pos_];
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
+        if (!ascii_letter(c)) {
             ++pos_;
             switch (c) {
                 case '\'': {
@@ -207,7 +276,7 @@ private:
                     group_start_ = false;
                     text_byte(static_cast<unsigned char>(c), true);
                     return;
-                case '\r': case '\n': group_start_ = false; word("par", false, 0); return;
+                case '\r': case '\n': group_start_ = false; word(Word{"par", K::par}, false, 0); return;
                 case '~': group_start_ = false; unicode_char(0x00A0); return;
                 case '_': group_start_ = false; unicode_char(0x2011); return;
                 case '-': case ':': case '|': group_start_ = false; if (skip_ > 0) --skip_; return;
@@ -215,27 +284,27 @@ private:
             }
         }
         std::size_t e = pos_;
-        while (e < in_.size() && std::isalpha(static_cast<unsigned char>(in_[e]))) ++e;
+        while (e < in_.size() && ascii_letter(in_[e])) ++e;
         if (e - pos_ > 32) fail("control word longer than 32 letters");
-        const std::string name = in_.substr(pos_, e - pos_);
+        const std::string_view name(in_.data() + pos_, e - pos_);
         pos_ = e;
         bool has_param = false;
         long long param = 0;
-        if (pos_ < in_.size() && (in_[pos_] == '-' || std::isdigit(static_cast<unsigned char>(in_[pos_])))) {
+        if (pos_ < in_.size() && (in_[pos_] == '-' || ascii_digit(in_[pos_]))) {
             const bool neg = in_[pos_] == '-';
             if (neg) ++pos_;
             std::size_t d = pos_;
-            while (d < in_.size() && std::isdigit(static_cast<unsigned char>(in_[d]))) ++d;
-            if (d == pos_) fail("'-' without a number after \\" + name);
-            if (d - pos_ > 10) fail("number too large in \\" + name + in_.substr(pos_, std::min<std::size_t>(d - pos_, 20)));
+            while (d < in_.size() && ascii_digit(in_[d])) ++d;
+            if (d == pos_) fail("'-' without a number after \\" + std::string(name));
+            if (d - pos_ > 10) fail("number too large in \\" + std::string(name) + in_.substr(pos_, std::min<std::size_t>(d - pos_, 20)));
             for (std::size_t k = pos_; k < d; ++k) param = param * 10 + (in_[k] - '0');
             if (neg) param = -param;
-            if (param > 2147483647LL || param < -2147483648LL) fail("number out of range in \\" + name + std::to_string(param));
+            if (param > 2147483647LL || param < -2147483648LL) fail("number out of range in \\" + std::string(name) + std::to_string(param));
             has_param = true;
             pos_ = d;
         }
         if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
-        word(name, has_param, static_cast<long>(param));
+        word(Word{name, keyword(name)}, has_param, static_cast<long>(param));
     }
 
     void close_group() {
@@ -334,10 +403,10 @@ private:
 
     // --- control words --------------------------------------------------------------------
 
-    void check(const std::string& name, long v, long lo, long hi) {
+    void check(const Word& w, long v, long lo, long hi) {
         if (v < lo || v > hi)
-            fail("value out of range in \\" + name + std::to_string(v) + " (allowed " + std::to_string(lo) + ".." +
-                 std::to_string(hi) + ")");
+            fail("value out of range in \\" + std::string(w.text) + std::to_string(v) + " (allowed " +
+                 std::to_string(lo) + ".." + std::to_string(hi) + ")");
     }
 
     void set_dest(Dest d) {
@@ -345,26 +414,28 @@ private:
         cached_cf_ = -1;
     }
 
-    void word(const std::string& w, bool has, long p) {
+    void word(const Word& w, bool has, long p) {
         const bool at_group_start = group_start_;
         const bool ignorable = ignorable_;
         group_start_ = false;
         ignorable_ = false;
 
         // Words that change where the text goes.
-        if (w == "bin") return binary(has ? p : 0);
+        if (w == K::bin) return binary(has ? p : 0);
         if (st_.dest == Dest::Skip) return;
-        if (w == "fonttbl") return set_dest(Dest::FontTable);
-        if (w == "colortbl") return set_dest(Dest::ColorTable);
-        if (w == "pict") return start_picture();
-        if (w == "shppict" || w == "fldrslt" || w == "shprslt" || w == "result" || w == "listtext" || w == "pntext") return;
-        if (is_skipped_destination(w) || (ignorable && at_group_start)) return set_dest(Dest::Skip);
+        if (w == K::fonttbl) return set_dest(Dest::FontTable);
+        if (w == K::colortbl) return set_dest(Dest::ColorTable);
+        if (w == K::pict) return start_picture();
+        if (w == K::shppict || w == K::fldrslt || w == K::shprslt || w == K::result || w == K::listtext ||
+            w == K::pntext)
+            return;
+        if (w == K::skipped || (ignorable && at_group_start)) return set_dest(Dest::Skip);
 
         if (st_.dest == Dest::Pict) return picture_word(w, has, p);
         if (st_.dest == Dest::FontTable) return font_word(w, has, p);
         if (st_.dest == Dest::ColorTable) return color_word(w, has, p);
 
-        if (w == "u") {
+        if (w == K::u) {
             if (!has) return;
             check(w, p, -32768, 65535);
             char32_t u = static_cast<char32_t>(p < 0 ? p + 65536 : p);
@@ -385,18 +456,18 @@ private:
             --skip_;  // a control word stands for one fallback character
             return;
         }
-        if (w == "uc") {
+        if (w == K::uc) {
             check(w, p, 0, 10);
             st_.uc = static_cast<int>(p);
             return;
         }
-        if (w == "paperw" || w == "margl" || w == "margr") {
+        if (w == K::paperw || w == K::margl || w == K::margr) {
             // The page of a whole document: its width less the margins is the wrap width.
             check(w, p, 0, 1000000);
-            (w == "paperw" ? paperw_ : w == "margl" ? margl_ : margr_) = static_cast<int>(p);
+            (w == K::paperw ? paperw_ : w == K::margl ? margl_ : margr_) = static_cast<int>(p);
             return;
         }
-        if (w == "deff") {
+        if (w == K::deff) {
             check(w, p, 0, 32767);
             deff_ = static_cast<int>(p);
             cached_cf_ = -1;
@@ -411,40 +482,40 @@ private:
         special_word(w);
     }
 
-    bool char_word(const std::string& w, bool has, long p) {
+    bool char_word(const Word& w, bool has, long p) {
         CharState& c = st_.ch;
         const bool on = !has || p != 0;
-        if (w == "plain") {
+        if (w == K::plain) {
             c = CharState{};
-        } else if (w == "f") {
+        } else if (w == K::f) {
             check(w, p, 0, 32767);
             c.font = static_cast<int>(p);
-        } else if (w == "fs") {
+        } else if (w == K::fs) {
             check(w, p, 0, 3276);
             if (p > 0) c.half_points = static_cast<int>(p);
-        } else if (w == "b") {
+        } else if (w == K::b) {
             c.bold = on;
-        } else if (w == "i") {
+        } else if (w == K::i) {
             c.italic = on;
-        } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth" ||
-                   w == "ulwave") {
+        } else if (w == K::ul || w == K::uld || w == K::uldb || w == K::ulw || w == K::uldash || w == K::ulth ||
+                   w == K::ulwave) {
             c.underline = on;
-        } else if (w == "ulnone") {
+        } else if (w == K::ulnone) {
             c.underline = false;
-        } else if (w == "cf") {
+        } else if (w == K::cf) {
             check(w, p, 0, 32767);
             c.color = static_cast<int>(p);
-        } else if (w == "up") {
+        } else if (w == K::up) {
             check(w, has ? p : 6, 0, 3276);
             c.offset_twips = static_cast<int>((has ? p : 6) * 10);
-        } else if (w == "dn") {
+        } else if (w == K::dn) {
             check(w, has ? p : 6, 0, 3276);
             c.offset_twips = -static_cast<int>((has ? p : 6) * 10);
-        } else if (w == "super") {
+        } else if (w == K::super) {
             c.offset_twips = c.half_points * 10 / 3;
-        } else if (w == "sub") {
+        } else if (w == K::sub) {
             c.offset_twips = -(c.half_points * 10 / 4);
-        } else if (w == "nosupersub") {
+        } else if (w == K::nosupersub) {
             c.offset_twips = 0;
         } else {
             return false;
@@ -452,39 +523,39 @@ private:
         return true;
     }
 
-    bool para_word(const std::string& w, bool has, long p) {
+    bool para_word(const Word& w, bool has, long p) {
         ParaFormat& f = st_.para.format;
-        if (w == "pard") {
+        if (w == K::pard) {
             st_.para = ParaState{};
             target_ = BorderTarget::None;
-        } else if (w == "ql") {
+        } else if (w == K::ql) {
             f.alignment = Alignment::Left;
-        } else if (w == "qr") {
+        } else if (w == K::qr) {
             f.alignment = Alignment::Right;
-        } else if (w == "qc") {
+        } else if (w == K::qc) {
             f.alignment = Alignment::Center;
-        } else if (w == "qj") {
+        } else if (w == K::qj) {
             f.alignment = Alignment::Justify;
-        } else if (w == "li") {
+        } else if (w == K::li) {
             check(w, p, -kMaxLength, kMaxLength);
             f.left_indent = static_cast<int>(p);
-        } else if (w == "ri") {
+        } else if (w == K::ri) {
             check(w, p, -kMaxLength, kMaxLength);
             f.right_indent = static_cast<int>(p);
-        } else if (w == "fi") {
+        } else if (w == K::fi) {
             check(w, p, -kMaxLength, kMaxLength);
             f.first_line_indent = static_cast<int>(p);
-        } else if (w == "tx") {
+        } else if (w == K::tx) {
             check(w, p, -kMaxLength, kMaxLength);
             if (f.tabs.size() >= 64) fail("more than 64 tab stops in one paragraph");
             f.tabs.push_back(static_cast<int>(p));
-        } else if (w == "intbl") {
+        } else if (w == K::intbl) {
             st_.para.in_table = true;
-        } else if (w == "keepn") {
+        } else if (w == K::keepn) {
             f.keep_next = true;
-        } else if (w == "par") {
+        } else if (w == K::par) {
             end_paragraph(false);
-        } else if (w == "brdrt" || w == "brdrl" || w == "brdrb" || w == "brdrr" || w == "box") {
+        } else if (w == K::brdrt || w == K::brdrl || w == K::brdrb || w == K::brdrr || w == K::box) {
             target_ = BorderTarget::Para;
         } else {
             (void)has;
@@ -509,26 +580,26 @@ private:
         return nullptr;
     }
 
-    bool table_word(const std::string& w, bool has, long p) {
-        if (w == "trowd") {
+    bool table_word(const Word& w, bool has, long p) {
+        if (w == K::trowd) {
             row_def_ = RowFormat{};
             cell_def_ = CellFormat{};
             target_ = BorderTarget::None;
-        } else if (w == "trql") {
+        } else if (w == K::trql) {
             row_def_.alignment = Alignment::Left;
-        } else if (w == "trqc") {
+        } else if (w == K::trqc) {
             row_def_.alignment = Alignment::Center;
-        } else if (w == "trqr") {
+        } else if (w == K::trqr) {
             row_def_.alignment = Alignment::Right;
-        } else if (w == "trhdr") {
+        } else if (w == K::trhdr) {
             row_def_.header = true;
-        } else if (w == "trgaph") {
+        } else if (w == K::trgaph) {
             check(w, p, -kMaxLength, kMaxLength);
             row_def_.gap_twips = static_cast<int>(p);
-        } else if (w == "trleft") {
+        } else if (w == K::trleft) {
             check(w, p, -kMaxLength, kMaxLength);
             row_def_.left_twips = static_cast<int>(p);
-        } else if (w == "cellx") {
+        } else if (w == K::cellx) {
             check(w, p, -kMaxLength, kMaxLength);
             if (static_cast<int>(row_def_.cells.size()) >= kMaxCells)
                 fail("more than " + std::to_string(kMaxCells) + " cells in one table row");
@@ -536,27 +607,28 @@ private:
             row_def_.cells.push_back(cell_def_);
             cell_def_ = CellFormat{};
             target_ = BorderTarget::None;
-        } else if (w == "trbrdrt" || w == "trbrdrl" || w == "trbrdrb" || w == "trbrdrr" || w == "clbrdrt" ||
-                   w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") {
-            const bool row = w[0] == 't';
-            const char side = w.back();
+        } else if (w == K::trbrdrt || w == K::trbrdrl || w == K::trbrdrb || w == K::trbrdrr || w == K::clbrdrt ||
+                   w == K::clbrdrl || w == K::clbrdrb || w == K::clbrdrr) {
+            const bool row = w.text[0] == 't';
+            const char side = w.text.back();
             target_ = row ? (side == 't' ? BorderTarget::RowTop : side == 'l' ? BorderTarget::RowLeft
                              : side == 'b' ? BorderTarget::RowBottom : BorderTarget::RowRight)
                           : (side == 't' ? BorderTarget::CellTop : side == 'l' ? BorderTarget::CellLeft
                              : side == 'b' ? BorderTarget::CellBottom : BorderTarget::CellRight);
             if (Border* b = border_target()) *b = Border{};
-        } else if (w == "brdrnone" || w == "brdrnil") {
+        } else if (w == K::brdrnone || w == K::brdrnil) {
             if (Border* b = border_target()) b->on = false;
-        } else if (w == "brdrw") {
+        } else if (w == K::brdrw) {
             check(w, p, 0, 255);
             if (Border* b = border_target()) b->width_twips = static_cast<int>(p);
-        } else if (w.size() > 4 && w.compare(0, 4, "brdr") == 0 && w != "brdrcf" && w != "brdrbtw" && w != "brdrbar") {
+        } else if (w.text.size() > 4 && w.text.compare(0, 4, "brdr") == 0 && w != K::brdrcf && w != K::brdrbtw &&
+                   w != K::brdrbar) {
             if (Border* b = border_target()) b->on = true;  // \brdrs, \brdrdb, \brdrth, \brdrdot ...
-        } else if (w == "cell" || w == "nestcell") {
-            if (st_.dest == Dest::Body) out_.push_char(w == "cell" ? kCell : U'\t', current_cf());
-        } else if (w == "row") {
+        } else if (w == K::cell || w == K::nestcell) {
+            if (st_.dest == Dest::Body) out_.push_char(w == K::cell ? kCell : U'\t', current_cf());
+        } else if (w == K::row) {
             end_paragraph(true);
-        } else if (w == "nestrow") {
+        } else if (w == K::nestrow) {
             if (st_.dest == Dest::Body) out_.push_char(kLine, current_cf());
         } else {
             (void)has;
@@ -565,21 +637,21 @@ private:
         return true;
     }
 
-    void special_word(const std::string& w) {
+    void special_word(const Word& w) {
         if (st_.dest != Dest::Body) return;
         char32_t c = 0;
-        if (w == "tab") c = U'\t';
-        else if (w == "line") return out_.push_char(kLine, current_cf());
-        else if (w == "page") return end_paragraph(false);
-        else if (w == "emdash") c = 0x2014;
-        else if (w == "endash") c = 0x2013;
-        else if (w == "bullet") c = 0x2022;
-        else if (w == "lquote") c = 0x2018;
-        else if (w == "rquote") c = 0x2019;
-        else if (w == "ldblquote") c = 0x201C;
-        else if (w == "rdblquote") c = 0x201D;
-        else if (w == "emspace") c = 0x2003;
-        else if (w == "enspace") c = 0x2002;
+        if (w == K::tab) c = U'\t';
+        else if (w == K::line) return out_.push_char(kLine, current_cf());
+        else if (w == K::page) return end_paragraph(false);
+        else if (w == K::emdash) c = 0x2014;
+        else if (w == K::endash) c = 0x2013;
+        else if (w == K::bullet) c = 0x2022;
+        else if (w == K::lquote) c = 0x2018;
+        else if (w == K::rquote) c = 0x2019;
+        else if (w == K::ldblquote) c = 0x201C;
+        else if (w == K::rdblquote) c = 0x201D;
+        else if (w == K::emspace) c = 0x2003;
+        else if (w == K::enspace) c = 0x2002;
         else return;  // a word we do not need: ignored, as RTF asks
         out_.push_char(c, current_cf());
     }
@@ -633,8 +705,8 @@ private:
         cached_cf_ = -1;
     }
 
-    void font_word(const std::string& w, bool has, long p) {
-        if (w == "f") {
+    void font_word(const Word& w, bool has, long p) {
+        if (w == K::f) {
             if (font_open_) store_font();
             check(w, p, 0, 32767);
             font_being_defined_ = static_cast<int>(p);
@@ -642,20 +714,20 @@ private:
             font_name_.clear();
             font_trailing_blanks_ = 0;
             font_open_ = true;
-        } else if (w == "fcharset") {
+        } else if (w == K::fcharset) {
             check(w, p, 0, 255);
             font_charset_ = static_cast<int>(p);
-        } else if (w == "u" && has) {
+        } else if (w == K::u && has) {
             check(w, p, -32768, 65535);
             unicode_char(static_cast<char32_t>(p < 0 ? p + 65536 : p));
             skip_ = st_.uc;
         }
     }
 
-    void color_word(const std::string& w, bool, long p) {
-        if (w == "red" || w == "green" || w == "blue") {
+    void color_word(const Word& w, bool, long p) {
+        if (w == K::red || w == K::green || w == K::blue) {
             check(w, p, 0, 255);
-            (w == "red" ? red_ : w == "green" ? green_ : blue_) = static_cast<int>(p);
+            (w == K::red ? red_ : w == K::green ? green_ : blue_) = static_cast<int>(p);
             color_set_ = true;
         }
     }
@@ -676,24 +748,24 @@ private:
         nibble_ = -1;
     }
 
-    void picture_word(const std::string& w, bool has, long p) {
-        if (w == "pngblip" || w == "jpegblip" || w == "emfblip" || w == "macpict" || w == "pmmetafile") {
-            pict_kind_ = w;
-        } else if (w == "dibitmap" || w == "wbitmap") {
+    void picture_word(const Word& w, bool has, long p) {
+        if (w == K::pngblip || w == K::jpegblip || w == K::emfblip || w == K::macpict || w == K::pmmetafile) {
+            pict_kind_ = w.text;
+        } else if (w == K::dibitmap || w == K::wbitmap) {
             pict_kind_ = "dibitmap";
-        } else if (w == "wmetafile") {
-            pict_kind_ = w;
+        } else if (w == K::wmetafile) {
+            pict_kind_ = w.text;
             pict_mode_ = has ? static_cast<int>(p) : 8;
             check(w, pict_mode_, 1, 8);
-        } else if (w == "picw" || w == "pich") {
+        } else if (w == K::picw || w == K::pich) {
             check(w, p, 0, 1000000);
-            (w == "picw" ? picw_ : pich_) = p;
-        } else if (w == "picwgoal" || w == "pichgoal") {
+            (w == K::picw ? picw_ : pich_) = p;
+        } else if (w == K::picwgoal || w == K::pichgoal) {
             check(w, p, 0, kMaxLength * 2);
-            (w == "picwgoal" ? picwgoal_ : pichgoal_) = p;
-        } else if (w == "picscalex" || w == "picscaley") {
+            (w == K::picwgoal ? picwgoal_ : pichgoal_) = p;
+        } else if (w == K::picscalex || w == K::picscaley) {
             check(w, p, 1, 10000);
-            (w == "picscalex" ? scalex_ : scaley_) = p;
+            (w == K::picscalex ? scalex_ : scaley_) = p;
         }
     }
 

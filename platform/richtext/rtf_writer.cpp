@@ -3,10 +3,12 @@
 // colour table, one \pard group of properties per paragraph, tables as
 // \trowd ... \cellx ... \cell ... \row, pictures as \pict groups in hex.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <future>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/richtext/rich_content.h"
@@ -25,6 +27,14 @@ struct FontKey {
 
 int half_points(int twips) { return (twips >= 0 ? twips + 5 : twips - 5) / 10; }
 
+// A control word and its number appended in place: a report has thousands of them.
+void append(std::string& out, const char* word, long n) {
+    out += word;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
 class Writer {
 public:
     Writer(const Content& c, std::size_t begin, std::size_t end) : c_(c), begin_(begin), end_(end) {}
@@ -36,7 +46,7 @@ public:
         header();
         body(whole);
         out_ += "}\r\n";
-        return std::move(out_);
+        return pending_.empty() ? std::move(out_) : with_pictures();
     }
 
 private:
@@ -47,10 +57,41 @@ private:
     std::vector<FontKey> fonts_;
     std::vector<std::uint32_t> colors_;  // colour table entries after the automatic one
     std::optional<CharFormat> state_;    // the character state written so far
+    // The format index state_ was last found equal to (-1 none): a run of characters shares one,
+    // so a format is compared once a run, not once a character.
+    std::uint32_t state_cf_ = static_cast<std::uint32_t>(-1);
+    std::vector<signed char> symbol_;    // per format index: a Symbol font (1), not (0), not asked (-1)
     bool need_delim_ = false;
     // The PNG bytes of the range's pictures, encoded side by side: a report's pictures are
     // independent and their encoding is most of the time its saving takes.
     std::map<std::size_t, std::future<std::vector<std::uint8_t>>> encoded_;
+    // The PNG pictures whose bytes go in at `at` of out_: the text is written while they are
+    // still being encoded, and they are waited for only once it is done.
+    struct Pending {
+        std::size_t at;
+        std::size_t index;
+        const Picture* picture;
+    };
+    std::vector<Pending> pending_;
+
+    std::string with_pictures() {
+        std::vector<std::vector<std::uint8_t>> bytes;
+        std::size_t size = out_.size();
+        for (const Pending& p : pending_) {
+            bytes.push_back(png(p.index, *p.picture));
+            size += 2 * bytes.back().size() + 2 * (bytes.back().size() / 64 + 1);
+        }
+        std::string out;
+        out.reserve(size);
+        std::size_t from = 0;
+        for (std::size_t k = 0; k < pending_.size(); ++k) {
+            out.append(out_, from, pending_[k].at - from);
+            hex(out, bytes[k]);
+            from = pending_[k].at;
+        }
+        out.append(out_, from, std::string::npos);
+        return out;
+    }
 
     static bool raw_picture(const Picture& p) {
         return (p.kind == Picture::Kind::Jpeg && !p.data.empty()) || p.kind == Picture::Kind::Metafile;
@@ -65,8 +106,10 @@ private:
             if (!raw_picture(p) && !p.png.bytes.valid() && !encoded_.count(it.extra)) todo.push_back(it.extra);
         }
         if (todo.size() < 2) return;  // one picture gains nothing from another thread
+        const std::pair<int, int> dpm = Image::png_resolution();
         for (std::size_t i : todo)
-            encoded_[i] = std::async(std::launch::async, [p = c_.pictures[i].get()] { return p->image.encode_png(); });
+            encoded_[i] =
+                std::async(std::launch::async, [p = c_.pictures[i].get(), dpm] { return p->image.encode_png(dpm); });
     }
 
     std::vector<std::uint8_t> png(std::size_t index, const Picture& p) {
@@ -103,15 +146,25 @@ private:
                 if (!have) colors_.push_back(f.color);
             }
         };
-        for (std::size_t i = begin_; i < end_; ++i) add(c_.char_formats[c_.items[i].cf]);
+        // Each format once, where it first occurs: the tables keep the order of first use.
+        std::vector<bool> seen(c_.char_formats.size());
+        for (std::size_t i = begin_; i < end_; ++i) {
+            const std::uint32_t cf = c_.items[i].cf;
+            if (seen[cf]) continue;
+            seen[cf] = true;
+            add(c_.char_formats[cf]);
+        }
         if (fonts_.empty()) add(begin_ < c_.items.size() ? c_.char_formats[c_.items[begin_].cf] : c_.default_char);
     }
 
-    void word(const std::string& w) {
+    void word(std::string_view w) {
         out_ += w;
         need_delim_ = true;
     }
-    void word(const char* w, long n) { word(w + std::to_string(n)); }
+    void word(const char* w, long n) {
+        append(out_, w, n);
+        need_delim_ = true;
+    }
 
     void text_char(char32_t ch) {
         if (need_delim_) {
@@ -244,16 +297,32 @@ private:
         state_ = f;
     }
 
+    // The character format of item format index cf made the current one.
+    void use_format(std::uint32_t cf) {
+        if (cf == state_cf_) return;
+        const CharFormat& f = c_.char_formats[cf];
+        if (!state_ || !(*state_ == f)) char_format(f);
+        state_cf_ = cf;
+    }
+
+    bool symbol(std::uint32_t cf) {
+        if (symbol_.empty()) symbol_.assign(c_.char_formats.size(), -1);
+        if (symbol_[cf] < 0) symbol_[cf] = is_symbol_font(c_.char_formats[cf]) ? 1 : 0;
+        return symbol_[cf] != 0;
+    }
+
     static void border(std::string& out, const char* prefix, const Border& b) {
         if (!b.on) return;
         out += prefix;
-        out += "\\brdrs\\brdrw" + std::to_string(b.width_twips) + " ";
+        append(out, "\\brdrs\\brdrw", b.width_twips);
+        out += ' ';
     }
 
     void row_definition(const RowFormat& r, std::size_t cells_used) {
         out_ += "\\trowd";
         out_ += r.alignment == Alignment::Center ? "\\trqc" : r.alignment == Alignment::Right ? "\\trqr" : "\\trql";
-        out_ += "\\trgaph" + std::to_string(r.gap_twips) + "\\trleft" + std::to_string(r.left_twips);
+        append(out_, "\\trgaph", r.gap_twips);
+        append(out_, "\\trleft", r.left_twips);
         if (r.header) out_ += "\\trhdr";
         border(out_, "\\trbrdrt", r.top);
         border(out_, "\\trbrdrl", r.left);
@@ -269,7 +338,7 @@ private:
             border(out_, "\\clbrdrl", cell.left);
             border(out_, "\\clbrdrb", cell.bottom);
             border(out_, "\\clbrdrr", cell.right);
-            out_ += "\r\n\\cellx" + std::to_string(cell.right_edge);
+            append(out_, "\r\n\\cellx", cell.right_edge);
             edge = cell.right_edge;
         }
         need_delim_ = true;
@@ -286,10 +355,10 @@ private:
             case Alignment::Justify: out_ += "\\qj"; break;
             case Alignment::Left: break;
         }
-        if (p.left_indent) out_ += "\\li" + std::to_string(p.left_indent);
-        if (p.right_indent) out_ += "\\ri" + std::to_string(p.right_indent);
-        if (p.first_line_indent) out_ += "\\fi" + std::to_string(p.first_line_indent);
-        for (int t : p.tabs) out_ += "\\tx" + std::to_string(t);
+        if (p.left_indent) append(out_, "\\li", p.left_indent);
+        if (p.right_indent) append(out_, "\\ri", p.right_indent);
+        if (p.first_line_indent) append(out_, "\\fi", p.first_line_indent);
+        for (int t : p.tabs) append(out_, "\\tx", t);
         need_delim_ = true;
     }
 
@@ -312,7 +381,8 @@ private:
         const int h = raw ? p.source_height : p.image.height();
         out_ += "\\picw" + std::to_string(w) + "\\pich" + std::to_string(h) + "\\picwgoal" +
                 std::to_string(p.width_twips) + "\\pichgoal" + std::to_string(p.height_twips);
-        hex(out_, raw ? p.data : png(index, p));
+        if (raw) hex(out_, p.data);
+        else pending_.push_back({out_.size(), index, &p});
         out_ += "}";
         need_delim_ = false;
     }
@@ -331,19 +401,17 @@ private:
             paragraph_format(pf, cells);
             for (std::size_t k = i; k < stop; ++k) {
                 const Item& it = c_.items[k];
-                const CharFormat& f = c_.char_formats[it.cf];
-                if (!state_ || !(*state_ == f)) char_format(f);
+                use_format(it.cf);
                 switch (it.ch) {
                     case '\t': word("\\tab"); break;
                     case kLine: word("\\line"); break;
                     case kCell: word("\\cell"); break;
                     case kPicture: picture(it.extra, *c_.pictures[it.extra]); break;
-                    default: body_char(it.ch, is_symbol_font(f));
+                    default: body_char(it.ch, symbol(it.cf));
                 }
             }
             if (complete) {
-                const CharFormat& f = c_.char_formats[c_.items[cr].cf];
-                if (!state_ || !(*state_ == f)) char_format(f);
+                use_format(c_.items[cr].cf);
                 word(pf.row ? "\\row" : "\\par");
                 i = cr + 2;
                 if (i >= end_ && !whole) break;

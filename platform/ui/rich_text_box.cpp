@@ -25,16 +25,23 @@ void RichTextBox::SetRightMargin(double twips) {
     changed(Prop::Other);
 }
 
+bool RichTextBox::changed_from(const RichDocument& before) const {
+    // A different text is a different RTF: only the same text needs the two written out (clearing
+    // a report wrote the whole of it, pictures and all, to find that it had changed).
+    return doc_.text_length() != before.text_length() || doc_.text() != before.text() ||
+           doc_.text_rtf() != before.text_rtf();
+}
+
 void RichTextBox::SetText(const std::string& text) {
-    std::string before = doc_.text_rtf();
+    const RichDocument before = doc_;
     doc_.set_text(text);
-    if (doc_.text_rtf() != before) text_changed();
+    if (changed_from(before)) text_changed();
 }
 
 void RichTextBox::SetTextRTF(const std::string& rtf) {
-    std::string before = doc_.text_rtf();
+    const RichDocument before = doc_;
     doc_.set_text_rtf(rtf);
-    if (doc_.text_rtf() != before) text_changed();
+    if (changed_from(before)) text_changed();
 }
 
 void RichTextBox::SetSelStart(long start) {

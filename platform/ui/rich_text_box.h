@@ -90,6 +90,8 @@ private:
     void key_char(int ascii) override;
     void key_default(int key_code, int shift) override;
     void text_changed();
+    // Whether the document differs, as its RTF shows it, from `before`.
+    bool changed_from(const RichDocument& before) const;
     void selection_moved(long start, long length);
     RichDocument doc_;
     bool locked_ = false;

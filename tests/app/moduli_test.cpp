@@ -152,6 +152,7 @@ TEST_F(Moduli, SectionModuleShowsItsMenusAndHasNoModuleOptions) {
 
 // Modules whose window is not built yet answer as the inactive ones.
 TEST_F(Moduli, ModuleWithoutItsWindowAnswersModuloNonAttivo) {
+    RegistraFinestra(4, {});  // the lateral cantilever as a module whose window is not built
     scegli_modulo(4);
     ASSERT_EQ(messaggi(), std::vector<std::string>{"Modulo non attivo"});
     EXPECT_EQ(ui.messages()[0].button_set(), platform::vbOKOnly);
@@ -167,6 +168,7 @@ TEST_F(Moduli, ModuleWithoutItsWindowAnswersModuloNonAttivo) {
 // Every way of choosing a module that has no window, while a changed beam is open: the answer
 // comes first and the beam stays as it was (no save question, no closing, same panel and bar).
 TEST_F(Moduli, ChoosingAModuleWithoutItsWindowKeepsTheOpenWork) {
+    RegistraFinestra(4, {});            // the lateral cantilever as a module whose window is not built
     RegistraFinestra(kModuloMuro, {});  // the wall, too, without its window
     const std::vector<std::pair<std::string, std::function<void()>>> vie = {
         {"Struttura menu", [this] { scegli_modulo(4); }},

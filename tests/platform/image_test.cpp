@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
+#include "platform/qt_bridge.h"
 #include "tests/support/temp_root.h"
 
 namespace {
@@ -53,6 +59,156 @@ TEST(Image, SavedBmpIsQtsOwnBmpByteForByte) {
         ASSERT_TRUE(img.save_bmp(path, &err)) << err;
         const std::vector<std::uint8_t> qt = img.encode_bmp();  // through Qt's writer
         EXPECT_EQ(file_bytes(path), std::string(qt.begin(), qt.end()));
+    }
+}
+
+// Qt's own PNG writer of the image as a 32-bit ARGB QImage.
+std::vector<std::uint8_t> qt_png(const platform::Image& img) {
+    QImage q(img.width(), img.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        std::memcpy(q.scanLine(y), img.pixels().data() + static_cast<std::size_t>(y) * img.width(),
+                    static_cast<std::size_t>(img.width()) * 4);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    q.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+// The PNG is written by our own filter choice through libpng: byte for byte what Qt's writer makes
+// of the same pixels, for pictures where every filter wins some rows (noise, gradients, a drawing
+// on white), ties (flat colours), the single row or column that leaves filters out, pictures small
+// enough for a narrower zlib window, widths that end the vector pass at every offset, and one of
+// a report view's size, written as several IDAT chunks.
+TEST(Image, EncodedPngIsQtsOwnPngByteForByte) {
+    std::uint32_t seed = 2024;
+    const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    const std::vector<std::pair<const char*, std::function<std::uint32_t(int, int)>>> kinds = {
+        {"noise", [&](int, int) { return next(); }},
+        {"opaque noise", [&](int, int) { return next() | 0xFF000000u; }},
+        {"gradient", [](int x, int y) {
+             return 0xFF000000u | static_cast<std::uint32_t>((x * 3) & 0xFF) << 16 |
+                    static_cast<std::uint32_t>((y * 5) & 0xFF) << 8 | static_cast<std::uint32_t>((x + y) & 0xFF);
+         }},
+        {"white", [](int, int) { return 0xFFFFFFFFu; }},
+        {"transparent", [](int, int) { return 0u; }},
+        {"drawing", [&](int x, int y) {
+             if ((x + 2 * y) % 37 == 0 || y % 23 == 0) return 0xFF0000FFu;  // lines
+             if ((x / 7 + y / 5) % 11 == 0) return 0xFF000000u | (next() & 0x7F7F7Fu);  // text-like blots
+             return 0xFFFFFFFFu;
+         }},
+    };
+    const std::pair<int, int> sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 2}, {3, 5}, {5, 3}, {6, 4},
+                                         {8, 8}, {9, 2}, {17, 9}, {33, 3}, {40, 40}, {950, 478}};
+    for (const auto& [name, pixel] : kinds)
+        for (const auto& [w, h] : sizes) {
+            if (w * h > 10000 && std::strcmp(name, "drawing") != 0 && std::strcmp(name, "noise") != 0) continue;
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(w) + "x" + std::to_string(h));
+            platform::Image img(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) img.set_pixel(x, y, pixel(x, y));
+            const std::vector<std::uint8_t> ours = img.encode_png(), qt = qt_png(img);
+            ASSERT_FALSE(qt.empty());
+            EXPECT_TRUE(ours == qt) << ours.size() << " bytes against Qt's " << qt.size();
+        }
+    EXPECT_TRUE(platform::Image().encode_png().empty());
+}
+
+// What Qt's reader makes of a picture file, as an Image; empty when it refuses it.
+platform::Image qt_read(const std::string& path) {
+    QImage q;
+    if (!q.load(QString::fromStdString(path))) return {};
+    q = q.convertToFormat(QImage::Format_ARGB32);
+    platform::Image img(q.width(), q.height());
+    for (int y = 0; y < q.height(); ++y)
+        std::memcpy(img.pixels().data() + static_cast<std::size_t>(y) * q.width(), q.constScanLine(y),
+                    static_cast<std::size_t>(q.width()) * 4);
+    return img;
+}
+
+// A view's saved picture is read back by our own reader of its layout: every pixel as Qt's reader
+// gives it, for every row padding; a BMP of another layout (rows from the top, a palette), or one
+// cut short, is read by Qt as before.
+TEST(Image, ReadBmpIsWhatQtsReaderGives) {
+    const auto dir = dunor::testing::temp_root();
+    std::uint32_t seed = 777;
+    const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    const std::string path = (dir / "v.bmp").string();
+    for (const auto& [w, h] : {std::pair{1, 1}, {2, 3}, {3, 2}, {4, 1}, {5, 7}, {6, 2}, {7, 5}, {9, 9}, {950, 478}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        platform::Image img(w, h);
+        for (auto& p : img.pixels()) p = next();  // the alpha is not saved: read back opaque
+        ASSERT_TRUE(img.save_bmp(path));
+        platform::Image back;
+        ASSERT_TRUE(back.load_file(path));
+        EXPECT_TRUE(back == qt_read(path));
+        for (auto& p : img.pixels()) p |= 0xFF000000u;
+        EXPECT_TRUE(back == img);
+    }
+    // Other layouts and a short file, from a 5x3 picture Qt writes.
+    platform::Image img(5, 3);
+    for (auto& p : img.pixels()) p = next() | 0xFF000000u;
+    const std::vector<std::uint8_t> plain = img.encode_bmp();
+    auto put32 = [](std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    std::vector<std::uint8_t> top_down = plain;  // rows from the top: a negative height
+    put32(top_down, 22, static_cast<std::uint32_t>(-3));
+    const std::size_t row = 16, start = plain.size() - 3 * row;
+    for (int y = 0; y < 3; ++y)
+        std::copy_n(plain.begin() + static_cast<std::ptrdiff_t>(start + (2 - y) * row), row,
+                    top_down.begin() + static_cast<std::ptrdiff_t>(start + y * row));
+    const std::vector<std::uint8_t> short_file(plain.begin(), plain.end() - 7);
+    QImage q32(5, 3, QImage::Format_ARGB32);
+    q32.fill(0x80402010u);
+    QByteArray b32;
+    QBuffer buf(&b32);
+    buf.open(QIODevice::WriteOnly);
+    q32.convertToFormat(QImage::Format_Indexed8).save(&buf, "BMP");
+    for (const auto& [name, bytes] : {std::pair{"top_down", top_down}, {"short", short_file},
+                                      {"palette", std::vector<std::uint8_t>(b32.begin(), b32.end())}}) {
+        SCOPED_TRACE(name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        platform::Image back;
+        const platform::Image qt = qt_read(path);
+        EXPECT_EQ(back.load_file(path), !qt.empty());
+        // Qt leaves the rows a short file lacks as it found the memory: only the size compares.
+        if (std::strcmp(name, "short") == 0) EXPECT_EQ(back.width() * back.height(), qt.width() * qt.height());
+        else EXPECT_TRUE(back == qt);
+    }
+}
+
+// A picture read through Qt is kept with its file's bytes: a file that changed, even to one of
+// the same size, reads as it is now, and one put back reads as before.
+TEST(Image, AFileReadAgainGivesWhatItHoldsNow) {
+    const std::string path = (dunor::testing::temp_root() / "diagram.png").string();
+    platform::Image a(40, 30, 0xFF102030u), b(40, 30, 0xFF102030u);
+    b.set_pixel(39, 29, 0xFFFFFFFFu);
+    for (const platform::Image* now : {&a, &b, &b, &a}) {
+        ASSERT_TRUE(now->save_png(path));
+        platform::Image back;
+        ASSERT_TRUE(back.load_file(path));
+        EXPECT_TRUE(back == *now);
+    }
+}
+
+// A raster taken into an Image is what Qt's conversion to 32-bit ARGB gives, a 32-bit RGB one
+// (whose alpha bytes may hold anything) made opaque.
+TEST(Image, ARasterTakenIsQtsConversion) {
+    std::uint32_t seed = 5;
+    for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        QImage q(13, 7, f);
+        for (int y = 0; y < q.height(); ++y)
+            for (int x = 0; x < q.width(); ++x)
+                reinterpret_cast<QRgb*>(q.scanLine(y))[x] = seed = seed * 1664525u + 1013904223u;
+        if (f == QImage::Format_ARGB32_Premultiplied) q = q.convertToFormat(f);  // a valid premultiplied one
+        platform::Image ours;
+        ASSERT_TRUE(platform::from_qimage_into(q, ours));
+        const QImage qt = q.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < q.height(); ++y)
+            for (int x = 0; x < q.width(); ++x) EXPECT_EQ(ours.pixel(x, y), qt.pixel(x, y)) << x << "," << y;
     }
 }
 

@@ -24,7 +24,10 @@ StatoPilastrata PilastrataVuota(const DatiPilastri& d) {
          {&s.QuotaPiano, &s.CaricoPiano, &s.BaseSez, &s.AltezzaSez, &s.PesoPilastro, &s.SforzoNormale,
           &s.AreaNecessaria, &s.AreaCls, &s.AreaArmatura, &s.FiStaffe, &s.PassoStaffe, &s.EccMinima,
           &s.Eccentricita, &s.Momento, &s.SigmaC, &s.InerziaIdeale, &s.SigmaCRara, &s.SigmaCQP,
-          &s.MomentoUltimoLiv, &s.SforzoUltimoLiv, &s.GradoSicurezzaLiv})
+          &s.MomentoUltimoLiv, &s.SforzoUltimoLiv, &s.GradoSicurezzaLiv, &s.EccMinimaDebole,
+          &s.MomentoScostamento, &s.MomentoDebole, &s.SnellezzaH, &s.SnellezzaB, &s.SnellezzaLimH,
+          &s.SnellezzaLimB, &s.EccSecondoH, &s.EccSecondoB, &s.GradoSicurezzaH, &s.GradoSicurezzaB,
+          &s.MomentoUltimoH, &s.MomentoUltimoB, &s.SforzoUltimoH, &s.SforzoUltimoB, &s.SigmaCDebole})
         v->assign(n, 0.0);
     for (std::vector<int>* v : {&s.NumFerriLiv, &s.NumLegature, &s.NumStaffeInterne}) v->assign(n, 0);
     s.StringaFerri.assign(n, std::string());

@@ -164,10 +164,34 @@ struct StatoPilastrata {
     std::vector<int> NumLegature;            // straight cross ties of the storey's section
     std::vector<int> NumStaffeInterne;       // 2 with the mid-height bar pair and its ties, else 0
 
+    // Both principal axes of each storey: "h" bends about the axis that makes the larger side the
+    // depth (the tables above: Momento, EccMinima, MomentoUltimoLiv … are of the governing axis or
+    // of this one, as they say), "b" about the other one, the smaller side the depth.
+    std::vector<double> EccMinimaDebole;     // max(0.05 × smaller side, 2 cm) [cm]
+    std::vector<double> MomentoScostamento;  // from the offset of the axes at a side fixed line [kgm]
+    std::vector<double> MomentoDebole;       // bending moment about the other axis [kgm]
+    std::vector<double> SnellezzaH, SnellezzaB;        // λ = l0 / i of each axis
+    std::vector<double> SnellezzaLimH, SnellezzaLimB;  // λlim = 15.4 C / √ν
+    std::vector<double> EccSecondoH, EccSecondoB;      // e2 by the nominal curvature [cm]; 0 when λ ≤ λlim
+    std::vector<double> GradoSicurezzaH, GradoSicurezzaB;    // S.L.: safety factor of each axis
+    std::vector<double> MomentoUltimoH, MomentoUltimoB;      // S.L.: ultimate moment of each axis [kgm]
+    std::vector<double> SforzoUltimoH, SforzoUltimoB;        // S.L.: ultimate axial force of each axis [kg]
+    std::vector<double> SigmaCDebole;        // T.A.: largest concrete stress bending about the other axis
+
     // The loads as typed and in design values.
     double G1k = 0, G2k = 0, Qk = 0;
     double G1d = 0, G2d = 0, Qd = 0;
     double SigmaCMaxTA = 0;  // largest SigmaC of a T.A. run; 0 after an S.L. run
+    // The ratios that turn a design axial force into that of the characteristic, frequent and
+    // quasi-permanent combinations (1 under allowable stresses).
+    double CoeffRara = 1, CoeffFrequente = 1, CoeffQP = 1;
+
+    // The outcome of the run: true when every storey was designed and passed its checks; else
+    // Messaggio says why and the storey tables are not a result (a run without a design load
+    // sets NessunCarico).
+    bool Riuscito = false;
+    bool NessunCarico = false;
+    std::string Messaggio;
 
     // What the bar layout, the editor and the drawings take.
     int MaxFerri = 0;                // room of the bar table: one group a storey, 100 at least

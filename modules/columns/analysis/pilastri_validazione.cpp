@@ -19,6 +19,13 @@ std::optional<RifiutoPilastri> CampoVuotoPilastri(const DatiPilastri& d) {
     return std::nullopt;
 }
 
+std::optional<int> CampoVuotoNascostoPilastri(const DatiPilastri& d) {
+    for (int i = 0; i < kNumCampiPilastri; ++i)
+        if (!CasellaDelMetodo(i, d.MetodoCalcolo) && rt::trim(d.TestoDati[static_cast<std::size_t>(i)]).empty())
+            return i;
+    return std::nullopt;
+}
+
 std::optional<RifiutoPilastri> ValoriNonAmmessiPilastri(const DatiPilastri& d) {
     const auto rifiuto = [](const char* messaggio, int casella) {
         return std::optional<RifiutoPilastri>(RifiutoPilastri{messaggio, casella});

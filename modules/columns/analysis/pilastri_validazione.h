@@ -32,6 +32,10 @@ bool CasellaDelMetodo(int i, int metodo);
 // method may stay empty: the run does not read it.
 std::optional<RifiutoPilastri> CampoVuotoPilastri(const DatiPilastri& d);
 
+// The first empty box of the other method (lowest index), else none: the run does not read it,
+// but a project that holds an empty value there is refused until the box is filled.
+std::optional<int> CampoVuotoNascostoPilastri(const DatiPilastri& d);
+
 // The first value the run cannot take, in this order: the storey count outside 1 … 49; a storey
 // height not above 0 (the typical one only with more than one storey); a cover not below half
 // the starting side; a negative homogenisation coefficient; a stress reduction outside

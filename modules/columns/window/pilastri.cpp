@@ -1,6 +1,11 @@
 #include "modules/columns/window/pilastri.h"
 
+#include <filesystem>
+
 #include "common/comandi.h"
+#include "common/finestra_calcolo.h"
+#include "common/impostazioni.h"
+#include "common/stato_unita.h"
 #include "common/materials/materiali.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_metodo.h"
@@ -154,17 +159,55 @@ void Pilastri::CosaFare() {
         for (int i = 0; i < Modulo.NumCampi && i < kNumCampiPilastri; ++i) TXT_Dati[i].SetText("");
 }
 
-void Pilastri::Esegui() {
-    opzioni_dai_controlli();
-    LeggiDatiMaschera(dati_);
-    if (const auto rifiuto = ControllaDatiPilastri(dati_)) {
-        platform::MsgBox(rifiuto->Messaggio, platform::vbExclamation, Caption());
-        const int c = rifiuto->Casella;
+bool Pilastri::controlli_del_calcolo() {
+    const auto mostra = [this](const std::string& messaggio, int c) {
+        platform::MsgBox(messaggio, platform::vbExclamation, Caption());
         if (SSTab1.Visible() && SSTab1.Tab() != SchedaCasellaPilastri(c)) SSTab1.SetTab(SchedaCasellaPilastri(c));
         if (TXT_Dati[c].usable()) TXT_Dati[c].SetFocus();
+    };
+    if (const auto rifiuto = ControllaDatiPilastri(dati_)) {
+        mostra(rifiuto->Messaggio, rifiuto->Casella);
+        return false;
+    }
+    // A box of the other method cannot take the focus: the message names it.
+    if (const auto c = CampoVuotoNascostoPilastri(dati_)) {
+        mostra(std::string(kMessaggioCampoVuotoPilastri) + (Unita.ACapo.empty() ? "\r\n" : Unita.ACapo) +
+                   LB_Voce[*c].Caption(),
+               *c);
+        return false;
+    }
+    return true;
+}
+
+void Pilastri::Esegui() {
+    // Nothing of an earlier run stays current, whatever stops this one.
+    risultati_ = StatoPilastrata{};
+    opzioni_dai_controlli();
+    LeggiDatiMaschera(dati_);
+    if (!controlli_del_calcolo()) return;
+
+    // The run takes the module's options as "Dunor.cfg" holds them.
+    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloPilastri));
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    materiali_al_programma();
+    const MaterialiCalcolo m = CalcolaMateriali(Materiali);
+    OpzioniProgettoPilastri o;
+    o.FiMinPrinc = OpzioniModulo.FiMinPrinc;
+    if (OpzioniModulo.FiMinStaf > 0) o.FiMinStaf = OpzioniModulo.FiMinStaf;
+    o.PassoMinStaf = OpzioniModulo.PassoMinStaf;
+    o.Psi1 = Unita.Psi1[2];
+    o.Psi2 = Unita.Psi2[2];
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    StatoPilastrata r = ProgettoPilastrata(dati_, m, o);
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    if (!r.Riuscito) {
+        if (r.NessunCarico)
+            platform::MsgBox(r.Messaggio, platform::vbOKOnly, "Dunor");
+        else
+            platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
-    platform::MsgBox(kMessaggioCalcoloPilastriAssente, platform::vbInformation, Caption());
+    risultati_ = std::move(r);
 }
 
 void Pilastri::Form_Resize() {

@@ -12,6 +12,7 @@
 #include "common/blocco_materiali.h"
 #include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
+#include "modules/columns/analysis/pilastri_calcolo.h"
 #include "modules/columns/analysis/pilastri_dati.h"
 #include "modules/columns/analysis/pilastri_input.h"
 #include "modules/columns/drawings/pilastri_anteprima.h"
@@ -26,9 +27,6 @@ namespace dunor {
 inline constexpr int kModuloPilastri = 11;
 // Boxes locked by the automatic stresses are painted light grey (224, 224, 224).
 inline constexpr platform::Color kGrigioPilastri = 14737632;
-// What the run button says while the stack's design is not part of the window.
-inline constexpr const char* kMessaggioCalcoloPilastriAssente =
-    "Il calcolo della pilastrata non è ancora disponibile in questa versione.";
 
 class Pilastri final : public FinestraModulo<DatiPilastri>,
                        public ControlliPerNome,
@@ -56,6 +54,9 @@ public:
     // The input in force, and the measures of the last sketch drawn (empty while the preview
     // is off).
     const MisureAnteprimaPilastri& UltimaAnteprima() const { return ultima_anteprima_; }
+    // The tables of the last run that succeeded; emptied (Riuscito false) at the start of every
+    // run, so a run that stops leaves none.
+    const StatoPilastrata& Risultati() const { return risultati_; }
     int AnteprimeDisegnate = 0;
 
     // Fills the material lists (emptied first) and selects, without running their actions, the
@@ -128,7 +129,11 @@ private:
     BloccoMaterialiProgramma<DatiPilastri> blocco_materiali();
     void opzioni_dai_controlli();
 
+    // The checks before a run; false when one refused it (its message shown, its box shown).
+    bool controlli_del_calcolo();
+
     MisureAnteprimaPilastri ultima_anteprima_;
+    StatoPilastrata risultati_;
 };
 
 }  // namespace dunor

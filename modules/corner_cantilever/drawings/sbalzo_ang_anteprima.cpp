@@ -1,6 +1,9 @@
 #include "modules/corner_cantilever/drawings/sbalzo_ang_anteprima.h"
 
 #include <cmath>
+#include <functional>
+
+#include "common/cantilevers/schizzo_sbalzo.h"
 
 namespace dunor {
 
@@ -9,10 +12,7 @@ namespace {
 constexpr int kBlu = 1, kRosso = 4, kMagenta = 5, kMarrone = 6, kRossoChiaro = 12;
 // Offset of a mark from what it measures: 5 cm in the section, the same in plan units.
 constexpr double kScostamento = 8.75;
-// A sketch of an absurd size (a span of kilometres, a spacing of hundredths) draws at most so
-// many elements of one dash-dot line, ribs and hatch lines: it stays a sketch and never stalls
-// the typing.
-constexpr int kMassimoElementi = 2000;
+constexpr int kMassimoElementi = kMassimoElementiSchizzoSbalzo;
 
 class Schizzo {
 public:
@@ -39,11 +39,12 @@ private:
     void linea_sezione(double xi1, double eta1, double xi2, double eta2) {
         linea(xs(xi1), ys(eta1), xs(xi2), ys(eta2));
     }
-    // A dash-dot line of plan step p from (u, v) along (du, dv) a step: a gap, the first
-    // element (a dot, or a dash of one step), a gap, the other element, and again, until the
-    // far end of an element lies past the end (`oltre`).
-    template <class Oltre>
-    void tratto_punto(double u, double v, double du, double dv, double p, bool primo_punto, Oltre oltre);
+    // A dash-dot line of the plan (common/cantilevers/schizzo_sbalzo.h).
+    void tratto_punto(double u, double v, double du, double dv, double p, bool primo_punto,
+                      const std::function<bool(double, double)>& oltre) {
+        for (const TrattoPianoSbalzo& t : TrattoPuntoSbalzo(u, v, du, dv, p, primo_punto, oltre))
+            linea_pianta(t.x1, t.y1, t.x2, t.y2);
+    }
     // The band of the load diagram from `da` to `a` picture units above the base, outlined.
     void banda(double da, double a);
 
@@ -61,24 +62,6 @@ void Schizzo::linea(double x1, double y1, double x2, double y2) {
     const SegmentoSbalzoAng g{x1, y1, x2, y2, colore_, larghezza_};
     m_.linee.push_back(g);
     if (colore_ == kRossoChiaro) m_.evidenziati.push_back(g);
-}
-
-template <class Oltre>
-void Schizzo::tratto_punto(double u, double v, double du, double dv, double p, bool primo_punto, Oltre oltre) {
-    bool punto = primo_punto;
-    for (int n = 0; n < kMassimoElementi; ++n) {
-        u += du * p;
-        v += dv * p;
-        if (punto) {
-            linea_pianta(u, v, u, v);
-        } else {
-            linea_pianta(u, v, u + du * p, v + dv * p);
-            u += du * p;
-            v += dv * p;
-        }
-        if (oltre(u, v)) return;
-        punto = !punto;
-    }
 }
 
 void Schizzo::pianta() {
@@ -128,31 +111,13 @@ void Schizzo::sezione() {
 }
 
 void Schizzo::nervature() {
-    const double b = d_.BaseTraveBordo, h = d_.AltezzaTraveBordo, s = d_.SpessoreSoletta;
-    const double bw = d_.SpessoreNervatura, i = d_.InterasseTravetti;
-    const double f = m_.f, fine = b + 100;
-    double xi = b + d_.FasciaPiena;
-    linea_sezione(xi, f, xi, h - s);
-    for (int n = 0; n < kMassimoElementi; ++n) {
-        // The underside of the topping over a block, cut where the floor's drawing ends.
-        const double sinistra = xi + (i - bw);
-        if (sinistra > fine) {
-            if (xi < fine) {
-                linea_sezione(xi, h - s, fine, h - s);
-                m_.blocchi.push_back({xi, fine});
-            }
-            return;
-        }
-        linea_sezione(xi, h - s, sinistra, h - s);
-        m_.blocchi.push_back({xi, sinistra});
-        // The rib: its left face, its underside bw wide, its right face when inside the drawing.
-        linea_sezione(sinistra, h - s, sinistra, f);
-        linea_sezione(sinistra, f, sinistra + bw, f);
-        m_.nervature.push_back({sinistra, sinistra + bw});
-        xi = sinistra + bw;
-        if (xi > fine) return;
-        linea_sezione(xi, f, xi, h - s);
-    }
+    const double b = d_.BaseTraveBordo;
+    const SolaioSchizzoSbalzo solaio = SolaioNervatoSbalzo(b + d_.FasciaPiena, b + 100, m_.f, d_.AltezzaTraveBordo,
+                                                           d_.SpessoreSoletta, d_.SpessoreNervatura,
+                                                           d_.InterasseTravetti);
+    for (const TrattoPianoSbalzo& t : solaio.linee) linea_sezione(t.x1, t.y1, t.x2, t.y2);
+    for (const StrattoSbalzo& n : solaio.nervature) m_.nervature.push_back({n.da, n.a});
+    for (const StrattoSbalzo& n : solaio.blocchi) m_.blocchi.push_back({n.da, n.a});
 }
 
 void Schizzo::carichi() {

@@ -1,18 +1,6 @@
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
 
-#include "common/comandi.h"
-#include "common/materials/materiali.h"
-#include "common/report/stato_relazione.h"
-#include "common/stato_metodo.h"
-#include "common/stato_modulo.h"
-#include "common/stato_mouse.h"
-#include "common/stato_opzioni.h"
-#include "modules/corner_cantilever/analysis/sbalzo_ang_file.h"
-#include "platform/ui/form.h"
-#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
-#include "runtime/numbers.h"
-#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -23,177 +11,20 @@ constexpr const char* kCalcoloNonDisponibile =
 
 }  // namespace
 
-SbalzoAng::SbalzoAng(platform::MdiForm& principale)
-    : FinestraModulo(principale, "SbalzoAng", kModuloSbalzoAng,
-                     {LeggiCorpoSbalzoAng, ScriviOpzioniSbalzoAng, LeggiOpzioniSbalzoAng}, kMessaggioFileSbalzoAngNonValido) {
-    crea_controlli();
-    collega_eventi();
-    DatiIniziali();
-}
-
-void SbalzoAng::crea_controlli() {
+SbalzoAng::SbalzoAng(platform::MdiForm& principale) : FinestraSbalzo(principale, "SbalzoAng") {
     SetCaption("Sbalzo d'angolo");
     SSTab1.set_geometry_twips(70, 100, 11800, 6900);
     const char* schede[kSchedeSbalzoAng] = {"Dati Elastici", "Sbalzo", "Solaio"};
     for (int t = 0; t < kSchedeSbalzoAng; ++t) SSTab1.SetTabCaption(t, schede[t]);
     crea_caselle();
     NascondiVisteRisultati();
-}
-
-void SbalzoAng::collega_eventi() {
-    TXT_Dati.on(&platform::TextBox::Change, [this](int i) { TXT_Dati_Change(i); });
-    TXT_Dati.on(&platform::TextBox::KeyPress, [this](int i, int& k) { TXT_Dati_KeyPress(i, k); });
-    TXT_Dati.on(&platform::TextBox::GotFocus, [this](int i) { TXT_Dati_GotFocus(i); });
-    Combo1.Click = [this] { Combo1_Click(); };
-    Combo2.Click = [this] { Combo2_Click(); };
-    for (platform::CheckBox* c : {&chkFavorev_g, &chkFavorev_g2, &chkFavorev_q}) {
-        c->Click = [this] { chkFavorev_Click(); };
-        c->MouseMove = [c](int, int, float, float) {
-            c->SetToolTipText("selezionare se carico favorevole alle verifiche");
-        };
-    }
-    cmdCaricoPerm.Click = [this] { cmdCaricoPerm_Click(); };
-    // A press on the tabs enables the file commands (a module's window is open).
-    SSTab1.MouseDown = [](int, int, float, float) { AttivaMenuFile(); };
-    RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
-    RTBox.MouseUp = [this](int b, int s, float x, float y) {
-        rt::run_trapped("03-RTB.MU ", [&](int&) { RTBox_MouseUp(b, s, x, y); });
-    };
-    Resize = [this, prima = Resize] {
-        if (prima) prima();
-        rt::run_trapped("03-F.R ", [&](int&) { Form_Resize(); });
-    };
-}
-
-void SbalzoAng::Caricamento() {
-    SetWindowState(platform::vbMaximized);
-    Modulo.NumCampi = kNumCampiSbalzoAng;
-    SSTab1.SetTab(0);
-    DisattivaZoom();
-}
-
-void SbalzoAng::DopoCaricamento() {
-    PreparaCartelleETitolo(kModuloSbalzoAng);
-    // The automatic modes with the working options now in force: what they write marks nothing
-    // as modified.
-    Modulo.FormCaricato = false;
-    if (Metodo.ModoCarichi == 1) OpzioneCarichi();
-    if (Metodo.ModoTensioni == 1) OpzioneTensioni();
-    AggiornaUniMis();
-    AttivaCombo();
-    Modulo.FormCaricato = true;
-    OpzioneMetodo();
-    AvviaPuntatore(chkSnap, txt_snap, 5, true);
-    AvviaRighelliRelazione();
-    // The window's restored size follows the report page (the PDF page when no printer exists).
-    int larghezza = 0, altezza = 0;
-    if (MisuraPaginaRelazione("03-F.L ", larghezza, altezza)) {
-        SetWidth(larghezza + 200);
-        SetHeight(altezza + 800);
-    }
-    Anteprima(kAnteprimaSbalzoAngNessuna);
-}
-
-void SbalzoAng::DatiIniziali() {
-    // Without a defaults block the boxes are empty and every switch is off.
-    dati_ = DatiSbalzoAng{};
-}
-
-void SbalzoAng::interruttori_dai_controlli() {
-    dati_.ModoCarichi = Metodo.ModoCarichi == 1 ? 1 : 0;
-    dati_.ModoTensioni = Metodo.ModoTensioni == 1 ? 1 : 0;
-    dati_.MetodoCalcolo = Metodo.MetodoCalcolo == 1 ? 1 : 0;
-    dati_.FavorevoleG1 = chkFavorev_g.Value() == platform::vbChecked ? 1 : 0;
-    dati_.FavorevoleG2 = chkFavorev_g2.Value() == platform::vbChecked ? 1 : 0;
-    dati_.FavorevoleQ = chkFavorev_q.Value() == platform::vbChecked ? 1 : 0;
-}
-
-void SbalzoAng::ScritturaDati(rt::TextFileWriter& f) {
-    interruttori_dai_controlli();
-    for (int i = 0; i < kNumCampiSbalzoAng; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
-    ScriviCorpoSbalzoAng(f, dati_);
-}
-
-void SbalzoAng::MostraDati() {
-    const bool caricato = Modulo.FormCaricato;
-    Modulo.FormCaricato = false;
-    // Another project: no run of this window stands for it.
-    Calcolo.Scarta();
-    const DatiSbalzoAng letti = dati_;
-    MostraInterruttori({0, Metodo.InsArmatureAuto ? 1 : 0, letti.ModoCarichi, letti.ModoTensioni, letti.MetodoCalcolo,
-                        std::nullopt});
-    // Each box as the project holds it, "0" included: only a box empty in the file is empty.
-    for (int i = 0; i < kNumCampiSbalzoAng; ++i) TXT_Dati[i].SetText(letti.TestoDati[i]);
-    const auto spunta = [](platform::CheckBox& c, int v) { c.SetValue(v == 1 ? platform::vbChecked : platform::vbUnchecked); };
-    spunta(chkFavorev_g, letti.FavorevoleG1);
-    spunta(chkFavorev_g2, letti.FavorevoleG2);
-    spunta(chkFavorev_q, letti.FavorevoleQ);
-    // What the boxes' change events re-read is what was read.
-    dati_ = letti;
-    if (Metodo.ModoCarichi != 1) OpzioneCarichi();
-    OpzioneTensioni();
-    AggiornaUniMis();
-    AttivaCombo();
-    materiali_al_programma();
-    Modulo.FormCaricato = caricato;
-    if (caricato) OpzioneMetodo();
-    else disponi_materiali();
-    Anteprima(kAnteprimaSbalzoAngNessuna);
-}
-
-void SbalzoAng::CosaFare() {
-    const std::string parola = Tag();
-    SetTag("");
-    if (parola == "Nuovo") {
-        // The boxes' change handling and the load analysis know the word while they are emptied.
-        SetTag(parola);
-        for (int i = 0; i < kNumCampiSbalzoAng; ++i) TXT_Dati[i].SetText("");
-        SetTag("");
-        Calcolo.Scarta();
-        Anteprima(kAnteprimaSbalzoAngNessuna);
-    }
-    // The other words come with the run's views.
+    collega_eventi_comuni();
+    DatiIniziali();
 }
 
 void SbalzoAng::Esegui() {
-    if (const auto vuota = VerificaBaseValoriSbalzoAng(dati_)) {
-        platform::MsgBox(vuota->messaggio, platform::vbExclamation, Caption());
-        // The empty box on show, so that the user sees what is missing.
-        if (SSTab1.Visible() && SSTab1.Tab() != vuota->scheda) SSTab1.SetTab(vuota->scheda);
-        if (TXT_Dati[vuota->casella].usable()) TXT_Dati[vuota->casella].SetFocus();
-        return;
-    }
+    if (casella_vuota()) return;
     platform::MsgBox(kCalcoloNonDisponibile, platform::vbInformation, Caption());
-}
-
-void SbalzoAng::Anteprima(int casella) {
-    platform::MdiForm* principale = Modulo.FinestraPrincipale;
-    if (!Modulo.FormCaricato || !principale) return;
-    auto* pic = dynamic_cast<platform::PictureBox*>(principale->find("Picture3"));
-    if (!pic) return;
-    auto* spunta = dynamic_cast<platform::CheckBox*>(principale->find("CheckAnte"));
-    pic->set_auto_redraw(true);
-    pic->cls();
-    ultima_anteprima_ = {};
-    if (!spunta || spunta->Value() != platform::vbChecked) return;
-    rt::run_trapped("03-An, case: " + std::to_string(casella),
-                    [&](int&) { ultima_anteprima_ = DisegnaAnteprimaSbalzoAng(*pic, dati_, casella); });
-    ++AnteprimeDisegnate;
-    pic->refresh();
-}
-
-void SbalzoAng::Form_Resize() {
-    // The drawing view and its scroll bars come with the run's views; the preview follows the
-    // window at once.
-    Anteprima(kAnteprimaSbalzoAngNessuna);
-}
-
-void SbalzoAng::RTBox_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
-    if (Button != platform::vbRightButton) return;
-    // The main window's text menu where there is something to copy or paste.
-    if (RTBox.SelText().empty() && !platform::Clipboard::GetFormat(platform::vbCFRTF)) return;
-    if (!Modulo.FinestraPrincipale) return;
-    PopupMenu(Modulo.FinestraPrincipale->control<platform::Menu>("PopUpText"));
 }
 
 }  // namespace dunor

@@ -3,16 +3,14 @@
 // ("Dati Elastici", "Sbalzo", "Solaio"), the 27 input boxes, the three "Favorevole" boxes, the
 // material lists, the automatic loads with their "..." button to the options, and the sketch on
 // the main window's preview. The data live in a plain DatiSbalzoAng record: every edit writes
-// into it at once, so the record is always the input in force.
-#include <functional>
+// into it at once, so the record is always the input in force. What it does as the lateral
+// window does is common/finestra_sbalzo.h.
+#include <array>
 #include <string>
 
-#include "common/blocco_materiali.h"
-#include "common/cantilevers/calcolo_sbalzo.h"
-#include "common/cantilevers/input_sbalzo.h"
-#include "common/controlli_per_nome.h"
-#include "common/finestra_calcolo.h"
+#include "common/finestra_sbalzo.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_dati.h"
+#include "modules/corner_cantilever/analysis/sbalzo_ang_file.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_input.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_anteprima.h"
 #include "platform/ui/control_array.h"
@@ -24,51 +22,50 @@
 namespace dunor {
 
 inline constexpr int kModuloSbalzoAng = 3;
-// A locked input, painted light grey (224, 224, 224).
-inline constexpr platform::Color kGrigioSbalzoAng = 14737632;
+inline constexpr platform::Color kGrigioSbalzoAng = kGrigioSbalzo;
 
-class SbalzoAng final : public FinestraModulo<DatiSbalzoAng>,
-                        public ControlliPerNome,
-                        public ConOpzioneMetodo,
-                        public ConOpzioneTensioni,
-                        public ConOpzioneCarichi,
-                        public ConAnalisiCarichi,
-                        public ConAnteprimaSegnata<kAnteprimaSbalzoAngNessuna> {
+// This window's boxes and rules for the cantilevers' window (common/finestra_sbalzo.h).
+struct RegoleSbalzoAng {
+    using Misure = MisureAnteprimaSbalzoAng;
+    static constexpr int kModulo = kModuloSbalzoAng;
+    static constexpr int kNumCampi = kNumCampiSbalzoAng;
+    static constexpr int kNessuna = kAnteprimaSbalzoAngNessuna;
+    static constexpr const char* kMessaggioFileNonValido = kMessaggioFileSbalzoAngNonValido;
+    static constexpr const char* kEtichetta = "03";
+    static constexpr const char* kSuggerimentoFavorevole = "selezionare se carico favorevole alle verifiche";
+    static constexpr int kCasellaG1 = kSaCaricoPermStrutturale, kCasellaG2 = kSaCaricoPermNonStrutturale;
+    static constexpr std::array<int, 10> kCaselleMaterialiAutomatiche = {1, 2, 3, 4, 5, 21, 22, 23, 24, 25};
+    static constexpr std::array<int, 3> kUnitaCarichi = {1, 2, 26};
+    static constexpr std::array<int, 11> kUnitaTensioni = {3, 4, 5, 6, 7, 8, 21, 22, 23, 24, 25};
+    static constexpr CaselleMateriali kCaselleMateriali = {kSaSigmaCAmm, kSaSigmaFeAmm, kSaRck, kSaFcd,
+                                                           kSaTauRd,     kSaFctd,       kSaFyk, kSaFyd};
+    static constexpr std::array<int, 4> kCaselleTensioni = kCaselleTensioniSbalzoAng;
+
+    static DatiSbalzoAng LeggiCorpo(rt::TextFileReader& f, char sep) { return LeggiCorpoSbalzoAng(f, sep); }
+    static void ScriviCorpo(rt::TextFileWriter& f, const DatiSbalzoAng& d) { ScriviCorpoSbalzoAng(f, d); }
+    static void ScriviOpzioni(rt::TextFileWriter& f, const StatoOpzioniModulo& o, int t) { ScriviOpzioniSbalzoAng(f, o, t); }
+    static void LeggiOpzioni(rt::TextFileReader& f, StatoOpzioniModulo& o, int& t) { LeggiOpzioniSbalzoAng(f, o, t); }
+    static std::string TestoCasella(int i, double v, char sep) { return TestoCasellaSbalzoAng(i, v, sep); }
+    static double& ValoreCampo(DatiSbalzoAng& d, int i) { return ValoreCampoSbalzoAng(d, i); }
+    static bool CasellaCarichi(int i) { return CasellaCarichiSbalzoAng(i); }
+    static auto VerificaBaseValori(const DatiSbalzoAng& d) { return VerificaBaseValoriSbalzoAng(d); }
+    static int ProssimaCasella(int scheda, int i, const std::function<bool(int)>& usabile) {
+        return ProssimaCasellaSbalzoAng(scheda, i, usabile);
+    }
+    static CarichiSbalzoAng AnalisiCarichi(const DatiSbalzoAng& d, const FinitureScala& f, char sep) {
+        return AnalisiCarichiSbalzoAng(d, f, sep);
+    }
+    static Misure Disegna(platform::Surface& s, const DatiSbalzoAng& d, int casella) {
+        return DisegnaAnteprimaSbalzoAng(s, d, casella);
+    }
+};
+
+class SbalzoAng final : public FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng> {
 public:
     explicit SbalzoAng(platform::MdiForm& principale);
 
-    // The calculation-window contract.
-    void CosaFare() override;
+    // The empty-box stop, then the notice that the calculation is not available yet.
     void Esegui() override;
-    void ScritturaDati(rt::TextFileWriter& f) override;
-    void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override {}  // no construction drawing is prepared yet
-    void MostraDati() override;
-    void DatiIniziali() override;
-    void OpzioneMetodo() override;
-    void OpzioneTensioni() override;
-    void OpzioneCarichi() override;
-    // The permanent loads G1 and G2 into boxes 19 and 26 from the cantilever's build-up and the
-    // finishes of the working options; nothing during "Nuovo". The argument is the main
-    // window's (none for this module).
-    void AnalisiCarichi(const std::string& argomento) override;
-    using ConAnteprimaSegnata<kAnteprimaSbalzoAngNessuna>::Anteprima;
-    // The sketch, marking the quantity of box `casella` in light red.
-    void Anteprima(int casella) override;
-
-    // The input in force and the measures of the last sketch drawn (empty while the preview is
-    // off).
-    const MisureAnteprimaSbalzoAng& UltimaAnteprima() const { return ultima_anteprima_; }
-    int AnteprimeDisegnate = 0;
-    // Whether a run's results still stand for the input: the run marks them laid out, every
-    // change of a box, of a "Favorevole" box or of the loads' options after it marks them
-    // superseded; a new project or another one read drops them.
-    StatoCalcoloSbalzo Calcolo;
-
-    // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
-    void AttivaCombo();
-    // The automatic allowable stresses and design strengths from Rck; nothing while Rck is empty.
-    void AggiornaTensioni();
 
     // Tabs, frames and the lists.
     platform::TabControl SSTab1{*this, "SSTab1", 3};
@@ -92,38 +89,22 @@ public:
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
 
     // What the callers find by name on every calculation window.
-    CreaControlliPerNome controlli_per_nome_{*this};
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 
-    // The events a user's action fires (public for the tests).
-    void TXT_Dati_Change(int i);
-    void TXT_Dati_KeyPress(int i, int& k);
-    void TXT_Dati_GotFocus(int i);
-    void Combo1_Click();
-    void Combo2_Click();
-    void chkFavorev_Click();
-    void cmdCaricoPerm_Click();
-    void RTBox_MouseUp(int Button, int Shift, float X, float Y);
-    void Form_Resize();
-
 private:
-    void Caricamento() override;
-    void DopoCaricamento() override;
-    void crea_controlli();
+    friend class FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng>;
     void crea_caselle();
-    void collega_eventi();
     void disponi_materiali();
-    void blocca(int i, bool si);
-    // Writes a box the window fills itself; its change takes it into the record.
-    void scrivi_casella(int i, const std::string& testo);
-    void scrivi_valore(int i, double v);
-    void interruttori_dai_controlli();
-    void materiali_al_programma();
-    // The shared materials block over this window's lists, boxes and record.
-    BloccoMaterialiProgramma<DatiSbalzoAng> blocco_materiali();
-
-    MisureAnteprimaSbalzoAng ultima_anteprima_;
+    // The corner window keeps no switch of its own beyond the shared ones.
+    void interruttori_propri_dai_controlli() {}
+    void mostra_interruttori_propri(const DatiSbalzoAng&) {}
 };
 
 }  // namespace dunor

@@ -1,20 +1,9 @@
-// The corner cantilever window's boxes: their frames, labels and places, the typing rules, the
-// "Favorevole" boxes, the material lists, the four switches of the main window and the load
-// analysis that follows the changes.
+// The corner cantilever window's boxes: their frames, labels and places on the three tabs, and
+// the material frames as the method lays them out.
 #include <initializer_list>
 
-#include "common/caselle_finestra.h"
-#include "common/stairs/carichi_scala.h"
-#include "common/comandi.h"
-#include "common/materials/materiali.h"
-#include "common/materials/stato_materiali.h"
-#include "common/servizi_principale.h"
 #include "common/stato_metodo.h"
-#include "common/stato_modulo.h"
-#include "common/stato_opzioni.h"
-#include "common/stato_unita.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
-#include "runtime/numbers.h"
 
 namespace dunor {
 
@@ -67,6 +56,9 @@ int voce(int i) { return kCaselle[i].voce; }
 // Box 26's unit label is the 26th, not its label's.
 int unita(int i) { return i == kSaCaricoPermNonStrutturale ? 26 : kCaselle[i].voce; }
 
+constexpr double kAltCasella = 300;
+constexpr double kAltEtichetta = 255;
+
 // The rows of "Carichi": G1, G2, Q, each with its "Favorevole" box.
 constexpr int kRigheCarichi[3] = {kSaCaricoPermStrutturale, kSaCaricoPermNonStrutturale, kSaCaricoAccidentale};
 
@@ -74,14 +66,26 @@ constexpr int kRigheCarichi[3] = {kSaCaricoPermStrutturale, kSaCaricoPermNonStru
 
 void SbalzoAng::crea_caselle() {
     platform::Container* riquadri[] = {&frm_Cls, &frm_Fe, &Frame3, &Frame6, &Frame7, &Frame1, &Frame4};
-    const CaselleFinestra caselle(LB_Voce, TXT_Dati, LB_UniMis, voce, unita);
-    for (int i = 0; i < kNumCampiSbalzoAng; ++i)
-        caselle.aggiungi(i, *riquadri[kCaselle[i].riquadro], kCaselle[i].testo, kCaselle[i].unita);
+    for (int i = 0; i < kNumCampiSbalzoAng; ++i) {
+        const Casella& c = kCaselle[i];
+        platform::Container& r = *riquadri[c.riquadro];
+        LB_Voce.add(voce(i), r).SetCaption(c.testo);
+        TXT_Dati.add(i, r).SetAlignment(platform::vbRightJustify);
+        LB_UniMis.add(unita(i), r).SetCaption(c.unita);
+    }
     LB_Voce.add(kVoceAcciaio, frm_Fe).SetCaption("Tipo di acciaio:");
     LB_Voce.add(kVoceCls, frm_Cls).SetCaption("Classe del calcestruzzo:");
+    const auto metti = [this](int i, double x, double y, double larghezza_voce, double xb, double lb = 1000,
+                              double lu = 950) {
+        LB_Voce[voce(i)].set_geometry_twips(x, y + 60, larghezza_voce, kAltEtichetta);
+        TXT_Dati[i].set_geometry_twips(xb, y, lb, kAltCasella);
+        LB_UniMis[unita(i)].set_geometry_twips(xb + lb + 60, y + 60, lu, kAltEtichetta);
+    };
 
     // Dati Elastici: the frames and their lists; the boxes are laid out by the method.
-    PreparaRiquadriMateriali(frm_Cls, frm_Fe, nullptr, nullptr, Combo1, Combo2);
+    frm_Cls.SetCaption("Calcestruzzo");
+    frm_Fe.SetCaption("Acciaio");
+    for (platform::ComboBox* c : {&Combo1, &Combo2}) c->SetStyle(platform::vbComboDropdownList);
 
     // Sbalzo: the cantilever, the edge beams, the corner column.
     const struct {
@@ -94,13 +98,13 @@ void SbalzoAng::crea_caselle() {
     for (int f = 0; f < 3; ++f) {
         sbalzo[f].riquadro->SetCaption(sbalzo[f].titolo);
         sbalzo[f].riquadro->set_geometry_twips(150, 450 + 1250 * f, 5600, 1150);
-        for (int r = 0; r < 2; ++r) caselle.metti(sbalzo[f].prima + r, 150, 300 + 380 * r, 2900, 3100, 1000, 800);
+        for (int r = 0; r < 2; ++r) metti(sbalzo[f].prima + r, 150, 300 + 380 * r, 2900, 3100, 1000, 800);
     }
 
     // Solaio: the floor's build-up, then the loads with their "Favorevole" boxes and "...".
     Frame1.SetCaption("Dati geometrici");
     Frame1.set_geometry_twips(150, 450, 5600, 2650);
-    for (int k = 0; k < 6; ++k) caselle.metti(kSaAltezzaSolaio + k, 150, 300 + 380 * k, 2900, 3100, 1000, 800);
+    for (int k = 0; k < 6; ++k) metti(kSaAltezzaSolaio + k, 150, 300 + 380 * k, 2900, 3100, 1000, 800);
     Frame4.SetCaption("Carichi");
     Frame4.set_geometry_twips(150, 3200, 7400, 1700);
     Label1.SetCaption("Favorevole");
@@ -108,7 +112,7 @@ void SbalzoAng::crea_caselle() {
     platform::CheckBox* favorevoli[3] = {&chkFavorev_g, &chkFavorev_g2, &chkFavorev_q};
     for (int r = 0; r < 3; ++r) {
         const double y = 560 + 380 * r;
-        caselle.metti(kRigheCarichi[r], 150, y, 3900, 4100, 1000, 900);
+        metti(kRigheCarichi[r], 150, y, 3900, 4100, 1000, 900);
         favorevoli[r]->SetCaption("");
         favorevoli[r]->set_geometry_twips(6250, y + 20, 300, kAltEtichetta);
     }
@@ -155,135 +159,5 @@ void SbalzoAng::disponi_materiali() {
         colonna({2, 6});
     }
 }
-
-void SbalzoAng::blocca(int i, bool si) {
-    TXT_Dati[i].SetLocked(si);
-    TXT_Dati[i].SetBackColor(si ? kGrigioSbalzoAng : platform::vbWindowBackground);
-}
-
-void SbalzoAng::scrivi_casella(int i, const std::string& testo) {
-    if (TXT_Dati[i].Text() != testo) TXT_Dati[i].SetText(testo);
-}
-
-void SbalzoAng::scrivi_valore(int i, double v) {
-    scrivi_casella(i, TestoCasellaSbalzoAng(i, v, rt::decimal_separator()));
-}
-
-void SbalzoAng::OpzioneMetodo() {
-    const int metodo = Metodo.MetodoCalcolo == 1 ? 1 : 0;
-    if (Modulo.FormCaricato && metodo != dati_.MetodoCalcolo) Calcolo.InputCambiato();
-    dati_.MetodoCalcolo = metodo;
-    disponi_materiali();
-}
-
-void SbalzoAng::OpzioneTensioni() {
-    const bool automatiche = Metodo.ModoTensioni == 1;
-    dati_.ModoTensioni = automatiche ? 1 : 0;
-    for (int i : {1, 2, 3, 4, 5, 21, 22, 23, 24, 25}) blocca(i, automatiche);
-    // Locked boxes show what Rck gives, never figures typed for another class.
-    if (automatiche && Modulo.FormCaricato) AggiornaTensioni();
-}
-
-void SbalzoAng::OpzioneCarichi() {
-    const bool automatici = Metodo.ModoCarichi == 1;
-    dati_.ModoCarichi = automatici ? 1 : 0;
-    cmdCaricoPerm.SetVisible(automatici);
-    if (automatici) AnalisiCarichi("");
-    for (int i : {kSaCaricoPermStrutturale, kSaCaricoPermNonStrutturale}) blocca(i, automatici);
-}
-
-void SbalzoAng::AnalisiCarichi(const std::string&) {
-    if (Tag() == "Nuovo") return;
-    const CarichiSbalzoAng c = AnalisiCarichiSbalzoAng(dati_, FinitureDaOpzioni(OpzioniModulo, Metodo.TipoCaricoFiniture),
-                                                       rt::decimal_separator());
-    // Each box's change takes its load into the record (and marks a run's results superseded):
-    // the bars of a run are laid out again only by the next run.
-    scrivi_casella(kSaCaricoPermStrutturale, c.testo_g1);
-    scrivi_casella(kSaCaricoPermNonStrutturale, c.testo_g2);
-}
-
-void SbalzoAng::cmdCaricoPerm_Click() {
-    Modulo.PaginaOpzioni = "Peso Proprio";
-    if (ServiziPrincipale* s = Principale()) s->SceltaOpzioni(0);
-    if (Metodo.ModoCarichi == 1) AnalisiCarichi("");
-}
-
-void SbalzoAng::AggiornaUniMis() {
-    const bool si = Unita.SistemaUniMis == "SI";
-    Unita.UMForza = si ? "[daN" : "[kg";
-    for (int u : {1, 2, 26}) LB_UniMis[u].SetCaption(si ? "[daN/m²]" : "[kg/m²]");
-    for (int u : {3, 4, 5, 6, 7, 8, 21, 22, 23, 24, 25}) LB_UniMis[u].SetCaption(si ? "[daN/cm²]" : "[kg/cm²]");
-}
-
-void SbalzoAng::chkFavorev_Click() {
-    dati_.FavorevoleG1 = chkFavorev_g.Value() == platform::vbChecked ? 1 : 0;
-    dati_.FavorevoleG2 = chkFavorev_g2.Value() == platform::vbChecked ? 1 : 0;
-    dati_.FavorevoleQ = chkFavorev_q.Value() == platform::vbChecked ? 1 : 0;
-    if (!Modulo.FormCaricato) return;
-    Modulo.DatiModificati = true;
-    Calcolo.InputCambiato();
-}
-
-void SbalzoAng::TXT_Dati_KeyPress(int i, int& k) {
-    if (k == 13) {
-        k = 0;
-        const int dopo = ProssimaCasellaSbalzoAng(SSTab1.Tab(), i, [this](int j) { return TXT_Dati[j].usable(); });
-        if (dopo != i) TXT_Dati[dopo].SetFocus();
-        return;
-    }
-    const platform::TextBox& b = TXT_Dati[i];
-    const int tasto = k;
-    k = FiltraTastoSbalzo(k, b.Text(), b.SelText(), rt::decimal_separator());
-    if (tasto == '-' && k == 0) ScriviBarraStato("Valore negativo non ammesso in questa casella.");
-}
-
-void SbalzoAng::TXT_Dati_GotFocus(int i) {
-    TXT_Dati[i].SetSelStart(0);
-    TXT_Dati[i].SetSelLength(static_cast<int>(TXT_Dati[i].Text().size()));
-    Anteprima(i);
-}
-
-void SbalzoAng::TXT_Dati_Change(int i) {
-    const std::string testo = TXT_Dati[i].Text();
-    const bool cambiato = testo != dati_.TestoDati[i];
-    // The record follows the box at once, also while the window loads: it is always the input
-    // the boxes show.
-    dati_.TestoDati[i] = testo;
-    ValoreCampoSbalzoAng(dati_, i) = ValoreCasellaSbalzo(testo);
-    if (!Modulo.FormCaricato) return;
-    if (cambiato) {
-        Modulo.DatiModificati = true;
-        Calcolo.InputCambiato();
-    }
-    materiali_al_programma();
-    if (i == kSaRck && Metodo.ModoTensioni == 1) AggiornaTensioni();
-    if (CasellaCarichiSbalzoAng(i) && Metodo.ModoCarichi == 1) AnalisiCarichi("");
-    if (Tag() != "Nuovo") Anteprima(i);
-}
-
-void SbalzoAng::materiali_al_programma() { MaterialiDelModulo(dati_); }
-
-BloccoMaterialiProgramma<DatiSbalzoAng> SbalzoAng::blocco_materiali() {
-    return BloccoMaterialiDelProgramma({kSaSigmaCAmm, kSaSigmaFeAmm, kSaRck, kSaFcd, kSaTauRd, kSaFctd, kSaFyk, kSaFyd},
-                                       dati_,
-                                       Combo1,
-                                       Combo2,
-                                       [this](int i, double v) { scrivi_valore(i, v); },
-                                       [this] { materiali_al_programma(); },
-                                       kCaselleTensioniSbalzoAng);
-}
-
-void SbalzoAng::AggiornaTensioni() {
-    if (dati_.TestoDati[kSaRck].empty()) return;
-    blocco_materiali().scrivi_tensioni(TensioniAutomaticheSbalzo(dati_.Rck));
-}
-
-void SbalzoAng::AttivaCombo() {
-    blocco_materiali().AttivaCombo(VoceAcciaioSbalzo(dati_.Fyk), VoceClasseSbalzo(dati_.Rck));
-}
-
-void SbalzoAng::Combo1_Click() { blocco_materiali().Combo1_Click(); }
-
-void SbalzoAng::Combo2_Click() { blocco_materiali().Combo2_Click(); }
 
 }  // namespace dunor

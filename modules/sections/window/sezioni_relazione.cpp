@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -45,12 +46,17 @@ sez::ImmagineRelazione sez::ComponiImmagineRelazione(const platform::Image& vist
     const int dx = static_cast<int>(std::lround(relazione_sezione::kMargineImgX - (XMin - ScalaSinistra) / s));
     const int dy = static_cast<int>(std::lround(relazione_sezione::kMargineImgY - (ScalaAlto - YMax) / s));
     platform::Image img(dim.Larghezza, dim.Altezza, 0xFFFFFFFFu);
-    for (int y = 0; y < dim.Altezza; ++y)
+    const int vw = vista.width(), vh = vista.height();
+    const std::uint32_t* v = vista.pixels().data();
+    for (int y = 0; y < dim.Altezza; ++y) {
+        std::uint32_t* row = img.pixels().data() + static_cast<std::size_t>(y) * dim.Larghezza;
+        const int sy = y - dy;
         for (int x = 0; x < dim.Larghezza; ++x) {
-            const int sx = x - dx, sy = y - dy;
-            if (sx >= 0 && sy >= 0 && sx < vista.width() && sy < vista.height()) img.set_pixel(x, y, vista.pixel(sx, sy));
-            else if (x < vista.width() && y < vista.height()) img.set_pixel(x, y, vista.pixel(x, y));
+            const int sx = x - dx;
+            if (sx >= 0 && sy >= 0 && sx < vw && sy < vh) row[x] = v[static_cast<std::size_t>(sy) * vw + sx];
+            else if (x < vw && y < vh) row[x] = v[static_cast<std::size_t>(y) * vw + x];
         }
+    }
     r.immagine = std::move(img);
     r.DeltaX = dx;
     r.DeltaY = dy;

@@ -2,8 +2,10 @@
 // with the module's options as "Dunor.cfg" holds them, the default layout of the concrete rim
 // beams' bars, and the reinforcement file of the run's bars or profiles.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
@@ -175,12 +177,24 @@ void Foro::AvviaAnalisi() {
     DisegnaDiagrammi();
     AbilitaComandiRisultati(true);
     MostraFacciaArmatura();
-    // Every block under the cover of its beam.
-    if (dati_analisi_.MaterialeCA == 1)
-        for (int j = 1; j <= 4 && j <= Armature.NumStaffe; ++j) {
-            Armature.StaffaSel = j;
-            Invia("Staf_AllineaCopriFe");
+    // Every block under the cover of its beam; the bar views are redrawn (and their pictures
+    // saved) once after the last, not once a block, each redraw drawn over by the next.
+    if (dati_analisi_.MaterialeCA == 1) {
+        bool ridisegna = false;
+        {
+            // The redraw asked for is noted, and the views' own put back whatever happens.
+            struct Rinvio {
+                std::function<void()>& slot;
+                std::function<void()> proprio;
+                ~Rinvio() { slot = std::move(proprio); }
+            } rinvio{Pagine.RidisegnaFerri, std::exchange(Pagine.RidisegnaFerri, [&ridisegna] { ridisegna = true; })};
+            for (int j = 1; j <= 4 && j <= Armature.NumStaffe; ++j) {
+                Armature.StaffaSel = j;
+                Invia("Staf_AllineaCopriFe");
+            }
         }
+        if (ridisegna && Pagine.RidisegnaFerri) Pagine.RidisegnaFerri();
+    }
     Armature.StaffaSel = 0;
     // The editor's plan of the bars just laid out (or of the profiles), nothing picked.
     Vista_Pianta();

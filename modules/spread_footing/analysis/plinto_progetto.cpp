@@ -33,13 +33,6 @@ int AlmenoDue(double area, double ab, long limite, bool& fuori_misura) {
     return n <= 1 ? 2 : n;
 }
 
-// How many bars of diameter fi [mm] lie side by side inside the covers across a width W [cm]:
-// no layout of a footing holds more.
-long BarreCheStanno(double W, double copriferro, int fi) {
-    const auto n = rt::checked_count((W - 2 * copriferro) / (fi / 10.0), rt::CountRounding::Down);
-    return n ? *n : 0;
-}
-
 // Angle of a sloped face to the horizontal [°]: its run t from the kerb's edge to the footing's
 // edge; a vertical face (t = 0) is 90, an overhang shorter than its kerb gives a negative angle.
 double AngoloFaccia(double H, double t) {
@@ -47,6 +40,11 @@ double AngoloFaccia(double H, double t) {
 }
 
 }  // namespace
+
+long BarreCheStanno(double W, double copriferro, int fi) {
+    const auto n = rt::checked_count((W - 2 * copriferro) / (fi / 10.0), rt::CountRounding::Down);
+    return n ? *n : 0;
+}
 
 std::string TestoFerriPlinto(int n, int fi) {
     return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(fi);

@@ -98,6 +98,11 @@ struct ProgettoPlinto {
 bool AzioniSbalzo(double Ntot, double e, double L, double W, double peso, double xf, double xe,
                   double& forza, double& momento);
 
+// How many bars of diameter fi [mm] lie side by side inside the covers across a width W [cm]: no
+// layout of a footing holds more (the bars of X lie across the Y side, those of Y across X). None
+// for a diameter not above 0 or a width within the covers.
+long BarreCheStanno(double W, double copriferro, int fi);
+
 // "10ø16", and "2 staffe ø16".
 std::string TestoFerriPlinto(int n, int fi);
 std::string TestoStaffePlinto(int n, int fi);

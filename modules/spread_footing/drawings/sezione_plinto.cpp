@@ -9,6 +9,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_vista.h"
+#include "modules/spread_footing/analysis/plinto_sagome.h"
 #include "runtime/checked.h"
 #include "runtime/text.h"
 
@@ -17,17 +18,11 @@ namespace dunor {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kR = 2;  // bend radius of every hook
+constexpr double kR = kRaggioPiegaPlinto;
 constexpr double kEps = 1e-9;
 
-bool verticale(double t) { return t >= kPi / 2 - kEps; }
-// tan θ/(1 + tan θ), i.e. 1/(1 + 1/tan θ), 0 for a flat face.
-double quota_falda(double t) {
-    if (t <= kEps) return 0;
-    if (verticale(t)) return 1;
-    const double k = std::tan(t);
-    return k / (1 + k);
-}
+using Livelli = LivelliPiegatiPlinto;
+using Lati = LatiSezionePlinto;
 
 std::string intero(double x) { return std::to_string(static_cast<long>(ArrotondaPlinto(x))); }
 
@@ -123,90 +118,9 @@ void uncino_su(Tratti& t, double x, double y, double verso, double Lu) {
     t.linea(x, y + 2 * kR, x - verso * Lu, y + 2 * kR);
 }
 
-// The section's abscissae and levels for a reference Yrif.
-struct Livelli {
-    double x0, xCL, xCR, xKL, xKR, xEL, xER, s, yT, yB;
-};
-Livelli livelli(const SezioneTavolaPlinto& s, double Xrif, double Yrif) {
-    Livelli l;
-    l.x0 = Xrif - s.w / 2;
-    l.xCL = Xrif + s.e - s.w;
-    l.xCR = Xrif + s.e;
-    l.xKL = l.xCL - s.kL;
-    l.xKR = l.xCR + s.kR;
-    l.xEL = l.x0 - s.a / 2;
-    l.xER = l.x0 + s.a / 2;
-    l.s = s.a / 2 - s.w / 2;
-    l.yT = Yrif - 20;
-    l.yB = l.yT - s.H;
-    return l;
-}
-
-// The bent bars of one side as the section draws them: the foot's distance from the kerb edge
-// and the leg's rise, group by group.
-struct PiegatoLato {
-    double F = 0, D = 0, Q = 0, R = 0;
-};
-PiegatoLato piegato_lato(const SezioneTavolaPlinto& s, const Livelli& l, double theta, double k, double e_verso,
-                         int J) {
-    PiegatoLato p;
-    const double c = s.c;
-    p.F = kR / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - theta) / 2));
-    const double hx = s.Hr <= l.s ? s.Hr : l.s;
-    const double N = hx - c - c * std::tan(kPi / 4 - theta / 2);
-    const double O = std::max(l.s - c - N - k - e_verso, 0.0);
-    const double f = quota_falda(theta);
-    // Only with more than one group is there a spacing between them.
-    if (J > 1) p.Q = std::max((O - k - c) / (J - 1), 0.0);
-    p.R = p.Q * f;
-    p.D = N - p.F + O * f;
-    return p;
-}
-
-// The hoop of the section at the levels l: the closed run of its legs.
-std::vector<std::pair<double, double>> staffa(const SezioneTavolaPlinto& s, const Livelli& l) {
-    const double c = s.c, t1 = s.ThetaL, t2 = s.ThetaR;
-    const bool v1 = verticale(t1), v2 = verticale(t2);
-    const double ytop = l.yT - c, ybot = l.yB + c;
-    const double xa = v1 ? l.xEL + c : l.xKL + c * std::tan(t1 / 2);
-    const double xb = v2 ? l.xER - c : l.xKR - c * std::tan(t2 / 2);
-    std::vector<std::pair<double, double>> p;
-    p.push_back({xa, ytop});
-    p.push_back({xb, ytop});
-    if (!v2) p.push_back({l.xER - c, l.yB + s.Hr - c * std::tan(kPi / 4 - t2 / 2)});
-    p.push_back({l.xER - c, ybot});
-    p.push_back({l.xEL + c, ybot});
-    if (!v1) p.push_back({l.xEL + c, l.yB + s.Hr - c * std::tan(kPi / 4 - t1 / 2)});
-    return p;
-}
-
 std::string dal_diametro(const std::string& testo) {
     const std::size_t i = testo.find(rt::kDiameterSign);
     return i == std::string::npos ? std::string() : testo.substr(i);
-}
-
-}  // namespace
-
-double ArrotondaPlinto(double x) { return std::nearbyint(x); }
-
-namespace {
-
-// The sides of the section: the slopes, which is vertical, which is flexible (its slope not past
-// the stiffness angle, so its bars are bent up at 45°).
-struct Lati {
-    double t1 = 0, t2 = 0;
-    bool v1 = false, v2 = false, fless1 = false, fless2 = false;
-};
-Lati lati(const SezioneTavolaPlinto& s) {
-    Lati q;
-    q.t1 = s.ThetaL;
-    q.t2 = s.ThetaR;
-    q.v1 = verticale(q.t1);
-    q.v2 = verticale(q.t2);
-    const double lim = s.AngoloRigidezza * kPi / 180;
-    q.fless1 = !q.v1 && q.t1 <= lim + kEps;
-    q.fless2 = !q.v2 && q.t2 <= lim + kEps;
-    return q;
 }
 
 void DisegnaContorno(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, double Yrif) {
@@ -263,7 +177,7 @@ void UnciniStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, dou
 
 void DisegnaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, EsitoSezionePlinto& esito) {
     t.colore(12, "     1");
-    esito.Staffa = staffa(s, l);
+    esito.Staffa = StaffaSezione(s, l).Contorno;
     for (std::size_t i = 0; i < esito.Staffa.size(); ++i) {
         const auto& a = esito.Staffa[i];
         const auto& b = esito.Staffa[(i + 1) % esito.Staffa.size()];
@@ -273,63 +187,42 @@ void DisegnaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, Es
 }
 
 // The bent-up bars on each flexible side: none where the section has none.
-void DisegnaPiegatiSezione(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, int J,
-                           EsitoSezionePlinto& esito) {
+void DisegnaPiegatiSezione(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, int J, EsitoSezionePlinto& esito) {
     const double yh = l.yB + s.c;
-    const PiegatoLato pR = piegato_lato(s, l, q.t2, s.kR, s.e, J);
-    const PiegatoLato pL = piegato_lato(s, l, q.t1, s.kL, -s.e, J);
     const int gruppi_sezione = s.Hr <= l.s ? J : std::min(J, 1);
     for (int j = 0; j < gruppi_sezione; ++j) {
-        if (q.fless2) {
-            const double x = l.xKR + j * pR.Q, d = pR.D - j * pR.R;
-            if (d > kEps) {
-                t.linea(x, yh, x + d, yh + d);
-                uncino_45(t, x + d, yh + d, 1, s.Lu);
-                ++esito.PiegatiSezione;
-            }
+        const PiegatoGruppoPlinto g = PiegatoGruppo(s, l, j, J);
+        if (g.r45) {
+            t.linea(g.xr, yh, g.xr + g.dR, yh + g.dR);
+            uncino_45(t, g.xr + g.dR, yh + g.dR, 1, s.Lu);
+            ++esito.PiegatiSezione;
         }
-        if (q.fless1) {
-            const double x = l.xKL - j * pL.Q, d = pL.D - j * pL.R;
-            if (d > kEps) {
-                t.linea(x, yh, x - d, yh + d);
-                uncino_45(t, x - d, yh + d, -1, s.Lu);
-                ++esito.PiegatiSezione;
-            }
+        if (g.l45) {
+            t.linea(g.xl, yh, g.xl - g.dL, yh + g.dL);
+            uncino_45(t, g.xl - g.dL, yh + g.dL, -1, s.Lu);
+            ++esito.PiegatiSezione;
         }
     }
 }
 
-// The mid-height bent bar at the levels L: its legs by side (start, end) for the section and,
-// with `schema`, dimensioned for the schedule.
+// The mid-height bent bar at the levels L, the shape the bar records take too: its legs by side
+// (run, right, left) for the section and, with `schema`, dimensioned for the schedule.
 std::vector<double> MediaPiegata(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& L, bool schema) {
-    const double c = s.c, H = s.H, Lu = s.Lu;
-    const double lim = s.AngoloRigidezza * kPi / 180;
-    const double ym = L.yT - H / 2, V = (H - 2 * c) / 2;
+    const MedioSezionePlinto m = MedioSezione(s, L);
     std::vector<double> gambe;
-    const auto lato = [&](double verso, double theta, double k, double xC, double xK, double xE) {
-        const double f = quota_falda(theta);
-        const double W = (V - k + c * std::tan(theta / 2)) * f;
-        const double F = kR / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - theta) / 2));
-        if (!verticale(theta) && theta <= lim + kEps) {
-            const double d = V - W - F;
-            if (d <= kEps) return;
-            if (schema) gambe.push_back(t.gamba(xC, ym, xC + verso * d, ym + d, verso * 45, "Q_BD", s.AltQuote));
-            else t.linea(xC, ym, xC + verso * d, ym + d);
-            uncino_45(t, xC + verso * d, ym + d, verso, Lu);
-            return;
-        }
-        double xf;
-        if (verticale(theta)) xf = xE - verso * (c + kR);
-        else xf = xK + verso * (V / std::tan(theta) - kR / std::tan((kPi - theta) / 2) - c * std::tan(theta / 2));
-        if ((xf - xC) * verso <= kEps) return;
-        if (schema) gambe.push_back(t.gamba(xC, ym, xf, ym, 0, "Q_BD", s.AltQuote));
-        else t.linea(xC, ym, xf, ym);
-        uncino_giu(t, xf, ym, verso, Lu);
+    const auto tratto = [&](double x1, double x2, double y2, double angolo, double lunghezza) {
+        if (schema) gambe.push_back(t.gamba(x1, m.ym, x2, y2, angolo, "Q_BD", s.AltQuote, true, lunghezza));
+        else t.linea(x1, m.ym, x2, y2);
     };
-    if (schema) gambe.push_back(t.gamba(L.xCL, ym, L.xCR, ym, 0, "Q_BD", s.AltQuote));
-    else t.linea(L.xCL, ym, L.xCR, ym);
-    lato(1, s.ThetaR, s.kR, L.xCR, L.xKR, L.xER);
-    lato(-1, s.ThetaL, s.kL, L.xCL, L.xKL, L.xEL);
+    const auto lato = [&](double verso, const LatoMedioPlinto& g, double xC) {
+        if (!g.Presente) return;
+        tratto(xC, g.x, g.y, g.Obliquo ? verso * 45 : 0, g.Gamba);
+        if (g.Obliquo) uncino_45(t, g.x, g.y, verso, s.Lu);
+        else uncino_giu(t, g.x, g.y, verso, s.Lu);
+    };
+    tratto(m.xa, m.xb, m.ym, 0, m.Centro);
+    lato(1, m.Des, m.xb);
+    lato(-1, m.Sin, m.xa);
     return gambe;
 }
 
@@ -374,10 +267,12 @@ void ScriviTotale(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, Sag
     t.colore(12, "     1");
 }
 
-// The hoop in the schedule, its legs dimensioned; the top run counts twice.
+// The hoop in the schedule, its legs dimensioned as the bar records take them; the top run
+// counts twice.
 void SchemaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, EsitoSezionePlinto& esito) {
     const double c = s.c, Hr = s.Hr, hq = s.AltQuote;
-    const auto p = staffa(s, l);
+    const StaffaSezionePlinto h = StaffaSezione(s, l);
+    const auto& p = h.Contorno;
     t.colore(12, "     1");
     SagomaPlinto& g = esito.StaffaSchema;
     g.Etichetta = s.TestoStaffe;
@@ -388,22 +283,22 @@ void SchemaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, con
         g.Gambe.push_back(v);
         somma += v;
     };
-    const double top = t.gamba(xa, ytop, xb, ytop, 0, "Q_AD", hq);
+    const double top = t.gamba(xa, ytop, xb, ytop, 0, "Q_AD", hq, true, h.Sopra);
     if (!q.v2) {
         const auto& k = p[2];
-        conta(t.gamba(xb, ytop, k.first, k.second, -q.t2 * 180 / kPi, "Q_AS", hq));
-        conta(t.gamba(k.first, k.second, l.xER - c, ybot, -90, "Q_AS", hq));
+        conta(t.gamba(xb, ytop, k.first, k.second, -q.t2 * 180 / kPi, "Q_AS", hq, true, h.ObliquoDes));
+        conta(t.gamba(k.first, k.second, l.xER - c, ybot, -90, "Q_AS", hq, true, h.MontanteDes));
     } else {
         t.gamba(l.xER - c, ytop, l.xER - c, l.yB + Hr, -90, "Q_AS", hq, false);
-        conta(t.gamba(l.xER - c, l.yB + Hr, l.xER - c, ybot, -90, "Q_AS", hq, true, ytop - ybot));
+        conta(t.gamba(l.xER - c, l.yB + Hr, l.xER - c, ybot, -90, "Q_AS", hq, true, h.MontanteDes));
     }
-    conta(t.gamba(l.xER - c, ybot, l.xEL + c, ybot, 0, "Q_BD", hq));
+    conta(t.gamba(l.xER - c, ybot, l.xEL + c, ybot, 0, "Q_BD", hq, true, h.Fondo));
     if (!q.v1) {
         const auto& k = p.back();
-        conta(t.gamba(l.xEL + c, ybot, k.first, k.second, 90, "Q_AD", hq));
-        conta(t.gamba(k.first, k.second, xa, ytop, q.t1 * 180 / kPi, "Q_AD", hq));
+        conta(t.gamba(l.xEL + c, ybot, k.first, k.second, 90, "Q_AD", hq, true, h.MontanteSin));
+        conta(t.gamba(k.first, k.second, xa, ytop, q.t1 * 180 / kPi, "Q_AD", hq, true, h.ObliquoSin));
     } else {
-        conta(t.gamba(l.xEL + c, ybot, l.xEL + c, l.yB + Hr, 90, "Q_AD", hq, true, ytop - ybot));
+        conta(t.gamba(l.xEL + c, ybot, l.xEL + c, l.yB + Hr, 90, "Q_AD", hq, true, h.MontanteSin));
         t.gamba(l.xEL + c, l.yB + Hr, l.xEL + c, ytop, 90, "Q_AD", hq, false);
     }
     g.Gambe.insert(g.Gambe.begin(), top);
@@ -425,9 +320,9 @@ void SchemaMedia(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, Esit
 
 // The bent bar of group j in the schedule, lying at the lowered reference Y as the straight bars
 // below it.
-SagomaPlinto SchemaPiegato(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, double Y, int j,
+SagomaPlinto SchemaPiegato(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, double Y, int j,
                            const EsitoSezionePlinto& esito) {
-    const double c = s.c, Lu = s.Lu, hq = s.AltQuote, ht = s.AltTesto;
+    const double Lu = s.Lu, hq = s.AltQuote, ht = s.AltTesto;
     const int J = static_cast<int>(esito.Gruppi.size());
     const double yb = Y;
     SagomaPlinto g;
@@ -436,27 +331,23 @@ SagomaPlinto SchemaPiegato(Tratti& t, const SezioneTavolaPlinto& s, const Livell
                   (jj < s.DiametriPiegati.size() ? std::string(rt::kDiameterSign) + std::to_string(s.DiametriPiegati[jj])
                                                  : dal_diametro(s.TestoPiegati));
     t.colore(12, "     1");
-    const PiegatoLato qR = piegato_lato(s, l, q.t2, s.kR, s.e, J);
-    const PiegatoLato qL = piegato_lato(s, l, q.t1, s.kL, -s.e, J);
-    double xr = l.xKR + j * qR.Q, xl = l.xKL - j * qL.Q;
-    const double dR = qR.D - j * qR.R, dL = qL.D - j * qL.R;
+    // The shape the bar records take too, its legs written as they are measured there.
+    const PiegatoGruppoPlinto p = PiegatoGruppo(s, l, j, J);
+    const double xr = p.xr, xl = p.xl, dR = p.dR, dL = p.dL;
     double somma = 0;
-    const bool r45 = q.fless2 && dR > kEps, l45 = q.fless1 && dL > kEps;
-    if (!r45) xr = l.xER - c - kR;
-    if (!l45) xl = l.xEL + c + kR;
-    if (r45) {
-        const double v = t.gamba(xr, yb, xr + dR, yb + dR, 45, "Q_BD", hq);
+    if (p.r45) {
+        const double v = t.gamba(xr, yb, xr + dR, yb + dR, 45, "Q_BD", hq, true, p.GambaDes);
         g.Gambe.push_back(v);
         somma += v;
         uncino_45(t, xr + dR, yb + dR, 1, Lu);
     } else {
         uncino_giu(t, xr, yb, 1, Lu);
     }
-    const double fondo = t.gamba(xl, yb, xr, yb, 0, "Q_BD", hq);
+    const double fondo = t.gamba(xl, yb, xr, yb, 0, "Q_BD", hq, true, p.Fondo);
     g.Gambe.push_back(fondo);
     somma += fondo;
-    if (l45) {
-        const double v = t.gamba(xl, yb, xl - dL, yb + dL, -45, "Q_BS", hq);
+    if (p.l45) {
+        const double v = t.gamba(xl, yb, xl - dL, yb + dL, -45, "Q_BS", hq, true, p.GambaSin);
         g.Gambe.push_back(v);
         somma += v;
         uncino_45(t, xl - dL, yb + dL, -1, Lu);
@@ -469,15 +360,16 @@ SagomaPlinto SchemaPiegato(Tratti& t, const SezioneTavolaPlinto& s, const Livell
 }
 
 void SchemaPrincipali(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, double Y, EsitoSezionePlinto& esito) {
-    const double c = s.c, Lu = s.Lu, ht = s.AltTesto;
+    const double Lu = s.Lu, ht = s.AltTesto;
     SagomaPlinto& g = esito.PrincipaliSchema;
     g.Etichetta = s.TestoPrincipali;
     t.colore(12, "     1");
-    const double xa = l.xEL + c + kR, xb = l.xER - c - kR;
-    const double v = t.gamba(xa, Y, xb, Y, 0, "Q_BD", s.AltQuote);
+    // The run the bar records take too.
+    const DirittoSezionePlinto d = DirittoSezione(s, l);
+    const double v = t.gamba(d.xa, Y, d.xb, Y, 0, "Q_BD", s.AltQuote, true, d.Fondo);
     g.Gambe.push_back(v);
-    uncino_su(t, xa, Y, -1, Lu);
-    uncino_su(t, xb, Y, 1, Lu);
+    uncino_su(t, d.xa, Y, -1, Lu);
+    uncino_su(t, d.xb, Y, 1, Lu);
     ScriviTotale(t, s, l, g, v, Y + ht, Y - 2 * ht - 3);
 }
 
@@ -488,8 +380,8 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
     EsitoSezionePlinto esito;
     Tratti t(op);
     const double H = s.H;
-    const Lati q = lati(s);
-    const Livelli l = livelli(s, Xrif, Yrif);
+    const Lati q = LatiSezione(s);
+    const Livelli l = LivelliPiegati(s, Xrif, Yrif);
     // The bent bars as the records hold them, one group a record; a section given only their
     // total deals them as the layout does.
     esito.Gruppi = s.GruppiPiegati.empty() ? GruppiPiegatiPlinto(s.m, s.Hr > l.s) : s.GruppiPiegati;
@@ -506,7 +398,7 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
     // 4. Hoop.
     DisegnaStaffa(t, s, l, esito);
     // 5. Bent-up bars.
-    DisegnaPiegatiSezione(t, s, l, q, J, esito);
+    DisegnaPiegatiSezione(t, s, l, J, esito);
     // 6. Mid-height bent bar.
     if (s.NumPiegatiDisegno > 0) MediaPiegata(t, s, l, false);
     // 7. Dots.
@@ -514,21 +406,21 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
 
     // 8. The schedule, each shape a band further down.
     double Y = Yrif - 3 * H;
-    SchemaStaffa(t, s, livelli(s, Xrif, Y), q, esito);
+    SchemaStaffa(t, s, LivelliPiegati(s, Xrif, Y), q, esito);
     Y -= H;
     if (s.NumPiegatiDisegno > 0) {
-        SchemaMedia(t, s, livelli(s, Xrif, Y), esito);
+        SchemaMedia(t, s, LivelliPiegati(s, Xrif, Y), esito);
         Y -= 2 * H / 3;
     } else {
         Y -= H / 2;
     }
     for (int j = 0; j < J; ++j) {
         Y -= H / 4 + 50;
-        esito.PiegatiSchema.push_back(SchemaPiegato(t, s, livelli(s, Xrif, Y), q, Y, j, esito));
+        esito.PiegatiSchema.push_back(SchemaPiegato(t, s, LivelliPiegati(s, Xrif, Y), Y, j, esito));
     }
     if (s.n > 0) {
         Y -= H / 4 + 50;
-        SchemaPrincipali(t, s, livelli(s, Xrif, Y), Y, esito);
+        SchemaPrincipali(t, s, LivelliPiegati(s, Xrif, Y), Y, esito);
     }
     esito.YFine = Y;
     return esito;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/spread_footing/analysis/plinto_piegati.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 
 namespace dunor {
@@ -27,21 +28,18 @@ struct OpTavolaPlinto {
     std::string dxf = "     2";
 };
 
-// What a section reads, for A-A (direction X) or B-B (direction Y).
-struct SezioneTavolaPlinto {
+// What a section reads, for A-A (direction X) or B-B (direction Y): the geometry its bent bars
+// depend on, and what the sheet draws besides.
+struct SezioneTavolaPlinto : GeometriaSezionePlinto {
     std::string Titolo = "SEZ. A-A";
-    double a = 0, w = 0, e = 0;    // footing and column size along the section, signed offset
-    double kL = 0, kR = 0;         // kerbs on the left (minus) and right (plus) side
     double sL = 0, sR = 0;         // blinding projections
-    double ThetaL = 0, ThetaR = 0; // face angles [rad]: 0 flat, π/2 vertical
     int n = 0;                     // main bottom bars
     int m = 0;                     // bent-up bars
     std::vector<int> GruppiPiegati; // their groups as the bar records hold them (none: dealt from m)
     std::vector<int> DiametriPiegati;  // each group's diameter [mm] (none: the bent text's)
     int NumPiegatiDisegno = 0;     // mid-height bent bars
     std::string TestoPrincipali, TestoPiegati, TestoStaffe, TestoMedi;
-    double H = 0, Hr = 0, Hm = 0, c = 0, Lu = 0;
-    double AngoloRigidezza = 45;   // [deg]
+    double Hm = 0;                 // blinding thickness
     double AltTitolo = 20, AltTesto = 8, AltQuote = 8;
 };
 
@@ -75,8 +73,5 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
 // Sends the operations through Linea, LineaTratteggiata (dashes 5, gaps 3), Testo, Cerchio with
 // CerchioPienoDXF, Arco with ArcoDXF and DisegnaQuota on the shared drawing state.
 void DisegnaOpTavolaPlinto(const std::vector<OpTavolaPlinto>& op);
-
-// A whole number, halves to even.
-double ArrotondaPlinto(double x);
 
 }  // namespace dunor

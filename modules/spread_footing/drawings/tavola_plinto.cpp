@@ -18,13 +18,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kEps = 1e-9;
 
-double quota_falda(double t) {
-    if (t <= kEps) return 0;
-    if (t >= kPi / 2 - kEps) return 1;
-    const double k = std::tan(t);
-    return k / (1 + k);
-}
-
 std::string unisci(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
@@ -106,25 +99,39 @@ DatiTavolaPlinto DatiTavolaPlintoDa(const DatiPlinto& d, const RisultatiPlinto& 
     return t;
 }
 
-void LunghezzeDalleSagomePlinto(StatoArmature& a, int NumFerriDirX, const DatiTavolaPlinto& t) {
+void LunghezzeDalleSagomePlinto(StatoArmature& a, const FerriPlinto& p, const DatiTavolaPlinto& t) {
     // The schedule's shapes do not depend on where the sheet puts them.
     std::vector<OpTavolaPlinto> scarto;
-    const EsitoSezionePlinto sx = SezPlinto(SezioneTavola(t, DirezionePlinto::X), 0, 0, scarto);
-    const EsitoSezionePlinto sy = SezPlinto(SezioneTavola(t, DirezionePlinto::Y), 0, 0, scarto);
+    const SezioneTavolaPlinto ax = SezioneTavola(t, DirezionePlinto::X), ay = SezioneTavola(t, DirezionePlinto::Y);
+    const EsitoSezionePlinto sx = SezPlinto(ax, 0, 0, scarto);
+    const EsitoSezionePlinto sy = SezPlinto(ay, 0, 0, scarto);
     auto& F = a.Ferri;
     const int N = std::min(a.NumFerri, F.Capacita());
     std::size_t kx = 0, ky = 0;
     for (int i = 1; i <= N; ++i) {
-        const bool x = i <= NumFerriDirX;
+        const bool x = i <= p.NumFerriDirX;
         const EsitoSezionePlinto& s = x ? sx : sy;
         std::size_t& k = x ? kx : ky;
         const std::string tipo = rt::trim(F.TipoFerro(i).str());
         double L = 0;
-        if (tipo == "dir_inf") L = s.PrincipaliSchema.L;
-        else if (tipo == "sta_pli") L = s.StaffaSchema.L;
-        else if (tipo == "pie_med") L = s.MediaSchema.L;
-        else if (tipo == "pie_inf" && F.NumFerriGruppo(i) > 0) L = k < s.PiegatiSchema.size() ? s.PiegatiSchema[k++].L : 0;
-        else continue;
+        if (tipo == "dir_inf" || tipo == "sta_pli") {
+            // The shape the schedule draws, from the same legs: its figures add up to this.
+            L = RisagomaPlinto(a, i, p, x);
+        } else if (tipo == "pie_med") {
+            // The schedule's mid-height shape, which the record takes too.
+            L = SagomaMedioPlinto(a, i, p, x, x ? ax : ay);
+        } else if (tipo == "pie_inf" && F.NumFerriGruppo(i) > 0) {
+            if (k >= s.PiegatiSchema.size()) {
+                L = 0;
+            } else {
+                // The group's shape too: a group added or deleted moves the others on the faces.
+                const int J = static_cast<int>(s.PiegatiSchema.size());
+                SagomaPiegatoPlinto(a, i, p, x, x ? ax : ay, static_cast<int>(k), J);
+                L = s.PiegatiSchema[k++].L;
+            }
+        } else {
+            continue;
+        }
         F.RiservaFerro6(i) = L;
         AggiornaValoriPlinto(a, tipo, i);
     }
@@ -134,19 +141,11 @@ SezioneTavolaPlinto SezioneTavola(const DatiTavolaPlinto& t, DirezionePlinto dir
     const DatiPlinto& d = t.Dati;
     const GeometriaDelPlinto& g = t.Geometria;
     const bool x = dir == DirezionePlinto::X;
-    // A step that fills the height leaves no sloped face.
-    const bool piano = t.AltezzaRisega >= d.AltezzaPlinto - kEps;
     SezioneTavolaPlinto s;
+    static_cast<GeometriaSezionePlinto&>(s) = GeometriaSezionePlintoDa(d, g, t.AltezzaRisega, t.LunghezzaUncino, x);
     s.Titolo = x ? "SEZ. A-A" : "SEZ. B-B";
-    s.a = x ? d.LarghezzaPlinto : d.ProfonditaPlinto;
-    s.w = x ? d.LarghezzaPilastro : d.ProfonditaPilastro;
-    s.e = x ? g.EccentricitaXConSegno : g.EccentricitaYConSegno;
-    s.kL = x ? g.CordoloSin : g.CordoloBasso;
-    s.kR = x ? g.CordoloDes : g.CordoloAlto;
     s.sL = x ? g.SporgenzaSin : g.SporgenzaBasso;
     s.sR = x ? g.SporgenzaDes : g.SporgenzaAlto;
-    s.ThetaL = piano ? 0 : x ? g.InclinazioneSin : g.InclinazioneBasso;
-    s.ThetaR = piano ? 0 : x ? g.InclinazioneDes : g.InclinazioneAlto;
     const FerriDirezioneTavola& f = x ? t.X : t.Y;
     s.n = f.n;
     s.m = f.m;
@@ -157,11 +156,7 @@ SezioneTavolaPlinto SezioneTavola(const DatiTavolaPlinto& t, DirezionePlinto dir
     s.TestoPiegati = f.TestoPiegati;
     s.TestoStaffe = f.TestoStaffe;
     s.TestoMedi = f.TestoMedi;
-    s.H = d.AltezzaPlinto;
-    s.Hr = t.AltezzaRisega;
     s.Hm = d.AltezzaMagrone;
-    s.c = d.Copriferro;
-    s.Lu = t.LunghezzaUncino;
     s.AngoloRigidezza = t.AngoloRigidezza;
     s.AltTitolo = t.AltTitolo;
     s.AltTesto = t.AltTesto;
@@ -196,7 +191,7 @@ std::vector<double> SporgenzePiegatiPlinto(double Hr, double c, double theta, do
                                            int J) {
     std::vector<double> r;
     if (J <= 0) return r;
-    const double f = quota_falda(theta);
+    const double f = QuotaFaldaPlinto(theta);
     const double d2 = Hr - c - c * std::tan(kPi / 4 - theta / 2);
     const double s2 = sbalzo + e - k - c - d2;
     const double primo = d2 + s2 * f;

@@ -50,12 +50,13 @@ void FerriTavolaDaRecord(const StatoArmature& a, int NumFerriDirX, FerriDirezion
 DatiTavolaPlinto DatiTavolaPlintoDa(const DatiPlinto& d, const RisultatiPlinto& r, const StatoArmature& a,
                                     int NumFerriDirX);
 
-// Every bar record's cut length from its shape as the sheet's schedule draws it (the hoop, the
-// straight bar, the mid-height bar, and the k-th "pie_inf" record of some bars of a direction its
-// k-th bent group), kept in the record and written into its text "3ø12   L=216": the editor, the bill and
-// the sheet then give each bar one length. A record of a kind the sheet does not draw keeps
-// its own.
-void LunghezzeDalleSagomePlinto(StatoArmature& a, int NumFerriDirX, const DatiTavolaPlinto& t);
+// Every bar record's cut length from its shape as the sheet's schedule draws it (the hoop and the
+// straight bar, which take that shape again at their level, RisagomaPlinto; the mid-height bar,
+// which takes it at its run's level, SagomaMedioPlinto; the k-th "pie_inf" record of some bars of a direction its k-th bent group, which also takes
+// that group's shape, SagomaPiegatoPlinto), kept in the record and written into its text
+// "3ø12   L=216": the editor, the bill and the sheet then give each bar one length. Records
+// 1 … p.NumFerriDirX are the X bars. A record of a kind the sheet does not draw keeps its own.
+void LunghezzeDalleSagomePlinto(StatoArmature& a, const FerriPlinto& p, const DatiTavolaPlinto& t);
 
 // The section of one direction as the sheet draws it.
 SezioneTavolaPlinto SezioneTavola(const DatiTavolaPlinto& t, DirezionePlinto dir);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "modules/spread_footing/reinforcement/eliminazione_plinto.h"
+#include "runtime/text.h"
 
 namespace dunor {
 
@@ -41,6 +43,17 @@ bool TipoFerroPlinto(std::string_view tipo) {
     return tipo == "pie_med" || tipo == "pie_inf" || tipo == "dir_inf" || tipo == "sta_pli";
 }
 
+void SagomaNuovoPiegato(StatoArmature& a, const EditorVistaPlinto& e, const FerriPlinto& p) {
+    // The view's bars before the new one, the last record: an X bar waits there for its dialog,
+    // NumFerriDirX already counting it.
+    const int N = a.NumFerri, K = p.NumFerriDirX;
+    std::vector<int> gruppi;
+    for (int i = e.X ? 1 : K + 1; i <= (e.X ? K - 1 : N - 1); ++i)
+        if (rt::trim(a.Ferri.TipoFerro(i).str()) == "pie_inf" && a.Ferri.NumFerriGruppo(i) > 0) gruppi.push_back(i);
+    gruppi.push_back(N);
+    SagomeGruppiPiegatiPlinto(a, p, e.X, gruppi);
+}
+
 ContestoEditorMouse ContestoEditor(StatoArmature& a, EditorVistaPlinto& e, FerriPlinto& p) {
     EstensioneVista(e, p);
     ContestoEditorMouse c;
@@ -54,6 +67,9 @@ ContestoEditorMouse ContestoEditor(StatoArmature& a, EditorVistaPlinto& e, Ferri
         // The machine has raised NumFerri; the new record is built there at the pointer's level.
         if (e.X) ++p.NumFerriDirX;
         LeggiFerroPlinto(a, p, tipo, e.YCursore, 0, e.X ? p.LarghezzaPlinto : p.ProfonditaPlinto, e.X ? "XX" : "YY");
+        if (tipo == "pie_inf") SagomaNuovoPiegato(a, e, p);
+        // The mid-height bar in the sheet's shape at the pointer's level.
+        if (tipo == "pie_med") SagomaMedioPlinto(a, a.NumFerri, p, e.X, e.X ? p.SezioneX : p.SezioneY);
         e.NuovoX = e.X;
         return true;
     };

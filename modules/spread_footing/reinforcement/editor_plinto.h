@@ -41,9 +41,15 @@ std::string DescrizionePalettePlinto(std::string_view tipo);
 bool TipoFerroPlinto(std::string_view tipo);
 
 // The footing's side of the machine: the pointer of e, the footing's extent, the drop of a
-// palette kind (a new X bar raises NumFerriDirX and sets e.NuovoX), the bar's values after a
+// palette kind (a new X bar raises NumFerriDirX and sets e.NuovoX; a bent bar or a mid-height
+// bar in the sheet's shape, SagomaNuovoPiegato, SagomaMedioPlinto), the bar's values after a
 // change of shape, and the deletion. The records must outlive the machine.
 ContestoEditorMouse ContestoEditor(StatoArmature& a, EditorVistaPlinto& e, FerriPlinto& p);
+
+// A bent bar ("pie_inf") just dropped on the view of e, the last record: the view's last bent
+// group, in that group's shape as the sheet draws it, the view's other groups moved along the
+// faces to make room (SagomeGruppiPiegatiPlinto).
+void SagomaNuovoPiegato(StatoArmature& a, const EditorVistaPlinto& e, const FerriPlinto& p);
 
 // After the dialog of a bar dropped on the X view: the bar joins the X bars (AggiornaPosizioni)
 // and nothing stays selected. False when no drop was waiting.

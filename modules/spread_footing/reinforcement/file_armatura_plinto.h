@@ -15,7 +15,8 @@ namespace dunor {
 inline constexpr std::string_view kNomeFinestraPlinto = "PlintoDir";
 
 // The footing's rows and its last line; a read takes the X count into p only when the whole file
-// was read, and refuses a count outside 0 … the file's NumFerri.
+// was read, and refuses a count outside 0 … the file's NumFerri, and a bar that counts fewer than
+// none or more than lie side by side across the footing of p (NumeroMassimoFerriPlinto).
 FormatoArmature FormatoArmaturaPlinto(FerriPlinto& p);
 
 // The body of the tables in use (Armature) and p's X count, to a file the caller opened after
@@ -24,8 +25,9 @@ void SalvaConfigFerriPlinto(rt::TextFileWriter& f, FerriPlinto& p);
 
 // Loads the file into Armature and p.NumFerriDirX. A missing file, or one of another window,
 // gives kArmaturaNonTrovata; a file without "*Fe*" changes nothing and says nothing; counts beyond
-// the tables, a bar of more than 8 vertices, an X count outside the bars, a value that does not
-// convert or a file cut short give the reader's message. On failure the tables, the X count and
+// the tables, a bar of more than 8 vertices, an X count outside the bars, a bar's count below 0
+// or past what the footing's width holds, a value that does not convert or a file cut short give
+// the reader's message. On failure the tables, the X count and
 // the selection stay as they were; on success nothing is selected.
 EsitoCaricaArmatura CaricaArmaturaPlinto(const std::filesystem::path& file, FerriPlinto& p);
 

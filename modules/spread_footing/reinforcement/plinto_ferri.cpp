@@ -7,6 +7,8 @@
 
 #include "common/bars/disposizione_ferri.h"
 #include "common/bars/lunghezza_ferro.h"
+#include "modules/spread_footing/analysis/plinto_progetto.h"
+#include "modules/spread_footing/analysis/plinto_sagome.h"
 #include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -63,24 +65,48 @@ void Estremi(FerriLongTab& f, int i, double es, double ed, double dxs, double dx
     f.DeltaYDes(i) = dyd;
 }
 
-// End codes and extents by the end style; any other style leaves them as they were.
-void EstremiPerTipo(FerriLongTab& f, int i, std::string_view tipo, int stile, double A) {
-    const bool diritto = tipo == "dir_inf", staffone = tipo == "sta_pli";
+// The hooks of a shape the sheet draws, each U long, turned as the end style turns them: style 2
+// slants them (a hoop's as its own ends slant), style 4 bends each twice, its two figures adding
+// up to U; any other style turns them down.
+void UnciniPlinto(FerriLongTab& f, int i, int stile, double U, bool staffa) {
+    f.LancSin(i) = f.LancDes(i) = 0;
+    if (stile == 2) {
+        const double d = U / std::numbers::sqrt2;
+        if (staffa) Estremi(f, i, 135, 45, -d, d, -d, -d);
+        else Estremi(f, i, 225, 315, -d, d, -d, -d);
+    } else if (stile == 4) {
+        const double v = std::ceil(U / 2), o = U - v;
+        Estremi(f, i, 2700, 270180, o, o, v, v);
+    } else {
+        Estremi(f, i, 270, 270, 0, 0, -U, -U);
+    }
+}
+
+// The editor writes each segment's length from its vertices to the whole number, halves away
+// from zero; the schedule writes the same legs halves to even. Where the two would read a segment
+// of record i differently (a length at a half, or a rounding error away from one), the
+// segment's far end moves along it by a millionth of a centimetre towards the schedule's figure
+// `cifre[k]`: no view shows it, and the figures beside the bar add up to the schedule's length.
+void AccordaCifre(FerriLongTab& f, int i, const std::vector<double>& cifre) {
+    const int n = std::min(f.NumVertici(i), static_cast<int>(cifre.size()) + 1);
+    for (int v = 2; v <= n; ++v) {
+        const double dx = f.XVertice(i, v) - f.XVertice(i, v - 1), dy = f.YVertice(i, v) - f.YVertice(i, v - 1);
+        const double l = std::hypot(dx, dy), cifra = cifre[static_cast<std::size_t>(v - 2)];
+        if (!(l > 0) || std::stod(rt::format_number(l, "0")) == cifra) continue;
+        const double k = (cifra < l ? -1e-6 : 1e-6) / l;
+        f.XVertice(i, v) += dx * k;
+        f.YVertice(i, v) += dy * k;
+    }
+}
+
+// A bent bar's end codes and extents (A long) by the end style, as the editor lays a bar it
+// has no shape of the sheet for; any other style leaves them as they were.
+void EstremiPerTipo(FerriLongTab& f, int i, int stile, double A) {
     switch (stile) {
         case 1: Estremi(f, i, 180, 0, -A, A, 0, 0); break;
-        case 2:
-            if (diritto) Estremi(f, i, 135, 45, -A, A, A, A);
-            else if (staffone) Estremi(f, i, 135, 45, -A, A, -A, -A);
-            else Estremi(f, i, 225, 315, -A, A, -A, -A);
-            break;
-        case 3:
-            if (diritto) Estremi(f, i, 90, 90, 0, 0, A, A);
-            else Estremi(f, i, 270, 270, 0, 0, -A, -A);
-            break;
-        case 4:
-            if (diritto) Estremi(f, i, 900, 90180, A, A, A, A);
-            else Estremi(f, i, 2700, 270180, A, A, A, A);
-            break;
+        case 2: Estremi(f, i, 225, 315, -A, A, -A, -A); break;
+        case 3: Estremi(f, i, 270, 270, 0, 0, -A, -A); break;
+        case 4: Estremi(f, i, 2700, 270180, A, A, A, A); break;
         default: break;
     }
 }
@@ -218,6 +244,8 @@ FerriPlinto FerriPlintoDa(const DatiPlinto& d, const GeometriaDelPlinto& g, cons
     p.InclinazioneDes = g.InclinazioneDes;
     p.InclinazioneBasso = g.InclinazioneBasso;
     p.InclinazioneAlto = g.InclinazioneAlto;
+    p.SezioneX = GeometriaSezionePlintoDa(d, g, p.AltezzaRisega, r.Progetto.LunghezzaUncino, true);
+    p.SezioneY = GeometriaSezionePlintoDa(d, g, p.AltezzaRisega, r.Progetto.LunghezzaUncino, false);
     p.Opzioni = o;
     p.Viste = v;
     return p;
@@ -259,16 +287,10 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
 
     if (tipo == "dir_inf") {
         f.DescrizioneFerro(i) = "Diritto inferiore";
-        f.NumVertici(i) = 2;
-        vertice(1, O + c, yc);
-        vertice(2, O + F - c, yc);
-        f.LunghezzaFerro(i) = Poligonale(f, i);
+        p.LunghezzaFerro = SagomaDirittoPlinto(a, i, p, x, yc);
         // The straight bar's labels are measured on the Y view in both views, unscaled.
         f.XEtichettaPos(i) = f.XVertice(i, 1);
         f.YEtichettaPos(i) = yc + 0.8 * AltezzaT(p.Viste.TestoY, "Pos.0");
-        EstremiPerTipo(f, i, tipo, p.Opzioni.TipoEstremi, A);
-        p.LunghezzaFerro = LunghezzaCostruzione(f, i);
-        TestoDistinta(f, i, p.LunghezzaFerro);
         const double W = LarghezzaT(p.Viste.TestoY, CampioneEtichetta(p.LunghezzaFerro));
         f.XEtichettaFi(i) = f.XVertice(i, 1) + f.LunghezzaFerro(i) / 2 - W / 2;
         f.YEtichettaFi(i) = yc + AltezzaT(p.Viste.TestoY, "Pos.0");
@@ -297,35 +319,179 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
         f.LunghezzaFerro(i) = Poligonale(f, i);
         f.XEtichettaPos(i) = x2 + 3;
         f.YEtichettaPos(i) = yc + 1.2 * hPos;
-        EstremiPerTipo(f, i, tipo, p.Opzioni.TipoEstremi, A);
+        EstremiPerTipo(f, i, p.Opzioni.TipoEstremi, A);
         p.LunghezzaFerro = LunghezzaCostruzione(f, i);
         TestoDistinta(f, i, p.LunghezzaFerro);
         f.XEtichettaFi(i) = (x2 + x3) / 2 - AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
         f.YEtichettaFi(i) = yc + H / 2;
     } else if (tipo == "sta_pli") {
         f.DescrizioneFerro(i) = "Staffone";
-        f.NumVertici(i) = 8;
-        const double t1 = FattoreT(a1), t2 = FattoreT(a2);
-        // The top corners inside the cover, also where the column reaches the footing's edge
-        // (a vertical face, whose factor t is 0).
-        vertice(1, std::min(O + F / 2 + E + B / 2 - c * t2, O + F - c), yc + H - c);
-        vertice(2, std::max(O + F / 2 + E - B / 2 + c * t1, O + c), yc + H - c);
-        vertice(3, O + c, yc + h - c * t1);
-        vertice(4, O + c, yc + c);
-        vertice(5, O + F - c, yc + c);
-        vertice(6, O + F - c, yc + h - c * t2);
-        vertice(7, f.XVertice(i, 1), f.YVertice(i, 1));
-        vertice(8, f.XVertice(i, 2), f.YVertice(i, 2));
-        f.LunghezzaFerro(i) = Poligonale(f, i);
+        p.LunghezzaFerro = SagomaStaffaPlinto(a, i, p, x, yc);
         f.XEtichettaPos(i) = f.XVertice(i, 4) + 3;
         f.YEtichettaPos(i) = f.YVertice(i, 4) + 1.2 * hPos;
-        EstremiPerTipo(f, i, tipo, p.Opzioni.TipoEstremi, A);
-        p.LunghezzaFerro = LunghezzaCostruzione(f, i);
-        TestoDistinta(f, i, p.LunghezzaFerro);
         f.XEtichettaFi(i) = (f.XVertice(i, 4) + f.XVertice(i, 5)) / 2 -
                             AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
         f.YEtichettaFi(i) = f.YVertice(i, 4) + h / 2;
     }
+}
+
+double SagomaPiegatoPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, const GeometriaSezionePlinto& s,
+                           int j, int J) {
+    auto& f = a.Ferri;
+    if (i < 1 || i > a.NumFerri || f.VerticiMax() < 4) return 0;
+    // The section's frame with the footing's left face where the view has it.
+    const double x0 = x ? p.XPlintoArmX : p.XPlintoArmY;
+    const PiegatoGruppoPlinto g = PiegatoGruppo(s, LivelliPiegati(s, x0 + s.a / 2 + s.w / 2, 0), j, J);
+    const int nv = std::clamp(f.NumVertici(i), 1, f.VerticiMax());
+    const double y = f.YVertice(i, std::min(2, nv));
+    const double x2_prima = f.XVertice(i, std::min(2, nv));
+    const double medio_prima = nv >= 3 ? (f.XVertice(i, 2) + f.XVertice(i, 3)) / 2 : x2_prima;
+    // Each leg as long as the schedule writes it, the run centred where the sheet has it.
+    const double medio = (g.xl + g.xr) / 2, sL = g.GambaSin / std::numbers::sqrt2, sD = g.GambaDes / std::numbers::sqrt2;
+    f.NumVertici(i) = 4;
+    f.XVertice(i, 2) = medio - g.Fondo / 2;
+    f.XVertice(i, 3) = medio + g.Fondo / 2;
+    f.YVertice(i, 2) = f.YVertice(i, 3) = y;
+    f.XVertice(i, 1) = f.XVertice(i, 2) - sL;
+    f.YVertice(i, 1) = y + sL;
+    f.XVertice(i, 4) = f.XVertice(i, 3) + sD;
+    f.YVertice(i, 4) = y + sD;
+    f.XEtichettaPos(i) += f.XVertice(i, 2) - x2_prima;
+    f.XEtichettaFi(i) += medio - medio_prima;
+    // The hooks, each written as one figure or as two that add up to it.
+    UnciniPlinto(f, i, x ? p.Opzioni.TipoEstremi : 3, g.Uncino, false);
+    f.LunghezzaFerro(i) = Poligonale(f, i);
+    TestoDistinta(f, i, g.L);
+    return g.L;
+}
+
+double SagomaMedioPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, const GeometriaSezionePlinto& s) {
+    auto& f = a.Ferri;
+    if (i < 1 || i > a.NumFerri || f.VerticiMax() < 4) return 0;
+    const int nv = std::clamp(f.NumVertici(i), 1, f.VerticiMax());
+    const double y = f.YVertice(i, std::min(2, nv));
+    // The section's frame with the footing's left face where the view has it, the run at y.
+    const double x0 = x ? p.XPlintoArmX : p.XPlintoArmY;
+    const MedioSezionePlinto m = MedioSezione(s, LivelliPiegati(s, x0 + s.a / 2 + s.w / 2, y + s.H / 2 + 20));
+    const double x2_prima = f.XVertice(i, std::min(2, nv));
+    const double medio_prima = nv >= 3 ? (f.XVertice(i, 2) + f.XVertice(i, 3)) / 2 : x2_prima;
+    const std::pair<double, double> vertici[4] = {
+        {m.Sin.x, m.Sin.y}, {m.xa, m.ym}, {m.xb, m.ym}, {m.Des.x, m.Des.y}};
+    f.NumVertici(i) = 4;
+    for (int v = 1; v <= 4; ++v) {
+        f.XVertice(i, v) = vertici[v - 1].first;
+        f.YVertice(i, v) = y + (vertici[v - 1].second - m.ym);
+    }
+    AccordaCifre(f, i, {m.Sin.Gamba, m.Centro, m.Des.Gamba});
+    f.XEtichettaPos(i) += f.XVertice(i, 2) - x2_prima;
+    f.XEtichettaFi(i) += (m.xa + m.xb) / 2 - medio_prima;
+    UnciniPlinto(f, i, x ? p.Opzioni.TipoEstremi : 3, m.Uncino, false);
+    f.LunghezzaFerro(i) = Poligonale(f, i);
+    f.RiservaFerro6(i) = m.L;
+    TestoDistinta(f, i, m.L);
+    return m.L;
+}
+
+void SagomeGruppiPiegatiPlinto(StatoArmature& a, const FerriPlinto& p, bool x, const std::vector<int>& gruppi) {
+    const int J = static_cast<int>(gruppi.size());
+    for (int k = 0; k < J; ++k) {
+        const int i = gruppi[static_cast<std::size_t>(k)];
+        const double L = SagomaPiegatoPlinto(a, i, p, x, x ? p.SezioneX : p.SezioneY, k, J);
+        if (L > 0) a.Ferri.RiservaFerro6(i) = L;
+    }
+}
+
+double SagomaDirittoPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, double y) {
+    auto& f = a.Ferri;
+    if (i < 1 || i > a.NumFerri || f.VerticiMax() < 2) return 0;
+    const GeometriaSezionePlinto& s = x ? p.SezioneX : p.SezioneY;
+    const double x0 = x ? p.XPlintoArmX : p.XPlintoArmY;
+    const DirittoSezionePlinto d = DirittoSezione(s, LivelliPiegati(s, x0 + s.a / 2 + s.w / 2, 0));
+    const double x1_prima = f.XVertice(i, 1);
+    const double medio_prima = f.NumVertici(i) >= 2 ? (f.XVertice(i, 1) + f.XVertice(i, 2)) / 2 : x1_prima;
+    f.NumVertici(i) = 2;
+    f.XVertice(i, 1) = d.xa;
+    f.XVertice(i, 2) = d.xb;
+    f.YVertice(i, 1) = f.YVertice(i, 2) = y;
+    AccordaCifre(f, i, {d.Fondo});
+    f.XEtichettaPos(i) += f.XVertice(i, 1) - x1_prima;
+    f.XEtichettaFi(i) += (d.xa + d.xb) / 2 - medio_prima;
+    f.LancSin(i) = f.LancDes(i) = 0;
+    Estremi(f, i, 90, 90, 0, 0, d.Uncino, d.Uncino);
+    f.LunghezzaFerro(i) = Poligonale(f, i);
+    f.RiservaFerro6(i) = d.L;
+    TestoDistinta(f, i, d.L);
+    return d.L;
+}
+
+double SagomaStaffaPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x, double y) {
+    auto& f = a.Ferri;
+    if (i < 1 || i > a.NumFerri || f.VerticiMax() < 8) return 0;
+    const GeometriaSezionePlinto& s = x ? p.SezioneX : p.SezioneY;
+    const double x0 = x ? p.XPlintoArmX : p.XPlintoArmY;
+    // The section's frame with the footing's left face where the view has it, its underside at y.
+    const StaffaSezionePlinto h = StaffaSezione(s, LivelliPiegati(s, x0 + s.a / 2 + s.w / 2, y + s.H + 20));
+    const auto& q = h.Contorno;
+    const std::pair<double, double> sopra_sin = q[0], sopra_des = q[1];
+    const std::pair<double, double> fondo_des = q[h.VerticaleDes ? 2 : 3], fondo_sin = q[h.VerticaleDes ? 3 : 4];
+    // A vertical side is one leg on the sheet: its vertex splits it at a whole centimetre from the
+    // bottom, about where the step lies, so that both figures add up to the sheet's one.
+    const auto lato = [&](bool verticale, double montante, std::pair<double, double> fondo, std::size_t k,
+                          double& basso) {
+        if (!verticale) return q[k];
+        basso = std::clamp(ArrotondaPlinto(s.Hr - s.c), 0.0, montante);
+        return std::pair{fondo.first, fondo.second + basso};
+    };
+    double basso_sin = h.MontanteSin, basso_des = h.MontanteDes;
+    const auto gradino_sin = lato(h.VerticaleSin, h.MontanteSin, fondo_sin, q.size() - 1, basso_sin);
+    const auto gradino_des = lato(h.VerticaleDes, h.MontanteDes, fondo_des, 2, basso_des);
+    const int nv = std::clamp(f.NumVertici(i), 1, f.VerticiMax());
+    const double x4_prima = f.XVertice(i, std::min(4, nv));
+    const double medio_prima = nv >= 5 ? (f.XVertice(i, 4) + f.XVertice(i, 5)) / 2 : x4_prima;
+    const std::pair<double, double> vertici[8] = {sopra_des, sopra_sin, gradino_sin, fondo_sin,
+                                                  fondo_des, gradino_des, sopra_des, sopra_sin};
+    f.NumVertici(i) = 8;
+    for (int v = 1; v <= 8; ++v) {
+        f.XVertice(i, v) = vertici[v - 1].first;
+        f.YVertice(i, v) = vertici[v - 1].second;
+    }
+    const double obliquo_sin = h.VerticaleSin ? h.MontanteSin - basso_sin : h.ObliquoSin;
+    const double obliquo_des = h.VerticaleDes ? h.MontanteDes - basso_des : h.ObliquoDes;
+    AccordaCifre(f, i, {h.Sopra, obliquo_sin, basso_sin, h.Fondo, basso_des, obliquo_des, h.Sopra});
+    f.XEtichettaPos(i) += f.XVertice(i, 4) - x4_prima;
+    f.XEtichettaFi(i) += (fondo_sin.first + fondo_des.first) / 2 - medio_prima;
+    UnciniPlinto(f, i, p.Opzioni.TipoEstremi, h.Uncino, true);
+    f.LunghezzaFerro(i) = Poligonale(f, i);
+    f.RiservaFerro6(i) = h.L;
+    TestoDistinta(f, i, h.L);
+    return h.L;
+}
+
+double RisagomaPlinto(StatoArmature& a, int i, const FerriPlinto& p, bool x) {
+    auto& f = a.Ferri;
+    if (i < 1 || i > a.NumFerri) return 0;
+    const std::string tipo = rt::trim(f.TipoFerro(i).str());
+    const int nv = std::clamp(f.NumVertici(i), 1, f.VerticiMax());
+    if (tipo == "dir_inf") return SagomaDirittoPlinto(a, i, p, x, f.YVertice(i, 1));
+    if (tipo == "pie_med") return SagomaMedioPlinto(a, i, p, x, x ? p.SezioneX : p.SezioneY);
+    if (tipo != "sta_pli") return 0;
+    double basso = f.YVertice(i, 1);
+    for (int v = 2; v <= nv; ++v) basso = std::min(basso, f.YVertice(i, v));
+    return SagomaStaffaPlinto(a, i, p, x, basso - (x ? p.SezioneX : p.SezioneY).c);
+}
+
+long NumeroMassimoFerriPlinto(const FerriPlinto& p, bool x, int fi) {
+    return BarreCheStanno(x ? p.ProfonditaPlinto : p.LarghezzaPlinto, p.Copriferro, fi);
+}
+
+std::string ConteggioFuoriMisuraPlinto(const FerriPlinto& p, bool x, long n, int fi) {
+    if (n < 0) return "Il numero dei ferri non può essere negativo.";
+    const long massimo = NumeroMassimoFerriPlinto(p, x, fi);
+    if (n <= massimo) return "";
+    const std::string ferri = std::string(rt::kDiameterSign) + std::to_string(fi);
+    if (massimo <= 0) return "Nessun ferro " + ferri + " sta nella larghezza del plinto.";
+    return "Nella larghezza del plinto stanno affiancati al massimo " + std::to_string(massimo) + " ferri " + ferri +
+           ": non " + std::to_string(n) + ".";
 }
 
 void PreparaTabellePlinto(StatoArmature& a) {
@@ -383,12 +549,8 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
             const int i = nuovo(x, "dir_inf", yc);
             auto& f = a.Ferri;
             conta(i, gruppi[gi - 1]);
-            f.LancSin(i) = f.LancDes(i) = 0;
-            f.LunghezzaFerro(i) = f.XVertice(i, 2) - f.XVertice(i, 1);
             f.XEtichettaPos(i) = f.XVertice(i, 1) + 3;
             f.YEtichettaPos(i) = f.YVertice(i, 1) + 1.2 * AltezzaT(P, "Pos.0");
-            Estremi(f, i, 90, 90, 0, 0, A, A);
-            p.LunghezzaFerro = LunghezzaCostruzione(f, i);
             f.XEtichettaFi(i) = (f.XVertice(i, 1) + f.XVertice(i, 2)) / 2 -
                                 AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
             f.YEtichettaFi(i) = f.YVertice(i, 1) + 2 * AltezzaT(P, "Pos.0");
@@ -401,7 +563,6 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
         livello += H;
         const int i = nuovo(x, "sta_pli", livello);
         conta(i, testo);
-        p.LunghezzaFerro = LunghezzaCostruzione(a.Ferri, i);
         TestoDistinta(a.Ferri, i, p.LunghezzaFerro);
     };
 
@@ -424,11 +585,12 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
     if (!g.TestoPiegatiX.empty()) {
         LX += 2 * A + 30;
         const auto [gruppi, fi] = gruppi_piegati(true, g.TestoPiegatiX);
-        for (std::size_t k = 0; k < gruppi.size(); ++k) {
+        const int J = static_cast<int>(gruppi.size());
+        for (int k = 0; k < J; ++k) {
             if (k > 0) LX += H + 10;
             const int i = nuovo(true, "pie_inf", LX);
-            metti_gruppo(i, gruppi[k], fi);
-            TestoDistinta(a.Ferri, i, p.LunghezzaFerro);
+            metti_gruppo(i, gruppi[static_cast<std::size_t>(k)], fi);
+            p.LunghezzaFerro = SagomaPiegatoPlinto(a, i, p, true, p.SezioneX, k, J);
         }
     }
     if (!g.ArmStaffeX.empty()) staffone(true, g.ArmStaffeX, LX);
@@ -438,14 +600,12 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
     if (!g.TestoPiegatiY.empty()) {
         LY += 2 * A + 50;
         const auto [gruppi, fi] = gruppi_piegati(false, g.TestoPiegatiY);
-        for (std::size_t k = 0; k < gruppi.size(); ++k) {
+        const int J = static_cast<int>(gruppi.size());
+        for (int k = 0; k < J; ++k) {
             if (k > 0) LY += H + 10;
             const int i = nuovo(false, "pie_inf", LY - gruppiY * (A / 2 + 30));
-            auto& f = a.Ferri;
-            metti_gruppo(i, gruppi[k], fi);
-            f.EstremoSin(i) = f.EstremoDes(i) = 270;
-            f.LancSin(i) = f.LancDes(i) = 0;
-            TestoDistinta(f, i, p.LunghezzaFerro);
+            metti_gruppo(i, gruppi[static_cast<std::size_t>(k)], fi);
+            p.LunghezzaFerro = SagomaPiegatoPlinto(a, i, p, false, p.SezioneY, k, J);
         }
     }
     if (!g.ArmStaffeY.empty()) staffone(false, g.ArmStaffeY, LY);

@@ -347,7 +347,7 @@ void PaginaRisultatiPlinto::prepara_ferri(const DatiPlinto& d, const RisultatiPl
     PredisposizioneFerri(Armature, ferri_, r);
     // Each bar's length from its shape, the one the sheet will draw.
     if (r.Riuscito && r.Progetto.Riuscito)
-        LunghezzeDalleSagomePlinto(Armature, ferri_.NumFerriDirX, DatiTavolaPlintoDa(d, r, Armature, ferri_.NumFerriDirX));
+        LunghezzeDalleSagomePlinto(Armature, ferri_, DatiTavolaPlintoDa(d, r, Armature, ferri_.NumFerriDirX));
 }
 
 void PaginaRisultatiPlinto::MostraRisultati(const DatiPlinto& d, const RisultatiPlinto& r,

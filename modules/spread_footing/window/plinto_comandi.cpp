@@ -71,19 +71,27 @@ void sposta(StatoArmature& a, int i, int da, int fino, double dx) {
 }  // namespace
 
 EsitoModifica ModificaFerroPlinto(StatoArmature& a, const FerriPlinto& p, std::string_view parola, int fi_min,
-                                  int fi_max) {
+                                  int fi_max, std::string* messaggio) {
     if (!parola_ferro(std::string(parola))) return EsitoModifica::Ignota;
     const int i = a.FerroSel;
     if (i < 1 || i > a.NumFerri || i > a.Ferri.Capacita()) return EsitoModifica::Nessuna;
     auto& F = a.Ferri;
+    // A count or a diameter the footing's width cannot hold is refused with its reason.
+    const auto non_sta = [&](long n, int fi) {
+        const std::string m = ConteggioFuoriMisuraPlinto(p, i <= p.NumFerriDirX, n, fi);
+        if (!m.empty() && messaggio) *messaggio = m;
+        return !m.empty();
+    };
     if (parola == "Long_AumentaFi" || parola == "Long_DiminuisceFi") {
         const int passo = parola == "Long_AumentaFi" ? 2 : -2;
         const int fi = F.Diametro(i) + passo;
         if (fi > fi_max || fi < fi_min) return EsitoModifica::Nessuna;
+        if (passo > 0 && non_sta(F.NumFerriGruppo(i), fi)) return EsitoModifica::Nessuna;
         F.Diametro(i) = fi;
         return EsitoModifica::Modificata;
     }
     if (parola == "Long_AumentaNum") {
+        if (non_sta(static_cast<long>(F.NumFerriGruppo(i)) + 1, F.Diametro(i))) return EsitoModifica::Nessuna;
         ++F.NumFerriGruppo(i);
         return EsitoModifica::Modificata;
     }
@@ -277,7 +285,12 @@ void Plinto::CosaFare() {
         } else if (parola_ferro(parola)) {
             if (!v.Ferri) return;
             const int fi_min = OpzioniModulo.FiMinPrinc > 0 ? static_cast<int>(OpzioniModulo.FiMinPrinc) : 12;
-            if (ModificaFerroPlinto(Armature, *v.Ferri, parola, fi_min) != EsitoModifica::Modificata) return;
+            std::string perche;
+            if (ModificaFerroPlinto(Armature, *v.Ferri, parola, fi_min, kFiMaxPlinto, &perche) !=
+                EsitoModifica::Modificata) {
+                if (!perche.empty()) platform::MsgBox(perche, platform::vbOKOnly, Caption());
+                return;
+            }
             // The common ending: the record's lengths and texts, then both bar views.
             const int i = Armature.FerroSel;
             if (auto* agg = dynamic_cast<ConAggiornaValori*>(this)) agg->AggiornaValori(rt::trim(Armature.Ferri.TipoFerro(i)), i);

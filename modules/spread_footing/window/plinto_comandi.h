@@ -24,12 +24,15 @@ namespace dunor {
 
 // The words "Long_CentraAppog", "Long_AumentaFi", "Long_DiminuisceFi", "Long_AumentaNum" and
 // "Long_DiminuisceNum" on bar FerroSel: Modificata when it changed, Nessuna when the word had
-// nothing to do (no bar selected, a diameter at its limit, a kind that does not centre), Ignota
-// for another word. Diameters stay within fi_min … fi_max, counts at 1 or more. A centred bar
-// of direction X (records 1 … NumFerriDirX) goes to the footing's centre line of the X view,
-// one of Y to the Y view's; a bent bar with its bend under the column axis.
+// nothing to do (no bar selected, a diameter at its limit, a kind that does not centre, a count
+// the footing cannot hold), Ignota for another word. Diameters stay within fi_min … fi_max,
+// counts at 1 or more and, with their diameter, within what lies side by side across the footing
+// (NumeroMassimoFerriPlinto): a "+" of the count or of the diameter past it changes nothing and
+// gives its reason in `messaggio`. A centred bar of direction X (records 1 … NumFerriDirX) goes
+// to the footing's centre line of the X view, one of Y to the Y view's; a bent bar with its bend
+// under the column axis.
 EsitoModifica ModificaFerroPlinto(StatoArmature& a, const FerriPlinto& p, std::string_view parola, int fi_min,
-                                  int fi_max = kFiMaxPlinto);
+                                  int fi_max = kFiMaxPlinto, std::string* messaggio = nullptr);
 
 // What the words reach of the result screen, filled by the page that owns those controls
 // (empty: nothing to show, hide or redraw).

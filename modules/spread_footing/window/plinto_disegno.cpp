@@ -22,7 +22,7 @@ bool Plinto::PredisposizioneDisegni() {
     tavola_ = DatiTavolaPlintoDa(dati_, risultati_, Armature, Pagina.Ferri().NumFerriDirX);
     // The bars as edited since the run (a group duplicated or deleted moves the others on the
     // faces): their lengths from the shapes this sheet draws.
-    LunghezzeDalleSagomePlinto(Armature, Pagina.Ferri().NumFerriDirX, tavola_);
+    LunghezzeDalleSagomePlinto(Armature, Pagina.Ferri(), tavola_);
     const auto& o = OpzioniModulo;
     if (o.FiMinRipart > 0) tavola_.FiMinRipart = static_cast<int>(o.FiMinRipart);
     if (o.AltTitolo > 0) tavola_.AltTitolo = o.AltTitolo;

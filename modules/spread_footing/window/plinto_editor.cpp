@@ -87,7 +87,19 @@ bool Plinto::Invoca_frmFerriLong(int Indice) {
     IngressoFerroPlinto(Armature, Indice, DialogoFerri);
     dlg.Show(platform::vbModal);
     dlg.SetTag("");
-    const bool ok = dlg.ChiusoConOK();
+    bool ok = dlg.ChiusoConOK();
+    if (ok) {
+        // A count the footing's width cannot hold at the chosen diameter keeps the bar as it was;
+        // a bar just dropped on the X view is one of its bars though not yet among them.
+        const FerriPlinto& p = Pagina.Ferri();
+        const bool x = Indice <= p.NumFerriDirX || (EditorX.NuovoX && Indice == Armature.NumFerri);
+        const std::string m = ConteggioFuoriMisuraPlinto(p, x, DialogoFerri.FeDlg_NumFer,
+                                                         static_cast<int>(DialogoFerri.FeDlg_Fi));
+        if (!m.empty()) {
+            platform::MsgBox(m, platform::vbOKOnly, Caption());
+            ok = false;
+        }
+    }
     // After "Annulla" the bar keeps its record (a bar just dropped too).
     RitornoDialogoFerroPlinto(Armature, Indice, DialogoFerri, ok);
     Pagina.AggiornaValori(rt::trim(f.TipoFerro(Indice).str()), Indice);

@@ -89,12 +89,16 @@ ImpostazioneDiagrammaScala ImpostaDiagrammaScala(const RisultatiScala& r, bool m
 int ValoreBarraScalaScala(double scala, double ya) { return ValoreBarraScala(scala, ya); }
 
 ImpostazioneDiagrammaScala DiagrammaInviluppoMomenti(platform::Surface& s, const RisultatiScala& r,
-                                                     const ContestoViste& c) {
-    return DisegnaPannelloScala(s, Pannello(r, true), c).Imp;
+                                                     const ContestoViste& c, std::string* non_salvata) {
+    EsitoPannelloScala e = DisegnaPannelloScala(s, Pannello(r, true), c);
+    if (non_salvata) *non_salvata = e.ImmagineNonSalvata;
+    return e.Imp;
 }
 ImpostazioneDiagrammaScala DiagrammaInviluppoTagli(platform::Surface& s, const RisultatiScala& r,
-                                                   const ContestoViste& c) {
-    return DisegnaPannelloScala(s, Pannello(r, false), c).Imp;
+                                                   const ContestoViste& c, std::string* non_salvata) {
+    EsitoPannelloScala e = DisegnaPannelloScala(s, Pannello(r, false), c);
+    if (non_salvata) *non_salvata = e.ImmagineNonSalvata;
+    return e.Imp;
 }
 
 SchemaCarichiScala DiagrammaCarichi(platform::Surface& p, const RisultatiScala& r, const ContestoViste& c) {
@@ -173,7 +177,8 @@ SchemaCarichiScala DiagrammaCarichi(platform::Surface& p, const RisultatiScala& 
                 CarattereScala(p, 6.75, true);
                 const std::string t = "Schema condizioni di carico";
                 ScriviVista(p, (SW - p.text_width(t)) / 2, SH - 2 * p.text_height(t), t, platform::qb_color(0));
-                SalvaImmagineVista(p, c, "_CdC.bmp", "09-V.C ");
+                if (!c.CartellaImmagini.empty() && !SalvaImmagineVista(p, c, "_CdC.bmp", "09-V.C "))
+                    st.ImmagineNonSalvata = c.Immagine("_CdC.bmp");
             } else {
                 BandaPannelloScala(p, kx, ky, "Schemi di carico");
             }

@@ -30,11 +30,12 @@ int ValoreBarraScalaScala(double scala, double YAsse);
 
 // The moment and shear panels: frame, curve in light red, the title and the scale bar for the
 // bitmap (saved, then wiped off for the screen), the header band. A failed run draws the header
-// alone; a largest value of 0 the axis and no curve.
+// alone; a largest value of 0 the axis and no curve. A bitmap that could not be written puts its
+// path in `non_salvata`, when given.
 ImpostazioneDiagrammaScala DiagrammaInviluppoMomenti(platform::Surface& Pic2, const RisultatiScala& r,
-                                                     const ContestoViste& c);
+                                                     const ContestoViste& c, std::string* non_salvata = nullptr);
 ImpostazioneDiagrammaScala DiagrammaInviluppoTagli(platform::Surface& Pic3, const RisultatiScala& r,
-                                                   const ContestoViste& c);
+                                                   const ContestoViste& c, std::string* non_salvata = nullptr);
 
 // A load box of the scheme panel, in the panel's y-up units: the permanent load of a stretch or
 // the variable load.
@@ -44,6 +45,7 @@ struct SchemaCarichiScala {
     std::string BarraStato;              // panel 7: OrigineVista(1) as "0.0"
     std::array<double, 3> OrigineVista{};
     std::vector<BoxCaricoScala> Box;     // of the screen pass, both schemes
+    std::string ImmagineNonSalvata;      // the bitmap's path when it could not be written, else ""
 };
 
 // Pic1 in two passes: kAltezzaCdC pixels high, both schemes as on screen with the title "Schema

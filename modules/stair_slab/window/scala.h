@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/finestra_tavola.h"
@@ -124,6 +125,8 @@ public:
     ContestoViste ContestoVisteScala() const;
     ImpostazioneDiagrammaScala ImpPic2, ImpPic3;
     SchemaCarichiScala SchemaCarichi;
+    // The bitmaps of the last drawing that could not be written.
+    std::vector<std::string> ImmaginiNonSalvate;
     platform::PictureBox Pic1{*this, "Pic1"};
     platform::PictureBox Pic2{*this, "Pic2"};
     platform::PictureBox Pic3{*this, "Pic3"};

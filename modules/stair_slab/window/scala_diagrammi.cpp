@@ -1,8 +1,11 @@
 // The stair window's diagram face through the shared face of the two stairs
 // (common/stairs/faccia_diagrammi_scala.h): drawn with its report bitmaps after a good run, shown
 // by "Mostra Diagrammi" only while the run stands for the input, and the read-outs of the mouse.
+#include <array>
 #include <optional>
+#include <string>
 
+#include "common/comandi.h"
 #include "common/drawing/separatore.h"
 #include "modules/stair_slab/window/scala.h"
 
@@ -18,16 +21,22 @@ void ScalaR::DisponiPannelliDiagrammi() { faccia_diagrammi_.Disponi(); }
 
 void ScalaR::DisegnaDiagrammi() {
     diagrammi_pronti_ = false;
+    ImmaginiNonSalvate.clear();
     const RisultatiScala* r = Risultati();
     if (!r) return;
     const ContestoViste c = ContestoVisteScala();
+    std::array<std::string, 2> non_salvate;
     faccia_diagrammi_.Disegna(
         [&] {
             SchemaCarichi = DiagrammaCarichi(Pic1, *r, c);
             return SchemaCarichi.BarraStato;
         },
-        [&] { ImpPic2 = DiagrammaInviluppoMomenti(Pic2, *r, c); },
-        [&] { ImpPic3 = DiagrammaInviluppoTagli(Pic3, *r, c); });
+        [&] { ImpPic2 = DiagrammaInviluppoMomenti(Pic2, *r, c, &non_salvate[0]); },
+        [&] { ImpPic3 = DiagrammaInviluppoTagli(Pic3, *r, c, &non_salvate[1]); });
+    // A bitmap that could not be written: the diagram stands, the report will miss its picture.
+    for (const std::string* f : {&SchemaCarichi.ImmagineNonSalvata, &non_salvate[0], &non_salvate[1]})
+        if (!f->empty()) ImmaginiNonSalvate.push_back(*f);
+    if (!ImmaginiNonSalvate.empty()) ScriviPannello(4, "Immagine non salvata: " + ImmaginiNonSalvate.front());
     diagrammi_pronti_ = true;
 }
 

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_unita.h"
+#include "modules/columns/analysis/pilastri_calcolo.h"
 #include "modules/columns/analysis/pilastri_file.h"
 #include "modules/columns/analysis/pilastri_validazione.h"
 #include "runtime/numbers.h"
@@ -422,8 +425,8 @@ TEST_F(FinestraPilastri, ControlliDelCalcolo) {
     EXPECT_EQ(w().dati().TestoDati, buoni.TestoDati);
     const std::size_t n = messaggi().size();
     esegui();
-    ASSERT_EQ(messaggi().size(), n + 1);
-    EXPECT_EQ(messaggi().back(), kMessaggioCalcoloPilastriAssente);
+    EXPECT_EQ(messaggi().size(), n) << messaggi().back();
+    EXPECT_TRUE(w().Risultati().Riuscito);
 
     ui.answer_message(platform::vbNo);
     ASSERT_TRUE(dunor().MNU_File_Nuovo_Click());
@@ -431,6 +434,136 @@ TEST_F(FinestraPilastri, ControlliDelCalcolo) {
     esegui();
     EXPECT_EQ(messaggi().back(), kMessaggioCampoVuotoPilastri);
     EXPECT_EQ(con_fuoco(), kPiCoeffOmog);
+}
+
+// C1 typed as a user types it: 6 storeys, first 400, typical 320, G1 25000, G2 10000,
+// Q 12000 kg on the defaults (C25/30, B450C, n 15, cover 4).
+void ScriviC1(FinestraPilastri& f, const std::function<void(int, const std::string&)>& scrivi) {
+    (void)f;
+    for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{{kPiNumPiani, "6"},
+                                                                        {kPiQuotaPrimoPiano, "400"},
+                                                                        {kPiInterpiano, "320"},
+                                                                        {kPiCaricoStrutturale, "25000"},
+                                                                        {kPiCaricoNonStrutturale, "10000"},
+                                                                        {kPiCaricoVariabile, "12000"}})
+        scrivi(i, t);
+}
+
+// The run as a user makes it: C1 by both methods, with no reduction and 30 %, every fixed line
+// and every rule of the variable load; the results record read back: each storey passes its
+// checks, the floor loads follow the rule, the loads are those typed and their design values.
+TEST_F(FinestraPilastri, CalcoloC1PerOgniOpzione) {
+    apri();
+    ScriviC1(*this, [this](int i, const std::string& t) { scrivi(i, t); });
+    const std::pair<platform::OptionButton*, int> fili[] = {
+        {&w().OpFiloSin, kFiloSinistra}, {&w().OpFiloCen, kFiloCentrale}, {&w().OpFiloDes, kFiloDestra}};
+    const std::pair<platform::OptionButton*, int> regole[] = {{&w().OpMetodo100, kCarichiVar100},
+                                                              {&w().OpMetodo90, kCarichiVar90},
+                                                              {&w().OpMetodo10, kCarichiVar10},
+                                                              {&w().OpMetodoAlfan, kCarichiVarAlfan}};
+    for (platform::OptionButton* metodo : {&dunor().OpzSL, &dunor().OpzTA}) {
+        metodo->click();
+        const bool sl = metodo == &dunor().OpzSL;
+        for (const char* riduzione : {"0", "30"}) {
+            scrivi(kPiRiduzioneTensione, riduzione);
+            const double r = 1 - std::stod(riduzione) / 100;
+            for (const auto& [filo, f] : fili)
+                for (const auto& [regola, g] : regole) {
+                    scheda(1);
+                    filo->click();
+                    regola->click();
+                    const std::string nome = std::string(sl ? "S.L." : "T.A.") + " " + riduzione + "% line " +
+                                             std::to_string(f) + " rule " + std::to_string(g);
+                    const std::size_t n = messaggi().size();
+                    esegui();
+                    ASSERT_EQ(messaggi().size(), n) << nome << ": " << messaggi().back();
+                    const StatoPilastrata& s = w().Risultati();
+                    ASSERT_TRUE(s.Riuscito) << nome;
+                    ASSERT_EQ(s.NumPiani, 6) << nome;
+                    EXPECT_EQ(s.G1k, 25000);
+                    EXPECT_EQ(s.Qk, 12000);
+                    EXPECT_EQ(s.Qd, sl ? 18000 : 12000) << nome;
+                    for (int i = 1; i <= 6; ++i) {
+                        EXPECT_NEAR(s.CaricoPiano[i], s.G1d + s.G2d + FattoreVariabile(g, i, 6) * s.Qd, 1e-6);
+                        EXPECT_GE(s.BaseSez[i], 30);
+                        EXPECT_GE(s.NumFerriLiv[i], 4);
+                        if (sl) {
+                            EXPECT_GE(s.GradoSicurezzaH[i], 1) << nome << " storey " << i;
+                            EXPECT_GE(s.GradoSicurezzaB[i], 1) << nome << " storey " << i;
+                            EXPECT_LE(s.SigmaCRara[i], Materiali.SigCLimRara * r + 1e-9) << nome;
+                            EXPECT_LE(s.SigmaCQP[i], Materiali.SigCLimQP * r + 1e-9) << nome;
+                        } else {
+                            EXPECT_LE(std::max(s.SigmaC[i], s.SigmaCDebole[i]), w().dati().SigmaCAmm) << nome;
+                        }
+                        if (f == kFiloCentrale) EXPECT_EQ(s.MomentoScostamento[i], 0);
+                    }
+                    // The window's record is the plain run's.
+                    DatiMateriali base = Materiali;
+                    const StatoPilastrata diretto = ProgettoPilastrata(
+                        w().dati(), CalcolaMateriali(base),
+                        {OpzioniModulo.FiMinPrinc, OpzioniModulo.FiMinStaf > 0 ? OpzioniModulo.FiMinStaf : 6,
+                         OpzioniModulo.PassoMinStaf, Unita.Psi1[2], Unita.Psi2[2]});
+                    EXPECT_EQ(diretto.BaseSez, s.BaseSez) << nome;
+                    EXPECT_EQ(diretto.StringaFerri, s.StringaFerri) << nome;
+                }
+        }
+    }
+}
+
+// Bad input: the run stops with its message and the results of the run before are gone.
+TEST_F(FinestraPilastri, CalcoloRifiutatoSenzaRisultati) {
+    apri();
+    ScriviC1(*this, [this](int i, const std::string& t) { scrivi(i, t); });
+    const auto buono = [this] {
+        esegui();
+        ASSERT_TRUE(w().Risultati().Riuscito);
+    };
+    // A stack whose section passes 300 cm.
+    buono();
+    scrivi(kPiCaricoStrutturale, "90000000");
+    esegui();
+    EXPECT_EQ(messaggi().back(), "Sezione del pilastro al livello 6 insufficiente: superati 300 cm.");
+    EXPECT_FALSE(w().Risultati().Riuscito);
+    EXPECT_EQ(w().Risultati().NumPiani, 0);
+    scrivi(kPiCaricoStrutturale, "25000");
+    // A design stress of 0 (allowable stresses typed).
+    buono();
+    dunor().OpzTA.click();
+    dunor().Op_Tensioni1.click();
+    scrivi(kPiSigmaCAmm, "0");
+    esegui();
+    EXPECT_EQ(messaggi().back(), "Tensione ammissibile del cls nulla: valore non ammesso.");
+    EXPECT_FALSE(w().Risultati().Riuscito);
+    scrivi(kPiSigmaCAmm, "97,5");
+    dunor().OpzSL.click();
+    // A variable load only, favourable: no design load, the program's own title.
+    buono();
+    scrivi(kPiCaricoStrutturale, "0");
+    scrivi(kPiCaricoNonStrutturale, "0");
+    scheda(1);
+    w().chkFavor_q.click();
+    esegui();
+    EXPECT_EQ(messaggi().back(), kMessaggioNessunCaricoPilastri);
+    EXPECT_FALSE(w().Risultati().Riuscito);
+    w().chkFavor_q.click();
+    scrivi(kPiCaricoStrutturale, "25000");
+    scrivi(kPiCaricoNonStrutturale, "10000");
+
+    // An empty box of the other method, from a project: named by its caption, its tab shown.
+    ASSERT_TRUE(salva("vuoto.pil"));
+    auto r = righe(lavori() / "vuoto.pil");
+    r[9 + kPiSigmaCAmm - 1] = "";
+    scrivi_file(lavori() / "vuoto.pil", r);
+    ASSERT_TRUE(riapri("vuoto.pil"));
+    ASSERT_TRUE(dunor().OpzSL.Value());
+    scheda(1);
+    const std::size_t n = messaggi().size();
+    esegui();
+    ASSERT_EQ(messaggi().size(), n + 1);
+    EXPECT_EQ(messaggi().back(), std::string(kMessaggioCampoVuotoPilastri) + "\r\n" +
+                                     w().LB_Voce[kPiSigmaCAmm].Caption());
+    EXPECT_EQ(w().SSTab1.Tab(), SchedaCasellaPilastri(kPiSigmaCAmm));
+    EXPECT_FALSE(w().Risultati().Riuscito);
 }
 
 // The preview: the measures of the quantity being edited, per box; nothing drawn while it is

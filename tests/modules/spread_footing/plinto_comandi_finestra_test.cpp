@@ -164,6 +164,8 @@ TEST(ParoleFerroPlinto, DiameterAndCountStayWithinTheirLimits) {
     StatoArmature a;
     a.Ferri.Dimensiona(10, 8);
     FerriPlinto p;
+    p.LarghezzaPlinto = p.ProfonditaPlinto = 200;
+    p.Copriferro = 5;
     a.FerroSel = Ferro(a, "dir_inf", 28, 2, {{0, 0}, {100, 0}});
     struct Passo {
         const char* parola;
@@ -188,6 +190,47 @@ TEST(ParoleFerroPlinto, DiameterAndCountStayWithinTheirLimits) {
     a.FerroSel = 0;
     EXPECT_EQ(ModificaFerroPlinto(a, p, "Long_AumentaFi", 14), EsitoModifica::Nessuna);
     EXPECT_EQ(ModificaFerroPlinto(a, p, "Zoom Piu", 14), EsitoModifica::Ignota);
+}
+
+// Fault pinned: "+" raised a bar's count without end, and a count past any footing was then laid
+// out bar by bar on the sheet. Across the 50 cm side of this footing, inside covers of 5, lie
+// 40 / 1.6 = 25 bars of 16 side by side and 40 / 1.8 = 22 of 18; the Y bars lie across its
+// 120 cm side, 110 / 1.6 = 68 of 16. "+" stops there with the reason, the bar as it was.
+TEST(ParoleFerroPlinto, CountsStopAtWhatLiesAcrossTheFooting) {
+    StatoArmature a;
+    a.Ferri.Dimensiona(10, 8);
+    FerriPlinto p;
+    p.LarghezzaPlinto = 120;
+    p.ProfonditaPlinto = 50;
+    p.Copriferro = 5;
+    p.NumFerriDirX = 1;
+    const int x = Ferro(a, "dir_inf", 16, 24, {{0, 0}, {100, 0}});
+    const int y = Ferro(a, "dir_inf", 16, 67, {{0, 0}, {100, 0}});
+    struct Passo {
+        int ferro;
+        const char* parola;
+        EsitoModifica esito;
+        int fi, n;
+        const char* perche;
+    } passi[] = {
+        {x, "Long_AumentaNum", EsitoModifica::Modificata, 16, 25, ""},
+        {x, "Long_AumentaNum", EsitoModifica::Nessuna, 16, 25,
+         "Nella larghezza del plinto stanno affiancati al massimo 25 ferri \u00F816: non 26."},
+        {x, "Long_AumentaFi", EsitoModifica::Nessuna, 16, 25,
+         "Nella larghezza del plinto stanno affiancati al massimo 22 ferri \u00F818: non 25."},
+        {x, "Long_DiminuisceNum", EsitoModifica::Modificata, 16, 24, ""},
+        {y, "Long_AumentaNum", EsitoModifica::Modificata, 16, 68, ""},
+        {y, "Long_AumentaNum", EsitoModifica::Nessuna, 16, 68,
+         "Nella larghezza del plinto stanno affiancati al massimo 68 ferri \u00F816: non 69."},
+    };
+    for (const Passo& s : passi) {
+        a.FerroSel = s.ferro;
+        std::string perche;
+        EXPECT_EQ(ModificaFerroPlinto(a, p, s.parola, 12, kFiMaxPlinto, &perche), s.esito) << s.parola;
+        EXPECT_EQ(a.Ferri.Diametro(s.ferro), s.fi) << s.parola;
+        EXPECT_EQ(a.Ferri.NumFerriGruppo(s.ferro), s.n) << s.parola;
+        EXPECT_EQ(perche, s.perche) << s.parola;
+    }
 }
 
 TEST(ParoleFerroPlinto, CentringPutsABentBarOfYUnderTheOffsetColumn) {

@@ -316,7 +316,9 @@ TEST_F(FileArmaturaPlinto, SaveAndReload) {
     EXPECT_FALSE(w().ArmatureDaSalvare());
 }
 
-// Files the window does not write: refused with the reader's message, the bars as they were.
+// Files the window does not write: refused with the reader's message, the bars as they were. A
+// bar count below none or past what lies across the footing is one of them: it would be laid out
+// bar by bar on the sheet.
 TEST_F(FileArmaturaPlinto, BadFilesChangeNothing) {
     esegui();
     ASSERT_TRUE(salva("armbad.pls"));
@@ -338,7 +340,20 @@ TEST_F(FileArmaturaPlinto, BadFilesChangeNothing) {
     };
     auto corto = buono;
     corto.resize(buono.size() - 3);
+    // Bar 1, an X bar, lies across the footing's Y side: at most (side − 2 covers) / diameter of
+    // its diameter side by side. Its count is line 33 of its rows.
+    const DatiPlinto& d = w().dati();
+    const int fi1 = Armature.Ferri.Diametro(1);
+    const long stanno = static_cast<long>(std::floor((d.ProfonditaPlinto - 2 * d.Copriferro) / (fi1 / 10.0)));
+    const std::string fi = std::string(rt::kDiameterSign) + std::to_string(fi1);
     const std::vector<Caso> casi = {
+        {"a billion bars", con(4 + 32, " 1000000000 "),
+         "Il ferro 1 conta 1000000000 ferri " + fi + ": nella larghezza del plinto ne stanno affiancati al massimo " +
+             std::to_string(stanno) + "."},
+        {"one bar past the width", con(4 + 32, " " + std::to_string(stanno + 1) + " "),
+         "Il ferro 1 conta " + std::to_string(stanno + 1) + " ferri " + fi + ": nella larghezza"},
+        {"bars below none", con(4 + 32, " -3 "), "Il ferro 1 conta -3 ferri: il numero non può essere negativo."},
+        {"a count not finite", con(4 + 32, " inf "), ""},
         {"too many bars", con(3, " 120 "), ""},
         {"split past the bars", con(buono.size() - 1, " " + std::to_string(n + 2) + " "),
          "I ferri in direzione X sono " + std::to_string(n + 2) + ": possono essere da 0 a " + std::to_string(n) + "."},
@@ -748,6 +763,85 @@ TEST_F(FileArmaturaPlinto, ToolbarButtonsOnTheSelection) {
         EXPECT_EQ(barre(), prima) << "button " << b;
     }
     EXPECT_EQ(ui.modal_shows().size(), finestre + 1) << "no dialog without a selection";
+}
+
+// Fault pinned: the "+" of the count (button 12) had no bound. On the selected X bar it stops at
+// the most bars of its diameter that lie side by side across the footing's Y side inside the
+// covers, says so, and leaves the bar, its text and the file's bars as they were; the "+" of the
+// diameter (button 15) stops where the count no longer fits.
+TEST_F(FileArmaturaPlinto, PlusStopsAtWhatTheFootingHolds) {
+    esegui();
+    ASSERT_TRUE(salva("piu.pls"));
+    w().Invia("Nascondi Controlli");
+    w().Invia("Mostra Armatura");
+    auto& f = Armature.Ferri;
+    const DatiPlinto& d = w().dati();
+    const int i = barra_di("dir_inf", 1, nx());
+    ASSERT_GT(i, 0);
+    const int fi = f.Diametro(i);
+    const int stanno = static_cast<int>(std::floor((d.ProfonditaPlinto - 2 * d.Copriferro) / (fi / 10.0)));
+    f.NumFerriGruppo(i) = stanno - 1;
+    su_barra(true, i);
+    pulsante(12);
+    ASSERT_EQ(f.NumFerriGruppo(i), stanno);
+    const std::string testo = f.TestoFerro(i).str();
+    EXPECT_TRUE(rt::trim(testo).starts_with(std::to_string(stanno) + std::string(rt::kDiameterSign))) << testo;
+    su_barra(true, i);
+    segna_messaggi();
+    pulsante(12);
+    EXPECT_EQ(f.NumFerriGruppo(i), stanno);
+    EXPECT_EQ(f.TestoFerro(i).str(), testo);
+    ASSERT_EQ(ui.messages().size(), segno_ + 1);
+    EXPECT_EQ(ui.messages().back().text, "Nella larghezza del plinto stanno affiancati al massimo " +
+                                             std::to_string(stanno) + " ferri " + std::string(rt::kDiameterSign) +
+                                             std::to_string(fi) + ": non " + std::to_string(stanno + 1) + ".");
+    su_barra(true, i);
+    segna_messaggi();
+    pulsante(15);
+    EXPECT_EQ(f.Diametro(i), fi);
+    EXPECT_EQ(ui.messages().size(), segno_ + 1);
+    // A count at the bound is one the file keeps and reads back.
+    pulsante(2);
+    f.NumFerriGruppo(i) = 1;
+    segna_messaggi();
+    pulsante(1);
+    EXPECT_EQ(ui.messages().size(), segno_);
+    EXPECT_EQ(f.NumFerriGruppo(i), stanno);
+}
+
+// The bar dialog's count and diameter within the same bound: on a footing 60 deep, inside covers
+// of 4, lie (60 − 8) / 3 = 17 bars of 30 across its Y side; 20 of them, chosen for an X bar, are
+// refused with the reason and the bar keeps its record, while 16 of them are taken.
+TEST_F(EditorPlintoFinestra, DialogCountPastTheWidthKeepsTheBar) {
+    apri();
+    scrivi(kPlProfonditaPlinto, "60", 1);
+    esegui();
+    auto& f = Armature.Ferri;
+    ASSERT_EQ(w().dati().Copriferro, 4);
+    const int i = barra_di("dir_inf", 1, nx());
+    ASSERT_GT(i, 0);
+    const int n = f.NumFerriGruppo(i), fi = f.Diametro(i);
+    const auto scegli = [&](const char* numero) {
+        ui.on_modal("frmFerriLong", [numero](platform::Form& d) {
+            auto& b = dynamic_cast<FrmFerriLong&>(d);
+            b.cmbNumFer.choose(numero);
+            b.cmbFi.choose("30");
+            b.cmdOK.click();
+        });
+        const auto [x, y] = su_barra(true, i);
+        doppio_clic(true, x, y);
+        rilascia(true, x, y);
+    };
+    const std::size_t messaggi_prima = ui.messages().size();
+    scegli("20");
+    ASSERT_EQ(ui.messages().size(), messaggi_prima + 1);
+    EXPECT_EQ(ui.messages().back().text, "Nella larghezza del plinto stanno affiancati al massimo 17 ferri " +
+                                             std::string(rt::kDiameterSign) + "30: non 20.");
+    EXPECT_EQ(f.NumFerriGruppo(i), n);
+    EXPECT_EQ(f.Diametro(i), fi);
+    scegli("16");
+    EXPECT_EQ(f.NumFerriGruppo(i), 16);
+    EXPECT_EQ(f.Diametro(i), 30);
 }
 
 // A press on a bar redraws both sections at once, the picked bar in light red: its polyline in its

@@ -111,7 +111,8 @@ protected:
             const double lato = x ? w().dati().LarghezzaPlinto : w().dati().ProfonditaPlinto;
             const std::string tipo = rt::trim(f.TipoFerro(i).str());
             if (tipo == "dir_inf") {
-                EXPECT_NEAR(f.XVertice(i, 2) - f.XVertice(i, 1), lato - 2 * w().dati().Copriferro, 1e-9);
+                // Between the covers less the bend (radius 2) of each hook, as the sheet draws it.
+                EXPECT_NEAR(f.XVertice(i, 2) - f.XVertice(i, 1), lato - 2 * w().dati().Copriferro - 2 * 2, 1e-9);
             }
             const std::string testo = rt::trim(f.TestoFerro(i).str());
             const std::string atteso = std::to_string(f.NumFerriGruppo(i)) + std::string(rt::kDiameterSign) +

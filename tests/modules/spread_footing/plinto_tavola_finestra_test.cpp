@@ -8,20 +8,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "common/bars/disegna_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/impostazioni.h"
 #include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
+#include "dialogs/frm_ferri_long.h"
 #include "modules/spread_footing/analysis/plinto_geometria.h"
 #include "platform/ui/constants.h"
 #include "runtime/files.h"
@@ -90,6 +96,22 @@ protected:
         ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
         ASSERT_TRUE(w().risultati().Progetto.Riuscito) << w().risultati().Progetto.Messaggio;
         ASSERT_GT(Armature.NumFerri, 2);
+    }
+    // A run in end style `stile` (line 7 of the module's block of "Dunor.cfg", as the run reads
+    // it) of the shipped footing with boxes typed over, saved as `nome`.
+    void esegui_in_stile(const std::string& nome, int stile, const std::vector<std::pair<int, std::string>>& caselle) {
+        std::vector<std::string> cfg = righe(FileConfig());
+        const auto blocco = std::find_if(cfg.begin(), cfg.end(), [](const std::string& r) { return rt::trim(r) == "***7"; });
+        ASSERT_LT(blocco + 7, cfg.end());
+        *(blocco + 7) = " " + std::to_string(stile) + " ";
+        scrivi_file(FileConfig(), cfg);
+        apri();
+        for (const auto& [casella, valore] : caselle) scrivi(casella, valore, 1);
+        ASSERT_TRUE(salva(nome));
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        ASSERT_TRUE(w().risultati().Progetto.Riuscito) << w().risultati().Progetto.Messaggio;
+        ASSERT_EQ(OpzioniModulo.TipoEstremi, stile);
     }
     fs::path dxf() { return lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"); }
     // The bar counts of the records of one direction by kind.
@@ -359,6 +381,324 @@ TEST_F(TavolaPlintoFinestra, UnaLunghezzaPerFerroInEditorDistintaETavola) {
     ASSERT_NE(k, std::string::npos);
     const std::string riga = t.substr(k, t.find('\r', k) - k);
     EXPECT_TRUE(riga.ends_with("[kg] " + std::to_string(static_cast<long>(std::ceil(massa - 1e-9))))) << riga << " " << massa;
+}
+
+// The figures the editor writes beside record i, drawn alone on its view: its whole numbers, and
+// the length its label gives after "L=".
+struct CifreFerro {
+    std::vector<long> cifre;
+    long L = -1;
+};
+CifreFerro CifreDisegnate(Plinto& w, int i) {
+    const bool x = i <= w.Pagina.Ferri().NumFerriDirX;
+    platform::PictureBox& pic = x ? w.Pagina.PicArm5 : w.Pagina.PicArm6;
+    const auto& v = w.Pagina.Ferri().Viste;
+    pic.cls();
+    Vista.PicArmatura = &pic;
+    DisegnaFerro(rt::trim(Armature.Ferri.TipoFerro(i).str()), i, "Long", x ? v.UnitaPixelArmX : v.UnitaPixelArmY);
+    CifreFerro c;
+    for (const auto& op : pic.ops()) {
+        const auto* t = std::get_if<platform::TextOp>(&op);
+        if (!t) continue;
+        const std::string s = rt::trim(t->text);
+        if (!s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char ch) { return std::isdigit(ch); }))
+            c.cifre.push_back(std::stol(s));
+        else if (const auto k = s.find("L="); k != std::string::npos)
+            c.L = std::stol(s.substr(k + 2));
+    }
+    w.Pagina.RidisegnaFerri();
+    return c;
+}
+
+// The length of bent group j of J of one direction, worked out on the section's own lines: the
+// sloped face from the kerb's edge (height H) down to the footing's edge (height Hr), and its
+// cover line, the face moved in by the cover. The last group's foot lies where a 45° line from the
+// bottom bars reaches the hoop's corner (the cover line over the edge less its cover), the first
+// at the kerb's edge, the others evenly between, less a kerb and a cover; each leg rises at 45°
+// from its foot to the cover line, short by the bend of its hook, and is as long as Pythagoras
+// gives; the bottom run joins the two feet. Every leg to the whole centimetre, two hooks of
+// Lu + 2π.
+double LunghezzaGruppo(const DatiPlinto& d, const GeometriaDelPlinto& g, const ProgettoPlinto& pr, bool x, int j,
+                       int J) {
+    const double a = x ? d.LarghezzaPlinto : d.ProfonditaPlinto, w = x ? d.LarghezzaPilastro : d.ProfonditaPilastro;
+    const double e = x ? g.EccentricitaXConSegno : g.EccentricitaYConSegno;
+    const double H = d.AltezzaPlinto, Hr = pr.AltezzaRisega, c = d.Copriferro, r = 2, kPi = std::numbers::pi;
+    const double gancio = std::nearbyint(pr.LunghezzaUncino + 2 * kPi);
+    double somma = 2 * gancio;
+    double fondo = 0;
+    for (const double verso : {1.0, -1.0}) {
+        const double k = verso > 0 ? (x ? g.CordoloDes : g.CordoloAlto) : (x ? g.CordoloSin : g.CordoloBasso);
+        // Abscissae outwards from the footing's centre on this side; heights from its underside.
+        const double uK = w / 2 + verso * e + k, uE = a / 2;
+        const double tanT = (H - Hr) / (uE - uK), secT = std::hypot(1.0, tanT);
+        const auto copertura = [&](double u) { return H - (u - uK) * tanT - c * secT; };
+        const auto incontro = [&](double u0) {  // the 45° line from (u0, c) meets the cover line
+            return (H - c * secT + uK * tanT - c + u0) / (1 + tanT);
+        };
+        const double piede_ultimo = (uE - c) - (copertura(uE - c) - c);
+        const double Q = (piede_ultimo - uK - k - c) / (J - 1);
+        const double u0 = uK + j * Q;
+        const double theta = std::atan(tanT);
+        const double d45 = incontro(u0) - u0 - r / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - theta) / 2));
+        somma += std::nearbyint(std::hypot(d45, d45));
+        fondo += u0;
+    }
+    return somma + std::nearbyint(fondo);
+}
+
+// The mid-height bar of one direction on a footing whose faces are no steeper than 45°, worked out
+// on the section's own lines: the run between the column's faces at half the height H/2; on each
+// side a leg rising at 45° from the column's face to the cover line of the sloped face (the face
+// from the kerb's edge at H down to the footing's edge at Hr, moved in by the cover), short by the
+// bend of its hook, as long as Pythagoras gives. Every leg to the whole centimetre, two hooks of
+// Lu + 2π.
+double LunghezzaMedio(const DatiPlinto& d, const GeometriaDelPlinto& g, const ProgettoPlinto& pr, bool x) {
+    const double a = x ? d.LarghezzaPlinto : d.ProfonditaPlinto, w = x ? d.LarghezzaPilastro : d.ProfonditaPilastro;
+    const double e = x ? g.EccentricitaXConSegno : g.EccentricitaYConSegno;
+    const double H = d.AltezzaPlinto, Hr = pr.AltezzaRisega, c = d.Copriferro, r = 2, kPi = std::numbers::pi;
+    double somma = std::nearbyint(w) + 2 * std::nearbyint(pr.LunghezzaUncino + 2 * kPi);
+    for (const double verso : {1.0, -1.0}) {
+        const double k = verso > 0 ? (x ? g.CordoloDes : g.CordoloAlto) : (x ? g.CordoloSin : g.CordoloBasso);
+        // Abscissae outwards from the footing's centre on this side; heights from its underside.
+        const double uC = w / 2 + verso * e, uK = uC + k, uE = a / 2;
+        const double tanT = (H - Hr) / (uE - uK), secT = std::hypot(1.0, tanT);
+        EXPECT_LE(tanT, 1 + 1e-9) << "a face steeper than 45°";
+        // The 45° line from (uC, H/2) meets H − (u − uK) tan θ − c sec θ.
+        const double u = (H / 2 + uC + uK * tanT - c * secT) / (1 + tanT);
+        EXPECT_GT(u, uK) << "the leg meets the top, not the sloped face";
+        const double d45 = u - uC - r / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - std::atan(tanT)) / 2));
+        somma += std::nearbyint(std::hypot(d45, d45));
+    }
+    return somma;
+}
+
+// Fault pinned: the editor drew every bent group with one shape, from the column faces, the end
+// bends of the end style: on the shipped footing a group read 15+53+40+53+15 = 176 beside its
+// label L=207. Each group's record now has its own shape as the sheet draws it: the figures the
+// editor writes beside it add up to its label's L, and that L is the group's length worked out
+// here from the section's lines; in every end style, on the shipped footing and on one 80 high
+// with a kerb, and after a deleted group has moved the others along the faces.
+TEST_F(TavolaPlintoFinestra, OgniGruppoPiegatoConLaSuaSagoma) {
+    struct Caso {
+        const char* nome;
+        std::string altezza, cordolo;
+        int stile;
+    };
+    const std::vector<Caso> casi = {{"sagoma1.pls", "60", "0", 3}, {"sagoma2.pls", "60", "0", 1},
+                                    {"sagoma3.pls", "60", "0", 2}, {"sagoma4.pls", "60", "0", 4},
+                                    {"sagoma5.pls", "80", "10", 3}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_NO_FATAL_FAILURE(esegui_in_stile(
+            caso.nome, caso.stile, {{kPlAltezzaPlinto, caso.altezza}, {kPlCordoloReggiCassero, caso.cordolo}}));
+        const DatiPlinto& d = w().dati();
+        const GeometriaDelPlinto g = GeometriaPlinto(d);
+        const ProgettoPlinto& pr = w().risultati().Progetto;
+        ASSERT_LT(pr.AltezzaRisega, d.LarghezzaPlinto / 2 - d.LarghezzaPilastro / 2);
+        const auto verifica = [&](const char* quando) {
+            SCOPED_TRACE(quando);
+            const int K = w().Pagina.Ferri().NumFerriDirX;
+            for (const bool x : {true, false}) {
+                std::vector<int> gruppi;
+                for (int i = x ? 1 : K + 1; i <= (x ? K : Armature.NumFerri); ++i)
+                    if (rt::trim(Armature.Ferri.TipoFerro(i).str()) == "pie_inf") gruppi.push_back(i);
+                const int J = static_cast<int>(gruppi.size());
+                ASSERT_GE(J, 2) << x;
+                for (int j = 0; j < J; ++j) {
+                    const CifreFerro c = CifreDisegnate(w(), gruppi[static_cast<std::size_t>(j)]);
+                    long somma = 0;
+                    for (long v : c.cifre) somma += v;
+                    EXPECT_EQ(somma, c.L) << x << " group " << j;
+                    EXPECT_EQ(c.L, LunghezzaGruppo(d, g, pr, x, j, J)) << x << " group " << j;
+                }
+            }
+        };
+        verifica("after the run");
+        // The last X group deleted: the sheet's shapes of the others move along the faces.
+        Armature.TipoSelezione = "Long";
+        Armature.FerroSel = w().Pagina.Ferri().NumFerriDirX - 1;
+        ASSERT_EQ(rt::trim(Armature.Ferri.TipoFerro(Armature.FerroSel).str()), "pie_inf");
+        w().Invia("Long_Elimina");
+        ASSERT_TRUE(w().PredisposizioneDisegni());
+        verifica("after a deletion and the sheet");
+        Modulo.DatiModificati = false;
+        ui.answer_message(platform::vbNo);  // the edited bars are not kept
+        dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
+// The hoop of one direction worked out on the section's own outline: the footing from its left
+// edge (0) to its right edge (a), the faces from the step Hr at each edge up to the kerbs' edges
+// at the top H (a face that reaches the edge is vertical, no step corner on it), moved in by the
+// cover (Rientro); each leg to the whole centimetre, halves to even, the top run twice, two
+// hooks of Lu + 2π.
+double LunghezzaStaffa(const DatiPlinto& d, const GeometriaDelPlinto& g, const ProgettoPlinto& pr, bool x) {
+    const double a = x ? d.LarghezzaPlinto : d.ProfonditaPlinto, w = x ? d.LarghezzaPilastro : d.ProfonditaPilastro;
+    const double e = x ? g.EccentricitaXConSegno : g.EccentricitaYConSegno;
+    const double kL = x ? g.CordoloSin : g.CordoloBasso, kR = x ? g.CordoloDes : g.CordoloAlto;
+    const double H = d.AltezzaPlinto, Hr = pr.AltezzaRisega;
+    const double uL = std::max(a / 2 + e - w / 2 - kL, 0.0), uR = std::min(a / 2 + e + w / 2 + kR, a);
+    std::vector<std::pair<double, double>> sezione = {{0, 0}, {a, 0}};
+    if (uR < a - 1e-9) sezione.push_back({a, Hr});
+    sezione.push_back({uR, H});
+    sezione.push_back({uL, H});
+    if (uL > 1e-9) sezione.push_back({0, Hr});
+    const auto q = Rientro(sezione, d.Copriferro);
+    const std::size_t alto = uR < a - 1e-9 ? 3 : 2;  // the top run's right end
+    double L = 2 * std::nearbyint(pr.LunghezzaUncino + 2 * std::numbers::pi);
+    for (std::size_t k = 0; k < q.size(); ++k) {
+        const auto u = q[k], v = q[(k + 1) % q.size()];
+        L += (k == alto ? 2 : 1) * std::nearbyint(std::hypot(v.first - u.first, v.second - u.second));
+    }
+    return L;
+}
+
+// The straight bar: the footing less both covers and the bend (radius 2) of each hook, to the
+// whole centimetre, halves to even, two hooks of Lu + 2π.
+double LunghezzaDiritto(const DatiPlinto& d, const ProgettoPlinto& pr, bool x) {
+    const double a = x ? d.LarghezzaPlinto : d.ProfonditaPlinto;
+    return std::nearbyint(a - 2 * d.Copriferro - 2 * 2) + 2 * std::nearbyint(pr.LunghezzaUncino + 2 * std::numbers::pi);
+}
+
+// Every straight bar and hoop of both views as the editor draws it: its figures add up to its
+// label's L, the L worked out above from the footing.
+void VerificaDirittiEStaffe(Plinto& w) {
+    const DatiPlinto& d = w.dati();
+    const GeometriaDelPlinto g = GeometriaPlinto(d);
+    const ProgettoPlinto& pr = w.risultati().Progetto;
+    const int K = w.Pagina.Ferri().NumFerriDirX;
+    int visti = 0;
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        const std::string tipo = rt::trim(Armature.Ferri.TipoFerro(i).str());
+        if (tipo != "dir_inf" && tipo != "sta_pli") continue;
+        SCOPED_TRACE(tipo + " " + std::to_string(i));
+        const bool x = i <= K;
+        const CifreFerro c = CifreDisegnate(w, i);
+        long somma = 0;
+        for (long v : c.cifre) somma += v;
+        EXPECT_EQ(somma, c.L);
+        EXPECT_EQ(c.L, tipo == "dir_inf" ? LunghezzaDiritto(d, pr, x) : LunghezzaStaffa(d, g, pr, x));
+        ++visti;
+    }
+    EXPECT_GE(visti, 4);
+}
+
+// Fault pinned: the editor drew the straight bar from cover to cover with hooks of the end
+// bend and the hoop with its own corners, not the sheet's: on the shipped footing a straight bar
+// read 15+192+15 = 222 beside its L=220 and a hoop 504 beside L=512. Each is now the sheet's
+// shape: its figures add up to its L, and that L is the one worked out from the footing; in every
+// end style, on the shipped footing, on one 80 high with a kerb, on one of 198.5 × 160.5 (whose
+// runs the sheet writes halves to even and the editor halves away from zero), and with the
+// column at the footing's edge (a vertical face), after the run and after the sheet.
+TEST_F(TavolaPlintoFinestra, DirittiEStaffeConLaSagomaDellaTavola) {
+    struct Caso {
+        const char* nome;
+        int stile;
+        std::vector<std::pair<int, std::string>> caselle;
+    };
+    const std::vector<Caso> casi = {{"staffa1.pls", 3, {}},
+                                    {"staffa2.pls", 1, {}},
+                                    {"staffa3.pls", 2, {}},
+                                    {"staffa4.pls", 4, {}},
+                                    {"staffa5.pls", 3, {{kPlAltezzaPlinto, "80"}, {kPlCordoloReggiCassero, "10"}}},
+                                    {"staffa6.pls", 3, {{kPlLarghezzaPlinto, "198,5"}, {kPlProfonditaPlinto, "160,5"}}},
+                                    {"staffa7.pls", 2, {{kPlEccentricitaX, "80"}}}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_NO_FATAL_FAILURE(esegui_in_stile(caso.nome, caso.stile, caso.caselle));
+        {
+            SCOPED_TRACE("after the run");
+            VerificaDirittiEStaffe(w());
+        }
+        ASSERT_TRUE(w().PredisposizioneDisegni());
+        {
+            SCOPED_TRACE("after the sheet");
+            VerificaDirittiEStaffe(w());
+        }
+        Modulo.DatiModificati = false;
+        ui.answer_message(platform::vbNo);  // the edited bars are not kept
+        dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
+// Fault pinned: a "Piegato inferiore" dropped from the palette kept a shape of its own, from the
+// column faces, until the sheet was next prepared. At the drop it is the view's last group, in
+// that group's shape, and the view's other groups move along the faces to make room: on both
+// views every group's figures add up to its L, and that L is the group's length of J + 1 groups.
+// Fault pinned too: a "Piegato medio" dropped from the palette kept a shape of its own, from the
+// column faces, while the sheet gave its label the schedule's L: its figures did not add up to
+// it (on this footing 122 at the drop beside L=123). At the drop, and again once the sheet is
+// prepared, it has the schedule's shape: its figures add up to its L, the mid-height bar's length
+// worked out from the footing.
+TEST_F(TavolaPlintoFinestra, PiegatoDallaPaletteConLaSuaSagoma) {
+    esegui("palette.pls");
+    const DatiPlinto& d = w().dati();
+    const GeometriaDelPlinto g = GeometriaPlinto(d);
+    const ProgettoPlinto& pr = w().risultati().Progetto;
+    auto& barra = w().Pagina.Toolbar1;
+    const auto medi = [&](bool x) {
+        std::vector<int> v;
+        const int K = w().Pagina.Ferri().NumFerriDirX;
+        for (int i = x ? 1 : K + 1; i <= (x ? K : Armature.NumFerri); ++i)
+            if (rt::trim(Armature.Ferri.TipoFerro(i).str()) == "pie_med") v.push_back(i);
+        return v;
+    };
+    const auto VerificaMedio = [&](int i, bool x, const char* quando) {
+        SCOPED_TRACE(quando);
+        const CifreFerro c = CifreDisegnate(w(), i);
+        long somma = 0;
+        for (long v : c.cifre) somma += v;
+        EXPECT_EQ(somma, c.L);
+        EXPECT_EQ(c.L, LunghezzaMedio(d, g, pr, x));
+    };
+    for (const bool x : {true, false}) {
+        SCOPED_TRACE(x ? "X" : "Y");
+        ui.on_modal("frmFerriLong", [](platform::Form& f) { dynamic_cast<FrmFerriLong&>(f).cmdOK.click(); });
+        const auto gruppi = [&] {
+            std::vector<int> v;
+            const int K = w().Pagina.Ferri().NumFerriDirX;
+            for (int i = x ? 1 : K + 1; i <= (x ? K : Armature.NumFerri); ++i)
+                if (rt::trim(Armature.Ferri.TipoFerro(i).str()) == "pie_inf" && Armature.Ferri.NumFerriGruppo(i) > 0)
+                    v.push_back(i);
+            return v;
+        };
+        const std::size_t prima = gruppi().size();
+        ASSERT_GE(prima, 2u);
+        // "Piegato inferiore", between 1130 and 2265 twips down the palette, dropped on the view.
+        const float y = static_cast<float>(1700 / barra.event_unit_twips_y());
+        barra.mouse_down(platform::vbLeftButton, 0, 10, y);
+        barra.mouse_up(platform::vbLeftButton, 0, 10, y);
+        ASSERT_EQ(w().Comandi.TipoTrascinato, "pie_inf");
+        const auto& p = w().Pagina.Ferri();
+        platform::PictureBox& pic = x ? w().Pagina.PicArm5 : w().Pagina.PicArm6;
+        const double x0 = x ? p.XPlintoArmX + p.LarghezzaPlinto / 2 : p.XPlintoArmY + p.ProfonditaPlinto / 2;
+        pic.mouse_move(0, 0, static_cast<float>(x0), 400);
+        const std::vector<int> dopo = gruppi();
+        ASSERT_EQ(dopo.size(), prima + 1);
+        const int J = static_cast<int>(dopo.size());
+        for (int j = 0; j < J; ++j) {
+            const CifreFerro c = CifreDisegnate(w(), dopo[static_cast<std::size_t>(j)]);
+            long somma = 0;
+            for (long v : c.cifre) somma += v;
+            EXPECT_EQ(somma, c.L) << "group " << j;
+            EXPECT_EQ(c.L, LunghezzaGruppo(d, g, pr, x, j, J)) << "group " << j;
+        }
+        // "Piegato medio", the palette's top button, dropped on the view.
+        ui.on_modal("frmFerriLong", [](platform::Form& f) { dynamic_cast<FrmFerriLong&>(f).cmdOK.click(); });
+        const float ym = static_cast<float>(500 / barra.event_unit_twips_y());
+        barra.mouse_down(platform::vbLeftButton, 0, 10, ym);
+        barra.mouse_up(platform::vbLeftButton, 0, 10, ym);
+        ASSERT_EQ(w().Comandi.TipoTrascinato, "pie_med");
+        pic.mouse_move(0, 0, static_cast<float>(x0), 400);
+        ASSERT_EQ(medi(x).size(), 1u);
+        VerificaMedio(medi(x).front(), x, "at the drop");
+    }
+    ASSERT_TRUE(w().PredisposizioneDisegni());
+    for (const bool x : {true, false}) {
+        SCOPED_TRACE(x ? "X" : "Y");
+        ASSERT_EQ(medi(x).size(), 1u);
+        VerificaMedio(medi(x).front(), x, "after the sheet");
+    }
 }
 
 // Pins two faults of this window's own copy of the sheet plumbing: a pass whose display list

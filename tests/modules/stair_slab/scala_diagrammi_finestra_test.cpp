@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 
@@ -122,6 +123,28 @@ TEST_F(DiagrammiScalaFinestra, ProgettoEDiagrammiPerOgniMetodoETipo) {
 
 // A design that cannot reinforce: its message, no result, the result commands off and no panel
 // of an earlier run left to show.
+// A bitmap folder that cannot be written: the run stands, the diagrams are drawn, panel 4 names
+// the picture the report will miss.
+TEST_F(DiagrammiScalaFinestra, CartellaImmaginiNonScrivibile) {
+    fs::remove_all(img());
+    std::ofstream(img()) << "un file, non una cartella";
+    const std::size_t n = messaggi().size();
+    esegui();
+    fs::remove(img());
+    fs::create_directories(img());
+    EXPECT_EQ(messaggi().size(), n);
+    ASSERT_NE(w().Risultati(), nullptr);
+    ASSERT_TRUE(w().DiagrammiPronti());
+    ASSERT_EQ(w().ImmaginiNonSalvate.size(), 3u);
+    EXPECT_EQ(dunor().StatusBar1.Panels(4).Text(), "Immagine non salvata: " + w().ImmaginiNonSalvate.front());
+    EXPECT_NE(w().ImmaginiNonSalvate.front().find("_CdC.bmp"), std::string::npos);
+    EXPECT_NE(w().ImmaginiNonSalvate.back().find("_Tag.bmp"), std::string::npos);
+    // The next run into a folder that can be written clears the notice's list.
+    torna_ai_dati();
+    esegui();
+    EXPECT_TRUE(w().ImmaginiNonSalvate.empty());
+}
+
 TEST_F(DiagrammiScalaFinestra, DiametriInsufficientiNessunRisultato) {
     esegui();
     ASSERT_NE(w().Risultati(), nullptr);

@@ -1,6 +1,9 @@
 // What the rendered list looks like: pixels of saved pictures at a few known places.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <functional>
 #include <numbers>
 #include <string>
@@ -88,6 +91,77 @@ TEST(SurfaceRender, FilledBoxesAndSolidFill) {
     EXPECT_EQ(img.pixel(50, 40), kRed);
     EXPECT_EQ(img.pixel(40, 40), kGreen);
     EXPECT_EQ(img.pixel(55, 40), kWhite);
+}
+
+// The fill as it was first written, the reference of the one in use: the four-connected area
+// grown pixel by pixel from the seed, and the brush painted over the whole picture.
+Image reference_fill(const Image& before, int sx, int sy, Color border, FillStyle style, Color fill) {
+    const int w = before.width(), h = before.height();
+    const std::uint32_t b = 0xFF000000u | (border & 0xFF) << 16 | (border & 0xFF00) | (border >> 16 & 0xFF);
+    Image after = before;
+    if ((before.pixel(sx, sy) | 0xFF000000u) == b || style == FillStyle::Transparent) return after;
+    std::vector<std::uint8_t> area(static_cast<std::size_t>(w) * h, 0);
+    std::vector<std::pair<int, int>> stack{{sx, sy}};
+    area[static_cast<std::size_t>(sy) * w + sx] = 1;
+    while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            std::uint8_t& seen = area[static_cast<std::size_t>(ny) * w + nx];
+            if (seen || (before.pixel(nx, ny) | 0xFF000000u) == b) continue;
+            seen = 1;
+            stack.emplace_back(nx, ny);
+        }
+    }
+    static const Qt::BrushStyle kPattern[] = {Qt::SolidPattern, Qt::NoBrush, Qt::HorPattern, Qt::VerPattern,
+                                              Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern,
+                                              Qt::DiagCrossPattern};
+    QImage layer(w, h, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.fillRect(layer.rect(), QBrush(QColor(fill & 0xFF, fill >> 8 & 0xFF, fill >> 16 & 0xFF),
+                                        kPattern[static_cast<int>(style)]));
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = layer.pixel(x, y);
+            if (area[static_cast<std::size_t>(y) * w + x] && qAlpha(c) > 0) after.set_pixel(x, y, c | 0xFF000000u);
+        }
+    return after;
+}
+
+// On a picture of random walls of the border colour and of others, every fill style from seeds
+// inside, outside and on a wall leaves the pixels the reference leaves.
+TEST(SurfaceRender, FloodFillPaintsTheAreaTheReferencePaints) {
+    std::uint32_t seed = 99;
+    const auto next = [&](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>((seed >> 8) % n);
+    };
+    for (int style = 0; style < 8; ++style) {
+        SCOPED_TRACE("fill style " + std::to_string(style));
+        Surface s(97, 61);
+        s.set_scale_mode(ScaleMode::Pixels);
+        s.set_auto_redraw(true);
+        for (int k = 0; k < 40; ++k) {
+            const Color c = k % 3 == 0 ? kBlueValue : 0x000000;
+            const double x = next(97), y = next(61);
+            if (k % 2) s.line(x, y, next(97), next(61), c);
+            else s.box(x, y, x + next(30), y + next(20), c);
+        }
+        s.set_fill_style(static_cast<FillStyle>(style));
+        for (int k = 0; k < 6; ++k) {
+            s.set_fill_color(k % 2 ? kRedValue : kGreenValue);
+            const int x = static_cast<int>(next(97)), y = static_cast<int>(next(61));
+            const Image before = s.render();
+            s.flood_fill(x, y, 0x000000);
+            EXPECT_TRUE(s.render() == reference_fill(before, x, y, 0x000000, static_cast<FillStyle>(style),
+                                                     k % 2 ? kRedValue : kGreenValue))
+                << "seed " << x << ", " << y;
+        }
+    }
 }
 
 TEST(SurfaceRender, FloodFillStopsAtTheBoundary) {

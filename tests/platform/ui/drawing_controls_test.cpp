@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/ui.h"
@@ -145,6 +146,27 @@ TEST(RichTextBoxes, TypingAndCodeChangesFireChangeAndSelChange) {
     w.RTBox.type("x");
     EXPECT_EQ(changes, before);
     EXPECT_EQ(w.RTBox.Text(), "Verifica o");
+}
+
+// Setting the whole text fires Change only when the document changes, its formats included.
+TEST(RichTextBoxes, SettingTheWholeTextFiresChangeOnlyWhenItChanges) {
+    HeadlessBackend ui;
+    Window w;
+    int changes = 0;
+    w.RTBox.Change = [&] { ++changes; };
+    w.Show();
+    const auto fires = [&](const std::function<void()>& set) {
+        const int before = changes;
+        set();
+        return changes - before;
+    };
+    EXPECT_EQ(fires([&] { w.RTBox.SetText("Verifica"); }), 1);
+    EXPECT_EQ(fires([&] { w.RTBox.SetText("Verifica"); }), 0);
+    const std::string bold = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\b Verifica}";
+    EXPECT_EQ(fires([&] { w.RTBox.SetTextRTF(bold); }), 1);  // the same text, now bold
+    EXPECT_EQ(fires([&] { w.RTBox.SetTextRTF(bold); }), 0);
+    EXPECT_EQ(fires([&] { w.RTBox.SetText(""); }), 1);
+    EXPECT_EQ(fires([&] { w.RTBox.SetText(""); }), 0);
 }
 
 TEST(RichTextBoxes, CopyAndPasteOfRichTextThroughTheClipboard) {

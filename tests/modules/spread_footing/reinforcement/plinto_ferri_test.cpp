@@ -16,6 +16,24 @@ namespace {
 const std::string kFi = "\u00F8";
 constexpr double kPi = std::numbers::pi;
 
+// The sections along X and along Y as the sheet sees the fixture's footing, no kerb, hooks of
+// Lu 10 (each hook Lu + 2π, 16 to the whole centimetre): again after a case changes the footing.
+void Sezioni(FerriPlinto& p) {
+    for (const bool x : {true, false}) {
+        GeometriaSezionePlinto& s = x ? p.SezioneX : p.SezioneY;
+        s.a = x ? p.LarghezzaPlinto : p.ProfonditaPlinto;
+        s.w = x ? p.LarghezzaPilastro : p.ProfonditaPilastro;
+        s.e = x ? p.EccentricitaX : p.EccentricitaY;
+        s.ThetaL = x ? p.InclinazioneSin : p.InclinazioneBasso;
+        s.ThetaR = x ? p.InclinazioneDes : p.InclinazioneAlto;
+        s.H = p.AltezzaPlinto;
+        s.Hr = p.AltezzaRisega;
+        s.c = p.Copriferro;
+        s.Lu = 10;
+    }
+}
+constexpr double kUncino = 16;
+
 // A 200 × 160 footing, H 60, step 30, cover 5, column 40 × 30, end bend 20, vertical faces
 // (no cover factor) unless a case says otherwise. Text measures of a fixed-pitch font.
 FerriPlinto Fondazione() {
@@ -35,6 +53,7 @@ FerriPlinto Fondazione() {
     auto misura = MisuraTestoPlinto{[](std::string_view) { return 3.0; },
                                     [](std::string_view t) { return 1.5 * rt::len(t); }};
     p.Viste.TestoX = p.Viste.TestoY = misura;
+    Sezioni(p);
     return p;
 }
 
@@ -119,17 +138,17 @@ TEST(PlintoFerri, LayoutKeepsXBarsFirstAndReadsTheDesignTexts) {
     EXPECT_EQ(a.Ferri.NumFerriGruppo(3), 0);
     EXPECT_EQ(a.Ferri.NumFerriGruppo(4), 2);
     EXPECT_EQ(a.Ferri.Diametro(4), 16);
-    // The X view's straight bar spans the footing less the cover, hooks A upwards:
-    // 190 + 2 × 20 = 230.
-    EXPECT_DOUBLE_EQ(a.Ferri.XVertice(1, 1), 200 - 100 + 5);
-    EXPECT_EQ(rt::trim(a.Ferri.TestoFerro(1)), "10" + kFi + "16   L=230");
+    // The X view's straight bar as the sheet draws it: across the footing less the covers and
+    // the bend (radius 2) of each hook, the hooks Lu + 2π upwards: 186 + 2 × 16 = 218.
+    EXPECT_DOUBLE_EQ(a.Ferri.XVertice(1, 1), 200 - 100 + 5 + 2);
+    EXPECT_EQ(rt::trim(a.Ferri.TestoFerro(1)), "10" + kFi + "16   L=218");
     EXPECT_EQ(a.Ferri.EstremoSin(1), 90);
-    EXPECT_EQ(a.Ferri.DeltaYDes(1), 20);
-    // Y: the references of the Y view, the straight bar over 160 less the cover, the bent bar
+    EXPECT_EQ(a.Ferri.DeltaYDes(1), kUncino);
+    // Y: the references of the Y view, the straight bar over 160 (146 + 2 × 16), the bent bar
     // with its hooks turned down.
     EXPECT_DOUBLE_EQ(p.XPlintoArmY, 200 - 80);
     EXPECT_DOUBLE_EQ(p.YPlintoArmY, -150);
-    EXPECT_EQ(rt::trim(a.Ferri.TestoFerro(5)), "8" + kFi + "16   L=190");
+    EXPECT_EQ(rt::trim(a.Ferri.TestoFerro(5)), "8" + kFi + "16   L=178");
     EXPECT_EQ(a.Ferri.EstremoSin(6), 270);
     // The second group a record of its own, hooks down alike.
     EXPECT_EQ(a.Ferri.NumFerriGruppo(6), 1);
@@ -172,6 +191,143 @@ TEST(PlintoFerri, ManyGroupsStackDownFromTheBand) {
         ASSERT_EQ(p.NumFerriDirX, 6);
         Impilati(a, 1, 6);
         Impilati(a, 7, 12);
+    }
+}
+
+// The figures the editor writes beside a bar, worked out from its record: each segment to the
+// whole centimetre, then each end's leg as its code draws it (a code of two legs, two figures).
+long SommaCifre(const FerriLongTab& f, int i) {
+    long somma = 0;
+    for (int v = 2; v <= f.NumVertici(i); ++v)
+        somma += std::lround(std::hypot(f.XVertice(i, v) - f.XVertice(i, v - 1), f.YVertice(i, v) - f.YVertice(i, v - 1)));
+    const auto gamba = [](double codice, double dx, double dy) {
+        if (codice == 2700 || codice == 270180) return std::lround(std::fabs(dx)) + std::lround(std::fabs(dy));
+        if (codice == 225 || codice == 315 || codice == 135 || codice == 45) return std::lround(std::hypot(dx, dy));
+        return std::lround(std::fabs(dy));
+    };
+    return somma + gamba(f.EstremoSin(i), f.DeltaXSin(i), f.DeltaYSin(i)) +
+           gamba(f.EstremoDes(i), f.DeltaXDes(i), f.DeltaYDes(i));
+}
+
+// Fault pinned: every bent group was laid with one shape, from the column faces. On sloped,
+// flexible faces (an offset column, a kerb) each group now has its own shape, the legs at 45° and
+// the run level: the figures of its segments and hooks add up to the length of its text, a group
+// further out on the faces is longer, and in every end style the records still stack down their
+// views without touching.
+TEST(PlintoFerri, EachBentGroupHasItsOwnShape) {
+    DatiPlinto d;
+    d.LarghezzaPlinto = 200;
+    d.ProfonditaPlinto = 160;
+    d.AltezzaPlinto = 70;
+    d.AltezzaRisega = 25;
+    d.LarghezzaPilastro = 40;
+    d.ProfonditaPilastro = 30;
+    d.CordoloReggiCassero = 5;
+    d.EccentricitaX = 10;
+    d.Copriferro = 5;
+    const GeometriaDelPlinto g = GeometriaPlinto(d);
+    for (const int stile : {1, 2, 3, 4}) {
+        SCOPED_TRACE(stile);
+        auto r = Progetto("8" + kFi + "16", "8" + kFi + "16", "7" + kFi + "16", "12" + kFi + "14",
+                          "2 staffe " + kFi + "8", "2 staffe " + kFi + "8");
+        r.Progetto.AltezzaRisega = 25;
+        r.Progetto.LunghezzaUncino = 10;
+        OpzioniFerriPlinto o;
+        o.TipoEstremi = stile;
+        o.AncorL = 20;
+        FerriPlinto p = FerriPlintoDa(d, g, r, o, Fondazione().Viste);
+        StatoArmature a;
+        Prepara(a);
+        PredisposizioneFerri(a, p, r);
+        ASSERT_EQ(p.NumFerriDirX, 1 + 3 + 1);
+        ASSERT_EQ(a.NumFerri, p.NumFerriDirX + 1 + 4 + 1);
+        const auto& f = a.Ferri;
+        for (const bool x : {true, false}) {
+            long prima = 0;
+            for (int i = x ? 1 : p.NumFerriDirX + 1; i <= (x ? p.NumFerriDirX : a.NumFerri); ++i) {
+                if (Tipo(a, i) != "pie_inf") continue;
+                SCOPED_TRACE(i);
+                ASSERT_EQ(f.NumVertici(i), 4);
+                EXPECT_DOUBLE_EQ(f.YVertice(i, 2), f.YVertice(i, 3));
+                EXPECT_NEAR(f.XVertice(i, 2) - f.XVertice(i, 1), f.YVertice(i, 1) - f.YVertice(i, 2), 1e-9);
+                EXPECT_NEAR(f.XVertice(i, 4) - f.XVertice(i, 3), f.YVertice(i, 4) - f.YVertice(i, 3), 1e-9);
+                EXPECT_GT(f.YVertice(i, 1), f.YVertice(i, 2));
+                const std::string t = rt::trim(f.TestoFerro(i).str());
+                const long L = std::stol(t.substr(t.find("L=") + 2));
+                EXPECT_EQ(SommaCifre(f, i), L) << t;
+                EXPECT_GT(L, prima) << t;
+                prima = L;
+            }
+        }
+        Impilati(a, 1, p.NumFerriDirX);
+        Impilati(a, p.NumFerriDirX + 1, a.NumFerri);
+    }
+}
+
+// A "Piegato medio" in the schedule's shape (its run between the column's faces at its own level,
+// a leg each side) in every end style and in both views: the figures the editor writes beside it
+// add up to its L, which it keeps as its cut length and writes in its text. L against the
+// section's lines (200 wide, H 60, cover 5, column 40, hooks of 16): vertical faces carry each leg
+// flat to the cover and the hook's bend, 80 − 5 − 2 = 73 a side; a flat top bends it up at 45° from
+// the column's face to the top's cover line, H/2 − c, short by the bend 2/(√2 tan 3π/8); a column
+// as wide as the footing leaves no leg, the run kept inside the cover and the bends, 200 − 14
+// (the fault pinned: the sheet's run reached the column's faces, through the cover). On stiff
+// 60° faces each leg lies flat and ends inside the face's cover line, which comes down to the
+// run's level (H/2) at (H/2 − c sec θ)/tan θ past the kerb's edge.
+TEST(PlintoFerri, MidHeightBarInTheSchedulesShape) {
+    const double F = 2 / (std::numbers::sqrt2 * std::tan(3 * kPi / 8));
+    const double a60 = kPi / 3;
+    struct Caso {
+        const char* nome;
+        double B, theta;
+        long L;  // 0: no closed form here
+    };
+    const Caso casi[] = {
+        {"vertical faces", 40, kPi / 2, 40 + 2 * 73 + 2 * 16},
+        {"flat top", 40, 0, 40 + 2 * std::lround(std::numbers::sqrt2 * (25 - F)) + 2 * 16},
+        {"column as wide as the footing", 200, kPi / 2, 186 + 2 * 16},
+        {"stiff faces", 40, a60, 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        for (const bool x : {true, false}) {
+            for (const int stile : {1, 2, 3, 4}) {
+                SCOPED_TRACE(std::to_string(stile) + (x ? " X" : " Y"));
+                StatoArmature a;
+                Prepara(a);
+                FerriPlinto p = Fondazione();
+                p.ProfonditaPlinto = 200;
+                p.LarghezzaPilastro = p.ProfonditaPilastro = k.B;
+                p.InclinazioneSin = p.InclinazioneDes = p.InclinazioneBasso = p.InclinazioneAlto = k.theta;
+                p.Opzioni.TipoEstremi = stile;
+                p.XPlintoArmX = p.XPlintoArmY = 100;
+                Sezioni(p);
+                a.NumFerri = 1;
+                LeggiFerroPlinto(a, p, "pie_med", -100, 0, 200, x ? "XX" : "YY");
+                const double L = SagomaMedioPlinto(a, 1, p, x, x ? p.SezioneX : p.SezioneY);
+                const auto& f = a.Ferri;
+                ASSERT_EQ(f.NumVertici(1), 4);
+                EXPECT_EQ(SommaCifre(f, 1), std::lround(L));
+                EXPECT_EQ(f.RiservaFerro6(1), L);
+                EXPECT_NE(rt::trim(f.TestoFerro(1).str()).find("L=" + std::to_string(std::lround(L))), std::string::npos);
+                if (k.L > 0) EXPECT_EQ(std::lround(L), k.L);
+                EXPECT_NEAR(f.YVertice(1, 2), -100, 1e-9);
+                EXPECT_NEAR(f.YVertice(1, 3), -100, 1e-9);
+                EXPECT_NEAR(f.XVertice(1, 3) - f.XVertice(1, 2), std::min(k.B, 186.0), 1e-5);
+                for (int v = 1; v <= 4; ++v) {
+                    EXPECT_GE(f.XVertice(1, v), 100 + 5 + 2 - 1e-5) << v;
+                    EXPECT_LE(f.XVertice(1, v), 300 - 5 - 2 + 1e-5) << v;
+                }
+                if (k.theta == a60) {
+                    const double fino = (30 - 5 / std::cos(a60)) / std::tan(a60);
+                    EXPECT_NEAR(f.YVertice(1, 1), -100, 1e-9);
+                    EXPECT_NEAR(f.YVertice(1, 4), -100, 1e-9);
+                    EXPECT_LT(f.XVertice(1, 4), 220 + fino);
+                    EXPECT_GT(f.XVertice(1, 1), 180 - fino);
+                    EXPECT_GT(f.XVertice(1, 4), 220);
+                }
+            }
+        }
     }
 }
 
@@ -221,8 +377,8 @@ TEST(PlintoFerri, LayoutOfARun) {
     const int y1 = p.NumFerriDirX + 1;
     EXPECT_EQ(Tipo(a, y1), "dir_inf");
     EXPECT_EQ(a.Ferri.NumFerriGruppo(y1), g.NumFerriY);
-    // The X straight bar spans the footing less the cover in the X view.
-    EXPECT_DOUBLE_EQ(a.Ferri.XVertice(1, 2) - a.Ferri.XVertice(1, 1), 200 - 2 * 4);
+    // The X straight bar spans the footing less the covers and its hooks' bends in the X view.
+    EXPECT_DOUBLE_EQ(a.Ferri.XVertice(1, 2) - a.Ferri.XVertice(1, 1), 200 - 2 * 4 - 2 * 2);
 }
 
 TEST(PlintoFerri, AFailedDesignLaysNothing) {
@@ -319,43 +475,78 @@ TEST(PlintoFerri, BentBarWithoutRoom) {
     }
 }
 
-// The hoop follows the section inside the cover; its top run is doubled to close it, and its
-// build length adds both end extents.
-TEST(PlintoFerri, HoopVerticesAndLength) {
-    StatoArmature a;
-    Prepara(a);
-    FerriPlinto p = Fondazione();
-    a.NumFerri = 1;
-    LeggiFerroPlinto(a, p, "sta_pli", -100, 0, 200, "XX");
-    const auto& f = a.Ferri;
-    ASSERT_EQ(f.NumVertici(1), 8);
-    // Vertical faces: the cover factor tan 0 = 0 leaves the column faces and the step's top.
-    const double X[] = {120, 80, 5, 5, 195, 195, 120, 80};
-    const double Y[] = {-45, -45, -70, -95, -95, -70, -45, -45};
-    for (int v = 1; v <= 8; ++v) {
-        EXPECT_NEAR(f.XVertice(1, v), X[v - 1], 1e-9) << v;
-        EXPECT_NEAR(f.YVertice(1, v), Y[v - 1], 1e-9) << v;
+// The hoop is the sheet's: the section inset by the cover, its top run doubled to close it; on a
+// vertical side its step vertex splits the side at a whole centimetre above the bottom, here
+// round(30 − 5) = 25. Its L, the straight bar's too, is what the sheet's schedule writes, each leg
+// halves to even plus two hooks of 16. Fault pinned: a footing of 199.5 with covers of 2.5 has
+// runs of 194.5 (the hoop's top and bottom) and 190.5 (the straight bar), which the schedule
+// writes 194 and 190 while the editor, rounding halves away from zero, wrote 195 and 191: its
+// figures added up to 3 and 1 more than the labels' L.
+TEST(PlintoFerri, HoopAndStraightBarAsTheSheetWritesThem) {
+    {
+        StatoArmature a;
+        Prepara(a);
+        FerriPlinto p = Fondazione();
+        a.NumFerri = 1;
+        LeggiFerroPlinto(a, p, "sta_pli", -100, 0, 200, "XX");
+        const auto& f = a.Ferri;
+        ASSERT_EQ(f.NumVertici(1), 8);
+        const double X[] = {195, 5, 5, 5, 195, 195, 195, 5};
+        const double Y[] = {-45, -45, -70, -95, -95, -70, -45, -45};
+        for (int v = 1; v <= 8; ++v) {
+            EXPECT_NEAR(f.XVertice(1, v), X[v - 1], 1e-9) << v;
+            EXPECT_NEAR(f.YVertice(1, v), Y[v - 1], 1e-9) << v;
+        }
+        const double poli = 190 + 25 + 25 + 190 + 25 + 25 + 190;
+        EXPECT_NEAR(f.LunghezzaFerro(1), poli, 1e-9);
+        EXPECT_EQ(rt::trim(f.TestoFerro(1)), "2" + kFi + "12   L=" + std::to_string(static_cast<int>(poli + 2 * kUncino)));
+        EXPECT_EQ(f.RiservaFerro6(1), poli + 2 * kUncino);
     }
-    const double poli = 40 + std::hypot(75, 25) + 25 + 190 + 25 + std::hypot(75, 25) + 40;
-    EXPECT_NEAR(f.LunghezzaFerro(1), poli, 1e-9);
-    // Style 3: both Y extents −A; the hoop is never shorter than its polyline.
-    EXPECT_NEAR(p.LunghezzaFerro, poli + 40, 1e-9);
+    struct Caso {
+        double a, c;
+        long staffa, diritto;  // 2 top runs + 2 sides of H − 2c + bottom, and run, + 2 hooks
+    };
+    for (const Caso k : {Caso{200, 5, 3 * 190 + 2 * 50 + 32, 186 + 32}, Caso{199.5, 2.5, 3 * 194 + 2 * 55 + 32, 190 + 32}}) {
+        SCOPED_TRACE(k.a);
+        for (const int stile : {1, 2, 3, 4}) {
+            SCOPED_TRACE(stile);
+            StatoArmature a;
+            Prepara(a);
+            FerriPlinto p = Fondazione();
+            p.LarghezzaPlinto = k.a;
+            p.Copriferro = k.c;
+            p.Opzioni.TipoEstremi = stile;
+            Sezioni(p);
+            for (const char* tipo : {"sta_pli", "dir_inf"}) {
+                ++a.NumFerri;
+                LeggiFerroPlinto(a, p, tipo, -100.0 * a.NumFerri, 0, k.a, "XX");
+            }
+            EXPECT_EQ(SommaCifre(a.Ferri, 1), k.staffa);
+            EXPECT_EQ(a.Ferri.RiservaFerro6(1), k.staffa);
+            EXPECT_EQ(SommaCifre(a.Ferri, 2), k.diritto);
+            EXPECT_EQ(a.Ferri.RiservaFerro6(2), k.diritto);
+        }
+    }
 }
 
 // End codes and extents by end style and kind (A = 20); a style outside 1 … 4 leaves what the
-// record held.
+// record held. The straight bar's hooks and the hoop's are the sheet's, 16 long (d = 16/√2
+// slanted): the straight bar's up whatever the style, the hoop's down unless slanted or bent
+// twice.
 TEST(PlintoFerri, EndStylesByKind) {
     struct Caso {
         int stile;
         const char* tipo;
         double es, ed, dxs, dxd, dys, dyd;
     };
+    const double d = kUncino / std::numbers::sqrt2;
     const Caso casi[] = {
-        {1, "dir_inf", 180, 0, -20, 20, 0, 0},      {1, "sta_pli", 180, 0, -20, 20, 0, 0},
-        {2, "dir_inf", 135, 45, -20, 20, 20, 20},   {2, "pie_med", 225, 315, -20, 20, -20, -20},
-        {2, "sta_pli", 135, 45, -20, 20, -20, -20}, {3, "dir_inf", 90, 90, 0, 0, 20, 20},
-        {3, "pie_inf", 270, 270, 0, 0, -20, -20},   {4, "dir_inf", 900, 90180, 20, 20, 20, 20},
-        {4, "sta_pli", 2700, 270180, 20, 20, 20, 20}, {7, "pie_inf", 1, 2, 3, 4, 5, 6},
+        {1, "dir_inf", 90, 90, 0, 0, 16, 16},       {1, "sta_pli", 270, 270, 0, 0, -16, -16},
+        {2, "dir_inf", 90, 90, 0, 0, 16, 16},       {2, "pie_med", 225, 315, -20, 20, -20, -20},
+        {2, "sta_pli", 135, 45, -d, d, -d, -d},     {3, "dir_inf", 90, 90, 0, 0, 16, 16},
+        {3, "pie_inf", 270, 270, 0, 0, -20, -20},   {4, "dir_inf", 90, 90, 0, 0, 16, 16},
+        {4, "sta_pli", 2700, 270180, 8, 8, 8, 8},   {7, "pie_inf", 1, 2, 3, 4, 5, 6},
+        {7, "sta_pli", 270, 270, 0, 0, -16, -16},
     };
     for (const auto& c : casi) {
         StatoArmature a;
@@ -370,7 +561,7 @@ TEST(PlintoFerri, EndStylesByKind) {
         const double atteso[] = {c.es, c.ed, c.dxs, c.dxd, c.dys, c.dyd};
         const double letto[] = {f.EstremoSin(1), f.EstremoDes(1), f.DeltaXSin(1), f.DeltaXDes(1),
                                 f.DeltaYSin(1), f.DeltaYDes(1)};
-        for (int k = 0; k < 6; ++k) EXPECT_EQ(letto[k], atteso[k]) << c.stile << " " << c.tipo << " " << k;
+        for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(letto[k], atteso[k]) << c.stile << " " << c.tipo << " " << k;
     }
 }
 
@@ -455,6 +646,7 @@ TEST(PlintoFerri, ColumnReachingTheEdgeKeepsTheBarsInsideTheCover) {
         FerriPlinto p = Fondazione();
         p.LarghezzaPilastro = B;
         p.XPlintoArmX = 100;
+        Sezioni(p);
         for (const char* tipo : {"pie_inf", "pie_med", "sta_pli"}) {
             ++a.NumFerri;
             ++p.NumFerriDirX;

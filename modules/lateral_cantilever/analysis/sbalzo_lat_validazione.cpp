@@ -1,0 +1,46 @@
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_validazione.h"
+
+#include "common/util/numeri_input.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_input.h"
+#include "runtime/numbers.h"
+
+namespace dunor {
+
+namespace {
+
+std::string numero(double v, char sep) { return ConSeparatore(rt::number_text(v), sep); }
+
+}  // namespace
+
+std::vector<AvvisoSbalzoLat> VerificaDatiSbalzoLat(const DatiSbalzoLat& d, char sep) {
+    std::vector<AvvisoSbalzoLat> r;
+    const auto avviso = [&r](std::string m, int casella, bool domanda) {
+        r.push_back({std::move(m), casella, SchedaCasellaSbalzoLat(casella), domanda});
+    };
+    if (d.FasciaPiena == 0)
+        avviso("Fascia piena=" + numero(d.FasciaPiena, sep) + ": Valore non ammesso.\nProcedere comunque?",
+               kSlFasciaPiena, true);
+    if (d.Copriferro < 2)
+        avviso("Copriferro=" + numero(d.Copriferro, sep) + ": Valore non ammesso.\nValore minimo: 2", kSlCopriferro,
+               false);
+    if (d.CoeffOmog == 0)
+        avviso("Coeff. omogen.=" + numero(d.CoeffOmog, sep) + ": Valore non ammesso.\nValore consigliato: 15",
+               kSlCoeffOmog, false);
+    // The step as typed, decimals included: "2,5" is 2.5 whichever separator the user has.
+    const double g = d.AltezzaGradino, massimo = d.AltezzaTraveBordo - d.AltezzaSbalzo;
+    if (g > massimo || g < 0)
+        avviso("Il Gradino deve essere compreso tra 0 e " + numero(massimo, sep) + " cm\n Valore digitato non ammesso.",
+               kSlAltezzaGradino, false);
+    return r;
+}
+
+bool ProcediDopoAvvisiSbalzoLat(const std::vector<AvvisoSbalzoLat>& avvisi, const std::vector<bool>& risposte) {
+    std::size_t k = 0;
+    for (const AvvisoSbalzoLat& a : avvisi) {
+        if (!a.domanda) return false;
+        if (k >= risposte.size() || !risposte[k++]) return false;
+    }
+    return true;
+}
+
+}  // namespace dunor

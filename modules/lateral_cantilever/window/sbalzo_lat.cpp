@@ -1,0 +1,66 @@
+#include "modules/lateral_cantilever/window/sbalzo_lat.h"
+
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_validazione.h"
+#include "platform/ui/services.h"
+#include "runtime/numbers.h"
+
+namespace dunor {
+
+namespace {
+
+constexpr const char* kCalcoloNonDisponibile =
+    "Il calcolo dello sbalzo laterale non è ancora disponibile in questa versione.";
+
+}  // namespace
+
+SbalzoLat::SbalzoLat(platform::MdiForm& principale) : FinestraSbalzo(principale, "SbalzoLat") {
+    SetCaption("Sbalzo Laterale");
+    SSTab1.set_geometry_twips(70, 100, 11800, 6900);
+    const char* schede[kSchedeSbalzoLat] = {"Dati elastici", "Sbalzo", "Solaio adiacente"};
+    for (int t = 0; t < kSchedeSbalzoLat; ++t) SSTab1.SetTabCaption(t, schede[t]);
+    crea_caselle();
+    NascondiVisteRisultati();
+    collega_eventi_comuni();
+    chkTipoSol.Click = [this] { chkTipoSol_Click(); };
+    DatiIniziali();
+}
+
+void SbalzoLat::chkTipoSol_Click() {
+    const int alleggerito = spunta(chkTipoSol);
+    const bool cambiato = alleggerito != dati_.SbalzoAlleggerito;
+    dati_.SbalzoAlleggerito = alleggerito;
+    if (!Modulo.FormCaricato) return;
+    if (cambiato) {
+        Modulo.DatiModificati = true;
+        Calcolo.InputCambiato();
+    }
+    RicalcolaCarichi();
+}
+
+void SbalzoLat::RicalcolaCarichi() {
+    if (Metodo.ModoCarichi == 1 && Modulo.FormCaricato) AnalisiCarichi("");
+}
+
+void SbalzoLat::Esegui() {
+    // The plausibility first: a finding that stops the run has said so itself.
+    if (!verifica_dati() || casella_vuota()) return;
+    platform::MsgBox(kCalcoloNonDisponibile, platform::vbInformation, Caption());
+}
+
+bool SbalzoLat::verifica_dati() {
+    bool procedi = true;
+    for (const AvvisoSbalzoLat& a : VerificaDatiSbalzoLat(dati_, rt::decimal_separator())) {
+        if (a.domanda) {
+            const int stile = platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2;
+            if (platform::MsgBox(a.messaggio, stile, Caption()) == platform::vbYes) continue;
+        } else {
+            platform::MsgBox(a.messaggio, platform::vbExclamation, Caption());
+        }
+        procedi = false;
+        // The box in question on show and in focus (the step's on the "Sbalzo" tab).
+        mostra_casella(a.casella, a.scheda);
+    }
+    return procedi;
+}
+
+}  // namespace dunor

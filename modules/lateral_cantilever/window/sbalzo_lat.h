@@ -1,0 +1,121 @@
+#pragma once
+// The lateral cantilever window "SbalzoLat" (module 4, caption "Sbalzo Laterale"): three tabs
+// ("Dati elastici", "Sbalzo", "Solaio adiacente"), the 26 input boxes, "Sbalzo tipo alleggerito",
+// the three "Favorevole" boxes, the material lists, the automatic loads with their "..." button
+// to the options, the checks before a run and the sketch on the main window's preview. The data
+// live in a plain DatiSbalzoLat record: every edit writes into it at once, so the record is
+// always the input in force. What it does as the corner window does is common/finestra_sbalzo.h.
+#include <array>
+#include <string>
+
+#include "common/finestra_sbalzo.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_dati.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_file.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_input.h"
+#include "modules/lateral_cantilever/drawings/sbalzo_lat_anteprima.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
+
+namespace dunor {
+
+inline constexpr int kModuloSbalzoLat = 4;
+inline constexpr platform::Color kGrigioSbalzoLat = kGrigioSbalzo;
+
+// This window's boxes and rules for the cantilevers' window (common/finestra_sbalzo.h).
+struct RegoleSbalzoLat {
+    using Misure = MisureAnteprimaSbalzoLat;
+    static constexpr int kModulo = kModuloSbalzoLat;
+    static constexpr int kNumCampi = kNumCampiSbalzoLat;
+    static constexpr int kNessuna = kAnteprimaSbalzoLatNessuna;
+    static constexpr const char* kMessaggioFileNonValido = kMessaggioFileSbalzoLatNonValido;
+    static constexpr const char* kEtichetta = "04";
+    static constexpr const char* kSuggerimentoFavorevole = "selezionare solo se carico favorevole alle verifiche";
+    static constexpr int kCasellaG1 = kSlCaricoG1, kCasellaG2 = kSlCaricoG2;
+    static constexpr std::array<int, 10> kCaselleMaterialiAutomatiche = {1, 2, 3, 4, 5, 19, 20, 21, 22, 23};
+    static constexpr std::array<int, 3> kUnitaCarichi = {1, 2, 25};
+    static constexpr std::array<int, 11> kUnitaTensioni = {3, 4, 5, 6, 7, 8, 19, 20, 21, 22, 23};
+    static constexpr CaselleMateriali kCaselleMateriali = {kSlSigmaCAmm, kSlSigmaFeAmm, kSlRck, kSlFcd,
+                                                           kSlTauRd,     kSlFctd,       kSlFyk, kSlFyd};
+    static constexpr std::array<int, 4> kCaselleTensioni = kCaselleTensioniSbalzoLat;
+
+    static DatiSbalzoLat LeggiCorpo(rt::TextFileReader& f, char sep) { return LeggiCorpoSbalzoLat(f, sep); }
+    static void ScriviCorpo(rt::TextFileWriter& f, const DatiSbalzoLat& d) { ScriviCorpoSbalzoLat(f, d); }
+    static void ScriviOpzioni(rt::TextFileWriter& f, const StatoOpzioniModulo& o, int t) { ScriviOpzioniSbalzoLat(f, o, t); }
+    static void LeggiOpzioni(rt::TextFileReader& f, StatoOpzioniModulo& o, int& t) { LeggiOpzioniSbalzoLat(f, o, t); }
+    static std::string TestoCasella(int i, double v, char sep) { return TestoCasellaSbalzoLat(i, v, sep); }
+    static double& ValoreCampo(DatiSbalzoLat& d, int i) { return ValoreCampoSbalzoLat(d, i); }
+    static bool CasellaCarichi(int i) { return CasellaCarichiSbalzoLat(i); }
+    static auto VerificaBaseValori(const DatiSbalzoLat& d) { return VerificaBaseValoriSbalzoLat(d); }
+    static int ProssimaCasella(int scheda, int i, const std::function<bool(int)>& usabile) {
+        return ProssimaCasellaSbalzoLat(scheda, i, usabile);
+    }
+    static CarichiSbalzoLat AnalisiCarichi(const DatiSbalzoLat& d, const FinitureScala& f, char sep) {
+        return AnalisiCarichiSbalzoLat(d, f, sep);
+    }
+    static Misure Disegna(platform::Surface& s, const DatiSbalzoLat& d, int casella) {
+        return DisegnaAnteprimaSbalzoLat(s, d, casella);
+    }
+};
+
+class SbalzoLat final : public FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat> {
+public:
+    explicit SbalzoLat(platform::MdiForm& principale);
+
+    // VerificaDati's findings (the question with No as default), then the empty-box stop.
+    void Esegui() override;
+
+    // The type's click: the record, then the automatic loads again.
+    void chkTipoSol_Click();
+    // The automatic loads again after a change of the type, once the window is loaded.
+    void RicalcolaCarichi();
+
+    // Tabs, frames and the lists.
+    platform::TabControl SSTab1{*this, "SSTab1", 3};
+    platform::Frame frm_Cls{SSTab1.page(0), "frm_Cls"};
+    platform::Frame frm_Fe{SSTab1.page(0), "frm_Fe"};
+    platform::ComboBox Combo1{frm_Fe, "Combo1"};
+    platform::ComboBox Combo2{frm_Cls, "Combo2"};
+    platform::Frame Frame5{SSTab1.page(1), "Frame5"};
+    platform::Frame Frame3{SSTab1.page(1), "Frame3"};
+    platform::CheckBox chkTipoSol{Frame3, "chkTipoSol"};
+    platform::Frame Frame1{SSTab1.page(2), "Frame1"};
+    platform::Label Label1{Frame5, "Label1"};
+    platform::CheckBox chkFavorev_g{Frame5, "chkFavorev_g"};
+    platform::CheckBox chkFavorev_g2{Frame5, "chkFavorev_g2"};
+    platform::CheckBox chkFavorev_q{Frame5, "chkFavorev_q"};
+    platform::CommandButton cmdCaricoPerm{Frame5, "cmdCaricoPerm"};
+    // The boxes, their labels (LB_Voce 24 and 27 are the lists') and unit labels.
+    platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati"};
+    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
+    platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
+
+    // What the callers find by name on every calculation window.
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    platform::CheckBox chkSnap{*this, "chkSnap"};
+    platform::TextBox txt_snap{*this, "txt_snap"};
+
+private:
+    friend class FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>;
+    // The shared load, then the report box's text in Verdana 10.
+    void Caricamento() override {
+        FinestraSbalzo::Caricamento();
+        RTBox.SetSelFontName("Verdana");
+        RTBox.SetSelFontSize(10);
+    }
+    void crea_caselle();
+    void disponi_materiali();
+    void interruttori_propri_dai_controlli() { dati_.SbalzoAlleggerito = spunta(chkTipoSol); }
+    void mostra_interruttori_propri(const DatiSbalzoLat& letti) { spunta(chkTipoSol, letti.SbalzoAlleggerito); }
+    // VerificaDati: its findings shown in turn; whether the run may go on.
+    bool verifica_dati();
+};
+
+}  // namespace dunor

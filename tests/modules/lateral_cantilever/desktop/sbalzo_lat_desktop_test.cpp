@@ -1,0 +1,142 @@
+// The lateral cantilever window on the desktop, through the real widgets: opened from
+// "&Struttura", its three tabs with the preview marking the box clicked, the type ticked with the
+// loads recomputed, a step typed through the keys and drawn, every caption fitting its control.
+// The pictures are those of docs/lateral_cantilever/.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/stato_modulo.h"
+#include "modules/lateral_cantilever/window/sbalzo_lat.h"
+#include "platform/qt/qt_views.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "runtime/numbers.h"
+#include "text_fits_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+dunor::SbalzoLat* apri_sbalzo(Form& main) {
+    Menu* voce = testing::menu_item(main, "&Struttura", "Sbalzo &Laterale");
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    if (!wait_until([] { return testing::shown_form("SbalzoLat") != nullptr; })) return nullptr;
+    pump(300);
+    return dynamic_cast<dunor::SbalzoLat*>(testing::shown_form("SbalzoLat"));
+}
+
+void fotografa(QWidget* finestra, const std::string& nome) {
+    pump(150);
+    EXPECT_TRUE(testing::save_screenshot(finestra, nome)) << nome;
+}
+
+void fotografa_widget(QWidget* w, const std::string& nome) {
+    pump(150);
+    const std::filesystem::path file = std::filesystem::path(testing::screenshots_dir()) / nome;
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(file.string()), "PNG")) << nome;
+}
+
+void scrivi(QWidget* casella, const char* testo) {
+    testing::click(casella);
+    testing::key(casella, Qt::Key_A, Qt::ControlModifier);
+    testing::type_text(casella, testo);
+    pump(100);
+}
+
+TEST(DesktopSbalzoLat, OgniSchedaConLAnteprimaEIlGradino) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::SbalzoLat* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        QWidget* finestra = qt_window(main);
+        main.control<CheckBox>("CheckAnte").SetValue(vbChecked);
+        pump(100);
+        auto* strip = qt_widget(s.SSTab1)->findChild<QTabBar*>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->count(), 3);
+        const char* didascalie[3] = {"Dati elastici", "Sbalzo", "Solaio adiacente"};
+        const QFontMetrics fm(strip->font());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(strip->tabText(i).toStdString(), didascalie[i]);
+            EXPECT_LT(fm.horizontalAdvance(strip->tabText(i)), strip->tabRect(i).width()) << didascalie[i];
+        }
+        // Allowable stresses: the material frames, the steel frame lower than the corner's.
+        testing::click_tab(s.SSTab1, 0);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kSlRck]));
+        pump(100);
+        EXPECT_TRUE(qt_widget(s.TXT_Dati[dunor::kSlTauTorsione])->isVisible());
+        EXPECT_FALSE(qt_widget(s.TXT_Dati[dunor::kSlFcd])->isVisible());
+        fotografa(finestra, "sbalzo-lat-dati-elastici-ta.png");
+        // The cantilever: a step of 8.5 typed through the keys, drawn and marked; the type ticked
+        // through the real box, box 17 recomputed at once.
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        QWidget* gradino = qt_widget(s.TXT_Dati[dunor::kSlAltezzaGradino]);
+        scrivi(gradino, "8.5");
+        EXPECT_EQ(s.TXT_Dati[dunor::kSlAltezzaGradino].Text(), std::string("8") + dunor::rt::decimal_separator() + "5");
+        EXPECT_DOUBLE_EQ(s.dati().AltezzaGradino, 8.5);
+        EXPECT_EQ(s.UltimaAnteprima().evidenziati.size(), 1u);
+        const std::string pieno = s.TXT_Dati[dunor::kSlCaricoG1].Text();
+        testing::click(qt_widget(s.chkTipoSol));
+        pump(100);
+        EXPECT_EQ(s.dati().SbalzoAlleggerito, 1);
+        EXPECT_NE(s.TXT_Dati[dunor::kSlCaricoG1].Text(), pieno);
+        testing::click(gradino);
+        pump(100);
+        fotografa(finestra, "sbalzo-lat-sbalzo.png");
+        QWidget* anteprima = qt_widget(main.control<PictureBox>("Picture3"));
+        ASSERT_NE(anteprima, nullptr);
+        EXPECT_TRUE(anteprima->isVisible());
+        fotografa_widget(anteprima, "sbalzo-lat-anteprima.png");
+        // The floor behind: the joist spacing marked.
+        testing::click_tab(s.SSTab1, 2);
+        pump(100);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kSlInterasseTravetti]));
+        pump(100);
+        EXPECT_EQ(s.UltimaAnteprima().evidenziati.size(), 1u);
+        EXPECT_FALSE(s.UltimaAnteprima().nervature.empty());
+        fotografa(finestra, "sbalzo-lat-solaio-adiacente.png");
+        // The same sketch drawn large, to look at its pieces: the step marked.
+        Surface grande(640, 640);
+        const dunor::MisureAnteprimaSbalzoLat m =
+            dunor::DisegnaAnteprimaSbalzoLat(grande, s.dati(), dunor::kSlAltezzaGradino);
+        EXPECT_EQ(m.evidenziati.size(), 1u);
+        const std::string file =
+            (std::filesystem::path(testing::screenshots_dir()) / "sbalzo-lat-anteprima-grande.png").string();
+        EXPECT_TRUE(grande.save_png(file));
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        // Limit states: the design strengths in the frames.
+        main.control<OptionButton>("OpzSL").SetValue(true);
+        pump(100);
+        testing::click_tab(s.SSTab1, 0);
+        pump(100);
+        EXPECT_TRUE(qt_widget(s.TXT_Dati[dunor::kSlFctd])->isVisible());
+        EXPECT_FALSE(qt_widget(s.TXT_Dati[dunor::kSlSigmaCAmm])->isVisible());
+        fotografa(finestra, "sbalzo-lat-dati-elastici-sl.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
