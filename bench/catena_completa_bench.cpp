@@ -14,6 +14,19 @@
 //   plinto 71 -> 54, sezioni 111 -> 73.
 // By instruction count the PNG encoding of the pictures was 50-73 % of a whole chain; it is the
 // same work, now spread over threads, so the count itself does not fall.
+//
+// Then the waste taken out (the RTF reader's word lookup, the views' BMP read in one pass, the PNG
+// rows' filters tried sixteen bytes at a time and written with zlib directly, the report's text
+// and formats put in without copies, a cleared report no longer written out to compare, the
+// slab opening's bar views redrawn once after the run, a scanline flood fill), the reports byte
+// for byte the same. Median of three rounds of the medians, the two programs in turn, load 1-2:
+//   trave_continua 66 -> 56, solaio 45 -> 40, trave_rovescia 77 -> 66, muro_gravita 92 -> 61,
+//   muro_mensola 140 -> 72, muro_cantina 103 -> 60, foro_dimensionato 74 -> 48,
+//   foro_larghezze_fisse 82 -> 46, scala_soletta 45 -> 39, scala_ginocchio 61 -> 36,
+//   plinto 42 -> 32, sezioni 65 -> 36.
+// Main-thread instructions of one step (callgrind): trave_rovescia 291 M -> 138 M, muro_mensola
+// 549 M -> 159 M, muro_cantina 416 M -> 124 M, foro_larghezze_fisse 264 M -> 112 M; the PNG of a
+// 950x478 view 241 M -> 105 M, most of it now zlib's own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -7,10 +7,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
+#include "common/materials/tabella_materiali.h"
 #include "common/stato_modulo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -22,6 +24,19 @@ inline void MostraAvvisoClasseSperimentale(bool visibile) {
     if (Modulo.FinestraPrincipale)
         if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
             avviso->SetVisible(visibile);
+}
+
+// The block's frames on their tab: "Calcestruzzo" and "Acciaio", the captions of the lists where
+// the window has them as labels of their own (nullptr where the caption is one of its boxes'),
+// and the lists' drop-down style. Where the frames and lists stand is the window's.
+inline void PreparaRiquadriMateriali(platform::Frame& cls, platform::Frame& acciaio, platform::Label* voce_cls,
+                                     platform::Label* voce_acciaio, platform::ComboBox& combo_acciaio,
+                                     platform::ComboBox& combo_cls) {
+    cls.SetCaption("Calcestruzzo");
+    acciaio.SetCaption("Acciaio");
+    if (voce_cls) voce_cls->SetCaption("Classe del calcestruzzo:");
+    if (voce_acciaio) voce_acciaio->SetCaption("Tipo di acciaio:");
+    for (platform::ComboBox* c : {&combo_acciaio, &combo_cls}) c->SetStyle(platform::vbComboDropdownList);
 }
 
 // The boxes of the block, by the module's own numbers.
@@ -109,5 +124,29 @@ struct BloccoMateriali {
         scrivi_valore(caselle.Fctd, Materiali.Fctd);
     }
 };
+
+// The block over the program's steel and concrete lists (common/materials/tabella_materiali.h),
+// the lists of every window that takes the block.
+template <class Dati>
+using BloccoMaterialiProgramma = BloccoMateriali<VoceAcciaioDiametri, VoceClasse, Dati>;
+
+template <class Dati>
+BloccoMaterialiProgramma<Dati> BloccoMaterialiDelProgramma(CaselleMateriali caselle, Dati& dati,
+                                                           platform::ComboBox& combo_acciaio,
+                                                           platform::ComboBox& combo_cls,
+                                                           std::function<void(int, double)> scrivi_valore,
+                                                           std::function<void()> materiali_al_programma,
+                                                           std::span<const int> caselle_tensioni = {}) {
+    return {kTabellaAcciaiDiametri,
+            kTabellaClassi,
+            kPrimaClasseDaSperimentare,
+            caselle,
+            dati,
+            combo_acciaio,
+            combo_cls,
+            std::move(scrivi_valore),
+            std::move(materiali_al_programma),
+            caselle_tensioni};
+}
 
 }  // namespace dunor

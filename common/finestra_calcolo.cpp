@@ -10,6 +10,7 @@
 #include "common/risultati_modulo.h"
 #include "common/report/file_relazione.h"
 #include "common/report/pagina_relazione.h"
+#include "common/report/stato_relazione.h"
 #include "platform/ui/picture_box.h"
 #include "common/servizi_principale.h"
 #include "platform/draw/printer.h"
@@ -20,6 +21,7 @@
 #include "runtime/text.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_progetto.h"
@@ -229,6 +231,20 @@ bool MisuraPaginaRelazione(const std::string& tag, int& larghezza, int& altezza)
         ScriviLogModulo(tag + "\r\nErrore 5: " + e.what());
         return false;
     }
+}
+
+void AvviaPuntatore(platform::CheckBox& chkSnap, platform::TextBox& txt_snap, int passo, bool ortho) {
+    Mouse.PassoSnap = passo;
+    txt_snap.SetText(std::to_string(passo));
+    chkSnap.SetValue(platform::vbChecked);
+    Mouse.StatoOrtho = ortho ? "ORTHO ON" : "ORTHO OFF";
+    Mouse.TollSelezione = 6;
+}
+
+void AvviaRighelliRelazione() {
+    Relazione.LarghRighello = 680;
+    Relazione.AltRighello = 567;
+    Relazione.MargineRelazione = 680;
 }
 
 std::string MessaggioDefaultNonValidi(std::string_view chiave) {

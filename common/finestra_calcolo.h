@@ -19,12 +19,18 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "common/drawing/finestra_disegno.h"
+#include "common/stato_metodo.h"
+#include "common/stato_opzioni.h"
+#include "runtime/numbers.h"
 #include "runtime/text_file.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/services.h"
 
@@ -223,10 +229,44 @@ std::function<void()> CopiaDi(T& dati) {
     return [&dati, copia = dati] { dati = copia; };
 }
 
+// A module's project file as its analysis reads and writes it (analysis/*_file.h), handed the
+// program's working values: the data lines read into a fresh record (a reader that takes the
+// user's decimal separator is given it), and the options block written from the working options
+// and read into the stored ones (with the program's finishes' kind where the module's block holds
+// it). A window gives nullptr for a part it does its own way.
+template <class Dati>
+struct FileModulo {
+    template <class Corpo, class Scrivi, class Leggi>
+    FileModulo(Corpo leggi_corpo, Scrivi scrivi_opzioni, Leggi leggi_opzioni) {
+        if constexpr (std::is_invocable_v<Corpo, rt::TextFileReader&, char>)
+            LeggiCorpo = [leggi_corpo](rt::TextFileReader& f) { return leggi_corpo(f, rt::decimal_separator()); };
+        else if constexpr (!std::is_null_pointer_v<Corpo>)
+            LeggiCorpo = leggi_corpo;
+        if constexpr (std::is_invocable_v<Scrivi, rt::TextFileWriter&, StatoOpzioniModulo&, int>)
+            ScriviOpzioni = [scrivi_opzioni](rt::TextFileWriter& f) {
+                scrivi_opzioni(f, OpzioniModulo, Metodo.TipoCaricoFiniture);
+            };
+        else if constexpr (!std::is_null_pointer_v<Scrivi>)
+            ScriviOpzioni = [scrivi_opzioni](rt::TextFileWriter& f) { scrivi_opzioni(f, OpzioniModulo); };
+        if constexpr (std::is_invocable_v<Leggi, rt::TextFileReader&, StatoOpzioniModulo&, int&>)
+            LeggiOpzioni = [leggi_opzioni](rt::TextFileReader& f) {
+                leggi_opzioni(f, OpzioniModulo, Metodo.TipoCaricoFiniture);
+            };
+        else if constexpr (!std::is_null_pointer_v<Leggi>)
+            LeggiOpzioni = [leggi_opzioni](rt::TextFileReader& f) { leggi_opzioni(f, OpzioniModulo); };
+    }
+
+    std::function<Dati(rt::TextFileReader&)> LeggiCorpo;
+    std::function<void(rt::TextFileWriter&)> ScriviOpzioni;
+    std::function<void(rt::TextFileReader&)> LeggiOpzioni;
+};
+
 // The contract as a module window takes it: FinestraCalcolo over the window's data record
 // `Dati`, which holds all that LetturaDati reads (the boxes, grids and switches are its working
-// copy), with the members that are the same in every such window. A window declares only what
-// it does its own way.
+// copy), with the members that are the same in every such window. LetturaDati,
+// SalvaConfigModulo and LeggiConfigModulo are the parts of the module's FileModulo given; a
+// window writes a member whose part it gives as nullptr. A window declares only what it does its
+// own way.
 template <class Dati>
 class FinestraModulo : public FinestraCalcolo {
 public:
@@ -239,15 +279,28 @@ public:
         if (!avviso_file_non_valido_) return FinestraCalcolo::SegnalaFileNonValido(titolo);
         platform::MsgBox(avviso_file_non_valido_, platform::vbCritical, Caption());
     }
+    void LetturaDati(rt::TextFileReader& f) override { dati_ = parte(file_.LeggiCorpo, "LetturaDati")(f); }
+    void SalvaConfigModulo(rt::TextFileWriter& f) override { parte(file_.ScriviOpzioni, "SalvaConfigModulo")(f); }
+    void LeggiConfigModulo(rt::TextFileReader& f) override { parte(file_.LeggiOpzioni, "LeggiConfigModulo")(f); }
 
 protected:
-    FinestraModulo(platform::MdiForm& principale, std::string nome, int modulo,
+    FinestraModulo(platform::MdiForm& principale, std::string nome, int modulo, FileModulo<Dati> file,
                    const char* avviso_file_non_valido = nullptr)
-        : FinestraCalcolo(principale, std::move(nome), modulo), avviso_file_non_valido_(avviso_file_non_valido) {}
+        : FinestraCalcolo(principale, std::move(nome), modulo),
+          file_(std::move(file)),
+          avviso_file_non_valido_(avviso_file_non_valido) {}
 
     Dati dati_;
 
 private:
+    // A part given as nullptr by a window that does not write the member is the program's fault.
+    template <class F>
+    const F& parte(const F& f, const char* membro) const {
+        if (!f) throw std::logic_error("window " + Name() + " has no " + membro);
+        return f;
+    }
+
+    FileModulo<Dati> file_;
     const char* avviso_file_non_valido_;
 };
 
@@ -268,6 +321,12 @@ void MostraInterruttori(const InterruttoriProgetto& i);
 // on the printer chosen for printing, else on the printer layer's default page, so that a window
 // opens whatever the printers; false (logged under `tag`) when no page could be measured.
 bool MisuraPaginaRelazione(const std::string& tag, int& larghezza, int& altezza);
+
+// The bar editor's pointer as a window starts it: the snap on with step `passo`, written in its
+// box too; ORTHO on or off (status panel 6's text); the pick tolerance 6.
+void AvviaPuntatore(platform::CheckBox& chkSnap, platform::TextBox& txt_snap, int passo, bool ortho);
+// The report's rulers as a window starts them: 680 by 567 twips, and the margin 680.
+void AvviaRighelliRelazione();
 
 // The message of a defaults block that cannot be read.
 std::string MessaggioDefaultNonValidi(std::string_view chiave);

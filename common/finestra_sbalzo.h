@@ -49,11 +49,8 @@ public:
     // The calculation-window contract, alike in both windows.
     void CosaFare() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override { R::ScriviOpzioni(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
-    void LeggiConfigModulo(rt::TextFileReader& f) override { R::LeggiOpzioni(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override {}  // no construction drawing is prepared yet
-    void LetturaDati(rt::TextFileReader& f) override { this->dati_ = R::LeggiCorpo(f, rt::decimal_separator()); }
     void MostraDati() override;
     // Without a defaults block the boxes are empty and every switch is off.
     void DatiIniziali() override { this->dati_ = Dati{}; }
@@ -96,7 +93,8 @@ public:
 
 protected:
     FinestraSbalzo(platform::MdiForm& principale, std::string nome)
-        : FinestraModulo<Dati>(principale, std::move(nome), R::kModulo, R::kMessaggioFileNonValido) {}
+        : FinestraModulo<Dati>(principale, std::move(nome), R::kModulo, {R::LeggiCorpo, R::ScriviOpzioni, R::LeggiOpzioni},
+                               R::kMessaggioFileNonValido) {}
 
     F& f() { return static_cast<F&>(*this); }
     void Caricamento() override;

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -190,7 +191,20 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         std::erase_if(entries_, [&](const Entry& e) { return e.path == path; });
         if (entries_.size() >= kMaxEntries) entries_.erase(entries_.begin());
-        entries_.push_back({path, std::move(bytes), image});
+        entries_.push_back({path, std::move(bytes), image, {}});
+    }
+    // The PNG of a kept picture with these pixels, started the first time it is asked for.
+    std::shared_future<std::vector<std::uint8_t>> png(const Image& image) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (Entry& e : entries_)
+            if (e.image.width() == image.width() && e.image.height() == image.height() && e.image == image) {
+                if (!e.png.valid())
+                    e.png = std::async(std::launch::async,
+                                       [img = e.image, dpm = Image::png_resolution()] { return img.encode_png(dpm); })
+                                .share();
+                return e.png;
+            }
+        return {};
     }
 
 private:
@@ -198,6 +212,7 @@ private:
         std::string path;
         std::vector<char> bytes;
         Image image;
+        std::shared_future<std::vector<std::uint8_t>> png;
     };
     std::mutex mutex_;
     std::vector<Entry> entries_;
@@ -244,6 +259,10 @@ bool Image::load_file(const std::string& path, std::string* error) {
         decoded_pictures().keep(path, std::move(after), result);
     *this = std::move(result);
     return true;
+}
+
+std::shared_future<std::vector<std::uint8_t>> decoded_picture_png(const Image& image) {
+    return image.empty() ? std::shared_future<std::vector<std::uint8_t>>() : decoded_pictures().png(image);
 }
 
 bool Image::load_bytes(const std::vector<std::uint8_t>& data, std::string* error) {

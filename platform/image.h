@@ -3,6 +3,7 @@
 // printer renders into, what the rich-text document embeds. Pixels are 0xAARRGGBB, row by row,
 // top row first.
 #include <cstdint>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,5 +47,10 @@ private:
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
 };
+
+// The PNG bytes (encode_png) of a picture that load_file read through Qt's readers, a program's
+// diagram or table of the code, when `image` has its pixels: encoded once, for every report that
+// puts it in. An invalid future for any other image.
+std::shared_future<std::vector<std::uint8_t>> decoded_picture_png(const Image& image);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/materials/tabella_materiali.h"
 #include "common/util/numeri_input.h"
 
 namespace dunor {
@@ -41,32 +42,14 @@ int ProssimaCasellaSbalzo(std::span<const CicloScheda> schede, int ultima, int s
 std::optional<int> PrimaCasellaVuota(std::span<const std::string> testi, int ultima);
 inline constexpr const char* kCampoVuotoSbalzo = "Campo dati vuoto non ammesso!";
 
-// The steel grades of Combo1 and the concrete classes of Combo2 of both windows.
-struct AcciaioSbalzo {
-    const char* testo;  // the list text
-    const char* tipo;   // TipoAcciaio
-    double sigma_fe;    // allowable stress of the steel box
-    double Fyk;
-    int num_diametri;
-};
-inline constexpr std::array<AcciaioSbalzo, 5> kAcciaiSbalzo = {{
-    {"B450C", "B450C", 2600, 4500, 11},
-    {"Fe B44k", "FeB44k", 2600, 4300, 11},
-    {"Fe B38k", "FeB38k", 2200, 3750, 13},
-    {"Fe B32k", "FeB32k", 1600, 3150, 13},
-    {"Fe B22k", "FeB22k", 1200, 2150, 13},
-}};
-struct ClasseSbalzo {
-    const char* testo;
-    double Rck;
-};
-inline constexpr std::array<ClasseSbalzo, 16> kClassiSbalzo = {{
-    {"C8/10", 100},  {"C12/15", 150}, {"C16/20", 200}, {"C20/25", 250}, {"C25/30", 300},  {"C28/35", 350},
-    {"C32/40", 400}, {"C35/45", 450}, {"C40/50", 500}, {"C45/55", 550}, {"C50/60", 600},  {"C55/67", 670},
-    {"C60/75", 750}, {"C70/85", 850}, {"C80/95", 950}, {"C90/105", 1050},
-}};
+// The steel grades of Combo1 and the concrete classes of Combo2 of both windows: the program's
+// lists.
+using AcciaioSbalzo = VoceAcciaioDiametri;
+inline constexpr const auto& kAcciaiSbalzo = kTabellaAcciaiDiametri;
+using ClasseSbalzo = VoceClasse;
+inline constexpr const auto& kClassiSbalzo = kTabellaClassi;
 // From this class on the main window warns that the concrete calls for tests.
-inline constexpr int kPrimaClasseSperimentaleSbalzo = 10;
+inline constexpr int kPrimaClasseSperimentaleSbalzo = kPrimaClasseDaSperimentare;
 // The list entry of Fyk and of Rck; -1 when none matches (the list is left without a selection).
 int VoceAcciaioSbalzo(double Fyk);
 int VoceClasseSbalzo(double Rck);

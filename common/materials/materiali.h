@@ -28,7 +28,8 @@ void CalcolaMateriali();
 void AzzeraCoefficientiSL();
 
 // `base` with a module's own material values from its data record `d` (Rck, Fyk, cover, n and
-// the allowable stresses, members of the same names): the inputs of CalcolaMateriali for a run.
+// the allowable stresses, that with torsion where the record has one, members of the same
+// names): the inputs of CalcolaMateriali for a run.
 template <class Dati>
 DatiMateriali ValoriMaterialiModulo(const Dati& d, DatiMateriali base) {
     base.Rck = d.Rck;
@@ -39,8 +40,15 @@ DatiMateriali ValoriMaterialiModulo(const Dati& d, DatiMateriali base) {
     base.SigmaFeAmm = d.SigmaFeAmm;
     base.TauC0 = d.TauC0;
     base.TauC1 = d.TauC1;
-    base.TauTorsione = d.TauTorsione;
+    if constexpr (requires { d.TauTorsione; }) base.TauTorsione = d.TauTorsione;
     return base;
+}
+
+// The user's working materials (Materiali) with those values of the module's record `d`.
+template <class Dati>
+void MaterialiDelModulo(const Dati& d) {
+    DatiMateriali& valori = Materiali;
+    valori = ValoriMaterialiModulo(d, valori);
 }
 
 // The values a module's run takes from its own boxes that it cannot use (Rck, Fyk, and with

@@ -1,7 +1,8 @@
 #pragma once
 // The steel grades and concrete classes the modules' material lists offer, in list order: one
-// table for every module (each keeps its own count of bar diameters).
+// table for every module.
 #include <array>
+#include <cstddef>
 
 namespace dunor {
 
@@ -18,6 +19,24 @@ inline constexpr std::array<VoceAcciaio, 5> kTabellaAcciai = {{
     {"Fe B32k", "FeB32k", 1600, 3150},
     {"Fe B22k", "FeB22k", 1200, 2150},
 }};
+
+// The grades as the windows' steel lists offer them, each with the count of bar diameters
+// (NumDiametri) its windows offer: 11 for the current grades (B450C, FeB44k), 13 for the others.
+struct VoceAcciaioDiametri {
+    const char* testo;  // the list text
+    const char* tipo;   // TipoAcciaio
+    double sigma_fe;    // allowable steel stress [kg/cm²]
+    double Fyk;         // characteristic yield strength [kg/cm²]
+    int num_diametri;
+};
+inline constexpr std::array<VoceAcciaioDiametri, kTabellaAcciai.size()> kTabellaAcciaiDiametri = [] {
+    std::array<VoceAcciaioDiametri, kTabellaAcciai.size()> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const VoceAcciaio& v = kTabellaAcciai[i];
+        a[i] = {v.testo, v.tipo, v.sigma_fe, v.Fyk, i < 2 ? 11 : 13};
+    }
+    return a;
+}();
 
 struct VoceClasse {
     const char* testo;  // ClasseCls

@@ -4,7 +4,8 @@
 // reads them back and says what each line is, so that writing and reading cannot drift apart.
 //
 //   body:    a module's function `righe(d, c)` calls c.interruttore / c.interruttori / c.riga /
-//            c.caselle in file order; ScritturaCorpo writes them, LetturaCorpo reads them back.
+//            c.caselle in file order; ScritturaCorpo writes them, LetturaCorpo reads them back
+//            (ScriviRigheCorpo and LeggiRigheCorpo: the whole of that, a short body refused first).
 //   options: a table of VoceOpzione in file order, written from the working values and read into
 //            the stored ones (StatoOpzioniModulo), whole before anything changes.
 #include <cstddef>
@@ -63,6 +64,28 @@ private:
     char sep_;
     TestoCasellaLettura casella_;
 };
+
+// A body as the module describes it, `righe(d, c)`: written from d through the module's number
+// and box writing (none: as ScritturaCorpo writes them).
+template <class Dati, class Righe>
+void ScriviRigheCorpo(rt::TextFileWriter& f, const Dati& d, const Righe& righe, ScritturaNumero numero = nullptr,
+                      TestoCasellaScrittura casella = nullptr) {
+    ScritturaCorpo c(f, numero, casella);
+    righe(d, c);
+}
+// The same body read into a fresh record: refused before anything is read when fewer than
+// `righe_minime` lines follow (RichiediRighe, with `cosa`), then each box text through the
+// module's reading `casella` with the user's separator `sep`. What the module derives from the
+// lines read is its own.
+template <class Dati, class Righe>
+Dati LeggiRigheCorpo(rt::TextFileReader& f, std::size_t righe_minime, std::string_view cosa, char sep,
+                     TestoCasellaLettura casella, const Righe& righe) {
+    RichiediRighe(f, righe_minime, cosa);
+    Dati d;
+    LetturaCorpo c(f, sep, casella);
+    righe(d, c);
+    return d;
+}
 
 // One line of a module's options block.
 struct VoceOpzione {

@@ -628,9 +628,12 @@ void RichDocument::insert_picture(Image image, int width_twips, int height_twips
     pic->width_twips = width_twips > 0 ? width_twips : image.width() * 15;
     pic->height_twips = height_twips > 0 ? height_twips : image.height() * 15;
     // The encoding keeps a copy of its own: the picture may be copied, and dropped, before it ends.
-    pic->png.bytes =
-        std::async(std::launch::async, [img = image, dpm = Image::png_resolution()] { return img.encode_png(dpm); })
-            .share();
+    // A program's own picture, read from its file, has its bytes encoded once already.
+    pic->png.bytes = decoded_picture_png(image);
+    if (!pic->png.bytes.valid())
+        pic->png.bytes =
+            std::async(std::launch::async, [img = image, dpm = Image::png_resolution()] { return img.encode_png(dpm); })
+                .share();
     pic->image = std::move(image);
     Content frag;
     const std::uint32_t cf = frag.intern(caret_format());

@@ -15,8 +15,7 @@ namespace {
 
 // The body in file order: the two method switches, the fixed line, the variable-load rule, the
 // three "Favorevole" boxes and the boxes.
-template <class D, class C>
-void righe_corpo(D& d, C& c) {
+constexpr auto righe_corpo = [](auto& d, auto& c) {
     c.interruttore("ModoTensioni", d.ModoTensioni, 1);
     c.interruttore("MetodoCalcolo", d.MetodoCalcolo, 1);
     c.interruttore("FiloFisso", d.FiloFisso, kFiloDestra);
@@ -25,7 +24,7 @@ void righe_corpo(D& d, C& c) {
     c.interruttore("chkFavor_g2", d.FavorevoleG2, 1);
     c.interruttore("chkFavor_q", d.FavorevoleQ, 1);
     c.caselle(d.TestoDati);
-}
+};
 
 constexpr VoceOpzione kOpzioniPilastri[] = {
     opz::StafZonaTrave, opz::FiMinPrinc, opz::FiMinStaf, opz::PassoMinStaf, opz::AncorDiritto, opz::AncorL,
@@ -47,18 +46,14 @@ bool TestoCasellaAmmesso(std::string_view t) {
 
 }  // namespace
 
-void ScriviCorpoPilastri(rt::TextFileWriter& f, const DatiPilastri& d) {
-    ScritturaCorpo c(f);
-    righe_corpo(d, c);
-}
+void ScriviCorpoPilastri(rt::TextFileWriter& f, const DatiPilastri& d) { ScriviRigheCorpo(f, d, righe_corpo); }
 
 DatiPilastri LeggiCorpoPilastri(rt::TextFileReader& f, char sep) {
-    // Everything is in the file before anything is taken from it.
-    RichiediRighe(f, kRigheCorpoPilastri + kRigheOpzioniPilastri, "the columns' body and options need");
     const std::size_t inizio = f.lines_read();
-    DatiPilastri d;
-    LetturaCorpo c(f, sep, TestoLettoPilastri);
-    righe_corpo(d, c);
+    // Everything is in the file, the options too, before anything is taken from it.
+    DatiPilastri d = LeggiRigheCorpo<DatiPilastri>(f, kRigheCorpoPilastri + kRigheOpzioniPilastri,
+                                                   "the columns' body and options need", sep, TestoLettoPilastri,
+                                                   righe_corpo);
     // Line 5 of the file: the rules are numbered from 1.
     if (d.MetodoCarichiVar < kCarichiVar100)
         rt::raise(rt::kInvalidCall, dove(f, inizio + 4) + ": MetodoCarichiVar reads 0, not 1 … 4");

@@ -59,23 +59,10 @@ struct CasellaSuScheda {
 };
 CasellaSuScheda ProssimaCasellaPilastri(int scheda, int i, const std::function<bool(int)>& disponibile);
 
-// The steel grades of Combo1 (the program's table, with the count of diameters each offers) and
-// the concrete classes of Combo2 (the program's table).
-struct AcciaioPilastri {
-    const char* testo;  // the list text
-    const char* tipo;   // TipoAcciaio
-    double sigma_fe;    // allowable steel stress, box 3
-    double Fyk;
-    int num_diametri;   // NumDiametri: 11 for the current grades, 13 for the others
-};
-inline constexpr std::array<AcciaioPilastri, kTabellaAcciai.size()> kAcciaiPilastri = [] {
-    std::array<AcciaioPilastri, kTabellaAcciai.size()> a{};
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const VoceAcciaio& v = kTabellaAcciai[i];
-        a[i] = {v.testo, v.tipo, v.sigma_fe, v.Fyk, i < 2 ? 11 : 13};
-    }
-    return a;
-}();
+// The steel grades of Combo1 (the program's, with the count of diameters each offers; the
+// allowable stress goes to box 3) and the concrete classes of Combo2 (the program's).
+using AcciaioPilastri = VoceAcciaioDiametri;
+inline constexpr const auto& kAcciaiPilastri = kTabellaAcciaiDiametri;
 // The list entry of a grade by Fyk and of a class by Rck; -1 when none matches.
 int VoceAcciaioPilastri(double Fyk);
 int VoceClassePilastri(double Rck);

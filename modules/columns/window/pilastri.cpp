@@ -21,7 +21,8 @@
 namespace dunor {
 
 Pilastri::Pilastri(platform::MdiForm& principale)
-    : FinestraModulo(principale, "Pilastri", kModuloPilastri, kMessaggioFilePilastriNonValido) {
+    : FinestraModulo(principale, "Pilastri", kModuloPilastri,
+                     {LeggiCorpoPilastri, ScriviOpzioniPilastri, LeggiOpzioniPilastri}, kMessaggioFilePilastriNonValido) {
     crea_controlli();
     collega_eventi();
     DatiIniziali();
@@ -82,14 +83,8 @@ void Pilastri::Caricamento() {
 void Pilastri::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloPilastri);
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO ON";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, txt_snap, 5, true);
+    AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     // The window's restored size follows the report page (the PDF page when no printer exists).
@@ -105,8 +100,6 @@ void Pilastri::DatiIniziali() {
     // Without a defaults block the boxes are empty: no number is invented for the user.
     dati_ = DatiPilastri{};
 }
-
-void Pilastri::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoPilastri(f, rt::decimal_separator()); }
 
 void Pilastri::opzioni_dai_controlli() {
     dati_.ModoTensioni = Metodo.ModoTensioni == 1 ? 1 : 0;
@@ -126,10 +119,6 @@ void Pilastri::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiPilastri; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoPilastri(f, dati_);
 }
-
-void Pilastri::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniPilastri(f, OpzioniModulo); }
-
-void Pilastri::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniPilastri(f, OpzioniModulo); }
 
 void Pilastri::MostraDati() {
     const bool caricato = Modulo.FormCaricato;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/blocco_materiali.h"
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "modules/columns/analysis/pilastri_calcolo.h"
 #include "modules/columns/analysis/pilastri_dati.h"
@@ -27,7 +28,11 @@ inline constexpr int kModuloPilastri = 11;
 // Boxes locked by the automatic stresses are painted light grey (224, 224, 224).
 inline constexpr platform::Color kGrigioPilastri = 14737632;
 
-class Pilastri final : public FinestraModulo<DatiPilastri>, public ConOpzioneMetodo, public ConOpzioneTensioni, public ConAnteprimaSegnata<kAnteprimaPilastriNessuna> {
+class Pilastri final : public FinestraModulo<DatiPilastri>,
+                       public ControlliPerNome,
+                       public ConOpzioneMetodo,
+                       public ConOpzioneTensioni,
+                       public ConAnteprimaSegnata<kAnteprimaPilastriNessuna> {
 public:
     explicit Pilastri(platform::MdiForm& principale);
 
@@ -35,12 +40,9 @@ public:
     void CosaFare() override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     // No construction drawing stands yet: the printout and the DXF draw nothing.
     void Esegui_Dis_e_Dxf() override {}
-    void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
     void OpzioneMetodo() override;
@@ -91,12 +93,7 @@ public:
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
 
     // What the callers find by name on every calculation window (hidden: no view is built yet).
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    CreaControlliPerNome controlli_per_nome_{*this};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 
@@ -129,7 +126,7 @@ private:
     // The class list on the entry of the Rck typed, its actions not run.
     void classe_di_rck();
     // The shared materials block over this window's lists, boxes and record.
-    BloccoMateriali<AcciaioPilastri, VoceClasse, DatiPilastri> blocco_materiali();
+    BloccoMaterialiProgramma<DatiPilastri> blocco_materiali();
     void opzioni_dai_controlli();
 
     // The checks before a run; false when one refused it (its message shown, its box shown).

@@ -2,6 +2,7 @@
 // frames by method, the typing rules and Enter's order, the option buttons, the material lists
 // with the automatic stresses, and the units.
 #include "common/bars/tabelle_ferri.h"
+#include "common/caselle_finestra.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -68,7 +69,6 @@ constexpr RigaPilastro kRighePilastro[] = {
 };
 
 // Places in twips: a row's labels stand 60 below its box.
-constexpr double kAltCasella = 300, kAltEtichetta = 255;
 constexpr double kXVoce = 150, kLVoce = 4450, kXCasella = 4700, kLCasella = 1100, kXUnita = 5900, kLUnita = 1000;
 constexpr double kLarghezzaRiquadro = 7400;
 
@@ -76,24 +76,14 @@ constexpr double kLarghezzaRiquadro = 7400;
 
 void Pilastri::crea_caselle() {
     platform::Container* riquadri[] = {&frmCls, &frmAcciaio, &frmPilastro};
-    for (int i = 0; i < kNumCampiPilastri; ++i) {
-        platform::Container& r = *riquadri[kCaselle[i].riquadro];
-        LB_Voce.add(i, r).SetCaption(kCaselle[i].voce);
-        TXT_Dati.add(i, r).SetAlignment(platform::vbRightJustify);
-        LB_UniMis.add(i, r);
-    }
+    const CaselleFinestra caselle(LB_Voce, TXT_Dati, LB_UniMis);
+    for (int i = 0; i < kNumCampiPilastri; ++i) caselle.aggiungi(i, *riquadri[kCaselle[i].riquadro], kCaselle[i].voce, nullptr);
     for (int i : {kPiRiduzioneTensione}) LB_UniMis[i].SetCaption("[%]");
     for (int i : {kPiInterpiano, kPiCopriferro, kPiQuotaPrimoPiano}) LB_UniMis[i].SetCaption("[cm]");
 
     // Dati Elastici: the frames and their lists; the boxes are laid out by the method.
-    frmCls.SetCaption("Calcestruzzo");
-    frmAcciaio.SetCaption("Acciaio");
-    LB_Cls.SetCaption("Classe del calcestruzzo:");
-    LB_Acciaio.SetCaption("Tipo di acciaio:");
-    for (platform::ComboBox* c : {&Combo1, &Combo2}) {
-        c->SetStyle(platform::vbComboDropdownList);
-        c->set_geometry_twips(kXCasella, 360, 1500, 315);
-    }
+    PreparaRiquadriMateriali(frmCls, frmAcciaio, &LB_Cls, &LB_Acciaio, Combo1, Combo2);
+    for (platform::ComboBox* c : {&Combo1, &Combo2}) c->set_geometry_twips(kXCasella, 360, 1500, 315);
     for (platform::Label* l : {&LB_Cls, &LB_Acciaio}) l->set_geometry_twips(kXVoce, 420, kLVoce, kAltEtichetta);
 
     // Dati Pilastrata: the stack, then the fixed line and the variable-load rule side by side.
@@ -265,28 +255,15 @@ void Pilastri::chkFavor_Click() {
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 
-void Pilastri::materiali_al_programma() {
-    Materiali.Rck = dati_.Rck;
-    Materiali.Fyk = dati_.Fyk;
-    Materiali.Copriferro = dati_.Copriferro;
-    Materiali.CoeffOmog = dati_.CoeffOmog;
-    Materiali.SigmaCAmm = dati_.SigmaCAmm;
-    Materiali.SigmaFeAmm = dati_.SigmaFeAmm;
-    Materiali.TauC0 = dati_.TauC0;
-    Materiali.TauC1 = dati_.TauC1;
-    Materiali.TauTorsione = dati_.TauTorsione;
-}
+void Pilastri::materiali_al_programma() { MaterialiDelModulo(dati_); }
 
-BloccoMateriali<AcciaioPilastri, VoceClasse, DatiPilastri> Pilastri::blocco_materiali() {
-    return {kAcciaiPilastri,
-            kTabellaClassi,
-            kPrimaClasseDaSperimentare,
-            {kPiSigmaCAmm, kPiSigmaFeAmm, kPiRck, kPiFcd, kPiTauRd, kPiFctd, kPiFyk, kPiFyd},
-            dati_,
-            Combo1,
-            Combo2,
-            [this](int i, double v) { scrivi_valore(i, v); },
-            [this] { materiali_al_programma(); }};
+BloccoMaterialiProgramma<DatiPilastri> Pilastri::blocco_materiali() {
+    return BloccoMaterialiDelProgramma({kPiSigmaCAmm, kPiSigmaFeAmm, kPiRck, kPiFcd, kPiTauRd, kPiFctd, kPiFyk, kPiFyd},
+                                       dati_,
+                                       Combo1,
+                                       Combo2,
+                                       [this](int i, double v) { scrivi_valore(i, v); },
+                                       [this] { materiali_al_programma(); });
 }
 
 void Pilastri::TensioniAutomatiche() {

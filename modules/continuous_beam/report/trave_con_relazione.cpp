@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/bars/stringhe_ferri.h"
+#include "common/report/legami_materiali.h"
 #include "common/report/testo_relazione.h"
 #include "common/stato_percorsi.h"
 #include "common/util/vettori.h"
@@ -169,45 +170,11 @@ void ScriviLegamiMateriali(Scrittore& w) {
         w.acapo(2);
     });
     w.passo(14, [&] {
-        w.testo("\tCalcestruzzo:\r\n");
-        w.testo("\t\t\t\xE2\x80\xA2 diagramma ");
-        w.simbolo("s");
-        w.testo("-");
-        w.simbolo("e");
-        w.testo(" parabola-rettangolo\r\n");
-        w.testo("\t\t\t\xE2\x80\xA2 fattore per carichi di lunga durata ");
-        w.simbolo("a");
-        w.testo(" = 0,85\r\n");
-        w.testo("\t\t\t\xE2\x80\xA2 fattore di sicurezza del materiale ");
-        w.simbolo("g");
-        w.pedice("c");
-        w.testo(" = " + w.F(m.GammaC, "0.00") + "\r\n");
-        w.testo("\t\t\t\xE2\x80\xA2 allungamenti specifici: ");
-        w.simbolo("e");
-        w.pedice("c2");
-        w.testo(" = " + w.F(m.EpsC2 * 100, "0.0") + "%; ");
-        w.simbolo("e");
-        w.pedice("cu");
-        w.testo(" = " + w.F(m.EpsCu * 100, "0.00") + "%\r\n");
+        relazione::LegameCalcestruzzo(w, m);
+        w.acapo(1);
     });
     w.passo(15, [&] {
-        w.testo("\tAcciaio:\r\n");
-        w.testo("\t\t\t\xE2\x80\xA2 diagramma ");
-        w.simbolo("s");
-        w.testo("-");
-        w.simbolo("e");
-        w.testo(" " + m.LegameAcciaio + "\r\n");
-        w.testo("\t\t\t\xE2\x80\xA2 fattore di sicurezza del materiale ");
-        w.simbolo("g");
-        w.pedice("s");
-        w.testo(" = " + w.F(m.GammaS, "0.00") + "\r\n");
-        w.testo("\t\t\t\xE2\x80\xA2 allungamenti specifici: ");
-        w.simbolo("e");
-        w.pedice("yd");
-        w.testo(" = " + w.F(m.EpsYd * 100, "0.000") + "%; ");
-        w.simbolo("e");
-        w.pedice("ud");
-        w.testo(" = " + w.F(m.EpsUd * 100, "0.00") + "%");
+        relazione::LegameAcciaio(w, m);
         w.acapo(2);
     });
     w.passo(16, [&] {

@@ -71,7 +71,7 @@ std::string caso(const char* tag, int i) { return std::string(tag) + std::to_str
 }  // namespace
 
 TraveCon::TraveCon(platform::MdiForm& principale)
-    : FinestraModulo(principale, "TraveCon", kModuloTraveContinua) {
+    : FinestraModulo(principale, "TraveCon", kModuloTraveContinua, {nullptr, ScriviOpzioniTrave, LeggiOpzioniTrave}) {
     crea_controlli();
     armatura_.Crea();
     collega_eventi();
@@ -350,10 +350,6 @@ void TraveCon::ScritturaDati(rt::TextFileWriter& f) {
         if (TXT_Dati.exists(i)) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoTrave(f, dati_);
 }
-
-void TraveCon::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniTrave(f, OpzioniModulo); }
-
-void TraveCon::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniTrave(f, OpzioniModulo); }
 
 void TraveCon::LetturaDati(rt::TextFileReader& f) {
     DatiTrave letti = LeggiCorpoTrave(f);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "common/stato_opzioni.h"
 #include "modules/continuous_beam/analysis/trave_con_dati.h"
@@ -31,6 +32,7 @@ inline constexpr int kModuloTraveContinua = 2;
 inline constexpr int kPagineTrave = 6;
 
 class TraveCon final : public FinestraModulo<DatiTrave>,
+                       public ControlliPerNome,
                        public ConOpzioneMetodo,
                        public ConOpzioneTensioni,
                        public ConOpzioneCarichi,
@@ -45,8 +47,6 @@ public:
     void CosaFare() override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override { viste_.Esegui_Dis_e_Dxf(); }
     // Bars edited since they were laid out by the run, loaded from or saved to the ".arm":
@@ -115,13 +115,8 @@ public:
     platform::CheckBox chkFavorev{*this, "chkFavorev"};
 
     // The drawing canvas of the results and the report box.
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    // The report's rulers, shown with the report.
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    // The report's rulers are shown with the report.
+    CreaControlliPerNome controlli_per_nome_{*this};
 
     // ---- The reinforcement page's controls (worked by PaginaArmatura) ----
     platform::PictureBox PicArm1{*this, "PicArm1"};  // cross-section at the pointer

@@ -11,8 +11,7 @@ namespace dunor {
 namespace {
 
 // The body in file order: the switches, the "Favorevole" boxes and the boxes.
-template <class D, class C>
-void righe_corpo(D& d, C& c) {
+constexpr auto righe_corpo = [](auto& d, auto& c) {
     c.interruttore("ModoCarichi", d.ModoCarichi, 1);
     c.interruttore("ModoTensioni", d.ModoTensioni, 1);
     c.interruttore("MetodoCalcolo", d.MetodoCalcolo, 1);
@@ -20,7 +19,7 @@ void righe_corpo(D& d, C& c) {
     c.interruttore("chkFavorev_g2", d.FavorevoleG2, 1);
     c.interruttore("chkFavorev_q", d.FavorevoleQ, 1);
     c.caselle(d.TestoDati);
-}
+};
 
 constexpr VoceOpzione kOpzioniSbalzoAng[] = {
     opz::FiMinPrinc,    opz::FiMinRipart,   opz::FiMinStaf,     opz::PassoMinStaf, opz::AncorDiritto, opz::AncorL,
@@ -32,17 +31,11 @@ static_assert(std::size(kOpzioniSbalzoAng) == kRigheOpzioniSbalzoAng);
 
 }  // namespace
 
-void ScriviCorpoSbalzoAng(rt::TextFileWriter& f, const DatiSbalzoAng& d) {
-    ScritturaCorpo c(f);
-    righe_corpo(d, c);
-}
+void ScriviCorpoSbalzoAng(rt::TextFileWriter& f, const DatiSbalzoAng& d) { ScriviRigheCorpo(f, d, righe_corpo); }
 
 DatiSbalzoAng LeggiCorpoSbalzoAng(rt::TextFileReader& f, char sep) {
-    // Everything is in the file before anything is taken from it.
-    RichiediRighe(f, kRigheCorpoSbalzoAng, "the corner cantilever's body needs");
-    DatiSbalzoAng d;
-    LetturaCorpo c(f, sep, TestoLettoSbalzo);
-    righe_corpo(d, c);
+    DatiSbalzoAng d = LeggiRigheCorpo<DatiSbalzoAng>(f, kRigheCorpoSbalzoAng, "the corner cantilever's body needs", sep,
+                                                     TestoLettoSbalzo, righe_corpo);
     AcquisisciParametriSbalzoAng(d);
     return d;
 }

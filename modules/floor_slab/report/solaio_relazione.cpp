@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/report/legami_materiali.h"
 #include "common/util/vettori.h"
 #include "modules/floor_slab/analysis/solaio_progetto_calcolo.h"
 #include "runtime/format.h"
@@ -148,37 +149,9 @@ void ScriviLegamiMateriali(ScrittoreSolaio& w) {
         w.grassetto(true);
         w.testo(" Diagrammi costitutivi dei materiali");
         w.acapo(2);
-        w.testo("\tCalcestruzzo:\r\n\t\t\t\xE2\x80\xA2 diagramma ");
-        w.simbolo("s");
-        w.testo("-");
-        w.simbolo("e");
-        w.testo(" parabola-rettangolo\r\n\t\t\t\xE2\x80\xA2 fattore per carichi di lunga durata ");
-        w.simbolo("a");
-        w.testo(" = 0,85\r\n\t\t\t\xE2\x80\xA2 fattore di sicurezza del materiale ");
-        w.simbolo("g");
-        w.pedice("c");
-        w.testo(" = " + w.F(m.GammaC, "0.00") + "\r\n\t\t\t\xE2\x80\xA2 allungamenti specifici: ");
-        w.simbolo("e");
-        w.pedice("c2");
-        w.testo(" = " + w.F(100 * m.EpsC2, "0.0") + "%; ");
-        w.simbolo("e");
-        w.pedice("cu");
-        w.testo(" = " + w.F(100 * m.EpsCu, "0.00") + "%");
+        relazione::LegameCalcestruzzo(w, m);
         w.acapo(2);
-        w.testo("\tAcciaio:\r\n\t\t\t\xE2\x80\xA2 diagramma ");
-        w.simbolo("s");
-        w.testo("-");
-        w.simbolo("e");
-        w.testo(" " + m.LegameAcciaio + "\r\n\t\t\t\xE2\x80\xA2 fattore di sicurezza del materiale ");
-        w.simbolo("g");
-        w.pedice("s");
-        w.testo(" = " + w.F(m.GammaS, "0.00") + "\r\n\t\t\t\xE2\x80\xA2 allungamenti specifici: ");
-        w.simbolo("e");
-        w.pedice("yd");
-        w.testo(" = " + w.F(100 * m.EpsYd, "0.000") + "%; ");
-        w.simbolo("e");
-        w.pedice("ud");
-        w.testo(" = " + w.F(100 * m.EpsUd, "0.00") + "%");
+        relazione::LegameAcciaio(w, m);
         w.acapo(2);
     });
     w.passo(11, [&] {

@@ -100,7 +100,8 @@ int riga_geometrica(int i) {
 
 }  // namespace
 
-Solaio::Solaio(platform::MdiForm& principale) : FinestraModulo(principale, "Solaio", kModuloSolaio) {
+Solaio::Solaio(platform::MdiForm& principale)
+    : FinestraModulo(principale, "Solaio", kModuloSolaio, {nullptr, ScriviOpzioniSolaio, LeggiOpzioniSolaio}) {
     crea_controlli();
     armatura_.Crea();
     collega_eventi();
@@ -302,14 +303,8 @@ void Solaio::DopoCaricamento() {
     Check_Falde.SetVisible(false);
     AttivaCombo();
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    Txt_Snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO OFF";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, Txt_Snap, 5, false);
+    AvviaRighelliRelazione();
 
     Anteprima(-1);
 }
@@ -357,10 +352,6 @@ void Solaio::ScritturaDati(rt::TextFileWriter& f) {
     AcquisisciTutto();
     ScriviCorpoSolaio(f, dati_);
 }
-
-void Solaio::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniSolaio(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
-
-void Solaio::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniSolaio(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
 void Solaio::LetturaDati(rt::TextFileReader& f) {
     DatiSolaio letti = LeggiCorpoSolaio(f);

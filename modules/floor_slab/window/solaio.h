@@ -11,6 +11,7 @@
 
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/storia_zoom.h"
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_dati.h"
 #include "modules/floor_slab/analysis/solaio_risultati.h"
@@ -34,6 +35,7 @@ inline constexpr int kGrigliaCampate = 0;
 inline constexpr int kGrigliaAppoggi = 1;
 
 class Solaio final : public FinestraModulo<DatiSolaio>,
+                     public ControlliPerNome,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
@@ -49,8 +51,6 @@ public:
     // The input read back and checked; when the checks pass, AvviaAnalisi.
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     // The construction drawing through the shared primitives, in the mode the caller's flags set
     // (recording pass, printer, DXF); nothing until a drawing has been prepared.
@@ -185,12 +185,7 @@ public:
     platform::CheckBox Check_Falde{*this, "Check_Falde"};
 
     // The result canvas and the report box, hidden while the input is shown.
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    CreaControlliPerNome controlli_per_nome_{*this};
     // The diagrams' face.
     platform::PictureBox Pic1{*this, "Pic1"};
     platform::PictureBox Pic2{*this, "Pic2"};

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/materials/tabella_materiali.h"
 #include "modules/inverted_beam/analysis/trave_rov_dati.h"
 
 namespace dunor {
@@ -51,35 +52,17 @@ std::array<double, 4> TensioniAmmissibiliRov(double Rck);
 // cm) with the unit weight in kg/m³, rounded down to one decimal [kg/m].
 double PesoProprioRov(double b, double B, double Ha, double H, double peso_specifico = 2500);
 
-// The steel grades of the list Combo1 and the concrete classes of Combo2.
-struct AcciaioRov {
-    const char* testo;  // the list text
-    const char* tipo;   // TipoAcciaio
-    double sigma_fe;    // allowable stress (box 9)
-    double Fyk;
-    int num_diametri;
-};
-inline constexpr std::array<AcciaioRov, 5> kAcciaiRov = {{
-    {"B450C", "B450C", 2600, 4500, 11},
-    {"Fe B44k", "FeB44k", 2600, 4300, 11},
-    {"Fe B38k", "FeB38k", 2200, 3750, 13},
-    {"Fe B32k", "FeB32k", 1600, 3150, 13},
-    {"Fe B22k", "FeB22k", 1200, 2150, 13},
-}};
-struct ClasseRov {
-    const char* testo;
-    double Rck;
-};
-inline constexpr std::array<ClasseRov, 16> kClassiRov = {{
-    {"C8/10", 100},  {"C12/15", 150}, {"C16/20", 200}, {"C20/25", 250}, {"C25/30", 300},  {"C28/35", 350},
-    {"C32/40", 400}, {"C35/45", 450}, {"C40/50", 500}, {"C45/55", 550}, {"C50/60", 600},  {"C55/67", 670},
-    {"C60/75", 750}, {"C70/85", 850}, {"C80/95", 950}, {"C90/105", 1050},
-}};
+// The steel grades of the list Combo1 and the concrete classes of Combo2: the program's lists (the
+// steel's allowable stress goes to box 9).
+using AcciaioRov = VoceAcciaioDiametri;
+inline constexpr const auto& kAcciaiRov = kTabellaAcciaiDiametri;
+using ClasseRov = VoceClasse;
+inline constexpr const auto& kClassiRov = kTabellaClassi;
 // The list entry for Fyk and for Rck; -1 when none matches.
 int VoceAcciaioRov(double Fyk);
 int VoceClasseRov(double Rck);
 // The concrete classes from this entry on call for the warning label LB_avvisoCLS.
-inline constexpr int kPrimaClasseSperimentale = 10;
+inline constexpr int kPrimaClasseSperimentale = kPrimaClasseDaSperimentare;
 
 // The load categories of cmb_Codice, code 1 … 6 at index 0 … 5.
 inline constexpr std::array<const char*, 6> kCategorieRov = {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "common/report/legami_materiali.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -254,25 +255,9 @@ std::string senza_primo(const std::string& s) { return s.empty() ? s : s.substr(
 void costitutivi(ScrittoreRov& w) {
     const MaterialiCalcolo& m = w.m;
     w.titoletto("Diagrammi costitutivi dei materiali:", 2);
-    const std::string p = "\t\t\t\xE2\x80\xA2 ";
-    w.testo("\tCalcestruzzo:\r\n" + p + "diagramma ");
-    w.simbolo("s");
-    w.testo("-");
-    w.simbolo("e");
-    w.testo(" parabola-rettangolo\r\n" + p + "fattore per carichi di lunga durata ");
-    w.simbolo("a");
-    w.testo(" = 0,85\r\n" + p + "fattore di sicurezza del materiale ");
-    w.simbolica("", "g", "c", " = " + w.F(m.GammaC, "0.00") + "\r\n" + p + "allungamenti specifici: ");
-    w.simbolica("", "e", "c2", " = " + w.F(100 * m.EpsC2, "0.0") + "%; ");
-    w.simbolica("", "e", "cu", " = " + w.F(100 * m.EpsCu, "0.00") + "%\r\n");
-    w.testo("\tAcciaio:\r\n" + p + "diagramma ");
-    w.simbolo("s");
-    w.testo("-");
-    w.simbolo("e");
-    w.testo(" " + m.LegameAcciaio + "\r\n" + p + "fattore di sicurezza del materiale ");
-    w.simbolica("", "g", "s", " = " + w.F(m.GammaS, "0.00") + "\r\n" + p + "allungamenti specifici: ");
-    w.simbolica("", "e", "yd", " = " + w.F(100 * m.EpsYd, "0.000") + "%; ");
-    w.simbolica("", "e", "ud", " = " + w.F(100 * m.EpsUd, "0.00") + "%");
+    relazione::LegameCalcestruzzo(w, m);
+    w.acapo(1);
+    relazione::LegameAcciaio(w, m);
     w.acapo(2);
 }
 

@@ -59,7 +59,8 @@ std::string caso(const char* tag, int i) { return std::string(tag) + std::to_str
 }  // namespace
 
 TraveRov::TraveRov(platform::MdiForm& principale)
-    : FinestraModulo(principale, "TraveRov", kModuloTraveRovescia, kMessaggioFileTraveRovNonValido) {
+    : FinestraModulo(principale, "TraveRov", kModuloTraveRovescia,
+                     {LeggiCorpoTraveRov, ScriviOpzioniTraveRov, LeggiOpzioniTraveRov}, kMessaggioFileTraveRovNonValido) {
     crea_controlli();
     crea_barra_armature();
     collega_eventi();
@@ -243,11 +244,7 @@ void TraveRov::DopoCaricamento() {
     Modulo.GrigliaPronta = true;
     AttivaCombo();
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO OFF";
-    Mouse.TollSelezione = 6;
+    AvviaPuntatore(chkSnap, txt_snap, 5, false);
     Relazione.LarghRighello = 680;
     Relazione.AltRighello = 567;
     RTBox.SetFontSize(10);
@@ -279,12 +276,6 @@ void TraveRov::ScritturaDati(rt::TextFileWriter& f) {
     // A code written as 1 is shown so.
     if (Metodo.MetodoCalcolo == 1) RiempiGriglia(1);
 }
-
-void TraveRov::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniTraveRov(f, OpzioniModulo); }
-
-void TraveRov::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniTraveRov(f, OpzioniModulo); }
-
-void TraveRov::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoTraveRov(f); }
 
 void TraveRov::DatiIniziali() {
     DatiTraveRov d;

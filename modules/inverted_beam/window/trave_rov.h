@@ -11,6 +11,7 @@
 
 #include "common/bars/eliminazione_ferri.h"
 #include "common/drawing/finestra_tavola.h"
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "modules/inverted_beam/analysis/trave_rov_dati.h"
 #include "modules/inverted_beam/analysis/trave_rov_risultati.h"
@@ -34,6 +35,7 @@ inline constexpr int kModuloTraveRovescia = 6;
 inline constexpr int kPagineTraveRov = 2;  // grid page 0 spans, 1 columns
 
 class TraveRov final : public FinestraModulo<DatiTraveRov>,
+                       public ControlliPerNome,
                        public ConOpzioneMetodo,
                        public ConOpzioneTensioni,
                        public ConOpzioneCarichi,
@@ -48,11 +50,8 @@ public:
     void CosaFare() override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;
-    void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
     void OpzioneMetodo() override;
@@ -116,12 +115,7 @@ public:
     platform::ComboBox cmb_Codice{SSTab1.page(2), "cmb_Codice"};
 
     // The drawing canvas of the results and the report box with its rulers.
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    CreaControlliPerNome controlli_per_nome_{*this};
     // The diagram pictures and the reinforcement pictures and toolbars of the result views.
     platform::PictureBox Pic1{*this, "Pic1"};
     platform::PictureBox Pic2{*this, "Pic2"};

@@ -27,7 +27,8 @@ void trappa(const std::string& tag, F f) {
 }  // namespace
 
 TelPia::TelPia(platform::MdiForm& principale)
-    : FinestraModulo(principale, "TelPia", kModuloTelaio, kMessaggioFileTelaioNonValido) {
+    : FinestraModulo(principale, "TelPia", kModuloTelaio, {LeggiCorpoTelaio, ScriviOpzioniTelaio, LeggiOpzioniTelaio},
+                     kMessaggioFileTelaioNonValido) {
     crea_controlli();
     collega_eventi();
     collega_griglie();
@@ -79,7 +80,6 @@ void TelPia::DatiIniziali() {
     dati_ = DatiTelaio{};
 }
 
-void TelPia::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoTelaio(f, rt::decimal_separator()); }
 
 void TelPia::ScritturaDati(rt::TextFileWriter& f) {
     AcquisisciTutto();
@@ -91,9 +91,7 @@ void TelPia::ScritturaDati(rt::TextFileWriter& f) {
     }
 }
 
-void TelPia::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniTelaio(f, OpzioniModulo); }
 
-void TelPia::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniTelaio(f, OpzioniModulo); }
 
 void TelPia::MostraDati() {
     const bool caricato = Modulo.FormCaricato;

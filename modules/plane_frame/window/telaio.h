@@ -37,11 +37,8 @@ public:
     void CosaFare() override {}
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override {}
-    void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
     void OpzioneMetodo() override;

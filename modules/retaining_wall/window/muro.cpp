@@ -23,7 +23,8 @@
 
 namespace dunor {
 
-Muro::Muro(platform::MdiForm& principale) : FinestraModulo(principale, "Muro", kModuloMuro) {
+Muro::Muro(platform::MdiForm& principale)
+    : FinestraModulo(principale, "Muro", kModuloMuro, {nullptr, ScriviOpzioniMuro, LeggiOpzioniMuro}) {
     crea_controlli();
     collega_eventi();
     collega_griglie();
@@ -95,14 +96,8 @@ void Muro::DopoCaricamento() {
     if (Metodo.ModoTensioni == 1) OpzioneTensioni();
     Modulo.GrigliaPronta = true;
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO ON";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, txt_snap, 5, true);
+    AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     Anteprima(0);
@@ -134,10 +129,6 @@ void Muro::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiMuro; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoMuro(f, dati_);
 }
-
-void Muro::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniMuro(f, OpzioniModulo); }
-
-void Muro::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniMuro(f, OpzioniModulo); }
 
 void Muro::MostraDati() {
     const bool caricato = Modulo.FormCaricato;

@@ -11,6 +11,7 @@
 #include <vector>
 #include <string>
 
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "common/materials/materiali.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
@@ -37,6 +38,7 @@ class TavolaFinestra;
 inline constexpr platform::Color kGrigioDisattivo = 14737632;
 
 class Muro final : public FinestraModulo<DatiMuro>,
+                   public ControlliPerNome,
                    public ConOpzioneMetodo,
                    public ConOpzioneTensioni,
                    public ConAnteprimaSegnata<0>,
@@ -50,8 +52,6 @@ public:
     void CosaFare() override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;  // the construction sheet (muro_disegno.cpp)
     // The ".arm" body: the bars, the foundation group and the distribution texts.
@@ -147,12 +147,7 @@ public:
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
 
     // What the callers find by name on every calculation window.
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    CreaControlliPerNome controlli_per_nome_{*this};
     // The hidden picture the wall-and-soil bitmap is drawn on (the diagrams go on the
     // reinforcement page's Pic1 and Pic2).
     platform::PictureBox Pic0{*this, "Pic0"};

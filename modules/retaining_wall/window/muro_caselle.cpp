@@ -473,16 +473,7 @@ void Muro::scrivi_casella(int i, const std::string& testo) {
     if (TXT_Dati[i].Text() != testo) TXT_Dati[i].SetText(testo);
 }
 
-void Muro::materiali_al_programma() {
-    Materiali.Rck = dati_.Rck;
-    Materiali.Fyk = dati_.Fyk;
-    Materiali.Copriferro = dati_.Copriferro;
-    Materiali.CoeffOmog = dati_.CoeffOmog;
-    Materiali.SigmaCAmm = dati_.SigmaCAmm;
-    Materiali.SigmaFeAmm = dati_.SigmaFeAmm;
-    Materiali.TauC0 = dati_.TauC0;
-    Materiali.TauC1 = dati_.TauC1;
-}
+void Muro::materiali_al_programma() { MaterialiDelModulo(dati_); }
 
 void Muro::CalcolaTensioniAmm() {
     const std::array<double, 3> t = dunor::CalcolaTensioniAmm(dati_.Rck);

@@ -64,7 +64,8 @@ static_assert(kIndiceAcciaio >= 0);
 
 }  // namespace
 
-Sezioni::Sezioni(platform::MdiForm& principale) : FinestraModulo(principale, "Sezioni", kModuloSezioniFinestra) {
+Sezioni::Sezioni(platform::MdiForm& principale)
+    : FinestraModulo(principale, "Sezioni", kModuloSezioniFinestra, {sez::LeggiFileSezione, nullptr, nullptr}) {
     frm_area_staf_ = std::make_unique<sez::FrmAreaStaf>();
     frm_sez_tipo_ = std::make_unique<sez::FrmSezTipo>();
     frm_coord_ = std::make_unique<sez::FrmCoord>();
@@ -214,11 +215,6 @@ void Sezioni::Caricamento() {
 }
 
 void Sezioni::DatiIniziali() { dati_ = sez::DatiPredefiniti(); }
-
-void Sezioni::LetturaDati(rt::TextFileReader& f) {
-    sez::DatiSezione letti = sez::LeggiFileSezione(f);
-    dati_ = std::move(letti);
-}
 
 void Sezioni::SalvaConfigModulo(rt::TextFileWriter& f) { f.write_line(""); }
 

@@ -62,7 +62,6 @@ public:
     // Estensione" keeps the units square.
     double LarghezzaInterna() const override { return Picture1.Width(); }
     double AltezzaInterna() const override { return Picture1.Height(); }
-    void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
     void OpzioneTensioni() override;

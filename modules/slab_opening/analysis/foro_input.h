@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/materials/tabella_materiali.h"
 #include "modules/slab_opening/analysis/foro_dati.h"
 
 namespace dunor {
@@ -29,32 +30,14 @@ std::string CodiceMaterialeForo(const DatiForo& d);
 // selects nothing.
 void ApplicaCodiceMaterialeForo(DatiForo& d, std::string_view codice);
 
-// The lists of the window.
-struct AcciaioForo {
-    const char* testo;  // the list text
-    const char* tipo;   // TipoAcciaio
-    double sigma_fe;    // allowable stress (box 2)
-    double Fyk;
-    int num_diametri;
-};
-inline constexpr std::array<AcciaioForo, 5> kAcciaiForo = {{
-    {"B450C", "B450C", 2600, 4500, 11},
-    {"Fe B44k", "FeB44k", 2600, 4300, 11},
-    {"Fe B38k", "FeB38k", 2200, 3750, 13},
-    {"Fe B32k", "FeB32k", 1600, 3150, 13},
-    {"Fe B22k", "FeB22k", 1200, 2150, 13},
-}};
-struct ClasseClsForo {
-    const char* testo;
-    double Rck;
-};
-inline constexpr std::array<ClasseClsForo, 16> kClassiClsForo = {{
-    {"C8/10", 100},  {"C12/15", 150}, {"C16/20", 200}, {"C20/25", 250}, {"C25/30", 300},  {"C28/35", 350},
-    {"C32/40", 400}, {"C35/45", 450}, {"C40/50", 500}, {"C45/55", 550}, {"C50/60", 600},  {"C55/67", 670},
-    {"C60/75", 750}, {"C70/85", 850}, {"C80/95", 950}, {"C90/105", 1050},
-}};
+// The lists of the window: the steel grades and the concrete classes are the program's (the
+// steel's allowable stress goes to box 2).
+using AcciaioForo = VoceAcciaioDiametri;
+inline constexpr const auto& kAcciaiForo = kTabellaAcciaiDiametri;
+using ClasseClsForo = VoceClasse;
+inline constexpr const auto& kClassiClsForo = kTabellaClassi;
 // From this class on the main window shows its notice on high-strength concrete.
-inline constexpr int kPrimaClasseClsSperimentale = 10;
+inline constexpr int kPrimaClasseClsSperimentale = kPrimaClasseDaSperimentare;
 struct ClasseFeForo {
     const char* testo;
     double snervamento;  // [N/mm²]

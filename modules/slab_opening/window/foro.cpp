@@ -23,7 +23,7 @@
 namespace dunor {
 
 Foro::Foro(platform::MdiForm& principale)
-    : FinestraModulo(principale, "Foro", kModuloForo, kMessaggioFileForoNonValido) {
+    : FinestraModulo(principale, "Foro", kModuloForo, {nullptr, ScriviOpzioniForo, nullptr}, kMessaggioFileForoNonValido) {
     crea_controlli();
     collega_eventi();
     collega_diagrammi();
@@ -86,11 +86,7 @@ void Foro::Caricamento() {
 void Foro::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloForo);
     OpzioneMetodo();
-    Mouse.PassoSnap = 1;
-    txt_snap.SetText("1");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO ON";
-    Mouse.TollSelezione = 6;
+    AvviaPuntatore(chkSnap, txt_snap, 1, true);
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     Anteprima(-1);
@@ -136,8 +132,6 @@ void Foro::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiForo; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoForo(f, dati_);
 }
-
-void Foro::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniForo(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
 void Foro::LeggiConfigModulo(rt::TextFileReader& f) {
     // A project cut short opens with what it holds: without its 25 option lines the stored

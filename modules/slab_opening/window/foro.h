@@ -12,6 +12,7 @@
 
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/finestra_tavola.h"
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "common/report/cornice_relazione.h"
 #include "modules/slab_opening/analysis/foro_analisi.h"
@@ -59,6 +60,7 @@ public:
 };
 
 class Foro final : public FinestraModulo<DatiForo>,
+                   public ControlliPerNome,
                    public ConOpzioneMetodo,
                    public ConOpzioneTensioni,
                    public ConOpzioneCarichi,
@@ -71,7 +73,6 @@ public:
     void CosaFare() override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     // The construction sheet by the rim beams' material, for the pass the drawing flags say.
@@ -201,12 +202,7 @@ public:
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
 
     // What the callers find by name on every calculation window.
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    CreaControlliPerNome controlli_per_nome_{*this};
 
     // The faces of a run: the reinforcement views (PicArm1 plan, PicArm2 sections, PicArm3 the
     // toolbar, PicArm4 stirrups, PicArm5 … PicArm8 the upper, left, lower and right beams), the

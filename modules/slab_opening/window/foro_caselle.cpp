@@ -4,6 +4,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/blocco_materiali.h"
+#include "common/caselle_finestra.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -87,8 +88,6 @@ constexpr Casella kCaselle[kNumCampiForo] = {
     {-1, "H", kCm},
 };
 
-constexpr double kAltCasella = 300;
-constexpr double kAltEtichetta = 255;
 constexpr double kPasso = 380;
 
 }  // namespace
@@ -96,32 +95,24 @@ constexpr double kPasso = 380;
 void Foro::crea_caselle() {
     platform::Container* riquadri[] = {&frm_Cls, &frm_Fe, &Frame3, &Frame6, &Frame4, &Frame5, &Frame9, &Frame2,
                                        &Frame1, &Frame7};
+    const CaselleFinestra caselle(LB_Voce, TXT_Dati, LB_UniMis);
     for (int i = 0; i < kNumCampiForo; ++i) {
         const Casella& c = kCaselle[i];
         platform::Container& r = c.riquadro < 0 ? static_cast<platform::Container&>(*this) : *riquadri[c.riquadro];
-        LB_Voce.add(i, r).SetCaption(c.voce);
-        TXT_Dati.add(i, r).SetAlignment(platform::vbRightJustify);
-        LB_UniMis.add(i, r).SetCaption(c.unita == kCm ? "[cm]" : c.unita == kPercento ? "%" : "");
+        caselle.aggiungi(i, r, c.voce, c.unita == kCm ? "[cm]" : c.unita == kPercento ? "%" : "");
     }
-    const auto metti = [this](int i, double x, double y, double lv, double xb, double lb = 900) {
-        LB_Voce[i].set_geometry_twips(x, y + 60, lv, kAltEtichetta);
-        TXT_Dati[i].set_geometry_twips(xb, y, lb, kAltCasella);
-        LB_UniMis[i].set_geometry_twips(xb + lb + 60, y + 60, 1000, kAltEtichetta);
+    // This window's rows: boxes 900 wide unless said, unit labels 1000.
+    const auto metti = [&caselle](int i, double x, double y, double lv, double xb, double lb = 900) {
+        caselle.metti(i, x, y, lv, xb, lb, 1000);
     };
 
     // Dati Elastici: each frame its list, then its boxes in a column.
-    frm_Cls.SetCaption("Calcestruzzo");
+    PreparaRiquadriMateriali(frm_Cls, frm_Fe, &LB_Cls, &LB_Acciaio, Combo1, Combo2);
     frm_Cls.set_geometry_twips(150, 480, 7100, 3900);
-    frm_Fe.SetCaption("Acciaio");
     frm_Fe.set_geometry_twips(150, 4500, 7100, 2300);
-    LB_Cls.SetCaption("Classe del calcestruzzo:");
     LB_Cls.set_geometry_twips(150, 420, 4450, kAltEtichetta);
-    LB_Acciaio.SetCaption("Tipo di acciaio:");
     LB_Acciaio.set_geometry_twips(150, 420, 4450, kAltEtichetta);
-    for (platform::ComboBox* c : {&Combo1, &Combo2}) {
-        c->SetStyle(platform::vbComboDropdownList);
-        c->set_geometry_twips(4700, 360, 1500, 315);
-    }
+    for (platform::ComboBox* c : {&Combo1, &Combo2}) c->set_geometry_twips(4700, 360, 1500, 315);
     {
         int k = 0;
         for (int i : {0, 1, 3, 4, 5, 29, 30, 31}) metti(i, 150, 780 + kPasso * k++, 4450, 4700, 1100);

@@ -11,8 +11,7 @@ namespace dunor {
 namespace {
 
 // The body in file order: the switches, the soil's name, the "Favorevole" boxes and the boxes.
-template <class D, class C>
-void righe_corpo(D& d, C& c) {
+constexpr auto righe_corpo = [](auto& d, auto& c) {
     c.interruttore("MetodoCalcolo", d.MetodoCalcolo, 1);
     c.interruttore("ModoTensioni", d.ModoTensioni, 1);
     c.interruttore("CondizioniDrenate", d.CondizioniDrenate, 1);
@@ -30,7 +29,7 @@ void righe_corpo(D& d, C& c) {
     c.interruttore("EscludiCordolo", d.EscludiCordolo, 2);
     c.interruttori("Favorevole", d.Favorevole, 2);
     c.caselle(d.TestoDati);
-}
+};
 
 constexpr VoceOpzione kOpzioniPlinto[] = {
     opz::FiMinPrinc, opz::FiMinRipart, opz::FiMinStaf, opz::AncorDiritto, opz::AncorL, opz::AncorUncino,
@@ -40,17 +39,11 @@ static_assert(std::size(kOpzioniPlinto) == kRigheOpzioniPlinto);
 
 }  // namespace
 
-void ScriviCorpoPlinto(rt::TextFileWriter& f, const DatiPlinto& d) {
-    ScritturaCorpo c(f);
-    righe_corpo(d, c);
-}
+void ScriviCorpoPlinto(rt::TextFileWriter& f, const DatiPlinto& d) { ScriviRigheCorpo(f, d, righe_corpo); }
 
 DatiPlinto LeggiCorpoPlinto(rt::TextFileReader& f, char sep) {
-    // Everything is in the file before anything is taken from it.
-    RichiediRighe(f, kRigheCorpoPlinto, "the footing's body needs");
-    DatiPlinto d;
-    LetturaCorpo c(f, sep, TestoLettoPlinto);
-    righe_corpo(d, c);
+    DatiPlinto d =
+        LeggiRigheCorpo<DatiPlinto>(f, kRigheCorpoPlinto, "the footing's body needs", sep, TestoLettoPlinto, righe_corpo);
     AcquisisciParametriPlinto(d);
     return d;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/materials/tabella_materiali.h"
 #include "modules/spread_footing/analysis/plinto_dati.h"
 
 namespace dunor {
@@ -44,35 +45,17 @@ double MassimaEccentricitaPlinto(double lato_plinto, double lato_pilastro);
 std::optional<double> EccentricitaLimitata(const DatiPlinto& d, int casella);
 std::optional<double> RisegaLimitata(const DatiPlinto& d);
 
-// The steel grades of Combo1 and the concrete classes of Combo2.
-struct AcciaioPlinto {
-    const char* testo;  // the list text
-    const char* tipo;   // TipoAcciaio
-    double sigma_fe;    // allowable stress, box 4
-    double Fyk;
-    int num_diametri;
-};
-inline constexpr std::array<AcciaioPlinto, 5> kAcciaiPlinto = {{
-    {"B450C", "B450C", 2600, 4500, 11},
-    {"Fe B44k", "FeB44k", 2600, 4300, 11},
-    {"Fe B38k", "FeB38k", 2200, 3750, 13},
-    {"Fe B32k", "FeB32k", 1600, 3150, 13},
-    {"Fe B22k", "FeB22k", 1200, 2150, 13},
-}};
-struct ClassePlinto {
-    const char* testo;
-    double Rck;
-};
-inline constexpr std::array<ClassePlinto, 16> kClassiPlinto = {{
-    {"C8/10", 100},  {"C12/15", 150}, {"C16/20", 200}, {"C20/25", 250}, {"C25/30", 300},  {"C28/35", 350},
-    {"C32/40", 400}, {"C35/45", 450}, {"C40/50", 500}, {"C45/55", 550}, {"C50/60", 600},  {"C55/67", 670},
-    {"C60/75", 750}, {"C70/85", 850}, {"C80/95", 950}, {"C90/105", 1050},
-}};
+// The steel grades of Combo1 and the concrete classes of Combo2: the program's lists (the steel's
+// allowable stress goes to box 4).
+using AcciaioPlinto = VoceAcciaioDiametri;
+inline constexpr const auto& kAcciaiPlinto = kTabellaAcciaiDiametri;
+using ClassePlinto = VoceClasse;
+inline constexpr const auto& kClassiPlinto = kTabellaClassi;
 // The list entry for Fyk and for Rck; -1 when none matches.
 int VoceAcciaioPlinto(double Fyk);
 int VoceClassePlinto(double Rck);
 // From this class on the main window warns that the concrete calls for tests.
-inline constexpr int kPrimaClasseSperimentalePlinto = 10;
+inline constexpr int kPrimaClasseSperimentalePlinto = kPrimaClasseDaSperimentare;
 
 // The automatic allowable stresses from Rck: concrete, lower and upper shear, each truncated to
 // two decimals; a value not above 0 is not written (none).

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/report/legami_materiali.h"
 #include "modules/spread_footing/report/relazione_ta_plinto.h"
 #include "modules/spread_footing/report/scrittore_plinto.h"
 
@@ -28,51 +29,9 @@ void costitutivi(ScrittorePlinto& w) {
     w.grassetto(true);
     w.testo("Diagrammi costitutivi dei materiali:");
     w.acapo(2);
-    w.testo("\tCalcestruzzo:");
+    relazione::LegameCalcestruzzo(w, m);
     w.acapo(1);
-    w.testo("\t\t\t\xE2\x80\xA2 diagramma ");
-    w.simbolo("s");
-    w.testo("-");
-    w.simbolo("e");
-    w.testo(" parabola-rettangolo");
-    w.acapo(1);
-    w.testo("\t\t\t\xE2\x80\xA2 fattore per carichi di lunga durata ");
-    w.simbolo("a");
-    w.testo(" = 0,85");
-    w.acapo(1);
-    w.testo("\t\t\t\xE2\x80\xA2 fattore di sicurezza del materiale ");
-    w.simbolo("g");
-    w.pedice("c");
-    w.testo(" = " + F(m.GammaC, "0.00"));
-    w.acapo(1);
-    w.testo("\t\t\t\xE2\x80\xA2 allungamenti specifici: ");
-    w.simbolo("e");
-    w.pedice("c2");
-    w.testo(" = " + F(100 * m.EpsC2, "0.0") + "%; ");
-    w.simbolo("e");
-    w.pedice("cu");
-    w.testo(" = " + F(100 * m.EpsCu, "0.00") + "%");
-    w.acapo(1);
-    w.testo("\tAcciaio:");
-    w.acapo(1);
-    w.testo("\t\t\t\xE2\x80\xA2 diagramma ");
-    w.simbolo("s");
-    w.testo("-");
-    w.simbolo("e");
-    w.testo(" " + m.LegameAcciaio);
-    w.acapo(1);
-    w.testo("\t\t\t\xE2\x80\xA2 fattore di sicurezza del materiale ");
-    w.simbolo("g");
-    w.pedice("s");
-    w.testo(" = " + F(m.GammaS, "0.00"));
-    w.acapo(1);
-    w.testo("\t\t\t\xE2\x80\xA2 allungamenti specifici: ");
-    w.simbolo("e");
-    w.pedice("yd");
-    w.testo(" = " + F(100 * m.EpsYd, "0.000") + "%; ");
-    w.simbolo("e");
-    w.pedice("ud");
-    w.testo(" = " + F(100 * m.EpsUd, "0.00") + "%");
+    relazione::LegameAcciaio(w, m);
     w.acapo(2);
     w.grassetto(false);
 }

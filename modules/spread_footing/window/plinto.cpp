@@ -15,7 +15,8 @@
 namespace dunor {
 
 Plinto::Plinto(platform::MdiForm& principale)
-    : FinestraModulo(principale, "PlintoDir", kModuloPlinto, kMessaggioFilePlintoNonValido) {
+    : FinestraModulo(principale, "PlintoDir", kModuloPlinto, {LeggiCorpoPlinto, ScriviOpzioniPlinto, LeggiOpzioniPlinto},
+                     kMessaggioFilePlintoNonValido) {
     crea_controlli();
     collega_eventi();
     Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
@@ -66,14 +67,8 @@ void Plinto::Caricamento() {
 void Plinto::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloPlinto);
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO ON";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, txt_snap, 5, true);
+    AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     Anteprima(kAnteprimaPlintoNessuna);
@@ -87,8 +82,6 @@ void Plinto::DatiIniziali() {
     // The soil list takes only its items: an empty soil would stop the window opening.
     dati_.TipoTerreno = "Sabbia";
 }
-
-void Plinto::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoPlinto(f, rt::decimal_separator()); }
 
 void Plinto::interruttori_dai_controlli() {
     dati_.MetodoCalcolo = Metodo.MetodoCalcolo == 1 ? 1 : 0;
@@ -114,10 +107,6 @@ void Plinto::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiPlinto; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoPlinto(f, dati_);
 }
-
-void Plinto::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniPlinto(f, OpzioniModulo); }
-
-void Plinto::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniPlinto(f, OpzioniModulo); }
 
 void Plinto::MostraDati() {
     const bool caricato = Modulo.FormCaricato;

@@ -13,6 +13,7 @@
 
 #include "common/drawing/finestra_tavola.h"
 #include "common/blocco_materiali.h"
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "modules/spread_footing/analysis/plinto_dati.h"
 #include "modules/spread_footing/analysis/plinto_input.h"
@@ -36,6 +37,7 @@ inline constexpr int kModuloPlinto = 7;
 inline constexpr platform::Color kGrigioPlinto = 14737632;
 
 class Plinto final : public FinestraModulo<DatiPlinto>,
+                     public ControlliPerNome,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
                      public ConAnteprimaSegnata<kAnteprimaPlintoNessuna>,
@@ -48,11 +50,8 @@ public:
     void CosaFare() override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;
-    void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
     void OpzioneMetodo() override;
@@ -138,12 +137,7 @@ public:
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
 
     // What the callers find by name on every calculation window.
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    CreaControlliPerNome controlli_per_nome_{*this};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 
@@ -231,7 +225,7 @@ private:
     void abilita_dipendenti();
     void materiali_al_programma();
     // The shared materials block over this window's lists, boxes and record.
-    BloccoMateriali<AcciaioPlinto, ClassePlinto, DatiPlinto> blocco_materiali();
+    BloccoMaterialiProgramma<DatiPlinto> blocco_materiali();
     void interruttori_dai_controlli();
 
     MisureAnteprimaPlinto ultima_anteprima_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/caselle_finestra.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -99,57 +100,42 @@ constexpr RigaCarico kRigheCarichi[6][3] = {
     {{48, kFavPP_g}, {49, kFavPT_g2}, {-1, -1}},
 };
 
-constexpr double kAltCasella = 300;
-constexpr double kAltEtichetta = 255;
-
 }  // namespace
 
 void Plinto::crea_caselle() {
     for (int f = 0; f < 6; ++f) frmCarichi.add(f, SSTab1.page(3)).SetCaption(kTitoliCarichi[f]);
     platform::Container* riquadri[] = {&frm_cls, &frm_fer, &frmPlinto, &frmSottoplinto, &frmPilastro,
                                        &frmEccX, &frmEccY, &frmTerreno, nullptr};
+    const CaselleFinestra caselle(LB_Voce, TXT_Dati, LB_UniMis);
     for (int i = 0; i < kNumCampiPlinto; ++i) {
         const Casella& c = kCaselle[i];
         platform::Container& r = c.riquadro == kRCarichi ? static_cast<platform::Container&>(frmCarichi[c.carico])
                                                          : *riquadri[c.riquadro];
-        LB_Voce.add(i, r).SetCaption(c.voce);
-        TXT_Dati.add(i, r).SetAlignment(platform::vbRightJustify);
-        LB_UniMis.add(i, r).SetCaption(c.unita);
+        caselle.aggiungi(i, r, c.voce, c.unita);
     }
-    // A box in its frame: label from x, box at xb, unit after it.
-    const auto metti = [this](int i, double x, double y, double larghezza_voce, double xb, double lb = 1000,
-                              double lu = 950) {
-        LB_Voce[i].set_geometry_twips(x, y + 60, larghezza_voce, kAltEtichetta);
-        TXT_Dati[i].set_geometry_twips(xb, y, lb, kAltCasella);
-        LB_UniMis[i].set_geometry_twips(xb + lb + 60, y + 60, lu, kAltEtichetta);
-    };
 
     // Dati Elastici: the frames and their lists; the boxes are laid out by the method.
-    frm_cls.SetCaption("Calcestruzzo");
-    frm_fer.SetCaption("Acciaio");
-    LB_Cls.SetCaption("Classe del calcestruzzo:");
-    LB_Acciaio.SetCaption("Tipo di acciaio:");
-    for (platform::ComboBox* c : {&Combo1, &Combo2}) c->SetStyle(platform::vbComboDropdownList);
+    PreparaRiquadriMateriali(frm_cls, frm_fer, &LB_Cls, &LB_Acciaio, Combo1, Combo2);
 
     // Dati Geometrici.
     frmPlinto.SetCaption("Plinto");
     frmPlinto.set_geometry_twips(150, 450, 5500, 2250);
-    for (int k = 0; k < 5; ++k) metti(7 + k, 150, 300 + 380 * k, 2900, 3100, 1000, 800);
+    for (int k = 0; k < 5; ++k) caselle.metti(7 + k, 150, 300 + 380 * k, 2900, 3100, 1000, 800);
     frmSottoplinto.SetCaption("Sottoplinto");
     frmSottoplinto.set_geometry_twips(150, 2800, 5500, 1150);
-    metti(kPlAltezzaMagrone, 150, 300, 2900, 3100, 1000, 800);
-    metti(kPlSporgenzaMagrone, 150, 680, 2900, 3100, 1000, 800);
+    caselle.metti(kPlAltezzaMagrone, 150, 300, 2900, 3100, 1000, 800);
+    caselle.metti(kPlSporgenzaMagrone, 150, 680, 2900, 3100, 1000, 800);
     frmPilastro.SetCaption("Pilastro");
     frmPilastro.set_geometry_twips(5800, 450, 5800, 1900);
-    for (int k = 0; k < 3; ++k) metti(14 + k, 150, 300 + 380 * k, 2900, 3100, 1000, 800);
+    for (int k = 0; k < 3; ++k) caselle.metti(14 + k, 150, 300 + 380 * k, 2900, 3100, 1000, 800);
     ChkCordolo.SetCaption("Escludi cordolo per plinto zoppo");
     ChkCordolo.set_geometry_twips(150, 1460, 4500, kAltEtichetta);
     frmEccentricita.SetCaption("Eccentricità");
     frmEccentricita.set_geometry_twips(5800, 2450, 5800, 3500);
     frmEccX.set_geometry_twips(100, 250, 5600, 1550);
     frmEccY.set_geometry_twips(100, 1850, 5600, 1550);
-    metti(kPlEccentricitaX, 100, 200, 2900, 3050, 1000, 800);
-    metti(kPlEccentricitaY, 100, 200, 2900, 3050, 1000, 800);
+    caselle.metti(kPlEccentricitaX, 100, 200, 2900, 3050, 1000, 800);
+    caselle.metti(kPlEccentricitaY, 100, 200, 2900, 3050, 1000, 800);
     OpEccSinL.SetCaption("Sinistra");
     OpEccSinL.set_geometry_twips(150, 600, 1500, kAltEtichetta);
     OpEccDesL.SetCaption("Destra");
@@ -168,13 +154,13 @@ void Plinto::crea_caselle() {
     frmTerreno.set_geometry_twips(150, 450, 6900, 4450);
     CheckFalda.SetCaption("Falda presente");
     CheckFalda.set_geometry_twips(150, 320, 3000, kAltEtichetta);
-    metti(kPlProfonditaFalda, 450, 640, 2900, 3500);
-    for (int k = 0; k < 6; ++k) metti(20 + k, 150, 1060 + 380 * k, 3200, 3500);
+    caselle.metti(kPlProfonditaFalda, 450, 640, 2900, 3500);
+    for (int k = 0; k < 6; ++k) caselle.metti(20 + k, 150, 1060 + 380 * k, 3200, 3500);
     CheckSigTer.SetCaption("Carico limite di esercizio");
     CheckSigTer.set_geometry_twips(150, 3400, 3300, kAltEtichetta);
-    metti(kPlCaricoLimite, 150, 3340, 3200, 3500);
+    caselle.metti(kPlCaricoLimite, 150, 3340, 3200, 3500);
     LB_Voce[kPlCaricoLimite].SetVisible(false);
-    metti(kPlCoeffSicurezza, 150, 3720, 3200, 3500);
+    caselle.metti(kPlCoeffSicurezza, 150, 3720, 3200, 3500);
     LB_TipoTerreno.SetCaption("Tipo di terreno:");
     LB_TipoTerreno.set_geometry_twips(7300, 560, 1600, kAltEtichetta);
     ComboBox1.SetStyle(platform::vbComboDropdownList);
@@ -193,7 +179,7 @@ void Plinto::crea_caselle() {
             const RigaCarico& rc = kRigheCarichi[f][r];
             if (rc.casella < 0) continue;
             const double y = 280 + 360 * r;
-            metti(rc.casella, 120, y, 2450, 2600, 1100, 700);
+            caselle.metti(rc.casella, 120, y, 2450, 2600, 1100, 700);
             auto& fav = chkFav.add(rc.favorevole, frmCarichi[f]);
             fav.SetCaption("Favorevole");
             fav.set_geometry_twips(4450, y + 20, 1150, kAltEtichetta);
@@ -474,27 +460,15 @@ void Plinto::aggiorna_pesi() {
     in_pesi_ = false;
 }
 
-void Plinto::materiali_al_programma() {
-    Materiali.Rck = dati_.Rck;
-    Materiali.Fyk = dati_.Fyk;
-    Materiali.Copriferro = dati_.Copriferro;
-    Materiali.CoeffOmog = dati_.CoeffOmog;
-    Materiali.SigmaCAmm = dati_.SigmaCAmm;
-    Materiali.SigmaFeAmm = dati_.SigmaFeAmm;
-    Materiali.TauC0 = dati_.TauC0;
-    Materiali.TauC1 = dati_.TauC1;
-}
+void Plinto::materiali_al_programma() { MaterialiDelModulo(dati_); }
 
-BloccoMateriali<AcciaioPlinto, ClassePlinto, DatiPlinto> Plinto::blocco_materiali() {
-    return {kAcciaiPlinto,
-            kClassiPlinto,
-            kPrimaClasseSperimentalePlinto,
-            {kPlSigmaCAmm, kPlSigmaFeAmm, kPlRck, kPlFcd, kPlTauRd, kPlFctd, kPlFyk, kPlFyd},
-            dati_,
-            Combo1,
-            Combo2,
-            [this](int i, double v) { scrivi_valore(i, v); },
-            [this] { materiali_al_programma(); }};
+BloccoMaterialiProgramma<DatiPlinto> Plinto::blocco_materiali() {
+    return BloccoMaterialiDelProgramma({kPlSigmaCAmm, kPlSigmaFeAmm, kPlRck, kPlFcd, kPlTauRd, kPlFctd, kPlFyk, kPlFyd},
+                                       dati_,
+                                       Combo1,
+                                       Combo2,
+                                       [this](int i, double v) { scrivi_valore(i, v); },
+                                       [this] { materiali_al_programma(); });
 }
 
 void Plinto::AggiornaMateriali() { blocco_materiali().scrivi_tensioni(TensioniAutomatichePlinto(dati_.Rck)); }

@@ -23,8 +23,7 @@ void scrivi_numero(rt::TextFileWriter& f, double v) {
 }
 
 // The body in file order: the switches, the "Favorevole" boxes and the boxes.
-template <class D, class C>
-void righe_corpo(D& d, C& c) {
+constexpr auto righe_corpo = [](auto& d, auto& c) {
     c.interruttore("ModoCarichi", d.ModoCarichi, 1);
     c.interruttore("ModoTensioni", d.ModoTensioni, 1);
     c.interruttore("InsArmatureAuto", d.InsArmatureAuto, 1);
@@ -36,7 +35,7 @@ void righe_corpo(D& d, C& c) {
     c.interruttore("MetodoCalcolo", d.MetodoCalcolo, 1);
     c.interruttori("chkFav", d.Favorevole, 2);
     c.caselle(d.TXT_Dati);
-}
+};
 
 // Every line reads either decimal separator: "2,5" is two and a half, not the item "2".
 constexpr VoceOpzione kOpzioniScalaG[] = {
@@ -52,18 +51,16 @@ static_assert(std::size(kOpzioniScalaG) == kRigheOpzioniScalaG);
 }  // namespace
 
 void ScriviCorpoScalaG(rt::TextFileWriter& f, const DatiScalaG& d) {
-    ScritturaCorpo c(f, scrivi_numero, TestoScrittoScalaG);
-    righe_corpo(d, c);
+    ScriviRigheCorpo(f, d, righe_corpo, scrivi_numero, TestoScrittoScalaG);
 }
 
 DatiScalaG LeggiCorpoScalaG(rt::TextFileReader& f, char sep) {
-    RichiediRighe(f, kRigheCorpoScalaG, "the stair's data need");
-    DatiScalaG d;
-    // The beam-and-infill weight box is the window's own sum: its line is passed over.
-    const std::string somma = d.TXT_Dati[static_cast<std::size_t>(kSgPesoTraveETompagno)];
-    LetturaCorpo c(f, sep, TestoLettoScalaG);
-    righe_corpo(d, c);
-    d.TXT_Dati[static_cast<std::size_t>(kSgPesoTraveETompagno)] = somma;
+    DatiScalaG d =
+        LeggiRigheCorpo<DatiScalaG>(f, kRigheCorpoScalaG, "the stair's data need", sep, TestoLettoScalaG, righe_corpo);
+    // The beam-and-infill weight box is the window's own sum: its line is passed over, the box
+    // keeps what a fresh record holds.
+    const std::size_t somma = static_cast<std::size_t>(kSgPesoTraveETompagno);
+    d.TXT_Dati[somma] = DatiScalaG{}.TXT_Dati[somma];
     LeggiDatiMaschera(d);
     return d;
 }

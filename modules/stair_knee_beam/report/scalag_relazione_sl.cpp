@@ -7,6 +7,7 @@
 #include <functional>
 #include <tuple>
 
+#include "common/report/legami_materiali.h"
 #include "common/report/relazione_scala.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
 #include "modules/stair_knee_beam/report/scalag_azioni_massime.h"
@@ -126,35 +127,9 @@ public:
     }
     void materiali() {
         neretto("Diagrammi costitutivi dei materiali:", 2);
-        testo("\tCalcestruzzo:\r\n\t\t\t\xE2\x80\xA2 diagramma ");
-        simbolo("s");
-        testo("-");
-        simbolo("e");
-        testo(" parabola-rettangolo\r\n\t\t\t\xE2\x80\xA2 fattore per carichi di lunga durata ");
-        simbolo("a");
-        testo(" = 0,85\r\n\t\t\t\xE2\x80\xA2 fattore di sicurezza del materiale ");
-        simbolo("g");
-        pedice("c");
-        testo(" = " + F(m.GammaC, "0.00") + "\r\n\t\t\t\xE2\x80\xA2 allungamenti specifici: ");
-        simbolo("e");
-        pedice("c2");
-        testo(" = " + F(100 * m.EpsC2, "0.0") + "%; ");
-        simbolo("e");
-        pedice("cu");
-        testo(" = " + F(100 * m.EpsCu, "0.00") + "%\r\n\tAcciaio:\r\n\t\t\t\xE2\x80\xA2 diagramma ");
-        simbolo("s");
-        testo("-");
-        simbolo("e");
-        testo(" " + m.LegameAcciaio + "\r\n\t\t\t\xE2\x80\xA2 fattore di sicurezza del materiale ");
-        simbolo("g");
-        pedice("s");
-        testo(" = " + F(m.GammaS, "0.00") + "\r\n\t\t\t\xE2\x80\xA2 allungamenti specifici: ");
-        simbolo("e");
-        pedice("yd");
-        testo(" = " + F(100 * m.EpsYd, "0.000") + "%; ");
-        simbolo("e");
-        pedice("ud");
-        testo(" = " + F(100 * m.EpsUd, "0.00") + "%");
+        relazione::LegameCalcestruzzo(*this, m);
+        acapo(1);
+        relazione::LegameAcciaio(*this, m);
         acapo(1);
     }
     void schema_carichi() {

@@ -24,7 +24,8 @@
 namespace dunor {
 
 ScalaG::ScalaG(platform::MdiForm& principale)
-    : FinestraModulo(principale, "ScalaG", kModuloScalaG, kMessaggioFileScalaGNonValido) {
+    : FinestraModulo(principale, "ScalaG", kModuloScalaG, {LeggiCorpoScalaG, ScriviOpzioniScalaG, LeggiOpzioniScalaG},
+                     kMessaggioFileScalaGNonValido) {
     crea_controlli();
     collega_eventi();
     collega_diagrammi();
@@ -88,14 +89,8 @@ void ScalaG::Caricamento() {
 
 void ScalaG::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloScalaG);
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO OFF";
-    Mouse.TollSelezione = 6;
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaPuntatore(chkSnap, txt_snap, 5, false);
+    AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     // The window's restored size follows the report page (the PDF page when no printer exists).
@@ -114,8 +109,6 @@ void ScalaG::DatiIniziali() {
     geometria_ = CalcolaGeometriaScalaG(dati_);
 }
 
-void ScalaG::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoScalaG(f, rt::decimal_separator()); }
-
 void ScalaG::ScritturaDati(rt::TextFileWriter& f) {
     dati_.ModoCarichi = Metodo.ModoCarichi == 1 ? 1 : 0;
     dati_.ModoTensioni = Metodo.ModoTensioni == 1 ? 1 : 0;
@@ -130,10 +123,6 @@ void ScalaG::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiScalaG; ++i) dati_.TXT_Dati[static_cast<std::size_t>(i)] = TXT_Dati[i].Text();
     ScriviCorpoScalaG(f, dati_);
 }
-
-void ScalaG::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniScalaG(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
-
-void ScalaG::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniScalaG(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
 void ScalaG::MostraDati() {
     // Another project: the bars on the page are the one before's, asked about at its close.

@@ -14,6 +14,7 @@
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
 #include "common/stairs/faccia_diagrammi_scala.h"
@@ -41,6 +42,7 @@ inline constexpr int kModuloScalaG = 10;
 inline constexpr platform::Color kGrigioScalaG = 14737632;
 
 class ScalaG final : public FinestraModulo<DatiScalaG>,
+                     public ControlliPerNome,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
@@ -55,11 +57,8 @@ public:
     void CosaFare() override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;
-    void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
     void OpzioneMetodo() override;
@@ -142,12 +141,7 @@ public:
     platform::Label Lb_note{*this, "Lb_note"};
 
     // What the callers find by name on every calculation window.
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    CreaControlliPerNome controlli_per_nome_{*this};
 
     // The reinforcement page, and the command words it answers ("Mostra Armatura", "Chiudi
     // Armatura", "Nascondi Controlli"); false for a word it does not know.

@@ -4,6 +4,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/blocco_materiali.h"
+#include "common/caselle_finestra.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -114,9 +115,6 @@ constexpr RigaCarico kRigheCarichi[] = {
 constexpr RigaCarico kRigheAzioni[] = {
     {kSgForzaF1, kFavF1}, {kSgForzaF2, kFavF2}, {kSgMomentoM1, kFavM1}, {kSgMomentoM2, kFavM2}};
 
-constexpr double kAltCasella = 300;
-constexpr double kAltEtichetta = 255;
-
 }  // namespace
 
 int ScalaG::IndiceVoce(int i) { return kCaselle[i].voce; }
@@ -125,13 +123,9 @@ int ScalaG::IndiceUnita(int i) { return kCaselle[i].unita; }
 void ScalaG::crea_caselle() {
     platform::Container* riquadri[] = {&frm_cls, &frm_fer, &Frame3, &Frame1, &Frame4,
                                        &Frame6, &Frame7, &Frame5, &frameSolOrto, &frameGin};
-    for (int i = 0; i < kNumCampiScalaG; ++i) {
-        const Casella& c = kCaselle[i];
-        platform::Container& r = *riquadri[c.riquadro];
-        if (c.voce >= 0) LB_Voce.add(c.voce, r).SetCaption(c.testo_voce);
-        TXT_Dati.add(i, r).SetAlignment(platform::vbRightJustify);
-        if (c.unita >= 0) LB_UniMis.add(c.unita, r);
-    }
+    const CaselleFinestra caselle(LB_Voce, TXT_Dati, LB_UniMis, IndiceVoce, IndiceUnita);
+    for (int i = 0; i < kNumCampiScalaG; ++i)
+        caselle.aggiungi(i, *riquadri[kCaselle[i].riquadro], kCaselle[i].testo_voce, nullptr);
     LB_Voce.add(8, frm_cls).SetCaption("Classe del calcestruzzo:");
     LB_Voce.add(19, frm_fer).SetCaption("Tipo di acciaio:");
     LB_Voce.add(49, frameGin).SetCaption("Sbalzo e pianerottolo di riposo (sx)");
@@ -141,41 +135,31 @@ void ScalaG::crea_caselle() {
         if (kCaselle[i].unita >= 0) LB_UniMis[kCaselle[i].unita].SetCaption("[cm]");
     LB_UniMis[58].SetCaption("");
 
-    // A box in its frame: caption from x, box at xb, unit after it.
-    const auto metti = [this](int i, double x, double y, double larghezza_voce, double xb, double lb = 1000,
-                              double lu = 900) {
-        if (kCaselle[i].voce >= 0) LB_Voce[kCaselle[i].voce].set_geometry_twips(x, y + 60, larghezza_voce, kAltEtichetta);
-        TXT_Dati[i].set_geometry_twips(xb, y, lb, kAltCasella);
-        if (kCaselle[i].unita >= 0) LB_UniMis[kCaselle[i].unita].set_geometry_twips(xb + lb + 60, y + 60, lu, kAltEtichetta);
-    };
-
     // Dati Elastici: the frames and their lists; the boxes are laid out by the method.
-    frm_cls.SetCaption("Calcestruzzo");
-    frm_fer.SetCaption("Acciaio");
-    for (platform::ComboBox* c : {&Combo1, &Combo2}) c->SetStyle(platform::vbComboDropdownList);
+    PreparaRiquadriMateriali(frm_cls, frm_fer, nullptr, nullptr, Combo1, Combo2);
 
     // Geometria.
     Frame3.SetCaption("Geometria Scala");
     Frame3.set_geometry_twips(150, 450, 5600, 6500);
     {
         double y = 300;
-        for (int i = kSgLuceRampa; i <= kSgNumGradini; ++i, y += 400) metti(i, 150, y, 3000, 3250, 1000, 900);
-        metti(kSgAlzataGradino, 150, y, 800, 1000, 900, 500);
-        metti(kSgPedataGradino, 2700, y, 800, 3550, 900, 500);
+        for (int i = kSgLuceRampa; i <= kSgNumGradini; ++i, y += 400) caselle.metti(i, 150, y, 3000, 3250, 1000, 900);
+        caselle.metti(kSgAlzataGradino, 150, y, 800, 1000, 900, 500);
+        caselle.metti(kSgPedataGradino, 2700, y, 800, 3550, 900, 500);
         y += 400;
-        metti(kSgCopriferro, 150, y, 3000, 3250, 1000, 900);
+        caselle.metti(kSgCopriferro, 150, y, 3000, 3250, 1000, 900);
     }
     Frame1.SetCaption("Pianerottolo");
     Frame1.set_geometry_twips(5900, 450, 6300, 2900);
     OpzPian.SetCaption("Altezza pianerottolo:");
     OpzPian.set_geometry_twips(150, 330, 3000, kAltEtichetta);
-    metti(kSgAltezzaPianerottolo, 150, 300, 3000, 3250, 1000, 900);
+    caselle.metti(kSgAltezzaPianerottolo, 150, 300, 3000, 3250, 1000, 900);
     OpzSfals.SetCaption("Sfalsamento rampe:");
     OpzSfals.set_geometry_twips(150, 730, 3000, kAltEtichetta);
-    metti(kSgSfalsamentoRampe, 150, 700, 3000, 3250, 1000, 900);
+    caselle.metti(kSgSfalsamentoRampe, 150, 700, 3000, 3250, 1000, 900);
     chkTipoSol.SetCaption("Pianerottolo alleggerito");
     chkTipoSol.set_geometry_twips(150, 1120, 3500, kAltEtichetta);
-    for (int k = 0; k < 4; ++k) metti(kSgSpessoreSoletta + k, 150, 1450 + 350 * k, 3000, 3250, 1000, 900);
+    for (int k = 0; k < 4; ++k) caselle.metti(kSgSpessoreSoletta + k, 150, 1450 + 350 * k, 3000, 3250, 1000, 900);
     Frame4.SetCaption("Trave a ginocchio");
     Frame4.set_geometry_twips(5900, 3450, 6300, 750);
     Frame6.SetCaption("Trave di testata sinistra");
@@ -212,7 +196,7 @@ void ScalaG::crea_caselle() {
     {
         double y = 520;
         for (const RigaCarico& r : kRigheCarichi) {
-            metti(r.casella, 120, y, 3650, 3800, 1000, 900);
+            caselle.metti(r.casella, 120, y, 3650, 3800, 1000, 900);
             favorevole(r.favorevole, y);
             y += 400;
         }
@@ -224,8 +208,8 @@ void ScalaG::crea_caselle() {
         }
         y += 100;
         for (const RigaCarico& r : kRigheAzioni) {
-            metti(r.casella, 120, y, 1350, 1500, 1000, 650);
-            metti(r.casella + 1, 3250, y, 1200, 4500, 1000, 500);
+            caselle.metti(r.casella, 120, y, 1350, 1500, 1000, 650);
+            caselle.metti(r.casella + 1, 3250, y, 1200, 4500, 1000, 500);
             favorevole(r.favorevole, y);
             if (r.casella == kSgForzaF1) {
                 y += 330;
@@ -242,7 +226,7 @@ void ScalaG::crea_caselle() {
         double y = 350;
         for (int i : {kSgLuceSolaioOrtogonale, kSgCaricoPermSolaioOrtogonale, kSgCaricoVarSolaioOrtogonale,
                       kSgPesoTraveETompagno}) {
-            metti(i, 120, y, 2850, 3000, 1000, 900);
+            caselle.metti(i, 120, y, 2850, 3000, 1000, 900);
             y += 380;
         }
     }
@@ -256,7 +240,7 @@ void ScalaG::crea_caselle() {
         for (const auto& g : gruppi) {
             LB_Voce[g[0]].set_geometry_twips(120, y, 4800, kAltEtichetta);
             y += 300;
-            for (int k = 1; k < 4; ++k, y += 340) metti(g[k], 300, y, 2200, 2600, 1000, 900);
+            for (int k = 1; k < 4; ++k, y += 340) caselle.metti(g[k], 300, y, 2200, 2600, 1000, 900);
             y += 100;
         }
     }
@@ -360,17 +344,7 @@ void ScalaG::AggiornaUniMis() {
         for (int u : e.indici) LB_UniMis[u].SetCaption(e.testo);
 }
 
-void ScalaG::materiali_al_programma() {
-    Materiali.Rck = dati_.Rck;
-    Materiali.Fyk = dati_.Fyk;
-    Materiali.Copriferro = dati_.Copriferro;
-    Materiali.CoeffOmog = dati_.CoeffOmog;
-    Materiali.SigmaCAmm = dati_.SigmaCAmm;
-    Materiali.SigmaFeAmm = dati_.SigmaFeAmm;
-    Materiali.TauC0 = dati_.TauC0;
-    Materiali.TauC1 = dati_.TauC1;
-    Materiali.TauTorsione = dati_.TauTorsione;
-}
+void ScalaG::materiali_al_programma() { MaterialiDelModulo(dati_); }
 
 void ScalaG::CalcolaTensioniAmm() {
     if (TXT_Dati[kSgRck].Text().empty()) return;

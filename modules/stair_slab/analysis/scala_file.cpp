@@ -28,8 +28,7 @@ std::optional<double> numero_esatto(const std::string& t) {
 }
 
 // The body's switches, "Favorevole" boxes and boxes, in file order (the seismic slots follow).
-template <class D, class C>
-void righe_corpo(D& d, C& c) {
+constexpr auto righe_corpo = [](auto& d, auto& c) {
     c.interruttore("ModoCarichi", d.ModoCarichi, 1);
     c.interruttore("ModoTensioni", d.ModoTensioni, 1);
     c.interruttore("chkTipoSol", d.SolaioAlleggerito, 1);
@@ -38,7 +37,7 @@ void righe_corpo(D& d, C& c) {
     c.interruttore("MetodoCalcolo", d.MetodoCalcolo, 1);
     c.interruttori("chkFav", d.Favorevole, 1);
     c.caselle(d.TestoDati);
-}
+};
 
 constexpr VoceOpzione kOpzioniScala[] = {
     opz::FiMinPrinc, opz::FiMinRipart, opz::FiMinStaf, opz::PassoMinStaf, opz::AncorDiritto, opz::AncorL,
@@ -58,8 +57,7 @@ bool SlotSismicoTesto(int slot) {
 }
 
 void ScriviCorpoScala(rt::TextFileWriter& f, const DatiScala& d) {
-    ScritturaCorpo c(f);
-    righe_corpo(d, c);
+    ScriviRigheCorpo(f, d, righe_corpo);
     for (int k = 0; k < ScambioSismico::kSlot; ++k) {
         const ValoreSismico& v = d.ValoriSismici(k);
         if (v.vuoto())
@@ -72,10 +70,7 @@ void ScriviCorpoScala(rt::TextFileWriter& f, const DatiScala& d) {
 }
 
 DatiScala LeggiCorpoScala(rt::TextFileReader& f, char sep) {
-    RichiediRighe(f, kRigheCorpoScala, "the stair's body needs");
-    DatiScala d;
-    LetturaCorpo c(f, sep, TestoLettoScala);
-    righe_corpo(d, c);
+    DatiScala d = LeggiRigheCorpo<DatiScala>(f, kRigheCorpoScala, "the stair's body needs", sep, TestoLettoScala, righe_corpo);
     for (int k = 0; k < ScambioSismico::kSlot; ++k) {
         const std::string t = rt::trim(f.read_line());
         if (t.empty()) continue;

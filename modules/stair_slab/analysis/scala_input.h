@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/materials/tabella_materiali.h"
 #include "common/stairs/carichi_scala.h"
 #include "modules/stair_slab/analysis/scala_dati.h"
 
@@ -61,35 +62,17 @@ int ProssimaCasellaScala(int scheda, int i, const std::function<bool(int)>& usab
 std::optional<double> AscissaLimitata(const DatiScala& d, double ascissa);
 bool CasellaAscissa(int i);
 
-// The steel grades of Combo1 and the concrete classes of Combo2.
-struct AcciaioScala {
-    const char* testo;  // the list text
-    const char* tipo;   // TipoAcciaio
-    double sigma_fe;    // allowable stress, box 5
-    double Fyk;
-    int num_diametri;
-};
-inline constexpr std::array<AcciaioScala, 5> kAcciaiScala = {{
-    {"B450C", "B450C", 2600, 4500, 11},
-    {"Fe B44k", "FeB44k", 2600, 4300, 11},
-    {"Fe B38k", "FeB38k", 2200, 3750, 13},
-    {"Fe B32k", "FeB32k", 1600, 3150, 13},
-    {"Fe B22k", "FeB22k", 1200, 2150, 13},
-}};
-struct ClasseScala {
-    const char* testo;
-    double Rck;
-};
-inline constexpr std::array<ClasseScala, 16> kClassiScala = {{
-    {"C8/10", 100},  {"C12/15", 150}, {"C16/20", 200}, {"C20/25", 250}, {"C25/30", 300},  {"C28/35", 350},
-    {"C32/40", 400}, {"C35/45", 450}, {"C40/50", 500}, {"C45/55", 550}, {"C50/60", 600},  {"C55/67", 670},
-    {"C60/75", 750}, {"C70/85", 850}, {"C80/95", 950}, {"C90/105", 1050},
-}};
+// The steel grades of Combo1 and the concrete classes of Combo2: the program's lists (the steel's
+// allowable stress goes to box 5).
+using AcciaioScala = VoceAcciaioDiametri;
+inline constexpr const auto& kAcciaiScala = kTabellaAcciaiDiametri;
+using ClasseScala = VoceClasse;
+inline constexpr const auto& kClassiScala = kTabellaClassi;
 // The list entry for Fyk and for Rck; -1 when none matches.
 int VoceAcciaioScala(double Fyk);
 int VoceClasseScala(double Rck);
 // From this class on the main window warns that the concrete calls for tests.
-inline constexpr int kPrimaClasseSperimentaleScala = 10;
+inline constexpr int kPrimaClasseSperimentaleScala = kPrimaClasseDaSperimentare;
 
 // The automatic allowable stresses from Rck (boxes 1 … 4), each cut down to two decimals, the
 // torsion one from the cut shear one; a value not above 0 is not written (none).

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/report/legami_materiali.h"
 #include "common/report/relazione_scala.h"
 #include "common/util/vettori.h"
 #include "modules/stair_slab/report/scala_formati.h"
@@ -643,35 +644,9 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         passo = 6;
         w.titolo("Diagrammi costitutivi dei materiali", 2);
         const MaterialiCalcolo& m = w.m;
-        w.testo("\tCalcestruzzo:\r\n\t\t\t\xE2\x80\xA2 diagramma ");
-        w.simbolo("s");
-        w.testo("-");
-        w.simbolo("e");
-        w.testo(" parabola-rettangolo\r\n\t\t\t\xE2\x80\xA2 fattore per carichi di lunga durata ");
-        w.simbolo("a");
-        w.testo(" = 0,85\r\n\t\t\t\xE2\x80\xA2 fattore di sicurezza del materiale ");
-        w.simbolo("g");
-        w.pedice("c");
-        w.testo(" = " + w.F(m.GammaC, "0.00") + "\r\n\t\t\t\xE2\x80\xA2 allungamenti specifici: ");
-        w.simbolo("e");
-        w.pedice("c2");
-        w.testo(" = " + w.F(100 * m.EpsC2, "0.0") + "%; ");
-        w.simbolo("e");
-        w.pedice("cu");
-        w.testo(" = " + w.F(100 * m.EpsCu, "0.00") + "%\r\n\tAcciaio:\r\n\t\t\t\xE2\x80\xA2 diagramma ");
-        w.simbolo("s");
-        w.testo("-");
-        w.simbolo("e");
-        w.testo(" " + m.LegameAcciaio + "\r\n\t\t\t\xE2\x80\xA2 fattore di sicurezza del materiale ");
-        w.simbolo("g");
-        w.pedice("s");
-        w.testo(" = " + w.F(m.GammaS, "0.00") + "\r\n\t\t\t\xE2\x80\xA2 allungamenti specifici: ");
-        w.simbolo("e");
-        w.pedice("yd");
-        w.testo(" = " + w.F(100 * m.EpsYd, "0.000") + "%; ");
-        w.simbolo("e");
-        w.pedice("ud");
-        w.testo(" = " + w.F(100 * m.EpsUd, "0.00") + "%");
+        relazione::LegameCalcestruzzo(w, m);
+        w.acapo(1);
+        relazione::LegameAcciaio(w, m);
         w.acapo(2);
         passo = 7;
         w.schemi_carico();

@@ -16,7 +16,8 @@
 namespace dunor {
 
 ScalaR::ScalaR(platform::MdiForm& principale)
-    : FinestraModulo(principale, "ScalaR", kModuloScala, kMessaggioFileScalaNonValido) {
+    : FinestraModulo(principale, "ScalaR", kModuloScala, {LeggiCorpoScala, ScriviOpzioniScala, LeggiOpzioniScala},
+                     kMessaggioFileScalaNonValido) {
     crea_controlli();
     collega_eventi();
     collega_diagrammi();
@@ -79,15 +80,9 @@ void ScalaR::DopoCaricamento() {
     AttivaCombo();
     Modulo.FormCaricato = true;
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
-    chkSnap.SetValue(platform::vbChecked);
-    Mouse.StatoOrtho = "ORTHO OFF";
-    Mouse.TollSelezione = 6;
+    AvviaPuntatore(chkSnap, txt_snap, 5, false);
     AttivaMenuFile();
-    Relazione.LarghRighello = 680;
-    Relazione.AltRighello = 567;
-    Relazione.MargineRelazione = 680;
+    AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
     Anteprima(kAnteprimaScalaNessuna);
@@ -97,8 +92,6 @@ void ScalaR::DatiIniziali() {
     // Without a defaults block the boxes are empty and every switch is off.
     dati_ = DatiScala{};
 }
-
-void ScalaR::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoScala(f, rt::decimal_separator()); }
 
 void ScalaR::interruttori_dai_controlli() {
     dati_.ModoCarichi = Metodo.ModoCarichi == 1 ? 1 : 0;
@@ -115,10 +108,6 @@ void ScalaR::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiScala; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoScala(f, dati_);
 }
-
-void ScalaR::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniScala(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
-
-void ScalaR::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniScala(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
 void ScalaR::MostraDati() {
     // Another project: the bars on the page are the one before's, asked about at its close.

@@ -14,6 +14,7 @@
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/blocco_materiali.h"
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
 #include "common/stairs/faccia_diagrammi_scala.h"
@@ -47,6 +48,7 @@ inline constexpr int kModuloScala = 9;
 inline constexpr platform::Color kGrigioScala = 14737632;
 
 class ScalaR final : public FinestraModulo<DatiScala>,
+                     public ControlliPerNome,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
@@ -62,11 +64,8 @@ public:
     void CosaFare() override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
-    void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;
-    void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
     void OpzioneMetodo() override;
@@ -227,12 +226,7 @@ public:
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
 
     // What the callers find by name on every calculation window.
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    CreaControlliPerNome controlli_per_nome_{*this};
     // The snap controls on the reinforcement toolbar, over the bar view.
     platform::CheckBox chkSnap{PicArm6, "chkSnap"};
     platform::TextBox txt_snap{PicArm6, "txt_snap"};
@@ -285,7 +279,7 @@ private:
     void aggiorna_tensioni();
     void materiali_al_programma();
     // The shared materials block over this window's lists, boxes and record.
-    BloccoMateriali<AcciaioScala, ClasseScala, DatiScala> blocco_materiali();
+    BloccoMaterialiProgramma<DatiScala> blocco_materiali();
     void interruttori_dai_controlli();
     void vai_a_casella(int casella, int scheda);
     void collega_diagrammi();

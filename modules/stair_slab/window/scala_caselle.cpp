@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/caselle_finestra.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -79,9 +80,6 @@ constexpr Casella kCaselle[kNumCampiScala] = {
     {kRCarichi, "Sd,v(T₁):", "[g]"},
 };
 
-constexpr double kAltCasella = 300;
-constexpr double kAltEtichetta = 255;
-
 // The load rows of "Carichi": the box and its "Favorevole" box (-1 none).
 struct RigaCarico {
     int casella;
@@ -99,40 +97,26 @@ constexpr RigaCarico kRigheCarichi[] = {
 
 void ScalaR::crea_caselle() {
     platform::Container* riquadri[] = {&frm_cls, &frm_fer, &Frame3, &Frame2, &Frame1, &Frame5};
-    for (int i = 0; i < kNumCampiScala; ++i) {
-        const Casella& c = kCaselle[i];
-        platform::Container& r = *riquadri[c.riquadro];
-        LB_Voce.add(i, r).SetCaption(c.voce);
-        TXT_Dati.add(i, r).SetAlignment(platform::vbRightJustify);
-        LB_UniMis.add(i, r).SetCaption(c.unita);
-    }
-    const auto metti = [this](int i, double x, double y, double larghezza_voce, double xb, double lb = 1000,
-                              double lu = 950) {
-        LB_Voce[i].set_geometry_twips(x, y + 60, larghezza_voce, kAltEtichetta);
-        TXT_Dati[i].set_geometry_twips(xb, y, lb, kAltCasella);
-        LB_UniMis[i].set_geometry_twips(xb + lb + 60, y + 60, lu, kAltEtichetta);
-    };
+    const CaselleFinestra caselle(LB_Voce, TXT_Dati, LB_UniMis);
+    for (int i = 0; i < kNumCampiScala; ++i)
+        caselle.aggiungi(i, *riquadri[kCaselle[i].riquadro], kCaselle[i].voce, kCaselle[i].unita);
 
     // Dati Elastici: the frames and their lists; the boxes are laid out by the method.
-    frm_cls.SetCaption("Calcestruzzo");
-    frm_fer.SetCaption("Acciaio");
-    LB_Cls.SetCaption("Classe del calcestruzzo:");
-    LB_Acciaio.SetCaption("Tipo di acciaio:");
-    for (platform::ComboBox* c : {&Combo1, &Combo2}) c->SetStyle(platform::vbComboDropdownList);
+    PreparaRiquadriMateriali(frm_cls, frm_fer, &LB_Cls, &LB_Acciaio, Combo1, Combo2);
 
     // Dati Geometrici.
     Frame3.SetCaption("Scala");
     Frame3.set_geometry_twips(150, 450, 5600, 4250);
     int riga = 0;
-    for (int i : {7, 8, 9, 10, 11, 12, 17, 18, 19, 20}) metti(i, 150, 300 + 380 * riga++, 2900, 3100, 1000, 800);
+    for (int i : {7, 8, 9, 10, 11, 12, 17, 18, 19, 20}) caselle.metti(i, 150, 300 + 380 * riga++, 2900, 3100, 1000, 800);
     Frame2.SetCaption("Dimensioni travi d'appoggio");
     Frame2.set_geometry_twips(5900, 450, 5700, 1900);
-    for (int k = 0; k < 4; ++k) metti(13 + k, 150, 300 + 380 * k, 2900, 3100, 1000, 800);
+    for (int k = 0; k < 4; ++k) caselle.metti(13 + k, 150, 300 + 380 * k, 2900, 3100, 1000, 800);
     Frame1.SetCaption("Solaio");
     Frame1.set_geometry_twips(5900, 2450, 5700, 3050);
     chkTipoSol.SetCaption("Solaio di tipo alleggerito");
     chkTipoSol.set_geometry_twips(150, 320, 4000, kAltEtichetta);
-    for (int k = 0; k < 6; ++k) metti(21 + k, 150, 680 + 380 * k, 2900, 3100, 1000, 800);
+    for (int k = 0; k < 6; ++k) caselle.metti(21 + k, 150, 680 + 380 * k, 2900, 3100, 1000, 800);
 
     // Carichi: one row a load with its "Favorevole" box; the abscissae beside their actions.
     Frame5.SetCaption("Carichi fissi di tipo G1 e G2 e carichi accidentali");
@@ -142,12 +126,12 @@ void ScalaR::crea_caselle() {
     riga = 0;
     for (const RigaCarico& r : kRigheCarichi) {
         const double y = 560 + 380 * riga++;
-        metti(r.casella, 150, y, 4500, 4700, 1100, 850);
+        caselle.metti(r.casella, 150, y, 4500, 4700, 1100, 850);
         auto& fav = chkFav.add(r.favorevole, Frame5);
         fav.SetCaption("");
         fav.set_geometry_twips(7050, y + 20, 300, kAltEtichetta);
         if (r.casella >= kScForzaF1 && r.casella <= kScMomentoM2)
-            metti(r.casella + 1, 7700, y, 900, 8650, 1100, 600);
+            caselle.metti(r.casella + 1, 7700, y, 900, 8650, 1100, 600);
     }
     cmdQPermRamp.SetCaption("...");
     cmdQPermRamp.set_geometry_twips(7500, 560, 400, kAltCasella);
@@ -156,8 +140,8 @@ void ScalaR::crea_caselle() {
     const double ys = 560 + 380 * riga + 120;
     chkAzioneSism.SetCaption("Presenza azione sismica");
     chkAzioneSism.set_geometry_twips(150, ys, 4000, kAltEtichetta);
-    metti(kScPeriodoProprio, 150, ys + 380, 4500, 4700, 1100, 850);
-    metti(kScAccelerazioneSpettrale, 150, ys + 760, 4500, 4700, 1100, 850);
+    caselle.metti(kScPeriodoProprio, 150, ys + 380, 4500, 4700, 1100, 850);
+    caselle.metti(kScAccelerazioneSpettrale, 150, ys + 760, 4500, 4700, 1100, 850);
     cmdTempoVibr.SetCaption("...");
     cmdTempoVibr.set_geometry_twips(6700, ys + 380, 400, kAltCasella);
     cmdDatiSism.SetCaption("...");
@@ -400,16 +384,13 @@ void ScalaR::materiali_al_programma() {
     Materiali.TauC1 = dati_.TauC1;
 }
 
-BloccoMateriali<AcciaioScala, ClasseScala, DatiScala> ScalaR::blocco_materiali() {
-    return {kAcciaiScala,
-            kClassiScala,
-            kPrimaClasseSperimentaleScala,
-            {kScSigmaCAmm, kScSigmaFeAmm, kScRck, kScFcd, kScTauRd, kScFctd, kScFyk, kScFyd},
-            dati_,
-            Combo1,
-            Combo2,
-            [this](int i, double v) { scrivi_valore(i, v); },
-            [this] { materiali_al_programma(); }};
+BloccoMaterialiProgramma<DatiScala> ScalaR::blocco_materiali() {
+    return BloccoMaterialiDelProgramma({kScSigmaCAmm, kScSigmaFeAmm, kScRck, kScFcd, kScTauRd, kScFctd, kScFyk, kScFyd},
+                                       dati_,
+                                       Combo1,
+                                       Combo2,
+                                       [this](int i, double v) { scrivi_valore(i, v); },
+                                       [this] { materiali_al_programma(); });
 }
 
 void ScalaR::aggiorna_tensioni() {

@@ -54,7 +54,8 @@ void pulsante_immagine(platform::ControlArray<platform::Label>& forme, platform:
 
 }  // namespace
 
-Acciaio::Acciaio(platform::MdiForm& principale) : FinestraModulo(principale, "Acciaio", kModuloAcciaio) {
+Acciaio::Acciaio(platform::MdiForm& principale)
+    : FinestraModulo(principale, "Acciaio", kModuloAcciaio, {LeggiCorpoAcciaio, ScriviOpzioniAcciaio, nullptr}) {
     crea_controlli();
     collega_eventi();
     collega_vista();
@@ -198,10 +199,6 @@ void Acciaio::ScritturaDati(rt::TextFileWriter& f) {
     for (int i = 0; i < kNumCampiAcciaio; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoAcciaio(f, dati_);
 }
-
-void Acciaio::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoAcciaio(f); }
-
-void Acciaio::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniAcciaio(f, OpzioniModulo); }
 
 void Acciaio::LeggiConfigModulo(rt::TextFileReader& f) {
     LeggiOpzioniAcciaio(f, OpzioniModulo);

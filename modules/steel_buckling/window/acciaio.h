@@ -39,13 +39,11 @@ public:
     // The member's results are in its boxes and its drawing: no diagrams, bars or report.
     VisteFinestra VisteDisponibili() const override { return {false, false, false, true}; }
     void ScritturaDati(rt::TextFileWriter& f) override;
-    void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void SalvaConfigFerri(rt::TextFileWriter&) override {}
     void OpzioneTensioni() override {}
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;
-    void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
     void Anteprima() override;
