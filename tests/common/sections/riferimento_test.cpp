@@ -1,6 +1,7 @@
 // The section routines in use against their frozen reference (tests/common/sections/riferimento/,
 // the routines as they were before they were made fast): a seeded sweep of sections and cuts,
-// where every result must agree within 1e-9 relative and every refusal must be the same.
+// where every result must agree within 1e-9 relative (the polygonal check's to the last bit) and
+// every refusal must be the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
