@@ -49,7 +49,7 @@ void SbalzoLat::Esegui() {
 
 bool SbalzoLat::verifica_dati() {
     bool procedi = true;
-    for (const AvvisoSbalzoLat& a : VerificaDatiSbalzoLat(dati_, rt::decimal_separator())) {
+    for (const AvvisoSbalzoLat& a : VerificaDatiSbalzoLat(dati_, OpzioniModulo.Lateriz, rt::decimal_separator())) {
         if (a.domanda) {
             const int stile = platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2;
             if (platform::MsgBox(a.messaggio, stile, Caption()) == platform::vbYes) continue;
@@ -57,8 +57,9 @@ bool SbalzoLat::verifica_dati() {
             platform::MsgBox(a.messaggio, platform::vbExclamation, Caption());
         }
         procedi = false;
-        // The box in question on show and in focus (the step's on the "Sbalzo" tab).
-        mostra_casella(a.casella, a.scheda);
+        // The box in question on show and in focus (the step's on the "Sbalzo" tab); an option
+        // has no box here.
+        if (a.casella >= 0) mostra_casella(a.casella, a.scheda);
     }
     return procedi;
 }
