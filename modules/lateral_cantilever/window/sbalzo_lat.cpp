@@ -6,13 +6,6 @@
 
 namespace dunor {
 
-namespace {
-
-constexpr const char* kCalcoloNonDisponibile =
-    "Il calcolo dello sbalzo laterale non è ancora disponibile in questa versione.";
-
-}  // namespace
-
 SbalzoLat::SbalzoLat(platform::MdiForm& principale) : FinestraSbalzo(principale, "SbalzoLat") {
     SetCaption("Sbalzo Laterale");
     SSTab1.set_geometry_twips(70, 100, 11800, 6900);
@@ -39,12 +32,6 @@ void SbalzoLat::chkTipoSol_Click() {
 
 void SbalzoLat::RicalcolaCarichi() {
     if (Metodo.ModoCarichi == 1 && Modulo.FormCaricato) AnalisiCarichi("");
-}
-
-void SbalzoLat::Esegui() {
-    // The plausibility first: a finding that stops the run has said so itself.
-    if (!verifica_dati() || casella_vuota()) return;
-    platform::MsgBox(kCalcoloNonDisponibile, platform::vbInformation, Caption());
 }
 
 bool SbalzoLat::verifica_dati() {
