@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
@@ -42,6 +43,11 @@ void SbalzoLat::Esegui() {
     risultati_ = RisultatiSbalzoLat{};
     riverifica_ = RiverificaSbalzoLat{};
     Calcolo.Scarta();
+    // Each run starts from empty bar tables: the bars of an earlier run are not this one's.
+    Armature.NumFerri = 0;
+    Armature.NumStaffe = 0;
+    Armature.Ferri.Dimensiona(risultati_.NumMaxFerri, 6);
+    Armature.Staffe.Dimensiona(risultati_.NumMaxStaffe);
 
     platform::Screen::SetMousePointer(platform::vbHourglass);
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloSbalzoLat));
