@@ -67,6 +67,7 @@ RisultatiSbalzoLat esegui(const DatiSbalzoLat& d, const MaterialiCalcolo& m, con
     if (r.CaricoTotaleCalcolo == 0) return fallita(kNessunCaricoSbalzoLat);
 
     const double sca = mc.SigmaCAmm, ssa = mc.SigmaFeAmm, n = d.CoeffOmog;
+    if (!m.Valido || !(sca > 0 && ssa > 0)) return fallita(kDatiInutilizzabili);
     r.RapportoAsseNeutro = sca / (sca + ssa / n);
     const double xi = r.RapportoAsseNeutro;
     r.CoeffK = std::sqrt(2 / (xi * sca * (1 - xi / 3)));

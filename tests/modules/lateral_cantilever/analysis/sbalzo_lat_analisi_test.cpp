@@ -13,46 +13,16 @@
 #include "common/materials/materiali.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_contrappeso.h"
+#include "tests/modules/lateral_cantilever/sbalzo_lat_calcolo_prova.h"
 
 namespace dunor {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using testing::AreaProva;
+using testing::C25B450C;
+using testing::Fessurata;
 
-MaterialiCalcolo C25B450C() {
-    DatiMateriali m;
-    m.Rck = 300;
-    m.TipoAcciaio = "B450C";
-    m.Fyk = 4500;
-    m.CoeffOmog = 15;
-    m.Copriferro = 2.5;
-    return CalcolaMateriali(m);
-}
-
-// Span 150, cantilever 20, edge beam 30, floor 24/4, ribs 10 at 50, solid band 25, G1 450,
-// G2 150, Q 400, cover 2.5, n 15; T.A. stresses 97.5 and 2600.
-DatiSbalzoLat Sbalzo(int metodo = 1, int alleggerito = 0) {
-    DatiSbalzoLat d;
-    d.MetodoCalcolo = metodo;
-    d.SbalzoAlleggerito = alleggerito;
-    d.LuceSbalzo = 150;
-    d.AltezzaSbalzo = 20;
-    d.BaseTraveBordo = 30;
-    d.AltezzaTraveBordo = 50;
-    d.AltezzaSolaio = 24;
-    d.SpessoreSoletta = 4;
-    d.SpessoreNervatura = 10;
-    d.InterasseTravetti = 50;
-    d.Copriferro = 2.5;
-    d.FasciaPiena = 25;
-    d.CaricoG1 = 450;
-    d.CaricoG2 = 150;
-    d.CaricoQ = 400;
-    d.CoeffOmog = 15;
-    d.SigmaCAmm = 97.5;
-    d.SigmaFeAmm = 2600;
-    return d;
-}
+DatiSbalzoLat Sbalzo(int metodo = 1, int alleggerito = 0) { return testing::SbalzoProva(metodo, alleggerito); }
 
 RisultatiSbalzoLat Esegui(const DatiSbalzoLat& d, OpzioniSbalzoLat o = {}) { return AnalisiSbalzoLat(d, C25B450C(), o); }
 
@@ -119,24 +89,6 @@ Ultimo Fibre(const MaterialiCalcolo& m, double b, double H, double c, double As,
     return u;
 }
 
-// Cracked rectangle b wide, effective depth d, tension bars As, compressed bars As2 at c from
-// the compressed face, under M [kg·m]: the neutral axis from the first moment of the homogenised
-// section, then σc = M x / I and σs = n M (d − x) / I.
-struct Tensioni {
-    double x = 0, sc = 0, ss = 0;
-};
-Tensioni Fessurata(double b, double d, double c, double As, double As2, double n, double M) {
-    const double A = b / 2, B = n * (As + As2), C = -n * (As * d + As2 * c);
-    Tensioni t;
-    t.x = (-B + std::sqrt(B * B - 4 * A * C)) / (2 * A);
-    const double I = b * t.x * t.x * t.x / 3 + n * As2 * std::pow(t.x - c, 2) + n * As * std::pow(d - t.x, 2);
-    t.sc = 100 * M * t.x / I;
-    t.ss = n * 100 * M * (d - t.x) / I;
-    return t;
-}
-
-double Area(int fi) { return kPi * fi * fi / 400; }
-
 // The factors of each method and of the "Favorevole" boxes, the design loads and the ratios of
 // the characteristic combinations; a zero load fails with its message and gives nothing else.
 TEST(AnalisiSbalzoLat, CarichiEFattori) {
@@ -192,9 +144,9 @@ TEST(AnalisiSbalzoLat, TravettoEContrappeso) {
         EXPECT_NEAR(r.MomentoTravetto, s.M, 1e-6 * s.M) << caso;
         EXPECT_NEAR(r.TaglioTravetto, s.V, 1e-9 * s.V) << caso;
         const double Asj = 100 * s.M / (ssa * 0.9 * 17.5);
-        EXPECT_GE(3 * Area(r.DiametroFerriSbalzo), Asj) << caso;
+        EXPECT_GE(3 * AreaProva(r.DiametroFerriSbalzo), Asj) << caso;
         if (r.DiametroFerriSbalzo > 12) {
-            EXPECT_LT(3 * Area(r.DiametroFerriSbalzo - 2), Asj) << caso;
+            EXPECT_LT(3 * AreaProva(r.DiametroFerriSbalzo - 2), Asj) << caso;
         }
         EXPECT_EQ(r.FerriSbalzo, "3ø" + std::to_string(r.DiametroFerriSbalzo));
 
@@ -239,9 +191,9 @@ TEST(AnalisiSbalzoLat, TravettoEContrappeso) {
                                          std::tuple{r.NumFerriInfTrave, r.DiametroFerriInfTrave,
                                                     r.AreaFerroInfTraveNec, r.FerriInfTrave}}) {
             EXPECT_TRUE(n == 2 || n == 3) << caso;
-            EXPECT_GE(n * Area(fi), nec - 1e-6) << caso;
+            EXPECT_GE(n * AreaProva(fi), nec - 1e-6) << caso;
             if (fi > 12) {
-                EXPECT_GT(nec, 3 * Area(fi - 2)) << caso;
+                EXPECT_GT(nec, 3 * AreaProva(fi - 2)) << caso;
             }
             EXPECT_EQ(testo, std::to_string(n) + "ø" + std::to_string(fi));
         }
@@ -267,14 +219,14 @@ TEST(AnalisiSbalzoLat, VerificheSezioni) {
     const RisultatiSbalzoLat leggero = Esegui(Sbalzo(1, 1));
     ASSERT_TRUE(leggero.Riuscito) << leggero.Messaggio;
     ASSERT_EQ(leggero.FerriSbalzo, "3ø12");
-    const Ultimo u = Fibre(m, 10, 20, 2.5, 3 * Area(12), Area(12));
+    const Ultimo u = Fibre(m, 10, 20, 2.5, 3 * AreaProva(12), AreaProva(12));
     EXPECT_NEAR(-leggero.MomentoUltimoSbalzo, u.M, 0.01 * u.M);
     EXPECT_NEAR(leggero.AsseNeutroSbalzo, u.x, 0.02 * u.x);
     EXPECT_NEAR(u.M, 1935, 25);
     EXPECT_GT(leggero.AsseNeutroSbalzo, 4);  // below the topping: the flange would not be there anyway
 
     const RisultatiSbalzoLat pieno = Esegui(Sbalzo(1, 0));
-    const Ultimo up = Fibre(m, 50, 20, 2.5, 3 * Area(12), Area(12));
+    const Ultimo up = Fibre(m, 50, 20, 2.5, 3 * AreaProva(12), AreaProva(12));
     EXPECT_NEAR(-pieno.MomentoUltimoSbalzo, up.M, 0.01 * up.M);
     EXPECT_GT(pieno.VRdSbalzo, 0);
 
@@ -291,11 +243,11 @@ TEST(AnalisiSbalzoLat, VerificheSezioni) {
         const RisultatiSbalzoLat ta = Esegui(Sbalzo(0, alleggerito));
         ASSERT_TRUE(ta.Riuscito) << ta.Messaggio;
         const double b = alleggerito ? 10 : 50;
-        const Tensioni t = Fessurata(b, 17.5, 2.5, AreaFerri(ta.FerriSbalzo), AreaFerri(ta.FerroSingoloSbalzo), 15,
+        const auto t = Fessurata(b, 17.5, 2.5, AreaFerri(ta.FerriSbalzo), AreaFerri(ta.FerroSingoloSbalzo), 15,
                                      ta.MomentoTravetto);
         EXPECT_NEAR(ta.SigmaCSbalzo, t.sc, 1e-3 * t.sc) << alleggerito;
         EXPECT_NEAR(ta.SigmaFeSbalzo, t.ss, 1e-3 * t.ss) << alleggerito;
-        const Tensioni tj = Fessurata(25, 21.5, 2.5, AreaFerri(ta.FerriSupTrave), AreaFerri(ta.FerriInfTrave), 15,
+        const auto tj = Fessurata(25, 21.5, 2.5, AreaFerri(ta.FerriSupTrave), AreaFerri(ta.FerriInfTrave), 15,
                                       ta.MomentoTraveContrappeso);
         EXPECT_NEAR(ta.SigmaCTrave, tj.sc, 1e-3 * tj.sc);
         EXPECT_NEAR(ta.SigmaFeTrave, tj.ss, 1e-3 * tj.ss);
@@ -376,12 +328,15 @@ TEST(AnalisiSbalzoLat, DatiInutilizzabili) {
     grossi.FiMinPrinc = 30;
     DatiSbalzoLat basso = Sbalzo(0);
     basso.AltezzaSbalzo = 5;  // twice the cover
+    DatiSbalzoLat senza_tensione = Sbalzo(0);
+    senza_tensione.SigmaCAmm = 0;
     const std::vector<Caso> casi = {
         {"v > 100", sottile, {}, "Il solaio adiacente non può fare da contrappeso: occorre una zona piena."},
         {"Lateriz 0", Sbalzo(1), senza_blocchi,
          "Il solaio adiacente non può fare da contrappeso: occorre una zona piena."},
         {"diametri", pesante, grossi, "Nessun diametro disponibile soddisfa la verifica. (armatura principale dello sbalzo)"},
         {"h = 2c", basso, {}, "Il calcolo non può essere eseguito con i dati inseriti."},
+        {"sigma 0", senza_tensione, {}, "Il calcolo non può essere eseguito con i dati inseriti."},
     };
     for (const Caso& c : casi) {
         const RisultatiSbalzoLat r = AnalisiSbalzoLat(c.d, C25B450C(), c.o);

@@ -12,33 +12,15 @@
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
+#include "tests/modules/lateral_cantilever/sbalzo_lat_calcolo_prova.h"
 
 namespace dunor {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-double Area(int fi) { return kPi * fi * fi / 400; }
-
-MaterialiCalcolo C25B450C() {
-    DatiMateriali m;
-    m.Rck = 300;
-    m.TipoAcciaio = "B450C";
-    m.Fyk = 4500;
-    m.CoeffOmog = 15;
-    m.Copriferro = 2.5;
-    return CalcolaMateriali(m);
-}
-
-// Span 150, cantilever 20, edge beam 30, floor 24/4, ribs 10 at 50, band 25, 450/150/400.
-DatiSbalzoLat Sbalzo(int metodo) {
-    DatiSbalzoLat d;
-    d.MetodoCalcolo = metodo;
-    d.LuceSbalzo = 150, d.AltezzaSbalzo = 20, d.BaseTraveBordo = 30, d.AltezzaTraveBordo = 50;
-    d.AltezzaSolaio = 24, d.SpessoreSoletta = 4, d.SpessoreNervatura = 10, d.InterasseTravetti = 50;
-    d.Copriferro = 2.5, d.FasciaPiena = 25, d.CaricoG1 = 450, d.CaricoG2 = 150, d.CaricoQ = 400;
-    d.CoeffOmog = 15, d.SigmaCAmm = 97.5, d.SigmaFeAmm = 2600;
-    return d;
-}
+using testing::C25B450C;
+using testing::Fessurata;
+double Area(int fi) { return testing::AreaProva(fi); }
+DatiSbalzoLat Sbalzo(int metodo) { return testing::SbalzoProva(metodo); }
 
 struct Barra {
     const char* tipo;
@@ -72,14 +54,6 @@ StatoArmature Tabelle(const std::vector<Barra>& barre, int fi_st, double passo, 
 const std::vector<Barra> kProgetto = {{"dir_sup", 1, 12, 300}, {"dir_sup", 1, 12, 300}, {"dir_sup", 1, 12, 300},
                                       {"dir_inf", 1, 12, 250}, {"dir_inf", 1, 12, 250}, {"inf_sup", 1, 12, 200},
                                       {"inf_sup", 1, 12, 200}, {"pie_inf", 1, 12, 180}};
-
-// Cracked rectangle b × d, tension bars As, compressed As2 at c, under M [kg·m]: σc and σs.
-std::pair<double, double> Fessurata(double b, double d, double c, double As, double As2, double n, double M) {
-    const double A = b / 2, B = n * (As + As2), C = -n * (As * d + As2 * c);
-    const double x = (-B + std::sqrt(B * B - 4 * A * C)) / (2 * A);
-    const double I = b * x * x * x / 3 + n * As2 * std::pow(x - c, 2) + n * As * std::pow(d - x, 2);
-    return {100 * M * x / I, n * 100 * M * (d - x) / I};
-}
 
 // The run's bars one a row in the layout's order, the strip's last one "pie_inf".
 std::vector<Barra> DalProgetto(const RisultatiSbalzoLat& r) {
@@ -129,7 +103,7 @@ TEST(RiEseguiSbalzoLat, BarreModificate) {
     const RiverificaSbalzoLat v = RiEseguiCalcoliSbalzoLat(d, run, Tabelle(senza_piede, 8, 14, 2));
     EXPECT_EQ(v.AreaPiedeTravetto, 0);
     EXPECT_EQ(v.Risultati.FerriSbalzo, "2ø12+2ø14");
-    const auto [sc, ss] = Fessurata(50, 17.5, 2.5, 2 * Area(12) + 2 * Area(14), 0, 15, run.MomentoTravetto);
+    const auto [x, sc, ss] = Fessurata(50, 17.5, 2.5, 2 * Area(12) + 2 * Area(14), 0, 15, run.MomentoTravetto);
     EXPECT_NEAR(v.Risultati.SigmaCSbalzo, sc, 1e-3 * sc);
     EXPECT_NEAR(v.Risultati.SigmaFeSbalzo, ss, 1e-3 * ss);
 
@@ -138,7 +112,7 @@ TEST(RiEseguiSbalzoLat, BarreModificate) {
     piu_ferro[0] = {"dir_sup", 2, 16, 300};
     const RiverificaSbalzoLat p = RiEseguiCalcoliSbalzoLat(d, run, Tabelle(piu_ferro, 8, 14, 2));
     EXPECT_EQ(p.Risultati.FerriSupTrave, "2ø16+2ø12");
-    const auto [scj, ssj] = Fessurata(25, 21.5, 2.5, 2 * Area(16) + 2 * Area(12), 2 * Area(12), 15,
+    const auto [xj, scj, ssj] = Fessurata(25, 21.5, 2.5, 2 * Area(16) + 2 * Area(12), 2 * Area(12), 15,
                                       run.MomentoTraveContrappeso);
     EXPECT_NEAR(p.Risultati.SigmaFeTrave, ssj, 1e-3 * ssj);
     EXPECT_NEAR(p.Risultati.SigmaCTrave, scj, 1e-3 * scj);
