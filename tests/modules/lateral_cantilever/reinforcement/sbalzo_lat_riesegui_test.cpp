@@ -127,6 +127,17 @@ TEST(RiEseguiSbalzoLat, BarreModificate) {
     due.Staffe.FiBloc(2) = 12, due.Staffe.PasBloc(2) = 5, due.Staffe.BracBloc(2) = 6;
     EXPECT_EQ(RiEseguiCalcoliSbalzoLat(dl, runl, due).Risultati.VRsdTrave, vr2);
 
+    // Every bar deleted: the checks still run, with nothing to resist.
+    StatoArmature vuote = Tabelle({}, 8, 14, 2);
+    vuote.NumStaffe = 0;
+    const RiverificaSbalzoLat nulla = RiEseguiCalcoliSbalzoLat(dl, runl, vuote);
+    ASSERT_TRUE(nulla.Risultati.Riuscito) << nulla.Risultati.Messaggio;
+    EXPECT_TRUE(nulla.Risultati.FerriSupTrave.empty());
+    EXPECT_TRUE(nulla.Risultati.StaffeTrave.empty());
+    EXPECT_EQ(nulla.Risultati.MomentoUltimoTrave, 0);
+    EXPECT_EQ(nulla.Risultati.MomentoUltimoSbalzo, 0);
+    EXPECT_EQ(nulla.Risultati.VRsdTrave, 0);
+
     // Nothing to re-check after a run that failed.
     RisultatiSbalzoLat fallita;
     fallita.Messaggio = "Non è stato individuato alcun carico utile.";
