@@ -289,6 +289,26 @@ TEST(AnalisiSbalzoLat, UnaCorsaTrascritta) {
     EXPECT_DOUBLE_EQ(r.AltezzaInternaTrave, 19);
 }
 
+// The joists balance the strip's moment at the edge beam's axis whatever the solid band: span
+// 150 with band 25 gives 1586.25 kg·m/m (16 cm of rib a metre, w 150), span 200 with band 40
+// 2820 (28 cm, w 75); moments at the band's start (853.1 and 1482.3) would give w 200 and 150.
+TEST(AnalisiSbalzoLat, MomentoDelContrappesoAllAsseDellaTrave) {
+    struct Caso {
+        double L, F, Mc, v;
+        int w;
+    };
+    for (const Caso& c : std::vector<Caso>{{150, 25, 1586.25, 16, 150}, {200, 40, 2820, 28, 75}}) {
+        DatiSbalzoLat d = Sbalzo(1);
+        d.LuceSbalzo = c.L, d.FasciaPiena = c.F;
+        const RisultatiSbalzoLat r = Esegui(d);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        EXPECT_NEAR(r.MomentoContrappeso, c.Mc, 1e-9) << c.L;
+        EXPECT_EQ(r.LarghezzaNervatureNec, c.v) << c.L;
+        EXPECT_EQ(r.InterasseContrappeso, c.w) << c.L;
+        EXPECT_DOUBLE_EQ(r.LunghezzaTraveContrappeso, c.F + 150);
+    }
+}
+
 // The stirrup search: the least diameter whose spacing reaches the minimum; when the caps hold
 // the spacing below it, the third repeat goes back to the first diameter; past 30 it fails.
 TEST(AnalisiSbalzoLat, RicercaStaffe) {
