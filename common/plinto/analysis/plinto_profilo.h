@@ -1,0 +1,27 @@
+#pragma once
+// The little that tells apart the two modules on one footing record: their index, window name,
+// project extension, the keys of their blocks in "Dunor.ini" and "Dunor.cfg", the caption, and
+// the meaning of the body's X-side line of the column offset, and how the soil beside the sloped
+// faces is weighed.
+#include "common/plinto/analysis/plinto_geometria.h"
+
+namespace dunor {
+
+// What 1 means on the body's line of the X side of the column offset.
+enum class LatoEccXNelFile {
+    UnoSinistra,  // 1 "Sinistra", 0 "Destra"
+    UnoDestra,    // 1 "Destra", 0 "Sinistra"
+};
+
+struct ProfiloPlinto {
+    int Modulo;                // index in the module table
+    const char* Finestra;      // the window's Name
+    const char* Estensione;    // the projects' extension
+    const char* ChiaveIni;     // the header of its block of "Dunor.ini"
+    const char* ChiaveCfg;     // the header of its block of "Dunor.cfg"
+    const char* Titolo;        // the window's caption before a project is loaded
+    LatoEccXNelFile LatoEccX;  // the convention of the body's X-side line
+    TerrenoSulleFacce Facce;   // the soil beside the sloped faces in box 49
+};
+
+}  // namespace dunor
