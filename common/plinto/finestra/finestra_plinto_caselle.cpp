@@ -303,6 +303,8 @@ void FinestraPlinto::AbilitaTerreno() {
         // Under limit states the soil parameters always count.
         if (Metodo.MetodoCalcolo == 1) parametri();
     }
+    if (profilo_.SicurezzaSpentaConCaricoDato)
+        abilita(kPlCoeffSicurezza, Metodo.MetodoCalcolo != 1 && CheckSigTer.Value() != platform::vbChecked);
 }
 
 void FinestraPlinto::ComboBox1_Click() {

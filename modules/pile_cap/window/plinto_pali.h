@@ -2,7 +2,7 @@
 // The pile-cap window "PlintoPali" (module 8, projects ".plp"): the shared footing window's
 // tabs, boxes, switches, lists, project body and preview with the pile cap's names and keys.
 // Line 12 of its body is 1 for "Destra"; the soil beside the sloped faces counts up to the
-// ground. The main window does not reach it: module 8's row names no window.
+// ground; a given service pressure switches the safety factor off. The main window does not reach it: module 8's row names no window.
 #include <memory>
 
 #include "common/plinto/finestra/finestra_plinto.h"
@@ -17,7 +17,8 @@ inline constexpr ProfiloPlinto kProfiloPlintoPali{kModuloPlintoPali,
                                                   "***8",
                                                   "Plinto Diretto",
                                                   LatoEccXNelFile::UnoDestra,
-                                                  TerrenoSulleFacce::FinoAlPianoCampagna};
+                                                  TerrenoSulleFacce::FinoAlPianoCampagna,
+                                                  true};
 
 // What "Esegui" tells the user while the pile cap has no run.
 inline constexpr const char* kAvvisoCalcoloPlintoPali = "Il calcolo del plinto su pali non è disponibile.";

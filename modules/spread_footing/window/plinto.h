@@ -35,7 +35,8 @@ inline constexpr ProfiloPlinto kProfiloPlintoDiretto{kModuloPlinto,
                                                      "***7",
                                                      "Plinto Diretto",
                                                      LatoEccXNelFile::UnoSinistra,
-                                                     TerrenoSulleFacce::SoloSopraLaSommita};
+                                                     TerrenoSulleFacce::SoloSopraLaSommita,
+                                                     false};
 
 class Plinto final : public FinestraPlinto, public ConAggiornaValori, public ConSalvaConfigFerri {
 public:
