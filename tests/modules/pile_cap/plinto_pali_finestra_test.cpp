@@ -231,6 +231,7 @@ TEST_F(SessionePlintoPali, SalvaRiapriEConfrontoConIlPlintoDiretto) {
     apri();
     riempi(w());
     ASSERT_TRUE(salva("p.plp"));
+    dunor().OpzTA.click();  // the main window on the other method: the project brings its own
     riapri("p.plp");
     EXPECT_EQ(box(kPlLarghezzaPlinto), "260");
     EXPECT_EQ(box(kPlCoesioneTerreno), "0,25");
@@ -253,6 +254,8 @@ TEST_F(SessionePlintoPali, SalvaRiapriEConfrontoConIlPlintoDiretto) {
     EXPECT_EQ(rt::trim(p[16 + kFavFv_q]), "1");
     EXPECT_EQ(rt::trim(p[11]), "0") << "offset to the left";
     chiudi();
+    EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
+    EXPECT_EQ(Percorsi.EstensioneModulo, "");
 
     dunor().MNU_Struttura[kModuloPlinto].click();
     auto* diretto = dynamic_cast<Plinto*>(Modulo.FormModulo);
