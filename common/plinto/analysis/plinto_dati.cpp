@@ -1,4 +1,4 @@
-#include "modules/spread_footing/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_dati.h"
 
 namespace dunor {
 

@@ -5,7 +5,7 @@
 // sheet all read this one result, so none of them depends on whether the preview was drawn.
 //
 // Frame: origin at the footing's centre in plan, X towards "Destra", Y towards "Alto" [cm].
-#include "modules/spread_footing/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_dati.h"
 
 namespace dunor {
 
@@ -67,7 +67,17 @@ struct GeometriaDelPlinto {
     double MomentoYTot = 0;
 };
 
+// How the soil beside the sloped faces counts in the soil's weight.
+enum class TerrenoSulleFacce {
+    // Only once the ground is above the footing's top, then all of it at once.
+    SoloSopraLaSommita,
+    // Up to the lower of the ground and the top: the footing's plan times the depth of soil over
+    // the step, less the concrete of the sloped part up to that level; continuous in the depth.
+    FinoAlPianoCampagna,
+};
+
 // The geometry of the footing the record describes, γc the unit weight of the concrete.
-GeometriaDelPlinto GeometriaPlinto(const DatiPlinto& d, double peso_spec_cls = kPesoSpecClsPlinto);
+GeometriaDelPlinto GeometriaPlinto(const DatiPlinto& d, double peso_spec_cls = kPesoSpecClsPlinto,
+                                   TerrenoSulleFacce facce = TerrenoSulleFacce::SoloSopraLaSommita);
 
 }  // namespace dunor

@@ -1,10 +1,10 @@
-#include "modules/spread_footing/analysis/plinto_file.h"
+#include "common/plinto/analysis/plinto_file.h"
 
 #include <iterator>
 #include <string>
 
 #include "common/util/corpo_progetto.h"
-#include "modules/spread_footing/analysis/plinto_input.h"
+#include "common/plinto/analysis/plinto_input.h"
 
 namespace dunor {
 
@@ -37,13 +37,23 @@ constexpr VoceOpzione kOpzioniPlinto[] = {
 };
 static_assert(std::size(kOpzioniPlinto) == kRigheOpzioniPlinto);
 
+// The record keeps 1 for "Sinistra"; a file whose line means "Destra" has it the other way.
+void ConvenzioneLatoX(DatiPlinto& d, LatoEccXNelFile lato) {
+    if (lato == LatoEccXNelFile::UnoDestra) d.EccSinistra = d.EccSinistra != 0 ? 0 : 1;
+}
+
 }  // namespace
 
-void ScriviCorpoPlinto(rt::TextFileWriter& f, const DatiPlinto& d) { ScriviRigheCorpo(f, d, righe_corpo); }
+void ScriviCorpoPlinto(rt::TextFileWriter& f, const DatiPlinto& d, LatoEccXNelFile lato) {
+    DatiPlinto w = d;
+    ConvenzioneLatoX(w, lato);
+    ScriviRigheCorpo(f, w, righe_corpo);
+}
 
-DatiPlinto LeggiCorpoPlinto(rt::TextFileReader& f, char sep) {
+DatiPlinto LeggiCorpoPlinto(rt::TextFileReader& f, char sep, LatoEccXNelFile lato) {
     DatiPlinto d =
         LeggiRigheCorpo<DatiPlinto>(f, kRigheCorpoPlinto, "the footing's body needs", sep, TestoLettoPlinto, righe_corpo);
+    ConvenzioneLatoX(d, lato);
     AcquisisciParametriPlinto(d);
     return d;
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "modules/spread_footing/analysis/plinto_dati.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {

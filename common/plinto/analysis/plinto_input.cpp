@@ -1,4 +1,4 @@
-#include "modules/spread_footing/analysis/plinto_input.h"
+#include "common/plinto/analysis/plinto_input.h"
 
 #include <algorithm>
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/bars/tabelle_ferri.h"
 #include "common/caselle_finestra.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
@@ -11,9 +10,9 @@
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_unita.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
-#include "modules/spread_footing/analysis/plinto_input.h"
-#include "modules/spread_footing/window/plinto.h"
+#include "common/plinto/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_input.h"
+#include "common/plinto/finestra/finestra_plinto.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -102,7 +101,7 @@ constexpr RigaCarico kRigheCarichi[6][3] = {
 
 }  // namespace
 
-void Plinto::crea_caselle() {
+void FinestraPlinto::crea_caselle() {
     for (int f = 0; f < 6; ++f) frmCarichi.add(f, SSTab1.page(3)).SetCaption(kTitoliCarichi[f]);
     platform::Container* riquadri[] = {&frm_cls, &frm_fer, &frmPlinto, &frmSottoplinto, &frmPilastro,
                                        &frmEccX, &frmEccY, &frmTerreno, nullptr};
@@ -188,7 +187,7 @@ void Plinto::crea_caselle() {
 }
 
 // The material frames of the method: the list and the boxes at steps of 420 twips below it.
-void Plinto::disponi_materiali() {
+void FinestraPlinto::disponi_materiali() {
     const bool sl = Metodo.MetodoCalcolo == 1;
     for (int i : {1, 2, 3, 4}) {
         TXT_Dati[i].SetVisible(!sl);
@@ -228,24 +227,24 @@ void Plinto::disponi_materiali() {
     }
 }
 
-void Plinto::abilita(platform::Control& c, bool si) {
+void FinestraPlinto::abilita(platform::Control& c, bool si) {
     c.SetEnabled(si);
     if (dynamic_cast<platform::TextBox*>(&c)) c.SetBackColor(si ? platform::vbWindowBackground : kGrigioPlinto);
 }
 
-void Plinto::abilita(int i, bool si) {
+void FinestraPlinto::abilita(int i, bool si) {
     abilita(TXT_Dati[i], si);
     // A locked box stays grey whatever its enabled state.
     if (TXT_Dati[i].Locked()) TXT_Dati[i].SetBackColor(kGrigioPlinto);
 }
 
-void Plinto::scrivi_casella(int i, const std::string& testo) {
+void FinestraPlinto::scrivi_casella(int i, const std::string& testo) {
     if (TXT_Dati[i].Text() != testo) TXT_Dati[i].SetText(testo);
 }
 
-void Plinto::scrivi_valore(int i, double v) { scrivi_casella(i, TestoCasellaPlinto(i, v, rt::decimal_separator())); }
+void FinestraPlinto::scrivi_valore(int i, double v) { scrivi_casella(i, TestoCasellaPlinto(i, v, rt::decimal_separator())); }
 
-void Plinto::OpzioneMetodo() {
+void FinestraPlinto::OpzioneMetodo() {
     dati_.MetodoCalcolo = Metodo.MetodoCalcolo == 1 ? 1 : 0;
     disponi_materiali();
     const bool sl = dati_.MetodoCalcolo == 1;
@@ -254,7 +253,7 @@ void Plinto::OpzioneMetodo() {
     AbilitaTerreno();
 }
 
-void Plinto::OpzioneTensioni() {
+void FinestraPlinto::OpzioneTensioni() {
     const bool automatico = Metodo.ModoTensioni == 1;
     dati_.ModoTensioni = automatico ? 1 : 0;
     for (int i : {1, 2, 3, 4, 5, 6, 31, 32, 33}) {
@@ -265,7 +264,7 @@ void Plinto::OpzioneTensioni() {
     if (automatico && Modulo.FormCaricato) AggiornaMateriali();
 }
 
-void Plinto::AggiornaUniMis() {
+void FinestraPlinto::AggiornaUniMis() {
     const bool si = Unita.SistemaUniMis == "SI";
     Unita.UMForza = si ? "[daN" : "[kg";
     Unita.UMForzaTon = si ? "[kN" : "[t";
@@ -276,7 +275,7 @@ void Plinto::AggiornaUniMis() {
     for (int i : {37, 38, 41, 42, 46, 47}) LB_UniMis[i].SetCaption(si ? "[daNm]" : "[kgm]");
 }
 
-void Plinto::AbilitaTerreno() {
+void FinestraPlinto::AbilitaTerreno() {
     const auto parametri = [this] {
         ComboBox1.SetEnabled(true);
         if (ComboBox1.Text() == "Argilla") {
@@ -304,9 +303,11 @@ void Plinto::AbilitaTerreno() {
         // Under limit states the soil parameters always count.
         if (Metodo.MetodoCalcolo == 1) parametri();
     }
+    if (profilo_.SicurezzaSpentaConCaricoDato)
+        abilita(kPlCoeffSicurezza, Metodo.MetodoCalcolo != 1 && CheckSigTer.Value() != platform::vbChecked);
 }
 
-void Plinto::ComboBox1_Click() {
+void FinestraPlinto::ComboBox1_Click() {
     const std::string t = ComboBox1.Text();
     dati_.TipoTerreno = t;
     if (t == "Sabbia") {
@@ -325,19 +326,19 @@ void Plinto::ComboBox1_Click() {
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 
-void Plinto::OpDren_Click() {
+void FinestraPlinto::OpDren_Click() {
     dati_.CondizioniDrenate = 1;
     abilita(kPlModuloEo, false);
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 
-void Plinto::OpNonDren_Click() {
+void FinestraPlinto::OpNonDren_Click() {
     dati_.CondizioniDrenate = 0;
     abilita(kPlModuloEo, true);
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 
-void Plinto::CheckFalda_Click() {
+void FinestraPlinto::CheckFalda_Click() {
     if (CheckFalda.Value() != platform::vbChecked) {
         abilita(kPlProfonditaFalda, false);
         abilita(kPlPesoTerrenoSaturo, false);
@@ -351,13 +352,13 @@ void Plinto::CheckFalda_Click() {
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 
-void Plinto::CheckSigTer_Click() {
+void FinestraPlinto::CheckSigTer_Click() {
     AbilitaTerreno();
     dati_.CaricoLimiteEsercizio = CheckSigTer.Value();
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 
-void Plinto::OpEcc_Click() {
+void FinestraPlinto::OpEcc_Click() {
     dati_.EccSinistra = OpEccSinL.Value() ? 1 : 0;
     dati_.EccAlto = OpEccAlto.Value() ? 1 : 0;
     if (!Modulo.FormCaricato) return;
@@ -366,7 +367,7 @@ void Plinto::OpEcc_Click() {
     Anteprima(kAnteprimaPlintoNessuna);
 }
 
-void Plinto::Esclusioni_Click() {
+void FinestraPlinto::Esclusioni_Click() {
     dati_.EscludiSporgenzaX = ChkSporEccX.Value();
     dati_.EscludiSporgenzaY = ChkSporEccY.Value();
     dati_.EscludiCordolo = ChkCordolo.Value();
@@ -377,12 +378,12 @@ void Plinto::Esclusioni_Click() {
     Anteprima(kAnteprimaPlintoNessuna);
 }
 
-void Plinto::chkFav_Click(int k) {
+void FinestraPlinto::chkFav_Click(int k) {
     dati_.Favorevole[k] = chkFav[k].Value();
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 
-void Plinto::TXT_Dati_KeyPress(int i, int& k) {
+void FinestraPlinto::TXT_Dati_KeyPress(int i, int& k) {
     if (k == 13) {
         k = 0;
         const int dopo = ProssimaCasellaPlinto(SSTab1.Tab(), Metodo.MetodoCalcolo == 1, i,
@@ -397,7 +398,7 @@ void Plinto::TXT_Dati_KeyPress(int i, int& k) {
         ScriviBarraStato("Valore negativo non ammesso in questa casella.");
 }
 
-void Plinto::TXT_Dati_GotFocus(int i) {
+void FinestraPlinto::TXT_Dati_GotFocus(int i) {
     TXT_Dati[i].SetSelStart(0);
     TXT_Dati[i].SetSelLength(static_cast<int>(TXT_Dati[i].Text().size()));
     Anteprima(i);
@@ -405,7 +406,7 @@ void Plinto::TXT_Dati_GotFocus(int i) {
 
 // A box that limits another (the footing's sides and height, the column's) corrects that one
 // once it is left: corrected at every key, typing a side digit by digit would wipe the offset.
-void Plinto::TXT_Dati_LostFocus(int i) {
+void FinestraPlinto::TXT_Dati_LostFocus(int i) {
     if (!Modulo.FormCaricato) return;
     if (i == kPlLarghezzaPlinto || i == kPlLarghezzaPilastro)
         if (auto e = EccentricitaLimitata(dati_, kPlEccentricitaX)) scrivi_valore(kPlEccentricitaX, *e);
@@ -415,7 +416,7 @@ void Plinto::TXT_Dati_LostFocus(int i) {
         if (auto r = RisegaLimitata(dati_)) scrivi_valore(kPlAltezzaRisega, *r);
 }
 
-void Plinto::TXT_Dati_Change(int i) {
+void FinestraPlinto::TXT_Dati_Change(int i) {
     const std::string testo = TXT_Dati[i].Text();
     if (Modulo.FormCaricato && testo != dati_.TestoDati[i]) Modulo.DatiModificati = true;
     dati_.TestoDati[i] = testo;
@@ -439,7 +440,7 @@ void Plinto::TXT_Dati_Change(int i) {
     Anteprima(i);
 }
 
-void Plinto::abilita_dipendenti() {
+void FinestraPlinto::abilita_dipendenti() {
     if (CheckFalda.Value() == platform::vbChecked && TXT_Dati[kPlProfonditaFalda].Enabled())
         abilita(kPlPesoTerreno, dati_.ProfonditaFalda != 0);
     if (CheckFalda.Value() != platform::vbChecked && CheckSigTer.Value() != platform::vbChecked)
@@ -451,18 +452,18 @@ void Plinto::abilita_dipendenti() {
         c->SetEnabled(ey);
 }
 
-void Plinto::aggiorna_pesi() {
+void FinestraPlinto::aggiorna_pesi() {
     if (in_pesi_) return;
     in_pesi_ = true;
-    const GeometriaDelPlinto g = GeometriaPlinto(dati_);
+    const GeometriaDelPlinto g = GeometriaPlinto(dati_, kPesoSpecClsPlinto, profilo_.Facce);
     scrivi_valore(kPlPesoPlinto, g.PesoPlinto);
     scrivi_valore(kPlPesoTerrenoSovrastante, g.PesoTerrenoSovrastante);
     in_pesi_ = false;
 }
 
-void Plinto::materiali_al_programma() { MaterialiDelModulo(dati_); }
+void FinestraPlinto::materiali_al_programma() { MaterialiDelModulo(dati_); }
 
-BloccoMaterialiProgramma<DatiPlinto> Plinto::blocco_materiali() {
+BloccoMaterialiProgramma<DatiPlinto> FinestraPlinto::blocco_materiali() {
     return BloccoMaterialiDelProgramma({kPlSigmaCAmm, kPlSigmaFeAmm, kPlRck, kPlFcd, kPlTauRd, kPlFctd, kPlFyk, kPlFyd},
                                        dati_,
                                        Combo1,
@@ -471,14 +472,14 @@ BloccoMaterialiProgramma<DatiPlinto> Plinto::blocco_materiali() {
                                        [this] { materiali_al_programma(); });
 }
 
-void Plinto::AggiornaMateriali() { blocco_materiali().scrivi_tensioni(TensioniAutomatichePlinto(dati_.Rck)); }
+void FinestraPlinto::AggiornaMateriali() { blocco_materiali().scrivi_tensioni(TensioniAutomatichePlinto(dati_.Rck)); }
 
-void Plinto::AttivaCombo() {
+void FinestraPlinto::AttivaCombo() {
     blocco_materiali().AttivaCombo(VoceAcciaioPlinto(dati_.Fyk), VoceClassePlinto(dati_.Rck));
 }
 
-void Plinto::Combo1_Click() { blocco_materiali().Combo1_Click(); }
+void FinestraPlinto::Combo1_Click() { blocco_materiali().Combo1_Click(); }
 
-void Plinto::Combo2_Click() { blocco_materiali().Combo2_Click(); }
+void FinestraPlinto::Combo2_Click() { blocco_materiali().Combo2_Click(); }
 
 }  // namespace dunor

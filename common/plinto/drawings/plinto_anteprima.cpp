@@ -1,4 +1,4 @@
-#include "modules/spread_footing/drawings/plinto_anteprima.h"
+#include "common/plinto/drawings/plinto_anteprima.h"
 
 #include <algorithm>
 #include <cmath>

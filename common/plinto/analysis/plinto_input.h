@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/materials/tabella_materiali.h"
-#include "modules/spread_footing/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_dati.h"
 
 namespace dunor {
 
