@@ -85,6 +85,15 @@ TEST_F(FinestraVolta, TastiEInvio) {
     EXPECT_EQ(box(kVoPressioneVento), "80") << "no input of the vault is negative";
     EXPECT_TRUE(Modulo.DatiModificati);
 
+    // Letters, the minus and a second separator, in every box the user can type into.
+    dunor().Op_Tensioni1.click();
+    for (int i = 0; i < kNumCampiVolta; ++i) {
+        scrivi(i, "x1-2,3.4e", false);
+        EXPECT_EQ(box(i), "12,34") << i;
+        EXPECT_DOUBLE_EQ(ValoreDellaCasella(kCampiCaselleVolta, w().dati(), i), 12.34) << i;
+    }
+    dunor().Op_Tensioni2.click();
+
     struct Caso {
         int da, a;
     };
