@@ -2,7 +2,8 @@
 // every word clears the tag, "Nuovo" empties the boxes, the drawing words refuse while no sheet
 // stands; with a sheet: "Disegno" records it with the vault's origin and an empty zoom history,
 // the zoom words and their history, the zoom window dragged either way, "Chiudi Vista" with and
-// without the report button, "DXF" under the project's base name, and a run clearing the sheet.
+// without the report button, "DXF" under the project's base name, the printout, and a run clearing
+// the sheet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -194,6 +195,10 @@ TEST_F(ComandiVolta, FacceEDxf) {
     EXPECT_EQ(linee, 4u);
     EXPECT_NE(testo.find("ENTITIES"), std::string::npos);
     EXPECT_NE(testo.find("EOF"), std::string::npos);
+
+    // The printout of the sheet goes to a page (a PDF in "Doc" where no printer is).
+    w().Invia("Stampa Disegno");
+    EXPECT_FALSE(w().UltimaStampa().empty());
 
     // A run leaves no earlier sheet current.
     dunor().BarraStrum.click_button(27);
