@@ -18,6 +18,7 @@
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "modules/stair_slab/window/scala.h"
 #include "modules/steel_buckling/window/acciaio.h"
+#include "modules/thin_vault/window/volta.h"
 
 namespace dunor {
 
@@ -59,6 +60,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloScala, [](platform::MdiForm& p) { return std::make_unique<ScalaR>(p); });
     RegistraFinestra(kModuloScalaG, [](platform::MdiForm& p) { return std::make_unique<ScalaG>(p); });
     RegistraFinestra(kModuloPilastri, [](platform::MdiForm& p) { return std::make_unique<Pilastri>(p); });
+    RegistraFinestra(kModuloVolta, [](platform::MdiForm& p) { return std::make_unique<Volta4f>(p); });
 }
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {
