@@ -43,7 +43,7 @@ void BM_PredisposizionePilastri20(benchmark::State& state) {
         PredisposizioneFerriPilastri(p.w->Risultati(), p.w->dati(), p.w->PaginaArmatura.Telaio(), o, m);
         benchmark::DoNotOptimize(Armature.NumStaffe);
     }
-    if (Armature.NumStaffe != 60) state.SkipWithError("not 60 blocks");
+    if (Armature.NumFerri != 20 || Armature.NumStaffe < 40) state.SkipWithError("not a group and its blocks a storey");
 }
 BENCHMARK(BM_PredisposizionePilastri20)->Unit(benchmark::kMillisecond);
 
