@@ -179,6 +179,7 @@ void Sezionatore::ferri(int i, double xc, double yc, double H, double B, const s
         pic_.set_fill_color(platform::qb_color(j == a_.FerroSel ? kRossoChiaro : kRosso));
         pic_.set_fill_style(platform::FillStyle::Solid);
         pic_.circle(x, -y, e, platform::qb_color(kRosso));
+        pic_.set_fill_style(platform::FillStyle::Transparent);
         pic_.set_fore_color(platform::qb_color(0));
         const bool basso = k < in_basso;
         p_.testo(x - pic_.text_width("00") / 2, basso ? y + 15 * px : y - 6 * px, std::to_string(j));
@@ -259,6 +260,8 @@ void Sezionatore::piano(int i, double& yc) {
     p_.testo(30, yt + 20 * px, "SEZIONE LIVELLO " + std::to_string(i));
     pic_.box(xl, -yb, xr, -yt, platform::RGB(227, 227, 227), true);
     pic_.set_draw_width(1);
+    // Only the dots are filled: the outline leaves the concrete's grey.
+    pic_.set_fill_style(platform::FillStyle::Transparent);
     pic_.box(xl, -yb, xr, -yt, platform::qb_color(kAzzurro));
     dimensioni(xl, xc, yb, yc, H, B);
     p_.colore = platform::qb_color(kRosso);
@@ -307,7 +310,9 @@ SezioniPilastri DisegnaSezioniPilastri(platform::Surface& pic, const StatoPilast
     pic.set_fill_style(platform::FillStyle::Solid);
     pic.set_font_name("Arial");
     pic.set_font_size(7);
-    double yc = 50 * d.px;
+    // The running centre starts 50 pixels up, lower only as far as the top storey's caption needs
+    // to clear the title band (20 pixels under the scale top).
+    double yc = std::min(50 * d.px, at(s.AltezzaSez, n) / 2 + 20 * d.px);
     for (int i = n; i >= 1; --i) d.piano(i, yc);
     pic.set_draw_width(1);
     return r;

@@ -22,19 +22,26 @@ constexpr double kTwipsPx = 15;
 constexpr double kLarghezzaSezioni = 450;
 constexpr double kAltezzaStriscia = 23;
 
-// The caption of the sections' bitmap, centred, its top two text heights above the bottom.
-void Didascalia(platform::Surface& pic, int colore) {
+// The caption of the sections' bitmap, centred, its top two text heights above the bottom; with
+// `nascondi` its place painted over in the picture's colour, so the screen does not show it.
+void Didascalia(platform::Surface& pic, bool nascondi) {
     pic.set_font_name("Arial");
     pic.set_font_size(6.75);
     pic.set_font_bold(true);
     const std::string t = "Sezioni dei pilastri";
     const double h = pic.text_height(t);
-    pic.set_current_x(pic.scale_left() + (pic.scale_width() - pic.text_width(t)) / 2);
-    pic.set_current_y(pic.scale_top() + pic.scale_height() - 2 * h);
-    const platform::Color prima = pic.fore_color();
-    pic.set_fore_color(platform::qb_color(colore));
-    pic.print(t, false);
-    pic.set_fore_color(prima);
+    const double x = pic.scale_left() + (pic.scale_width() - pic.text_width(t)) / 2;
+    const double y = pic.scale_top() + pic.scale_height() - 2 * h;
+    if (nascondi) {
+        pic.box(x, y, x + pic.text_width(t), y + h, pic.back_color(), true);
+    } else {
+        const platform::Color prima = pic.fore_color();
+        pic.set_fore_color(platform::qb_color(0));
+        pic.set_current_x(x);
+        pic.set_current_y(y);
+        pic.print(t, false);
+        pic.set_fore_color(prima);
+    }
     pic.set_font_bold(false);
 }
 
@@ -120,6 +127,8 @@ void PaginaArmaturaPilastri::SettaggioVistaArmature() {
     const LayoutArmaturaPilastri l = LayoutVistaArmaturaPilastri(SW, SH, VScroll5.width_twips() / kTwipsPx);
     for (auto [pic, r] : {std::pair{&PicArm3, l.PicArm3}, {&PicArm1, l.PicArm1}, {&PicArm5, l.PicArm5}}) {
         PosizionaPx(*pic, r);
+        pic->SetBackColor(platform::qb_color(15));
+        pic->set_back_color(platform::qb_color(15));
         pic->set_auto_redraw(true);
         pic->cls();
         pic->SetVisible(true);
@@ -156,9 +165,9 @@ void PaginaArmaturaPilastri::VistaSezioni() {
     o.ScaleTop = top1_;
     PicArm1.set_auto_redraw(true);
     sezioni_ = DisegnaSezioniPilastri(PicArm1, *s_, telaio_, Armature, o, sezioni_.LivelloFerro);
-    Didascalia(PicArm1, 0);
+    Didascalia(PicArm1, false);
     salva(PicArm1, "_Sez.bmp", "11-VS");
-    Didascalia(PicArm1, 15);
+    Didascalia(PicArm1, true);
     PicArm1.set_fill_style(platform::FillStyle::Transparent);
     BandaTitolo(PicArm1, PicArm1.scale_left(), PicArm1.scale_top(), PicArm1.scale_width(), "Sezioni pilastro");
 }
@@ -173,8 +182,10 @@ void PaginaArmaturaPilastri::VistaBarraArm() {
 void PaginaArmaturaPilastri::RidisegnaFerri() {
     if (!s_) return;
     PicArm5.set_auto_redraw(true);
-    elevazione_ = DisegnaElevazionePilastri(PicArm5, *s_, telaio_, Armature, OpzioniModulo.AltTesto, top5_,
-                                            elevazione_.LivelloStaffa);
+    // The markers' texts at the drawings' height, and never below 12 pixels on the screen.
+    const double h_testo = std::max(OpzioniModulo.AltTesto, 12.0 * kLarghezzaElevazionePilastri /
+                                                                 std::max(1, PicArm5.width_pixels()));
+    elevazione_ = DisegnaElevazionePilastri(PicArm5, *s_, telaio_, Armature, h_testo, top5_, elevazione_.LivelloStaffa);
     VistaSezioni();
     // The painter draws on the elevation, a picture box of the window.
     Vista.PicArmatura = &PicArm5;
