@@ -83,11 +83,14 @@ TEST_F(ArmaturaPilastri, SeiPianiATreMisure) {
     EXPECT_FALSE(w().SSTab1.Visible());
     const TelaioPilastri telaio = w().PaginaArmatura.Telaio();
     std::vector<double> scale;
-    for (double larghezza : {900.0, 1300.0, 1920.0}) {
+    // Elevation pictures 584, 900 and 1465 pixels wide (the sections take 455 beside them).
+    for (int elevazione : {584, 900, 1465}) {
+        const double larghezza = elevazione + 455;
         w().SetWindowState(platform::vbNormal);
-        w().Move(0, 0, larghezza * 15, 760 * 15);
+        w().Move(0, 0, larghezza * 15 + (w().Width() - w().client_width_twips()), 760 * 15);
         w().PaginaArmatura.SettaggioVistaArmature();
         w().PaginaArmatura.RidisegnaFerri();
+        ASSERT_EQ(w().PicArm5.width_pixels(), elevazione);
         const TelaioPilastri& t = w().PaginaArmatura.Telaio();
         EXPECT_EQ(t.YBasePilastro, telaio.YBasePilastro);
         EXPECT_EQ(t.Piede, telaio.Piede);
