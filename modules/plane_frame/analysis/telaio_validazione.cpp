@@ -14,22 +14,32 @@ std::string testo(double v) { return rt::number_text(v); }
 
 std::string campata(int j) { return std::to_string(j) + "-" + std::to_string(j + 1); }
 
+// The bound a length past it is named with.
+std::string massimo(double v) {
+    return v > kMassimaMisuraTelaio ? " (massimo " + testo(kMassimaMisuraTelaio) + " cm)" : std::string();
+}
+
 RilievoTelaio non_ammesso(const std::string& rilievo, int scheda, const std::string& acapo) {
     return {rilievo + acapo + acapo + "Valore non ammesso.", scheda, -1, false};
 }
 
-// A negative width or depth of a beam or a column: the first one, storey by storey.
-std::optional<RilievoTelaio> sezione_negativa(const DatiTelaio& d, const std::string& acapo) {
+bool fuori(double v) { return v < 0 || v > kMassimaMisuraTelaio; }
+
+// A width or depth of a beam or a column that is negative or past any frame: the first one,
+// storey by storey.
+std::optional<RilievoTelaio> sezione_non_ammessa(const DatiTelaio& d, const std::string& acapo) {
     for (int i = 1; i <= d.NumImpalcati; ++i) {
         for (int j = 1; j <= d.NumCampate; ++j)
-            if (V(d.BaseTrave[i][j]) < 0 || V(d.AltezzaTrave[i][j]) < 0)
+            if (fuori(V(d.BaseTrave[i][j])) || fuori(V(d.AltezzaTrave[i][j])))
                 return non_ammesso("Piano " + std::to_string(i) + ",  Trave " + campata(j) + ": sezione " +
-                                       testo(V(d.BaseTrave[i][j])) + " x " + testo(V(d.AltezzaTrave[i][j])) + ".",
+                                       testo(V(d.BaseTrave[i][j])) + " x " + testo(V(d.AltezzaTrave[i][j])) +
+                                       " cm.",
                                    kSchedaTraviTelaio, acapo);
         for (int j = 1; j <= d.NumPilastri; ++j)
-            if (V(d.BaseRitto[i][j]) < 0 || V(d.AltezzaRitto[i][j]) < 0)
+            if (fuori(V(d.BaseRitto[i][j])) || fuori(V(d.AltezzaRitto[i][j])))
                 return non_ammesso("Piano " + std::to_string(i) + ",  Pilastro " + std::to_string(j) + ": sezione " +
-                                       testo(V(d.BaseRitto[i][j])) + " x " + testo(V(d.AltezzaRitto[i][j])) + ".",
+                                       testo(V(d.BaseRitto[i][j])) + " x " + testo(V(d.AltezzaRitto[i][j])) +
+                                       " cm.",
                                    kSchedaRittiTelaio, acapo);
     }
     return std::nullopt;
@@ -42,14 +52,14 @@ std::optional<RilievoTelaio> VerificaDatiTelaio(const DatiTelaio& d, const std::
         if (vuoto(d.TestoDati[static_cast<std::size_t>(i)]))
             return RilievoTelaio{kMessaggioCampoVuotoTelaio, kSchedaDatiTelaio, i, true};
     for (int j = 1; j <= d.NumCampate; ++j)
-        if (!(V(d.LuceTrave[j]) > 0))
-            return non_ammesso("Luce trave " + campata(j) + " = " + testo(V(d.LuceTrave[j])) + ".", kSchedaTraviTelaio,
+        if (const double l = V(d.LuceTrave[j]); !(l > 0) || l > kMassimaMisuraTelaio)
+            return non_ammesso("Luce trave " + campata(j) + " = " + testo(l) + massimo(l) + ".", kSchedaTraviTelaio,
                                acapo);
     for (int i = 1; i <= d.NumImpalcati; ++i)
-        if (!(V(d.LuceRitto[i]) > 0))
-            return non_ammesso("Luce ritto " + std::to_string(i) + " = " + testo(V(d.LuceRitto[i])) + ".",
+        if (const double h = V(d.LuceRitto[i]); !(h > 0) || h > kMassimaMisuraTelaio)
+            return non_ammesso("Luce ritto " + std::to_string(i) + " = " + testo(h) + massimo(h) + ".",
                                kSchedaRittiTelaio, acapo);
-    if (auto r = sezione_negativa(d, acapo)) return r;
+    if (auto r = sezione_non_ammessa(d, acapo)) return r;
     for (int i = 1; i <= d.NumImpalcati; ++i) {
         bool con_sezione = false;
         for (int j = 1; j <= d.NumPilastri && !con_sezione; ++j)

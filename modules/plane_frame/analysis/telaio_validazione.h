@@ -12,6 +12,8 @@
 namespace dunor {
 
 inline constexpr const char* kMessaggioCampoVuotoTelaio = "Campo dati vuoto non ammesso!";
+// No span, storey height or section of a frame reaches 100 m: a figure past it is a typing slip.
+inline constexpr double kMassimaMisuraTelaio = 10000;  // cm
 inline constexpr const char* kMessaggioTelaioLabile = "Telaio labile: impossibile risolvere il sistema.";
 
 // The tabs of the window: 0 the boxes, page p of the grids on tab p + 1.
@@ -27,7 +29,8 @@ struct RilievoTelaio {
 };
 
 // The first finding, in this order: an empty box (0 … 14, those the method hides too); a span
-// not above 0; a storey height not above 0; a negative section of a beam or a column; a storey
+// not above 0 or past the bound; a storey height the same; a section of a beam or a column
+// negative or past the bound; a storey
 // none of whose columns has a section (the frame could sway freely there); with vertical loads a
 // beam with a section and no load; node moments switched on and all 0; storey forces switched
 // on and all 0. `acapo` is the program's line break.

@@ -4,6 +4,7 @@
 // grids, laid out and filled by analysis/telaio_griglie.h.
 #include "common/comandi.h"
 #include "common/griglia.h"
+#include "common/materials/stato_materiali.h"
 #include "common/stato_appunti.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -271,6 +272,8 @@ void TelPia::txtCella_Change(int p) {
         RiempiGriglia(1, dati_, celle_[1]);
         mostra_pagina(1);
     }
+    // A beam's new section is its new self weight.
+    if (p == 1 && Metodo.ModoCarichi == 1) carichi_automatici(Materiali.PesoSpecCls);
     Anteprima(p);
 }
 

@@ -64,6 +64,19 @@ TEST_F(VerificaDatiTelaioTest, OgniRilievoColSuoMessaggioESuaScheda) {
     const Caso casi[] = {
         {"luce 0", [](DatiTelaio& d) { d.LuceTrave[2] = 0; }, "Luce trave 2-3 = 0." + fine, 2},
         {"luce negativa", [](DatiTelaio& d) { d.LuceTrave[1] = -500; }, "Luce trave 1-2 = -500." + fine, 2},
+        {"luce enorme", [](DatiTelaio& d) { d.LuceTrave[3] = 1e9; },
+         "Luce trave 3-4 = 1000000000 (massimo 10000 cm)." + fine, 2},
+        {"altezza enorme", [](DatiTelaio& d) { d.LuceRitto[1] = 1e9; },
+         "Luce ritto 1 = 1000000000 (massimo 10000 cm)." + fine, 3},
+        {"sezione enorme", [](DatiTelaio& d) { d.AltezzaRitto[2][3] = 1e9; },
+         "Piano 2,  Pilastro 3: sezione 30 x 1000000000 cm." + fine, 3},
+        {"nessuna sezione",
+         [](DatiTelaio& d) {
+             for (auto* t : {&d.BaseTrave, &d.AltezzaTrave, &d.BaseRitto, &d.AltezzaRitto})
+                 for (auto& riga : *t)
+                     for (auto& v : riga) v = 0;
+         },
+         "Piano 1: nessun pilastro con sezione." + fine, 3},
         {"altezza di piano 0", [](DatiTelaio& d) { d.LuceRitto[2] = {}; }, "Luce ritto 2 = 0." + fine, 3},
         {"trave senza carico",
          [](DatiTelaio& d) {
@@ -80,9 +93,9 @@ TEST_F(VerificaDatiTelaioTest, OgniRilievoColSuoMessaggioESuaScheda) {
          },
          "Piano 2: nessun pilastro con sezione." + fine, 3},
         {"pilastro negativo", [](DatiTelaio& d) { d.AltezzaRitto[1][2] = -40; },
-         "Piano 1,  Pilastro 2: sezione 30 x -40." + fine, 3},
+         "Piano 1,  Pilastro 2: sezione 30 x -40 cm." + fine, 3},
         {"trave negativa", [](DatiTelaio& d) { d.BaseTrave[2][3] = -0.5; },
-         "Piano 2,  Trave 3-4: sezione -0,5 x 50." + fine, 2},
+         "Piano 2,  Trave 3-4: sezione -0,5 x 50 cm." + fine, 2},
     };
     for (const Caso& c : casi) {
         DatiTelaio d = Telaio({500, 400, 450}, {320, 300});
