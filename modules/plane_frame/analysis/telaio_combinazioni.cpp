@@ -13,7 +13,8 @@ double FattoreCaricoTelaio(int metodo, int codice, bool favorevole) {
 RapportiCombinazione CombinaCarichiTelaio(TelaioCalcolo& t, const CoefficientiPsi& psi) {
     RapportiCombinazione r;
     SommeCombinazioni& s = r.Somme;
-    const auto k = [](int c) { return static_cast<std::size_t>(c); };
+    // A code outside 1 … 13 (refused by the input checks) throws rather than read past the tables.
+    const auto k = [](int c) { return static_cast<std::size_t>(c < 0 ? 99 : c); };
     for (int i = 1; i <= t.NumImpalcati; ++i) {
         // Beams: the permanent part takes γG, the variable part the factor of its code.
         for (int j = 1; j <= t.NumCampate; ++j) {
@@ -22,8 +23,8 @@ RapportiCombinazione CombinaCarichiTelaio(TelaioCalcolo& t, const CoefficientiPs
             double& G = t.CaricoPermTrave[i][j];
             double& Q = t.CaricoVarTrave[i][j];
             s.Rara += G + Q;
-            s.QuasiPermanente += G + psi.Psi2[k(c)] * Q;
-            s.Frequente += G + psi.Psi1[k(c)] * Q;
+            s.QuasiPermanente += G + psi.Psi2.at(k(c)) * Q;
+            s.Frequente += G + psi.Psi1.at(k(c)) * Q;
             G *= FattoreCaricoTelaio(t.MetodoCalcolo, 1, fav);
             Q *= FattoreCaricoTelaio(t.MetodoCalcolo, c, fav);
             s.Calcolo += G + Q;
@@ -33,10 +34,10 @@ RapportiCombinazione CombinaCarichiTelaio(TelaioCalcolo& t, const CoefficientiPs
         {
             const int c = t.CodiceForzaOrizz[i];
             double& F = t.ForzaOrizzontale[i];
-            s.Rara += psi.Psi0[k(c)] * F / H;
-            s.QuasiPermanente += psi.Psi2[k(c)] * F / H;
-            s.Frequente += psi.Psi2[k(c)] * F / H;
-            if (t.MetodoCalcolo == 1) F *= FattoreCaricoTelaio(1, c, t.FavorevoleForzaOrizz[i]) * psi.Psi0[k(c)];
+            s.Rara += psi.Psi0.at(k(c)) * F / H;
+            s.QuasiPermanente += psi.Psi2.at(k(c)) * F / H;
+            s.Frequente += psi.Psi2.at(k(c)) * F / H;
+            if (t.MetodoCalcolo == 1) F *= FattoreCaricoTelaio(1, c, t.FavorevoleForzaOrizz[i]) * psi.Psi0.at(k(c));
             s.Calcolo += F / H;
         }
         // Column weights: permanent, favourable as the beam of the bay that starts at the line

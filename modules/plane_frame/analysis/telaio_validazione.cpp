@@ -1,5 +1,6 @@
 #include "modules/plane_frame/analysis/telaio_validazione.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "runtime/numbers.h"
@@ -23,7 +24,7 @@ RilievoTelaio non_ammesso(const std::string& rilievo, int scheda, const std::str
     return {rilievo + acapo + acapo + "Valore non ammesso.", scheda, -1, false};
 }
 
-bool fuori(double v) { return v < 0 || v > kMassimaMisuraTelaio; }
+bool fuori(double v) { return !(v >= 0 && v <= kMassimaMisuraTelaio); }
 
 // A width or depth of a beam or a column that is negative or past any frame: the first one,
 // storey by storey.
@@ -41,6 +42,31 @@ std::optional<RilievoTelaio> sezione_non_ammessa(const DatiTelaio& d, const std:
                                        testo(V(d.BaseRitto[i][j])) + " x " + testo(V(d.AltezzaRitto[i][j])) +
                                        " cm.",
                                    kSchedaRittiTelaio, acapo);
+    }
+    return std::nullopt;
+}
+
+// A load code outside the list (a damaged project), or a load that is no finite number.
+bool codice_valido(const ValoreTelaio& c) {
+    const int k = CodiceEffettivo(c);
+    return k >= 1 && k <= 13;
+}
+
+std::optional<RilievoTelaio> carico_non_valido(const DatiTelaio& d, const std::string& acapo) {
+    const auto rilievo = [&](const std::string& dove, int scheda) {
+        return non_ammesso(dove + ": carico o codice di carico non valido.", scheda, acapo);
+    };
+    for (int i = 1; i <= d.NumImpalcati; ++i) {
+        const std::string piano = "Piano " + std::to_string(i);
+        for (int j = 1; j <= d.NumCampate; ++j)
+            if (!codice_valido(d.CodiceCaricoTrave[i][j]) || !std::isfinite(V(d.CaricoPermTrave[i][j])) ||
+                !std::isfinite(V(d.CaricoVarTrave[i][j])))
+                return rilievo(piano + ",  Trave " + campata(j), kSchedaCarichiTelaio);
+        for (int j = 1; j <= d.NumPilastri; ++j)
+            if (!codice_valido(d.CodiceMomentoNodo[i][j]) || !std::isfinite(V(d.MomentoNodo[i][j])))
+                return rilievo(piano + ",  Nodo " + std::to_string(j), kSchedaNodiTelaio);
+        if (!codice_valido(d.CodiceForzaOrizz[i]) || !std::isfinite(V(d.ForzaOrizzontale[i])))
+            return rilievo(piano, kSchedaForzeTelaio);
     }
     return std::nullopt;
 }
@@ -68,6 +94,7 @@ std::optional<RilievoTelaio> VerificaDatiTelaio(const DatiTelaio& d, const std::
             return non_ammesso("Piano " + std::to_string(i) + ": nessun pilastro con sezione.", kSchedaRittiTelaio,
                                acapo);
     }
+    if (auto r = carico_non_valido(d, acapo)) return r;
     if (d.CarichiVerticali == 1)
         for (int i = 1; i <= d.NumImpalcati; ++i)
             for (int j = 1; j <= d.NumCampate; ++j)

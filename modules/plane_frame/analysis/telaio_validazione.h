@@ -30,7 +30,8 @@ struct RilievoTelaio {
 
 // The first finding, in this order: an empty box (0 … 14, those the method hides too); a span
 // not above 0 or past the bound; a storey height the same; a section of a beam or a column
-// negative or past the bound; a storey
+// negative or past the bound; a load code outside 1 … 13 or a load that is no finite number
+// (a damaged project); a storey
 // none of whose columns has a section (the frame could sway freely there); with vertical loads a
 // beam with a section and no load; node moments switched on and all 0; storey forces switched
 // on and all 0. `acapo` is the program's line break.

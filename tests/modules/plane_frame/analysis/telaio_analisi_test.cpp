@@ -77,6 +77,12 @@ TEST_F(VerificaDatiTelaioTest, OgniRilievoColSuoMessaggioESuaScheda) {
                      for (auto& v : riga) v = 0;
          },
          "Piano 1: nessun pilastro con sezione." + fine, 3},
+        {"codice fuori elenco", [](DatiTelaio& d) { d.CodiceCaricoTrave[2][2] = 20; },
+         "Piano 2,  Trave 2-3: carico o codice di carico non valido." + fine, 4},
+        {"momento infinito", [](DatiTelaio& d) { d.MomentoNodo[1][4] = HUGE_VAL; },
+         "Piano 1,  Nodo 4: carico o codice di carico non valido." + fine, 5},
+        {"codice di forza negativo", [](DatiTelaio& d) { d.CodiceForzaOrizz[2] = -3; },
+         "Piano 2: carico o codice di carico non valido." + fine, 6},
         {"altezza di piano 0", [](DatiTelaio& d) { d.LuceRitto[2] = {}; }, "Luce ritto 2 = 0." + fine, 3},
         {"trave senza carico",
          [](DatiTelaio& d) {
