@@ -216,6 +216,26 @@ TEST(CarichiTelaio, ManualiIlPermanenteDigitatoResta) {
     }
 }
 
+TEST(CarichiTelaio, VentoSulPortaleColSuoFattore) {
+    // Wind (code 10) of 5000 kg on the portal: whole by allowable stresses, γQ ψ0 = 1.5 × 0.6 by
+    // limit states. The symmetric vertical loads give the two feet opposite moments, so their
+    // mean is the wind's.
+    struct Caso {
+        int metodo;
+        double piede;
+    } casi[] = {{0, -4716.5}, {1, -4244.8}};
+    for (const Caso& c : casi) {
+        DatiTelaio d = Portale();
+        d.MetodoCalcolo = c.metodo;
+        d.CarichiOrizzontali = 1;
+        d.ForzaOrizzontale[1] = 5000;
+        d.CodiceForzaOrizz[1] = 10;
+        const RisultatiTelaio r = Esegui(d);
+        const double piede = (r.RisultatiRitto[1][1].MomentoPiede + r.RisultatiRitto[1][2].MomentoPiede) / 2;
+        EXPECT_NEAR(piede, c.piede, 0.05) << c.metodo;
+    }
+}
+
 // ---- Factors and ratios -----------------------------------------------------------------------
 
 TelaioCalcolo Copia(const DatiTelaio& d, int metodo) {
