@@ -9,7 +9,7 @@
 #include "common/stato_modulo.h"
 #include "modules/plane_frame/window/telaio.h"
 #include "tests/modules/plane_frame/analysis/telaio_prova.h"
-#include "tests/support/sessione_modulo.h"
+#include "tests/modules/plane_frame/telaio_sessione.h"
 
 namespace dunor {
 namespace {
@@ -17,30 +17,8 @@ namespace {
 constexpr const char* kEseguita =
     "Analisi del telaio eseguita. Il progetto delle membrature non è ancora disponibile in questa versione.";
 
-class EseguiTelaio : public testing::SessioneModulo<TelPia, kModuloTelaio> {
+class EseguiTelaio : public testing::SessioneTelaio {
 protected:
-    void scheda(int t) {
-        if (w().SSTab1.Tab() != t) w().SSTab1.select_tab(t);
-    }
-    void scrivi(int i, const std::string& testo) {
-        scheda(0);
-        auto& b = w().TXT_Dati[i];
-        b.SetFocus();
-        b.SetSelStart(0);
-        b.SetSelLength(static_cast<int>(b.Text().size()));
-        if (testo.empty()) b.SetSelText("");
-        else w().type(testo);
-        w().press_key(13);
-    }
-    void cella(int p, int r, int c, const std::string& testo) {
-        scheda(p + 1);
-        platform::Grid& g = w().GridTelaio[p];
-        g.SetFocus();
-        g.SetRow(r);
-        g.SetCol(c);
-        w().type(testo);
-        w().press_key(13);
-    }
     // A load code chosen from the list over its cell, then the cell left.
     void codice(int p, int r, int c, int k) {
         scheda(p + 1);
@@ -51,7 +29,6 @@ protected:
         w().cmb_Codice.SetListIndex(k - 1);
         g.SetCol(1);
     }
-    std::string testo(int p, int r, int c) { return w().GridTelaio[p].TextMatrix(r, c); }
     void esegui() { dunor().BarraStrum.click_button(27); }
     std::string ultimo() { return messaggi().empty() ? std::string() : messaggi().back(); }
 
