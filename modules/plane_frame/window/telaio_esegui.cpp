@@ -64,7 +64,10 @@ void TelPia::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     risultati_ = RisultatiTelaio{};
     AcquisisciTutto();
-    for (int i = 0; i < kNumCampiTelaio; ++i) dati_.TestoDati[static_cast<std::size_t>(i)] = TXT_Dati[i].Text();
+    // The boxes as they stand; a count keeps the text of the frame laid out (a count left below
+    // its minimum while typed holds the minimum there).
+    for (int i = 0; i < kNumCampiTelaio; ++i)
+        if (i != kTpNumPilastri && i != kTpNumImpalcati) dati_.TestoDati[static_cast<std::size_t>(i)] = TXT_Dati[i].Text();
     const int np = dati_.NumPilastri, ni = dati_.NumImpalcati;
     LeggiDatiMaschera(dati_);
     // The counts are the frame's as laid out: a count still being typed has not re-laid it yet.
