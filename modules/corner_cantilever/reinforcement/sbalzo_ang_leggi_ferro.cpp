@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/bars/righe_ferri.h"
+
 namespace dunor {
 
 namespace {
@@ -15,19 +17,7 @@ void Blocco(StatoArmature& a, const TelaioArmatureSbalzoAng& t, const TraveArmat
     // The block's number as the row holds it before it is written: 0 in a fresh table.
     a.TipoSelezione = "Staf";
     a.StaffaSel = s.NumPosizioneBlocco(j);
-    s.FontStafNome(j) = "Arial";
-    s.FontStafDim(j) = 8;
-    s.FontPosNomeBlocco(j) = "Arial";
-    s.FontPosDimBlocco(j) = 7;
-    s.FontFiNomeBlocco(j) = "Arial";
-    s.FontFiDimBlocco(j) = 8;
-    s.FontQuoNomeBlocco(j) = "Arial";
-    s.FontQuoDimBlocco(j) = 7;
-    s.FontStafColore(j) = s.FontPosColoreBlocco(j) = s.FontFiColoreBlocco(j) = s.FontQuoColoreBlocco(j) = 0;
-    s.FontStafGrassetto(j) = s.FontPosGrassettoBlocco(j) = s.FontFiGrassettoBlocco(j) = s.FontQuoGrassettoBlocco(j) = false;
-    s.FontStafCorsivo(j) = s.FontPosCorsivoBlocco(j) = s.FontFiCorsivoBlocco(j) = s.FontQuoCorsivoBlocco(j) = false;
-    s.FontStafSottolineato(j) = s.FontPosSottolineatoBlocco(j) = s.FontFiSottolineatoBlocco(j) =
-        s.FontQuoSottolineatoBlocco(j) = false;
+    EtichetteInizialiBlocco(s, j);
     s.TipoBlocco(j) = k;
     s.NumPosizioneBlocco(j) = j;
     s.NumVerticiBlocco(j) = 4;
@@ -59,17 +49,7 @@ void Barra(StatoArmature& a, const TelaioArmatureSbalzoAng& t, const TraveArmatu
     FerriLongTab& f = a.Ferri;
     const int i = a.NumFerri;
     f.NumPosizione(i) = i;
-    f.FontPosNome(i) = "Arial";
-    f.FontPosDim(i) = 7;
-    f.FontFiNome(i) = "Arial";
-    f.FontFiDim(i) = 9;
-    f.FontQuoNome(i) = "Arial";
-    f.FontQuoDim(i) = 7;
-    f.FontPosColore(i) = f.FontFiColore(i) = f.FontQuoColore(i) = 0;
-    f.FontPosGrassetto(i) = f.FontFiGrassetto(i) = f.FontQuoGrassetto(i) = false;
-    f.FontPosCorsivo(i) = f.FontFiCorsivo(i) = f.FontQuoCorsivo(i) = false;
-    f.FontPosSottolineato(i) = f.FontFiSottolineato(i) = f.FontQuoSottolineato(i) = false;
-    f.MostraPos(i) = f.MostraNumFe(i) = f.MostraLtot(i) = f.MostraQuote(i) = 1;
+    EtichetteInizialiFerro(f, i);
     a.TipoSelezione = "Long";
     a.FerroSel = i;
     const bool diritto = k == "dir_sup" || k == "dir_inf";

@@ -65,6 +65,9 @@ TEST(LeggiFerroSbalzoAng, RecordDiOgniTipo) {
     EXPECT_DOUBLE_EQ(s.PasBloc(1), 20);
     EXPECT_EQ(s.ChiusuraStaf(1), 135);
     EXPECT_EQ(rt::trim(s.TipoBlocco(1).str()), "centro");
+    EXPECT_EQ(rt::trim(s.FontStafNome(1).str()), "Arial");
+    EXPECT_FLOAT_EQ(s.FontFiDimBlocco(1), 8);
+    EXPECT_FLOAT_EQ(s.FontQuoDimBlocco(1), 7);
     // A block by default spans the whole beam.
     a.NumStaffe = 2;
     LeggiFerroSbalzoAng(a, t, g, "centro", 0);
