@@ -34,6 +34,13 @@ void menu_principale(const char* nome, bool abilita, bool spunta) {
     m.SetChecked(spunta);
 }
 
+// Nothing of an earlier run stands for the input now refused: no results, no bars of that run.
+void scarta_armature() {
+    Armature.NumFerri = Armature.NumStaffe = 0;
+    Armature.TipoSelezione.clear();
+    Armature.FerroSel = Armature.StaffaSel = 0;
+}
+
 int intero(double v, int predefinito) { return v > 0 ? static_cast<int>(std::lround(v)) : predefinito; }
 
 OpzioniSbalzoAng opzioni_del_programma() {
@@ -72,6 +79,7 @@ void SbalzoAng::Esegui() {
     if (const auto v = VerificaDatiSbalzoAng(dati_)) {
         risultati_ = RisultatiSbalzoAng{};
         Calcolo.Scarta();
+        scarta_armature();
         platform::MsgBox(v->messaggio, platform::vbExclamation, Caption());
         mostra_casella(v->casella, v->scheda);
         return;
@@ -87,6 +95,7 @@ void SbalzoAng::Esegui() {
         // Nothing of an earlier run stands for this input; the toolbar stays as it was.
         risultati_ = RisultatiSbalzoAng{};
         Calcolo.Scarta();
+        scarta_armature();
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }

@@ -118,12 +118,18 @@ TEST_F(FinestraSbalzoAng, CalcoloRifiutatoOFallito) {
         EXPECT_EQ(ui.messages().back().title, w().Caption());
         EXPECT_FALSE(w().Risultati().Riuscito);
         EXPECT_FALSE(w().Calcolo.CalcoloEseguito());
+        EXPECT_EQ(Armature.NumFerri, 0);
+        EXPECT_EQ(Armature.NumStaffe, 0);
         EXPECT_EQ(Pulsanti(), pulsanti);
         if (c.casella_a_fuoco) {
             EXPECT_EQ(a_fuoco(), c.casella);
             EXPECT_EQ(w().SSTab1.Tab(), SchedaCasellaSbalzoAng(c.casella));
         }
         scrivi(c.casella, prima);
+        // The same input runs again.
+        w().Esegui();
+        ASSERT_TRUE(w().Risultati().Riuscito);
+        EXPECT_GT(Armature.NumFerri, 0);
     }
     // No load at all (typed: the automatic loads off).
     dunor().Op_Carichi1.click();
