@@ -34,9 +34,9 @@ SbalzoAngCalcolo CalcoloSbalzoAngDa(const DatiSbalzoAng& d, const MaterialiCalco
     k.G2d = k.Fattori.G2 * k.G2;
     k.Qd = k.Fattori.Q * k.Q;
     k.qd = k.Qd + k.G2d + k.G1d;
-    k.Materiali = m;
-    k.Materiali.Copriferro = d.Copriferro;
-    k.Materiali.CoeffOmog = d.CoeffOmog;
+    k.Costanti = m;
+    k.Costanti.Copriferro = d.Copriferro;
+    k.Costanti.CoeffOmog = d.CoeffOmog;
     k.SigmaC = k.StatiLimite ? m.Fcd : d.SigmaCAmm;
     k.SigmaFe = k.StatiLimite ? m.Fyd : d.SigmaFeAmm;
     k.Opzioni = o;

@@ -41,8 +41,8 @@ struct SbalzoAngCalcolo {
     double G1d = 0, G2d = 0, Qd = 0, qd = 0;
     // The working stresses: allowable, or fcd and fyd by limit states.
     double SigmaC = 0, SigmaFe = 0;
-    // The design constants with the record's cover, n and stresses.
-    MaterialiCalcolo Materiali;
+    // The design constants, with the record's cover and n.
+    MaterialiCalcolo Costanti;
     OpzioniSbalzoAng Opzioni;
 };
 

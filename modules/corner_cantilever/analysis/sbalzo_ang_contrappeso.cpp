@@ -84,8 +84,8 @@ std::string ArmaTraveContrappeso(const SbalzoAngCalcolo& k, RisultatiSbalzoAng& 
     m.FiStaffe = s.Diametro;
     m.PassoStaffe = s.Passo;
     const double Mc = r.MomentoTraveContrappeso, P = r.CaricoRisultante;
-    const VerificheContrappeso v = k.StatiLimite ? VerificaContrappesoSL(k.Materiali, m, Mc, P, r.Rapporti)
-                                                 : VerificaContrappesoTA(k.Materiali, m, Mc, P);
+    const VerificheContrappeso v = k.StatiLimite ? VerificaContrappesoSL(k.Costanti, m, Mc, P, r.Rapporti)
+                                                 : VerificaContrappesoTA(k.Costanti, m, Mc, P);
     if (!v.Valido) return "Verifica della trave di contrappeso non eseguibile: sezione o materiali non validi.";
     r.SigmaCTrave = v.SigmaC;
     r.SigmaFeTrave = v.SigmaFe;

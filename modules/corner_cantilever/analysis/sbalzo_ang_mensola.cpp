@@ -17,7 +17,7 @@ namespace {
 constexpr double kR2 = std::numbers::sqrt2;
 
 EsitoTaglio TaglioMensola(const SbalzoAngCalcolo& k, const PassoMensolaSbalzoAng& p, double As, int fi) {
-    return VerificaTaglioSLU(k.Materiali, 0, p.M, 2 * p.P, 0, 0, 0, p.B, p.B, 0, k.h, As, fi, As, fi, k.c);
+    return VerificaTaglioSLU(k.Costanti, 0, p.M, 2 * p.P, 0, 0, 0, p.B, p.B, 0, k.h, As, fi, As, fi, k.c);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ std::string ProgettaMensolaSbalzoAng(const SbalzoAngCalcolo& k, RisultatiSbalzoA
 
     // The section's checks.
     if (!k.StatiLimite) {
-        const EsitoTensioni t = CalcolaTensioni(k.Materiali, -p.M, 2 * p.P, p.B, p.B, k.h - k.c, 0, As, As, "R");
+        const EsitoTensioni t = CalcolaTensioni(k.Costanti, -p.M, 2 * p.P, p.B, p.B, k.h - k.c, 0, As, As, "R");
         if (!t.Valido()) return kSezioneSbalzoInsufficiente;
         r.SigmaCSbalzo = t.SigmaC;
         r.SigmaFeSbalzo = t.SigmaS;
@@ -106,7 +106,7 @@ std::string ProgettaMensolaSbalzoAng(const SbalzoAngCalcolo& k, RisultatiSbalzoA
     s.H = k.h;
     s.A1 = s.A2 = As;
     s.c = k.c;
-    const EsitoSLU u = CalcolaSLU_Sezione(s, k.Materiali, 0, p.M);
+    const EsitoSLU u = CalcolaSLU_Sezione(s, k.Costanti, 0, p.M);
     if (!u.Valido) return kSezioneSbalzoInsufficiente;
     r.AsseNeutroSbalzo = u.RapportoAsseNeutro * (k.h - k.c);
     r.MomentoUltimoSbalzo = u.MomentoUltimo;
