@@ -33,7 +33,7 @@ int OpzioneScelta(const DatiElemAcc& d, int gruppo) {
     return -1;
 }
 
-void AggiornaValori(DatiElemAcc& d) {
+void AggiornaValoriElemAcc(DatiElemAcc& d) {
     d.DistTraSin = ValoreTestoTraliccio(d.TestiNodo[kTxtDistTraSin]);
     d.DistTraDes = ValoreTestoTraliccio(d.TestiNodo[kTxtDistTraDes]);
     d.DistTraAnt = ValoreTestoTraliccio(d.TestiNodo[kTxtDistTraAnt]);

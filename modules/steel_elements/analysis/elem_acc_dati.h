@@ -56,11 +56,11 @@ inline constexpr GruppoOpzioni kGruppiOpzioni[kNumGruppiOpzioni] = {
 int GruppoDellOpzione(int opzione);
 
 // The truss kinds, in the order of their tabs.
-enum TipoTraliccio : int { kShed, kNeville, kMohnie, kCapriata, kInglese, kNumTipiTraliccio };
+enum TipoTrave : int { kShed, kNeville, kMohnie, kCapriata, kInglese, kNumTipiTrave };
 inline constexpr int kNumCaselleTraliccio = 19;
 // The boxes of kind k: kPrimaCasella[k] … kPrimaCasella[k] + kCaselleTipo[k] − 1 of the nineteen.
-inline constexpr int kCaselleTipo[kNumTipiTraliccio] = {5, 3, 3, 3, 5};
-inline constexpr int kPrimaCasella[kNumTipiTraliccio] = {0, 5, 8, 11, 14};
+inline constexpr int kCaselleTipo[kNumTipiTrave] = {5, 3, 3, 3, 5};
+inline constexpr int kPrimaCasella[kNumTipiTrave] = {0, 5, 8, 11, 14};
 
 struct DatiElemAcc {
     std::array<int, kNumCaselleNodo> Caselle{};          // 0 unchecked, 1 checked
@@ -102,6 +102,6 @@ int OpzioneScelta(const DatiElemAcc& d, int gruppo);
 
 // The values of the joint's distance boxes and of the truss boxes from their texts
 // (ValoreTestoTraliccio).
-void AggiornaValori(DatiElemAcc& d);
+void AggiornaValoriElemAcc(DatiElemAcc& d);
 
 }  // namespace dunor

@@ -68,7 +68,7 @@ DatiElemAcc LeggiCorpoElemAcc(rt::TextFileReader& f, char sep) {
     c.caselle(d.TestiNodo);
     c.interruttore("IndiceClasseAcciaio", d.IndiceClasseAcciaio, 2);
     c.caselle(d.TestiTraliccio);
-    AggiornaValori(d);
+    AggiornaValoriElemAcc(d);
     return d;
 }
 

@@ -21,7 +21,7 @@ double ValoreTestoTraliccio(std::string_view testo) {
     }
 }
 
-int UltimaCasella(int tipo) { return kCaselleTipo[tipo >= 0 && tipo < kNumTipiTraliccio ? tipo : 0]; }
+int UltimaCasella(int tipo) { return kCaselleTipo[tipo >= 0 && tipo < kNumTipiTrave ? tipo : 0]; }
 
 int TastoTraliccio(int tipo, int casella, int tasto, std::string_view testo, std::string_view selezione, char sep) {
     return FiltraTastoCasellaSegno(casella == UltimaCasella(tipo), tasto, testo, selezione, sep);

@@ -35,7 +35,7 @@ struct EsitoTraliccio {
     int Casella = 0;
     bool valido() const { return Casella == 0; }
 };
-// The check of kind `tipo`'s values (the record's, as AggiornaValori left them), in order, the
+// The check of kind `tipo`'s values (the record's, as AggiornaValoriElemAcc left them), in order, the
 // first failure wins. A count of panels must be a whole number from 1 to kMaxTrattiTraliccio
 // (even for the Mohniè and English trusses); lengths and the ridge heights above 0; the shed's
 // heights not both 0 and neither below 0, the English truss's initial height not below 0; no

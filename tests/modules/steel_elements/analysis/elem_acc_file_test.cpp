@@ -75,7 +75,7 @@ DatiElemAcc configurato() {
     d.IndiceClasseAcciaio = 2;
     d.TestiTraliccio = {"4", "152.5", "80", "160", "-1000", "3", "200", "1000", "4",  "150",
                         "1000", "1000", "300", "500", "6", "150", "0", "200", "1000"};
-    AggiornaValori(d);
+    AggiornaValoriElemAcc(d);
     return d;
 }
 
@@ -158,7 +158,7 @@ TEST(FileElemAcc, EitherSeparatorReadsTheSameRecord) {
     DatiElemAcc a = configurato();
     a.TestiTraliccio[1] = "152,5";
     a.TestiNodo[kTxtAngTraSin] = "7,5";
-    AggiornaValori(a);
+    AggiornaValoriElemAcc(a);
     const fs::path p = salva(a, StatoOpzioniModulo{});
     DatiElemAcc b = a;
     b.TestiTraliccio[1] = "152.5";
@@ -251,7 +251,7 @@ TEST(FileElemAcc, TheShippedDefaultBlocks) {
     atteso.Profili = {"HEA 200", "IPE 200", "IPE 200", "IPE 200", "IPE 200"};
     atteso.TestiTraliccio = {"4", "150", "80", "160", "1000", "3", "200", "1000", "4", "150",
                              "1000", "1000", "300", "500", "4", "150", "80", "200", "1000"};
-    AggiornaValori(atteso);
+    AggiornaValoriElemAcc(atteso);
     EXPECT_EQ(d, atteso) << "the design-time joint, class 0 and the five trusses";
     StatoOpzioniModulo o;
     LeggiOpzioniElemAcc(f, o);

@@ -47,7 +47,7 @@ TEST(TralicciInput, KeysAndTheEnterCycle) {
     // A selected separator is replaced by the one typed.
     EXPECT_EQ(TastoTraliccio(kShed, 2, '.', "15,2", ",", ','), ',');
 
-    for (int tipo = 0; tipo < kNumTipiTraliccio; ++tipo) {
+    for (int tipo = 0; tipo < kNumTipiTrave; ++tipo) {
         const int n = kCaselleTipo[tipo];
         for (int i = 1; i < n; ++i) EXPECT_EQ(CasellaDopoInvio(tipo, i), i + 1);
         EXPECT_EQ(CasellaDopoInvio(tipo, n), 1) << "from the last box to box 1";
