@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "common/util/numero_casella.h"
 #include "common/util/numeri_input.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
@@ -57,13 +57,7 @@ std::string VoceCasella(int c, int i) {
 double ValoreCasella(const std::string& testo) {
     const std::string t = rt::trim(testo);
     if (t.empty() || t == "," || t == "-" || t == ".") return 0;
-    try {
-        return NumeroEntrambiSeparatori(t);
-    } catch (const rt::Error& e) {
-        if (e.number() != rt::kOverflow) throw;
-        const double infinito = std::numeric_limits<double>::infinity();
-        return t.starts_with('-') ? -infinito : infinito;
-    }
+    return NumeroCasellaOInfinito(t);
 }
 
 int TastoCasellaAcciaio(int tasto, const std::string& testo, const std::string& selezione, char sep) {

@@ -1,8 +1,8 @@
 #include "modules/steel_elements/analysis/traliccio_input.h"
 
 #include <cmath>
-#include <limits>
 
+#include "common/util/numero_casella.h"
 #include "common/util/numeri_input.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
@@ -11,14 +11,7 @@ namespace dunor {
 
 double ValoreTestoTraliccio(std::string_view testo) {
     const std::string t = rt::trim(testo);
-    if (t.empty()) return 0;
-    try {
-        return NumeroEntrambiSeparatori(t);
-    } catch (const rt::Error& e) {
-        if (e.number() != rt::kOverflow) throw;
-        const double infinito = std::numeric_limits<double>::infinity();
-        return t.starts_with('-') ? -infinito : infinito;
-    }
+    return t.empty() ? 0 : NumeroCasellaOInfinito(t);
 }
 
 int UltimaCasella(int tipo) { return kCaselleTipo[tipo >= 0 && tipo < kNumTipiTrave ? tipo : 0]; }
