@@ -172,8 +172,10 @@ void ElemAcc::cmdTralic_Click() {
     const int tipo = TipoAperto();
     const EsitoTraliccio e = ControllaDatiTraliccio(tipo, dati_);
     if (!e.valido()) {
-        platform::MsgBox(e.Messaggio, platform::vbOKOnly, Caption());
+        // The box has the focus while the message shows, so that it keeps it when it closes.
         platform::TextBox& b = Caselle(tipo)[e.Casella];
+        if (b.usable()) b.SetFocus();
+        platform::MsgBox(e.Messaggio, platform::vbOKOnly, Caption());
         if (b.usable()) b.SetFocus();
     } else {
         platform::Screen::SetMousePointer(platform::vbHourglass);

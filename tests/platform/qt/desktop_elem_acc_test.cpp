@@ -78,7 +78,9 @@ TEST(DesktopElemAcc, TheFiveTrussTabsTheKeysAndElabora) {
         pump(200);
         ASSERT_FALSE(messaggi.empty());
         EXPECT_EQ(messaggi.back(), dunor::kValoreNonPari);
-        EXPECT_TRUE(qt_widget(w.txt_Mohnie[1])->hasFocus());
+        // The window's focus (the screen has no window manager to give the window back its own
+        // once the message is closed).
+        EXPECT_EQ(w.ActiveControl(), &w.txt_Mohnie[1]);
         EXPECT_TRUE(w.TralicciAccettati.empty());
         testing::key(n, Qt::Key_A, Qt::ControlModifier);
         testing::type_text(n, "4");
