@@ -76,12 +76,13 @@ public:
     platform::ComboBox cmbTravePost{SSTab1.page(0), "cmbTravePost"};
     platform::ComboBox cmbTraveSn{SSTab1.page(0), "cmbTraveSn"};
     platform::CommandButton cmdCalcolo{SSTab1.page(0), "cmdCalcolo"};
-    // " Trave Reticolare".
-    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
+    // " Trave Reticolare". The arrays come after the tab controls their controls sit on, so
+    // that they go before them.
     platform::ComboBox cmbAcciaio{SSTab1.page(1), "cmbAcciaio"};
     platform::CommandButton cmdTralic{SSTab1.page(1), "cmdTralic"};
     platform::PictureBox Picture3{SSTab1.page(1), "Picture3"};
     platform::TabControl SSTab2{SSTab1.page(1), "SSTab2", kNumTipiTrave};
+    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
     platform::ControlArray<platform::Label> LB_Campate3{*this, "LB_Campate3"};
     platform::ControlArray<platform::TextBox> txt_Shed{*this, "txt_Shed"};
     platform::ControlArray<platform::TextBox> txt_Neville{*this, "txt_Neville"};
