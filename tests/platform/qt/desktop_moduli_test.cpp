@@ -1,4 +1,5 @@
-// A module that is not there yet (the plane frame), chosen on the desktop through its Qt action
+// A module whose window is not built (the truss, its window taken out of the registry for the
+// test, as every module of the menu now has one), chosen on the desktop through its Qt action
 // while the beam is open: the message comes and the beam stays, its window, its status panel and
 // its options.
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/registro_finestre.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
@@ -29,6 +31,7 @@ TEST(DesktopModuli, AModuleNotThereYetLeavesTheOpenBeamAsItWas) {
     std::vector<std::string> testi;
     EXPECT_TRUE(testing::run_program_session(
         [&](Form& main) {
+            dunor::RegistraFinestra(14, {});  // the truss's window, as if it were not built
             Menu* trave = voce_struttura(main, "&Trave Continua");
             Menu* reticolare = voce_struttura(main, "Tra&ve Reticolare");
             ASSERT_NE(trave, nullptr);
