@@ -18,6 +18,8 @@
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "modules/stair_slab/window/scala.h"
 #include "modules/steel_buckling/window/acciaio.h"
+#include "modules/steel_elements/window/elem_acc.h"
+#include "modules/thin_vault/window/volta.h"
 
 namespace dunor {
 
@@ -52,6 +54,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloSezioniFinestra, [](platform::MdiForm& p) { return std::make_unique<Sezioni>(p); });
     RegistraFinestra(kModuloTraveRovescia, [](platform::MdiForm& p) { return std::make_unique<TraveRov>(p); });
     RegistraFinestra(kModuloAcciaio, [](platform::MdiForm& p) { return std::make_unique<Acciaio>(p); });
+    RegistraFinestra(kModuloElemAcc, [](platform::MdiForm& p) { return std::make_unique<ElemAcc>(p); });
     RegistraFinestra(kModuloMuro, [](platform::MdiForm& p) { return std::make_unique<Muro>(p); });
     RegistraFinestra(kModuloForo, [](platform::MdiForm& p) { return std::make_unique<Foro>(p); });
     RegistraFinestra(kModuloPlinto, [](platform::MdiForm& p) { return std::make_unique<Plinto>(p); });
@@ -59,6 +62,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloScala, [](platform::MdiForm& p) { return std::make_unique<ScalaR>(p); });
     RegistraFinestra(kModuloScalaG, [](platform::MdiForm& p) { return std::make_unique<ScalaG>(p); });
     RegistraFinestra(kModuloPilastri, [](platform::MdiForm& p) { return std::make_unique<Pilastri>(p); });
+    RegistraFinestra(kModuloVolta, [](platform::MdiForm& p) { return std::make_unique<Volta4f>(p); });
 }
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {

@@ -9,7 +9,7 @@
 
 #include "common/materials/materiali.h"
 #include "modules/spread_footing/analysis/plinto_analisi.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "modules/spread_footing/analysis/plinto_pressioni.h"
 #include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"

@@ -8,6 +8,8 @@ modules/, platform/, runtime/) and fails, naming each offending include, when
   - platform/ includes the system's own code, or runtime/ includes anything above it;
   - a module's analysis/ includes its report, drawings, reinforcement, dialogs or window, or a
     folder of the module includes its window/;
+  - a folder of the shared footing, common/plinto/, breaks the same skeleton (its finestra/ is
+    the window), or its analysis/ includes platform/;
   - the folders include each other in a cycle. common/ counts as one folder here: its root and
     its subfolders share the program-wide state registry.
 Usage: include_layers.py <source root>
@@ -54,6 +56,18 @@ def sub_of(path):
     return parts[2] if parts[0] == "modules" and len(parts) > 3 else ""
 
 
+# The shared footing of two modules keeps a module's skeleton under common/.
+PLINTO = "common/plinto/"
+
+
+def plinto_sub(path):
+    """The folder of the shared footing's skeleton a file is in (None outside it)."""
+    if not path.startswith(PLINTO):
+        return None
+    parts = path[len(PLINTO):].split("/")
+    return "window" if parts[0] == "finestra" else parts[0]
+
+
 def includes(root):
     for top in TOPS:
         for d, _, files in os.walk(os.path.join(root, top)):
@@ -86,6 +100,11 @@ def faults(root):
                 found.append(f"{line}: a module's analysis/ includes nothing of its {t}/")
             if s != t and t == "window":
                 found.append(f"{line}: nothing of a module includes its window/")
+        p_s, p_d = plinto_sub(src), plinto_sub(dst)
+        if p_s == "analysis" and (p_d in ABOVE_ANALYSIS or top_d == "platform"):
+            found.append(f"{line}: the shared footing's analysis/ includes nothing above it")
+        if p_d == "window" and p_s != "window" and top_s != "modules" and top_s != "app":
+            found.append(f"{line}: only the modules include the shared footing's finestra/")
         a, b = folder(src), folder(dst)
         if a != b:
             edges[a].add(b)

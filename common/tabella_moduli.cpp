@@ -1,5 +1,7 @@
 #include "common/tabella_moduli.h"
 
+#include <utility>
+
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
@@ -45,6 +47,17 @@ const std::array<RigaModulo, 20> kTabella = {{
     {20, "Modulo 20", "Modulo 20", "", "Opzioni Altro", "", "", false, "Modulo 20 (*.SSS)|*.sss"},
 }};
 
+// Windows built but not reached from the menus (their row names no window): the name that heads
+// their block of "Dunor.ini".
+constexpr std::pair<int, const char*> kFinestreFuoriMenu[] = {{8, "PlintoPali"}};
+
+const char* FinestraDelBlocco(const RigaModulo& r) {
+    if (*r.finestra) return r.finestra;
+    for (const auto& [modulo, finestra] : kFinestreFuoriMenu)
+        if (modulo == r.indice) return finestra;
+    return "";
+}
+
 }  // namespace
 
 const RigaModulo& RigaTabellaModuli(int i) {
@@ -63,14 +76,14 @@ int ModuloDaEstensione(std::string_view estensione) {
 
 std::string ChiaveBloccoIni(int modulo, std::string_view tipo_muro) {
     if (modulo == kModuloMuro) return rt::ucase(tipo_muro);
-    return rt::ucase(RigaTabellaModuli(modulo).finestra);
+    return rt::ucase(FinestraDelBlocco(RigaTabellaModuli(modulo)));
 }
 
 bool IntestazioneBloccoIni(std::string_view riga) {
     if (riga.substr(0, 3) != "***") return false;
     const std::string_view chiave = riga.substr(3);
     for (const RigaModulo& r : kTabella)
-        if (*r.finestra && r.indice != kModuloMuro && chiave == rt::ucase(r.finestra)) return true;
+        if (*FinestraDelBlocco(r) && r.indice != kModuloMuro && chiave == rt::ucase(FinestraDelBlocco(r))) return true;
     for (const char* tipo : kTipiMuro)
         if (chiave == rt::ucase(tipo)) return true;
     return false;

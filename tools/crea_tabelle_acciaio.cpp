@@ -3,7 +3,7 @@
 //     crea_tabelle_acciaio <profile tables folder> <output folder>
 //
 // "Profili.acc": the profiles of the angle, tee, channel, I and H tables of the catalogue, their
-// constants integrated on the catalogue's outlines, fillets included. "Lam36.acc", "Lam43.acc",
+// constants integrated on the catalogue's outlines, fillets included, and their root radius. "Lam36.acc", "Lam43.acc",
 // "Lam51.acc": ω = 1/χ of the four buckling curves for λ = 1 … 209 at fy 2350, 2750 and 3550
 // kg/cm², E 2 100 000; "Crit.acc": χ of the four curves at λ̄ = 0.0, 0.1 … 5.0. χ from the
 // buckling curves of EN 1993-1-1 6.3.1.2 (imperfection factors 0.21, 0.34, 0.49, 0.76).
@@ -187,6 +187,9 @@ bool famiglia(const std::filesystem::path& cartella, const char* parola, std::ve
                 break;
             }
         }
+        // Value 19: the root radius between web and flanges, as the outline takes it (the IPN's
+        // is its web thickness, a sharp tee has none).
+        v.v[19] = f->Forma == F::IPN || f->Forma == F::TTondi ? tw : f->Forma == F::TVivi ? 0 : p.RaggioRaccordo;
         if (v.nome.size() > 12) {
             std::fprintf(stderr, "crea_tabelle_acciaio: name longer than 12 characters: %s\n", v.nome.c_str());
             return false;

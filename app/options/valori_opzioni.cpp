@@ -60,6 +60,9 @@ std::array<std::vector<V>, 21> tabella() {
     t[8] = unisci({kFiniture, kModuli8_15_17, kTesti});
     t[15] = t[8];
     t[17] = t[8];
+    // The pile cap's project holds the footing's eleven options: all of them become working ones.
+    t[8] = unisci({kFiniture, kModuli8_15_17, kTesti,
+                   {V::FiMinRipart, V::AncorDiritto, V::AncorUncino, V::AncorL, V::AncStaf, V::TipoEstremi}});
     t[9] = unisci({{V::VincoliMf},
                    kFiniture,
                    {V::FiMinPrinc, V::FiMinStaf, V::PassoMinStaf, V::NumSezCampata, V::FiMinRipart, V::AncorUncino,

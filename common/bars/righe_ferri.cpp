@@ -30,6 +30,22 @@ void EtichetteInizialiFerro(FerriLongTab& f, int i) {
     f.MostraPos(i) = f.MostraNumFe(i) = f.MostraLtot(i) = f.MostraQuote(i) = 1;
 }
 
+void EtichetteInizialiBlocco(StaffeTab& s, int j) {
+    s.FontStafNome(j) = "Arial";
+    s.FontStafDim(j) = 8;
+    s.FontPosNomeBlocco(j) = "Arial";
+    s.FontPosDimBlocco(j) = 7;
+    s.FontFiNomeBlocco(j) = "Arial";
+    s.FontFiDimBlocco(j) = 8;
+    s.FontQuoNomeBlocco(j) = "Arial";
+    s.FontQuoDimBlocco(j) = 7;
+    s.FontStafColore(j) = s.FontPosColoreBlocco(j) = s.FontFiColoreBlocco(j) = s.FontQuoColoreBlocco(j) = 0;
+    s.FontStafGrassetto(j) = s.FontPosGrassettoBlocco(j) = s.FontFiGrassettoBlocco(j) = s.FontQuoGrassettoBlocco(j) = false;
+    s.FontStafCorsivo(j) = s.FontPosCorsivoBlocco(j) = s.FontFiCorsivoBlocco(j) = s.FontQuoCorsivoBlocco(j) = false;
+    s.FontStafSottolineato(j) = s.FontPosSottolineatoBlocco(j) = s.FontFiSottolineatoBlocco(j) =
+        s.FontQuoSottolineatoBlocco(j) = false;
+}
+
 void VerticiFerro(FerriLongTab& f, int i, std::initializer_list<std::pair<double, double>> v) {
     int k = 0;
     for (const auto& [x, y] : v) {

@@ -16,6 +16,10 @@ void AzzeraRigaFerro(FerriLongTab& f, int i);
 // the four show flags 1.
 void EtichetteInizialiFerro(FerriLongTab& f, int i);
 
+// A stirrup block's labels' defaults: its own label Arial 8, "Pos." Arial 7, count Arial 8,
+// dimensions Arial 7, colour 0, plain.
+void EtichetteInizialiBlocco(StaffeTab& s, int j);
+
 // Vertices 1, 2 … of row i from the points given, and NumVertici their count.
 void VerticiFerro(FerriLongTab& f, int i, std::initializer_list<std::pair<double, double>> v);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "common/comandi.h"
@@ -56,6 +57,7 @@ void TavolaFinestra::Settaggio() {
                        HScroll1_.height_twips() / kTwipsPx, VScroll1_.width_twips() / kTwipsPx);
     Vista.XOrigineSalv = v.XOrigineSalv;
     Vista.YOrigineSalv = v.YOrigineSalv;
+    if (origine_) std::tie(Vista.XOrigineSalv, Vista.YOrigineSalv) = origine_(v.PicLarghezza, v.PicAltezza);
 }
 
 void TavolaFinestra::CollegaMouse(std::function<bool()> attiva, std::function<void(const std::string&)> scorrimento) {

@@ -6,6 +6,7 @@
 // words that open and close its faces, and its module's log prefix.
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace platform {
 class PictureBox;
@@ -42,9 +43,13 @@ public:
     TavolaFinestra& operator=(const TavolaFinestra&) = delete;
 
     // The view set-up over the window's inner area (trapped under "<sigla>-SVD ") and the
-    // sheet's origin, the middle of the picture in pixels, kept in Vista.XOrigineSalv,
-    // YOrigineSalv.
+    // sheet's origin, kept in Vista.XOrigineSalv, YOrigineSalv: the middle of the picture in
+    // pixels, or what the window's rule gives (ImpostaOrigine).
     void Settaggio();
+    // The window's own origin of its sheet from the picture's width and height [pixels], for a
+    // sheet whose parts are not placed about the middle.
+    using OrigineTavola = std::function<std::pair<float, float>(double larghezza, double altezza)>;
+    void ImpostaOrigine(OrigineTavola origine) { origine_ = std::move(origine); }
 
     // Picture1's mouse (read-out on panel 7, pan, zoom window, toolbar button 11 raised after
     // it), logged under "<sigla>-Pe1.MD: " … and "<sigla>-ZF "; the events do nothing while
@@ -88,6 +93,7 @@ private:
     platform::ScrollBar& VScroll1_;
     StoriaZoom& zoom_;
     const std::string sigla_;
+    OrigineTavola origine_;
     bool mouse_collegato_ = false;
 };
 

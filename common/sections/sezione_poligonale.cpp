@@ -50,72 +50,191 @@ bool affina(const Sezione& s, double N, double M, double xa, double fa, double x
     return false;
 }
 
-// The march along the depth of the neutral axis, from 20 cm above the compressed edge, with the
-// step halved and reversed each time the resisting pair passes the ray (N, M), M ≥ 0 here. Once
-// two trials straddle the ray the depth between them is refined: the step alone, or a ratio
-// matched to a few decimals, would leave the moment a few per mille off when M/N is small.
-bool marcia(const Sezione& s, double N, double M, Stato& st) {
-    const bool circolare = s.circolare;
-    double passo = 0.01, tolleranza = 1;
-    if (M == 0) {
-        passo = 0.5;
-    } else if (N == 0) {
-        passo = 1;
-    } else if (M / N > 100) {
-        passo = 0.002;
-    } else if (circolare) {
-        passo = 0.5;
-    }
-    double x = -20, direzione = 1;
+// The depths the march steps on before its step first changes: −20 + k·passo, passo a whole
+// number of thousandths of a centimetre, each the double nearest its decimal value (what adding
+// the step and rounding to ten decimals gives at every step).
+struct Griglia {
+    long millesimi = 10;
+    double x(long k) const { return static_cast<double>(-20000 + k * millesimi) / 1000; }
+};
+
+// x rounded to ten decimals. A whole number of 1024ths below 1000 has at most thirteen
+// significant digits, all of them within ten decimals: it is its own rounding.
+double dieci_decimali(double x) {
+    if (std::fabs(x) < 1000 && std::floor(x * 1024) == x * 1024) return x + 0.0;
+    return rt::round_decimal(x, 10);
+}
+
+// Where the march stands: the trial it evaluates next and what it keeps of the one before.
+struct Cammino {
+    Griglia griglia;
+    long k = 0;               // the trial's index on the grid, while the step is unchanged
+    bool su_griglia = true;
+    double x = -20, passo = 0.01, direzione = 1, tolleranza = 1;
     double x_prec = std::numeric_limits<double>::quiet_NaN();
     double M_prec = 0, N_prec = 0;
     bool primo = true;
     bool lato_prec = false;  // the previous trial stood on the side of (N, M)
     double scarto_prec = 0;  // its Mr/Nr − M/N
+
+    void cambia_passo(double p) {
+        passo = p;
+        su_griglia = false;
+    }
+};
+
+// The march along the depth of the neutral axis, from where `c` stands, with the step halved
+// and reversed each time the resisting pair passes the ray (N, M), M ≥ 0 here. Once two trials
+// straddle the ray the depth between them is refined: the step alone, or a ratio matched to a
+// few decimals, would leave the moment a few per mille off when M/N is small.
+bool prosegui(const Sezione& s, double N, double M, Cammino& c, Stato& st) {
     for (;;) {
+        const double x = c.x;
         valuta(s, x, LeggeAcciaio::Opzioni, st);
         const double Nr = N_resistente(st), Mr = st.M;
-        if (primo) {
-            M_prec = rt::sgn(Mr);
-            N_prec = rt::sgn(Nr);
-            primo = false;
+        if (c.primo) {
+            c.M_prec = rt::sgn(Mr);
+            c.N_prec = rt::sgn(Nr);
+            c.primo = false;
         }
-        if (N_prec == 0) N_prec = rt::sgn(Nr);
+        if (c.N_prec == 0) c.N_prec = rt::sgn(Nr);
         if (M == 0) {
-            if (std::fabs(Mr) <= tolleranza && rt::sgn(N) == rt::sgn(Nr)) return true;
-            if (rt::sgn(N) == rt::sgn(Nr) && rt::sgn(Mr) != rt::sgn(M_prec)) {
-                tolleranza = 0.5;
-                passo = (x_prec - x) / 2;
+            if (std::fabs(Mr) <= c.tolleranza && rt::sgn(N) == rt::sgn(Nr)) return true;
+            if (rt::sgn(N) == rt::sgn(Nr) && rt::sgn(Mr) != rt::sgn(c.M_prec)) {
+                c.tolleranza = 0.5;
+                c.cambia_passo((c.x_prec - x) / 2);
             }
         } else if (N == 0) {
             if (std::fabs(Nr) <= 5 && Mr > 0) return true;
-            if (Mr > 0 && rt::sgn(Nr) != rt::sgn(N_prec)) passo = (x_prec - x) / 2;
+            if (Mr > 0 && rt::sgn(Nr) != rt::sgn(c.N_prec)) c.cambia_passo((c.x_prec - x) / 2);
         } else if (rt::sgn(N) == rt::sgn(Nr) && rt::sgn(M) == rt::sgn(Mr)) {
             const double scarto = Mr / Nr - M / N;
             if (scarto == 0) return true;
-            if (lato_prec && (scarto > 0) != (scarto_prec > 0)) {
-                if (affina(s, N, M, x_prec, scarto_prec, x, st)) return true;
+            if (c.lato_prec && (scarto > 0) != (c.scarto_prec > 0)) {
+                if (affina(s, N, M, c.x_prec, c.scarto_prec, x, st)) return true;
                 valuta(s, x, LeggeAcciaio::Opzioni, st);  // the march goes on from this trial
             }
-            lato_prec = true;
-            scarto_prec = scarto;
-            if (direzione > 0 && Mr / Nr < M / N) {
-                passo = -passo / 2;
-                direzione = -1;
-            } else if (direzione < 0 && Mr / Nr > M / N) {
-                passo = -passo / 2;
-                direzione = 1;
+            c.lato_prec = true;
+            c.scarto_prec = scarto;
+            if (c.direzione > 0 && Mr / Nr < M / N) {
+                c.cambia_passo(-c.passo / 2);
+                c.direzione = -1;
+            } else if (c.direzione < 0 && Mr / Nr > M / N) {
+                c.cambia_passo(-c.passo / 2);
+                c.direzione = 1;
             }
-            if (x == x_prec) return true;
+            if (x == c.x_prec) return true;
         } else {
-            lato_prec = false;
+            c.lato_prec = false;
         }
-        M_prec = Mr;
-        N_prec = Nr;
-        x_prec = x;
-        x = rt::round_decimal(x + passo, 10);
-        if (x < -50 || x > s.H + 50) return false;
+        c.M_prec = Mr;
+        c.N_prec = Nr;
+        c.x_prec = x;
+        c.x = c.su_griglia ? c.griglia.x(++c.k) : dieci_decimali(x + c.passo);
+        if (c.x < -50 || c.x > s.H + 50) return false;
     }
+}
+
+// Trials a centimetre apart on the march's way down.
+long passi_per_centimetro(const Griglia& g) { return std::max(1L, 1000 / g.millesimi); }
+
+// A trial of the march's way down: whether it stands on the side of (N, M), before the ray or
+// on or past it (where the march stops keeping its step), and the signs of Nr, Mr and of the
+// ray's cross product M·Nr − N·Mr (the sign of its scarto on the side), which change only where
+// the pair passes an axis or the ray.
+struct Prova {
+    bool lato = false, ferma = false;
+    double scarto = 0;
+    int firma[3] = {0, 0, 0};
+    bool stessa_firma(const Prova& p) const {
+        return firma[0] == p.firma[0] && firma[1] == p.firma[1] && firma[2] == p.firma[2];
+    }
+};
+
+// The march's way down from −20 keeps its step until the first trial that stands on the side of
+// (N, M) on or past the ray; of every trial before it the march only remembers whether it stood
+// on the side and its scarto. That trial is found on trials a centimetre apart: where two of them
+// differ in the signs of Nr, Mr or the cross product, the first trial between them that differs
+// from the earlier one is found by bisection on the grid (none of the three comes back within a
+// centimetre once it has changed), and the way goes on from it, until a trial stops the march,
+// which then resumes there. False when no trial of the grid within reach stops it: `st` then
+// holds the last one, as the march leaves it.
+bool avvicina(const Sezione& s, double N, double M, Cammino& c, Stato& st) {
+    const Griglia g = c.griglia;
+    auto prova = [&](long k) {
+        valuta(s, g.x(k), LeggeAcciaio::Opzioni, st);
+        const double Nr = N_resistente(st), Mr = st.M;
+        Prova p;
+        p.lato = rt::sgn(N) == rt::sgn(Nr) && rt::sgn(M) == rt::sgn(Mr);
+        if (p.lato) p.scarto = Mr / Nr - M / N;
+        p.ferma = p.lato && p.scarto <= 0;
+        p.firma[0] = rt::sgn(Nr);
+        p.firma[1] = rt::sgn(Mr);
+        p.firma[2] = p.lato ? rt::sgn(p.scarto) : rt::sgn(M * Nr - N * Mr);
+        return p;
+    };
+    long ultimo = static_cast<long>(std::floor((s.H + 70) * 1000 / static_cast<double>(g.millesimi)));
+    while (g.x(ultimo + 1) <= s.H + 50) ++ultimo;
+    while (ultimo > 0 && g.x(ultimo) > s.H + 50) --ultimo;
+    Prova a = prova(0);
+    if (a.ferma) return true;  // the march starts there
+    const long largo = passi_per_centimetro(g);
+    long prima = 0;
+    while (prima < ultimo) {
+        long dopo = std::min(prima + largo, ultimo);
+        Prova b = prova(dopo);
+        if (b.stessa_firma(a)) {
+            prima = dopo;
+            a = b;
+            continue;
+        }
+        while (dopo - prima > 1) {
+            const long k = prima + (dopo - prima) / 2;
+            const Prova p = prova(k);
+            if (p.stessa_firma(a)) {
+                prima = k;
+                a = p;
+            } else {
+                dopo = k;
+                b = p;
+            }
+        }
+        if (b.ferma) {
+            c.k = dopo;
+            c.x = g.x(dopo);
+            c.x_prec = g.x(prima);
+            c.primo = false;
+            c.lato_prec = a.lato;
+            c.scarto_prec = a.scarto;
+            return true;
+        }
+        prima = dopo;
+        a = b;
+    }
+    valuta(s, g.x(ultimo), LeggeAcciaio::Opzioni, st);
+    return false;
+}
+
+bool marcia(const Sezione& s, double N, double M, Stato& st) {
+    Cammino c;
+    c.griglia.millesimi = 10;
+    if (M == 0) {
+        c.griglia.millesimi = 500;
+    } else if (N == 0) {
+        c.griglia.millesimi = 1000;
+    } else if (M / N > 100) {
+        c.griglia.millesimi = 2;
+    } else if (s.circolare) {
+        c.griglia.millesimi = 500;
+    }
+    c.passo = static_cast<double>(c.griglia.millesimi) / 1000;
+    // With the pair off both axes the march is brought to where it stops stepping. An outline of
+    // many vertices is walked trial by trial: past a depth its compressed part has more strips
+    // than the check takes, and the march must refuse it at the same trial.
+    const int vertici = s.poligono.vertici();
+    const bool breve = vertici + 2 <= kMaxLivelliStrisce && 3 * vertici <= kMaxPuntiTaglio;
+    if (M != 0 && N != 0 && breve && !avvicina(s, N, M, c, st)) return false;
+    return prosegui(s, N, M, c, st);
 }
 
 // Where the march cannot reach, the point of the boundary on the ray (N, M) (M with its own

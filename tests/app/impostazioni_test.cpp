@@ -239,6 +239,10 @@ TEST(ChiaviBlocchi, OnlyKnownKeysHeadABlock) {
     EXPECT_FALSE(IntestazioneBloccoCfg("***Gen"));
     EXPECT_EQ(ChiaveBloccoIni(12, "Muro a gravità"), "MURO A GRAVITÀ");
     EXPECT_EQ(ChiaveBloccoIni(18, ""), "VOLTA4F");
+    // The pile cap keeps its block though its row names no window.
+    EXPECT_TRUE(IntestazioneBloccoIni("***PLINTOPALI"));
+    EXPECT_EQ(ChiaveBloccoIni(8, ""), "PLINTOPALI");
+    EXPECT_EQ(ChiaveBloccoIni(13, ""), "");
     EXPECT_EQ(ModuloDaEstensione(".STL"), 15);
     EXPECT_EQ(ModuloDaEstensione(".trr"), 0);
     EXPECT_EQ(RigaTabellaModuli(15).filtro, std::string("Instabilità acciaio (*.STL)|*.stl"));

@@ -13,11 +13,20 @@ namespace dunor {
 
 std::vector<PosizioneFerro> PosizioniFerri(double A, double B, int n, double c, double e) {
     std::vector<PosizioneFerro> p;
-    if (n < 2) return p;
+    if (n < 1) return p;
     const int meta = n / 2;
     const double w = B - 2 * c - 2 * e;
     const double x0 = -B / 2 + c + e;
     const double y_basso = -A / 2 + c + e, y_alto = A / 2 - c - e;
+    if (n % 2 == 1) {
+        // An odd count: the extra bar in the bottom row, each row spread over the whole width.
+        const auto riga = [&](int quanti, double y) {
+            for (int k = 1; k <= quanti; ++k) p.push_back({quanti > 1 ? x0 + w * (k - 1) / (quanti - 1) : x0, y});
+        };
+        riga(meta + 1, y_basso);
+        riga(meta, y_alto);
+        return p;
+    }
     double s = w;
     if (meta - 1 > 1) s = w / (meta - 1);
     bool coppia = false;

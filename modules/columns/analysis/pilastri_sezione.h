@@ -18,12 +18,13 @@ struct PosizioneFerro {
     double y = 0;  // along the height A, from the centre [cm]
 };
 
-// The centres of n bars (n even, at least 4) of the section B × A: two rows along B, at c + e
+// The centres of n bars (at least 4; the layout gives even counts) of the section B × A: two rows along B, at c + e
 // from the faces A/2 apart, spaced evenly between the outer centres w = B − 2c − 2e apart. With
 // more than four bars the section also takes the mid-height pair, when its spacing
 // w / (n/2 − 2) is less than A − 2c − 2e and A is more than 30: the last bar of the bottom row
 // goes to the left side at mid-height, the last of the top row to the right side. Dots 1 … n/2
-// are the bottom row from left to right, n/2 + 1 … n the top row.
+// are the bottom row from left to right, n/2 + 1 … n the top row. An odd count puts ⌈n/2⌉ bars
+// in the bottom row and ⌊n/2⌋ in the top one, each row spread evenly over w, without the pair.
 std::vector<PosizioneFerro> PosizioniFerri(double A, double B, int n, double c, double e);
 
 // What a storey is checked with.

@@ -14,6 +14,11 @@
 #include "common/stato_opzioni.h"
 #include "modules/columns/analysis/pilastri_file.h"
 #include "modules/columns/analysis/pilastri_validazione.h"
+#include "modules/columns/reinforcement/pilastri_aggiorna_valori.h"
+#include "modules/columns/reinforcement/pilastri_predisposizione.h"
+#include "common/bars/barra_armature.h"
+#include "common/bars/menu_ferri.h"
+#include "common/bars/tabelle_ferri.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/numbers.h"
@@ -39,6 +44,8 @@ void Pilastri::crea_controlli() {
     SSTab1.SetTabCaption(1, "Dati Pilastrata");
     crea_caselle();
     NascondiVisteRisultati();
+    CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"});
+    PaginaArmatura.Svuota();
 }
 
 void Pilastri::collega_eventi() {
@@ -66,6 +73,7 @@ void Pilastri::collega_eventi() {
         PopupMenu(Modulo.FinestraPrincipale->control<platform::Menu>("PopUpText"));
     };
     Resize = [this] { Form_Resize(); };
+    PaginaArmatura.Collega();
     // A word left in the tag is looked at again when the window comes to the front.
     Activate = [this, prima = Activate] {
         if (prima) prima();
@@ -155,8 +163,26 @@ void Pilastri::CosaFare() {
     const std::string parola = Tag();
     // The tag is emptied first: nothing a word does can leave it to run again.
     SetTag("");
-    if (parola == "Nuovo")
+    if (parola == "Nuovo") {
         for (int i = 0; i < Modulo.NumCampi && i < kNumCampiPilastri; ++i) TXT_Dati[i].SetText("");
+    } else if (parola == "Nascondi Controlli") {
+        NascondiControlliPrincipale();
+        SSTab1.SetVisible(false);
+        PaginaArmatura.Nascondi();
+    } else if (parola == "Mostra Armatura") {
+        if (!risultati_.Riuscito) return;
+        PaginaArmatura.SettaggioVistaArmature();
+        PaginaArmatura.VistaSezioni();
+        PaginaArmatura.VistaBarraArm();
+        PaginaArmatura.RidisegnaFerri();
+    } else if (parola == "Chiudi Armatura") {
+        PaginaArmatura.Nascondi();
+    }
+}
+
+void Pilastri::Invia(const std::string& parola) {
+    SetTag(parola);
+    CosaFare();
 }
 
 bool Pilastri::controlli_del_calcolo() {
@@ -181,6 +207,12 @@ bool Pilastri::controlli_del_calcolo() {
 
 void Pilastri::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
+    PaginaArmatura.Svuota();
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29); b && b->Value() == platform::tbrPressed) {
+        b->SetValue(platform::tbrUnpressed);
+        b->SetToolTipText("Mostra Armatura");
+        if (Modulo.FinestraPrincipale) Modulo.FinestraPrincipale->control<platform::Menu>("MNU_Vista_Arm").SetChecked(false);
+    }
     risultati_ = StatoPilastrata{};
     opzioni_dai_controlli();
     LeggiDatiMaschera(dati_);
@@ -208,7 +240,53 @@ void Pilastri::Esegui() {
         return;
     }
     risultati_ = std::move(r);
+    mostra_armatura();
 }
+
+void Pilastri::mostra_armatura() {
+    Metodo.InserisciArmature = Metodo.InsArmatureAuto;
+    PaginaArmatura.NuovaPilastrata(risultati_, dati_.FiloFisso);
+    if (Metodo.InserisciArmature) {
+        const auto& om = OpzioniModulo;
+        OpzioniFerriPilastri o;
+        o.FiMinPrinc = static_cast<int>(om.FiMinPrinc);
+        o.FiMinStaf = static_cast<int>(om.FiMinStaf);
+        o.AncorDiritto = om.AncorDiritto;
+        o.AncorL = om.AncorL;
+        o.AncStaf = om.AncStaf;
+        o.TipoEstremi = om.TipoEstremi;
+        o.StafZonaTrave = om.StafZonaTrave;
+        const platform::Menu* vis_pos = VocePopupPrincipale("PU_Staf_VisPos");
+        o.MostraPosStaffe = vis_pos && vis_pos->Checked();
+        PredisposizioneFerriPilastri(risultati_, dati_, PaginaArmatura.Telaio(), o, MisureElevazionePilastri());
+    } else {
+        Armature.Ferri.Dimensiona(risultati_.MaxFerri, 6);
+        Armature.Staffe.Dimensiona(risultati_.MaxStaffe);
+        Armature.NumFerri = Armature.NumStaffe = 0;
+    }
+    // The reinforcement view shown with its button down and the other views closed, so that the
+    // next click on 29 closes it.
+    if (Modulo.FinestraPrincipale) {
+        Modulo.FinestraPrincipale->control<platform::Menu>("MNU_Vista_Arm").SetEnabled(true);
+        for (const char* voce : {"MNU_Vista_Diagram", "MNU_Vista_Relazione", "MNU_Vista_Disegni"})
+            Modulo.FinestraPrincipale->control<platform::Menu>(voce).SetChecked(false);
+        Modulo.FinestraPrincipale->control<platform::Menu>("MNU_Vista_Arm").SetChecked(true);
+    }
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) {
+        b->SetEnabled(true);
+        b->SetValue(platform::tbrPressed);
+        b->SetToolTipText("Chiudi Armatura");
+    }
+    Invia("Nascondi Controlli");
+    Invia("Mostra Armatura");
+    const SezioniPilastri& z = PaginaArmatura.Sezioni();
+    for (std::size_t i = 1; i < z.NumLegature.size() && i < risultati_.NumLegature.size(); ++i) {
+        risultati_.NumLegature[i] = z.NumLegature[i];
+        risultati_.NumStaffeInterne[i] = z.NumStaffeInterne[i];
+    }
+}
+
+void Pilastri::AggiornaValori(const std::string& tipo, int indice) { AggiornaValoriPilastri(tipo, indice); }
 
 void Pilastri::Form_Resize() {
     if (Picture1.Visible()) {

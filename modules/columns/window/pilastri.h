@@ -16,6 +16,8 @@
 #include "modules/columns/analysis/pilastri_dati.h"
 #include "modules/columns/analysis/pilastri_input.h"
 #include "modules/columns/drawings/pilastri_anteprima.h"
+#include "modules/columns/window/pagina_armatura_pilastri.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -32,7 +34,8 @@ class Pilastri final : public FinestraModulo<DatiPilastri>,
                        public ControlliPerNome,
                        public ConOpzioneMetodo,
                        public ConOpzioneTensioni,
-                       public ConAnteprimaSegnata<kAnteprimaPilastriNessuna> {
+                       public ConAnteprimaSegnata<kAnteprimaPilastriNessuna>,
+                       public ConAggiornaValori {
 public:
     explicit Pilastri(platform::MdiForm& principale);
 
@@ -50,6 +53,8 @@ public:
     using ConAnteprimaSegnata<kAnteprimaPilastriNessuna>::Anteprima;
     // The sketch, marking the quantity of box `casella` in light red.
     void Anteprima(int casella) override;
+    // A bar group's or stirrup block's length and label, before the painter draws it.
+    void AggiornaValori(const std::string& tipo, int indice) override;
 
     // The input in force, and the measures of the last sketch drawn (empty while the preview
     // is off).
@@ -97,6 +102,17 @@ public:
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 
+    // The reinforcement view after a run: the toolbar strip, the sections and the elevation.
+    platform::PictureBox PicArm3{*this, "PicArm3"};
+    platform::PictureBox PicArm1{*this, "PicArm1"};
+    platform::PictureBox PicArm5{*this, "PicArm5"};
+    platform::VScrollBar VScroll5{*this, "VScroll5"};
+    platform::VScrollBar VScroll6{*this, "VScroll6"};
+    platform::Toolbar BarraArmature{PicArm3, "BarraArmature"};
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 2};
+    PaginaArmaturaPilastri PaginaArmatura{
+        *this, {PicArm1, PicArm3, PicArm5, VScroll5, VScroll6, Separatore, SSTab1, &BarraArmature}};
+
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
     void TXT_Dati_KeyPress(int i, int& k);
@@ -131,6 +147,9 @@ private:
 
     // The checks before a run; false when one refused it (its message shown, its box shown).
     bool controlli_del_calcolo();
+    // After a run that succeeded: the bars laid out (when the run lays them out) and the view.
+    void mostra_armatura();
+    void Invia(const std::string& parola);
 
     MisureAnteprimaPilastri ultima_anteprima_;
     StatoPilastrata risultati_;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/categorie_carico.h"
 #include "common/util/campi_caselle.h"
 
 namespace dunor {
@@ -33,20 +34,7 @@ inline constexpr int kMaxCarichiCampata = 50;  // load rows of each kind on one 
 inline constexpr int kNumCampiTrave = 14;
 
 // The load categories, code 1 … 12 at index code − 1, as the code list shows them.
-inline constexpr const char* kCategorieCarico[12] = {
-    "1  carico permanente",
-    "2  var. cat. A ambienti residenziali",
-    "3  var. cat. B uffici",
-    "4  var. cat. C ambienti affollati",
-    "5  var. cat. D ambienti uso commerciale",
-    "6  var. cat. E biblioteche, archivi, magazzini",
-    "7  var. cat. F rimesse e parcheggi Q <= 30 kN",
-    "8  var. cat. G rimesse e parcheggi Q > 30 kN",
-    "9  var. cat. H coperture",
-    "10 var. vento",
-    "11 var. neve quota <= 1000 m",
-    "12 var. neve quota > 1000 m",
-};
+inline constexpr const char* const* kCategorieCarico = kVociCategorieCarico.data();  // codes 1 … 12 of them
 
 // The mark of a favourable load (the character 215 of Windows-1252, here in UTF-8).
 inline constexpr const char* kSegnoFavorevole = "\xC3\x97";

@@ -1,15 +1,6 @@
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
 
-#include "platform/ui/services.h"
-
 namespace dunor {
-
-namespace {
-
-constexpr const char* kCalcoloNonDisponibile =
-    "Il calcolo dello sbalzo d'angolo non è ancora disponibile in questa versione.";
-
-}  // namespace
 
 SbalzoAng::SbalzoAng(platform::MdiForm& principale) : FinestraSbalzo(principale, "SbalzoAng") {
     SetCaption("Sbalzo d'angolo");
@@ -20,11 +11,6 @@ SbalzoAng::SbalzoAng(platform::MdiForm& principale) : FinestraSbalzo(principale,
     NascondiVisteRisultati();
     collega_eventi_comuni();
     DatiIniziali();
-}
-
-void SbalzoAng::Esegui() {
-    if (casella_vuota()) return;
-    platform::MsgBox(kCalcoloNonDisponibile, platform::vbInformation, Caption());
 }
 
 }  // namespace dunor

@@ -12,7 +12,9 @@
 #include "modules/corner_cantilever/analysis/sbalzo_ang_dati.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_file.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_input.h"
+#include "modules/corner_cantilever/analysis/sbalzo_ang_risultati.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_anteprima.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_leggi_ferro.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -64,8 +66,20 @@ class SbalzoAng final : public FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSb
 public:
     explicit SbalzoAng(platform::MdiForm& principale);
 
-    // The empty-box stop, then the notice that the calculation is not available yet.
+    // The run (window/sbalzo_ang_esegui.cpp): the empty boxes and the values of no sense stop it
+    // with their message and the box on show; then the analysis from the boxes, switches and
+    // "Favorevole" boxes as they stand and the options of "Dunor.cfg", and the bars laid out
+    // into the shared tables. A run that fails says why, keeps no result and leaves the
+    // toolbar as it was.
     void Esegui() override;
+
+    // The results of the last good run (Riuscito false when none was laid out, or a new project
+    // dropped it), and the frame of the reinforcement pictures its layout set.
+    const RisultatiSbalzoAng& Risultati() const {
+        static const RisultatiSbalzoAng nessuno;
+        return Calcolo.CalcoloEseguito() ? risultati_ : nessuno;
+    }
+    const TelaioArmatureSbalzoAng& TelaioArmature() const { return telaio_; }
 
     // Tabs, frames and the lists.
     platform::TabControl SSTab1{*this, "SSTab1", 3};
@@ -105,6 +119,11 @@ private:
     // The corner window keeps no switch of its own beyond the shared ones.
     void interruttori_propri_dai_controlli() {}
     void mostra_interruttori_propri(const DatiSbalzoAng&) {}
+    // The text metrics the layout takes: "Pos.0" and a text's width in "Arial" 8.25.
+    void misure_testo(TelaioArmatureSbalzoAng& t);
+
+    RisultatiSbalzoAng risultati_;
+    TelaioArmatureSbalzoAng telaio_;
 };
 
 }  // namespace dunor

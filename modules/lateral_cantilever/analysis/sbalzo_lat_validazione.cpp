@@ -12,7 +12,7 @@ std::string numero(double v, char sep) { return ConSeparatore(rt::number_text(v)
 
 }  // namespace
 
-std::vector<AvvisoSbalzoLat> VerificaDatiSbalzoLat(const DatiSbalzoLat& d, char sep) {
+std::vector<AvvisoSbalzoLat> VerificaDatiSbalzoLat(const DatiSbalzoLat& d, double Lateriz, char sep) {
     std::vector<AvvisoSbalzoLat> r;
     const auto avviso = [&r](std::string m, int casella, bool domanda) {
         r.push_back({std::move(m), casella, SchedaCasellaSbalzoLat(casella), domanda});
@@ -31,6 +31,24 @@ std::vector<AvvisoSbalzoLat> VerificaDatiSbalzoLat(const DatiSbalzoLat& d, char 
     if (g > massimo || g < 0)
         avviso("Il Gradino deve essere compreso tra 0 e " + numero(massimo, sep) + " cm\n Valore digitato non ammesso.",
                kSlAltezzaGradino, false);
+    const auto positivo = [&](const char* nome, double v, int casella) {
+        if (v <= 0) avviso(std::string(nome) + "=" + numero(v, sep) + ": Valore non ammesso.\nDeve essere maggiore di 0", casella, false);
+    };
+    positivo("Luce di calcolo", d.LuceSbalzo, kSlLuceSbalzo);
+    positivo("Interasse travetti", d.InterasseTravetti, kSlInterasseTravetti);
+    positivo("Spessore nervatura", d.SpessoreNervatura, kSlSpessoreNervatura);
+    const auto altezza = [&](const char* nome, double v, int casella) {
+        if (v <= 2 * d.Copriferro)
+            avviso(std::string(nome) + "=" + numero(v, sep) + ": Valore non ammesso.\nDeve superare il doppio del copriferro (" +
+                       numero(2 * d.Copriferro, sep) + ")",
+                   casella, false);
+    };
+    altezza("Altezza sbalzo", d.AltezzaSbalzo, kSlAltezzaSbalzo);
+    altezza("Altezza solaio", d.AltezzaSolaio, kSlAltezzaSolaio);
+    if (Lateriz <= 0)
+        r.push_back({"Larghezza laterizi=" + numero(Lateriz, sep) +
+                         ": Valore non ammesso.\nImpostarla nelle opzioni del modulo (maggiore di 0)",
+                     -1, -1, false});
     return r;
 }
 

@@ -23,9 +23,12 @@ struct AvvisoSbalzoLat {
 // VerificaDati: every finding in the order the window shows them (each check runs whatever the
 // others found): a solid band of 0 (a question, focus on box 16); a cover below 2 (box 15); a
 // homogenisation coefficient of 0 (box 6); a step below 0 or above the edge beam's depth less the
-// cantilever's (box 24 on the "Sbalzo" tab). The values are written with the user's separator
-// `sep`. No finding: the run may go on.
-std::vector<AvvisoSbalzoLat> VerificaDatiSbalzoLat(const DatiSbalzoLat& d, char sep);
+// cantilever's (box 24 on the "Sbalzo" tab); then what the run cannot work with: a span, joist
+// spacing or rib not above 0 (boxes 7, 14, 13), a cantilever or floor depth not above twice the
+// cover (boxes 8, 11), and a block width `Lateriz` of the module options not above 0 (no box:
+// casella and scheda -1). The values are written with the user's separator `sep`. No finding:
+// the run may go on.
+std::vector<AvvisoSbalzoLat> VerificaDatiSbalzoLat(const DatiSbalzoLat& d, double Lateriz, char sep);
 
 // Whether the run goes on after the findings, given the user's answers to the questions (true:
 // Yes) in the order they were asked.

@@ -6,13 +6,6 @@
 
 namespace dunor {
 
-namespace {
-
-constexpr const char* kCalcoloNonDisponibile =
-    "Il calcolo dello sbalzo laterale non è ancora disponibile in questa versione.";
-
-}  // namespace
-
 SbalzoLat::SbalzoLat(platform::MdiForm& principale) : FinestraSbalzo(principale, "SbalzoLat") {
     SetCaption("Sbalzo Laterale");
     SSTab1.set_geometry_twips(70, 100, 11800, 6900);
@@ -41,15 +34,9 @@ void SbalzoLat::RicalcolaCarichi() {
     if (Metodo.ModoCarichi == 1 && Modulo.FormCaricato) AnalisiCarichi("");
 }
 
-void SbalzoLat::Esegui() {
-    // The plausibility first: a finding that stops the run has said so itself.
-    if (!verifica_dati() || casella_vuota()) return;
-    platform::MsgBox(kCalcoloNonDisponibile, platform::vbInformation, Caption());
-}
-
 bool SbalzoLat::verifica_dati() {
     bool procedi = true;
-    for (const AvvisoSbalzoLat& a : VerificaDatiSbalzoLat(dati_, rt::decimal_separator())) {
+    for (const AvvisoSbalzoLat& a : VerificaDatiSbalzoLat(dati_, OpzioniModulo.Lateriz, rt::decimal_separator())) {
         if (a.domanda) {
             const int stile = platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2;
             if (platform::MsgBox(a.messaggio, stile, Caption()) == platform::vbYes) continue;
@@ -57,8 +44,9 @@ bool SbalzoLat::verifica_dati() {
             platform::MsgBox(a.messaggio, platform::vbExclamation, Caption());
         }
         procedi = false;
-        // The box in question on show and in focus (the step's on the "Sbalzo" tab).
-        mostra_casella(a.casella, a.scheda);
+        // The box in question on show and in focus (the step's on the "Sbalzo" tab); an option
+        // has no box here.
+        if (a.casella >= 0) mostra_casella(a.casella, a.scheda);
     }
     return procedi;
 }

@@ -12,6 +12,9 @@
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_dati.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_file.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_input.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
+#include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_anteprima.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -64,8 +67,18 @@ class SbalzoLat final : public FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSb
 public:
     explicit SbalzoLat(platform::MdiForm& principale);
 
-    // VerificaDati's findings (the question with No as default), then the empty-box stop.
+    // VerificaDati's findings (the question with No as default), then the empty-box stop, then
+    // the run; a failed run keeps no result and says why.
     void Esegui() override;
+    // "Aggiorna Calcoli": the checks again on the bars as the tables hold them, the result
+    // commands, and the bill per metre into the report box (its tables numbered 1 and 2). False,
+    // with its message, when the last run does not stand for the input or a check cannot be made.
+    bool AggiornaCalcoli();
+    const RisultatiSbalzoLat& Risultati() const { return risultati_; }
+    const RiverificaSbalzoLat& Riverifica() const { return riverifica_; }
+    const ComputoSbalzoLat& Computo() const { return computo_; }
+    // The report's table counter: each report starts it at 0.
+    int NumTabella = 0;
 
     // The type's click: the record, then the automatic loads again.
     void chkTipoSol_Click();
@@ -116,6 +129,10 @@ private:
     void mostra_interruttori_propri(const DatiSbalzoLat& letti) { spunta(chkTipoSol, letti.SbalzoAlleggerito); }
     // VerificaDati: its findings shown in turn; whether the run may go on.
     bool verifica_dati();
+
+    RisultatiSbalzoLat risultati_;
+    RiverificaSbalzoLat riverifica_;
+    ComputoSbalzoLat computo_;
 };
 
 }  // namespace dunor

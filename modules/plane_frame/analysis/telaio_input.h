@@ -7,24 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "common/materials/tabella_materiali.h"
 #include "modules/plane_frame/analysis/telaio_dati.h"
 
 namespace dunor {
 
-// The steel list ("Tipo di acciaio:") in its order.
-struct AcciaioTelaio {
-    const char* testo;
-    const char* tipo;
-    double sigma_fe, Fyk;
-    int num_diametri;
-};
-inline constexpr std::array<AcciaioTelaio, 5> kAcciaiTelaio{{
-    {"B450C", "B450C", 2600, 4500, 11},
-    {"Fe B44k", "FeB44k", 2600, 4300, 11},
-    {"Fe B38k", "FeB38k", 2200, 3750, 13},
-    {"Fe B32k", "FeB32k", 1600, 3150, 13},
-    {"Fe B22k", "FeB22k", 1200, 2150, 13},
-}};
+// The steel list ("Tipo di acciaio:"): the program's grades with each one's count of diameters,
+// the same list as the thin vault's.
+using AcciaioTelaio = VoceAcciaioDiametri;
+inline constexpr const auto& kAcciaiTelaio = kTabellaAcciaiDiametri;
 
 // The concrete list ("Classe del calcestruzzo:") and the Rck each class writes into box 0.
 struct ClasseTelaio {

@@ -5,27 +5,14 @@
 #include <array>
 #include <string>
 
+#include "common/records/categorie_carico.h"
 #include "modules/plane_frame/analysis/telaio_dati.h"
 #include "modules/plane_frame/analysis/telaio_griglie.h"
 
 namespace dunor {
 
-// The items of the load-code list, code k at position k − 1.
-inline constexpr std::array<const char*, 13> kCodiciCaricoTelaio{
-    "1  carico permanente",
-    "2  var. cat. A ambienti residenziali",
-    "3  var. cat. B uffici",
-    "4  var. cat. C ambienti affollati",
-    "5  var. cat. D ambienti uso commerciale",
-    "6  var. cat. E biblioteche, archivi, magazzini",
-    "7  var. cat. F rimesse e parcheggi Q <= 30 kN",
-    "8  var. cat. G rimesse e parcheggi Q > 30 kN",
-    "9  var. cat. H coperture",
-    "10 var. vento",
-    "11 var. neve quota <= 1000 m",
-    "12 var. neve quota > 1000 m",
-    "13 var. variazioni termiche",
-};
+// The items of the load-code list, code k at position k − 1: all thirteen categories.
+inline constexpr const auto& kCodiciCaricoTelaio = kVociCategorieCarico;
 
 // The code column and the favourable column of a page (0: none).
 int ColonnaCodiceTelaio(int pagina);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kVerde = 2, kBlu = 1, kMagenta = 5, kAzzurro = 9, kRossoChiaro = 12;
 constexpr double kAltezzaCarico = 90;
+constexpr double kMaxTratteggi = 500;
 
 std::size_t ix(int i) { return static_cast<std::size_t>(i); }
 
@@ -50,15 +51,18 @@ public:
         tratto(x(j), y(s), x(j) + V(d_.LuceTrave[ix(j)]), y(s));
     }
     // The band of a beam load: its rectangle from level `base` up by 90 and a hatch line every
-    // whole 20 of the span.
+    // whole 20 of the span. A span past any frame (a typing slip the run refuses) is hatched with
+    // at most kMaxTratteggi lines, so that the sketch stays quick whatever is typed.
     void banda(int j, double base) {
         const double xl = x(j), l = V(d_.LuceTrave[ix(j)]), cima = base - kAltezzaCarico;
         tratto(xl, base, xl + l, base);
         tratto(xl + l, base, xl + l, cima);
         tratto(xl + l, cima, xl, cima);
         tratto(xl, cima, xl, base);
-        const int n = l > 0 ? static_cast<int>(std::floor(l / 20 + 1e-9)) : 0;
-        for (int k = 1; k <= n; ++k) tratto(xl + 20.0 * k, base, xl + 20.0 * k, cima);
+        if (!(l > 0) || !std::isfinite(l)) return;
+        const double n = std::floor(l / 20 + 1e-9), passo = n > kMaxTratteggi ? l / kMaxTratteggi : 20.0;
+        const int tratti = static_cast<int>(std::min(n, kMaxTratteggi));
+        for (int k = 1; k <= tratti; ++k) tratto(xl + passo * k, base, xl + passo * k, cima);
     }
     // The permanent band (first) or the variable one (stacked on the permanent when that shows).
     void carico(int s, int j, bool variabile) {

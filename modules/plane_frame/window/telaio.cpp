@@ -72,6 +72,7 @@ void TelPia::DopoCaricamento() {
     OpzioneMetodo();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);
+    if (Metodo.ModoCarichi == 1) OpzioneCarichi();
     Anteprima(-1);
 }
 
@@ -130,12 +131,6 @@ void TelPia::MostraDati() {
     Modulo.FormCaricato = caricato;
     if (caricato) OpzioneMetodo();
     Anteprima(-1);
-}
-
-void TelPia::Esegui() {
-    AcquisisciTutto();
-    platform::MsgBox("Il calcolo del telaio non è ancora disponibile in questa versione.", platform::vbInformation,
-                     Caption());
 }
 
 void TelPia::AcquisisciTutto() {

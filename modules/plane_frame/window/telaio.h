@@ -13,6 +13,8 @@
 #include "modules/plane_frame/analysis/telaio_dati.h"
 #include "modules/plane_frame/analysis/telaio_griglie.h"
 #include "modules/plane_frame/analysis/telaio_input.h"
+#include "modules/plane_frame/analysis/telaio_risultati.h"
+#include "modules/plane_frame/analysis/telaio_validazione.h"
 #include "modules/plane_frame/drawings/telaio_anteprima.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -29,6 +31,7 @@ class TelPia final : public FinestraModulo<DatiTelaio>,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
+                     public ConAnalisiCarichi,
                      public ConAnteprimaSegnata<-1> {
 public:
     explicit TelPia(platform::MdiForm& principale);
@@ -43,7 +46,11 @@ public:
     void DatiIniziali() override;
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
-    void OpzioneCarichi() override {}
+    // With automatic loads the permanent beam loads become the beams' self weight (plus the
+    // masonry of the module's options) and page 3 shows them; the record takes the mode.
+    void OpzioneCarichi() override;
+    // "1": the same after the module's options changed (the masonry).
+    void AnalisiCarichi(const std::string& argomento) override;
     using ConAnteprimaSegnata<-1>::Anteprima;
     // The sketch, marking the current item of grid page `pagina` (-1: nothing).
     void Anteprima(int pagina) override;
@@ -51,6 +58,9 @@ public:
     // The pages' texts as the grids show them.
     const CelleTelaio& Celle() const { return celle_; }
     const MisureAnteprimaTelaio& UltimaAnteprima() const { return ultima_anteprima_; }
+    // The last run's results; Riuscito false when there is none (never run, or the last run was
+    // refused).
+    const RisultatiTelaio& Risultati() const { return risultati_; }
     // Storey and item of the last cell entered on any page.
     int PianoCorrente = 0, ElementoCorrente = 0;
 
@@ -145,8 +155,15 @@ private:
     bool colonna_codice(int p, int c) const;
     bool colonna_favorevole(int p, int c) const;
     void lascia_codice_favorevole(int p, int r, int c);
+    // The face of the boxes for a method (sl: limit states), whatever the method in force.
+    void disponi_metodo(bool sl);
+    // The beams' self weights into the record and page 3, with automatic loads.
+    void carichi_automatici(double peso_specifico);
+    // A finding of the checks shown: its message, its tab, its box.
+    void mostra_rilievo(const RilievoTelaio& r);
 
     CelleTelaio celle_;
+    RisultatiTelaio risultati_;
     // The frame as it stood when the user began typing a count: each digit lays the pages out
     // from it, so that a count passing through a smaller one ("1" of "12") loses nothing.
     std::optional<DatiTelaio> riserva_conteggi_;

@@ -235,7 +235,10 @@ void TelPia::Check_Click() {
 
 void TelPia::OpzioneMetodo() {
     dati_.MetodoCalcolo = Metodo.MetodoCalcolo == 1 ? 1 : 0;
-    const bool sl = dati_.MetodoCalcolo == 1;
+    disponi_metodo(dati_.MetodoCalcolo == 1);
+}
+
+void TelPia::disponi_metodo(bool sl) {
     for (int i : {6, 10, 11, 12, 13})
         for (platform::Control* c : {static_cast<platform::Control*>(&LB_Voce[i]), static_cast<platform::Control*>(&LB_UniMis[i]),
                                      static_cast<platform::Control*>(&TXT_Dati[i])})

@@ -4,6 +4,7 @@
 // grids, laid out and filled by analysis/telaio_griglie.h.
 #include "common/comandi.h"
 #include "common/griglia.h"
+#include "common/materials/stato_materiali.h"
 #include "common/stato_appunti.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -265,12 +266,15 @@ void TelPia::txtCella_Change(int p) {
     celle_[ix(p)][ix(r)][ix(c)] = t;
     if (ValoreTelaio* v = ElementoNumeroCella(p, r, c, dati_)) *v = NumeroTelaio(t);
     if (p == 3) FormaCaricoTotale(dati_);
-    if (p == 1 && c == 2) {
-        // Every storey's row of a bay shows the bay's span.
-        leggi_pagina(1);
-        RiempiGriglia(1, dati_, celle_[1]);
-        mostra_pagina(1);
+    if ((p == 1 || p == 2) && c == 1) {
+        // Every storey's row of a bay shows the bay's span, every row of a storey its height: the
+        // others would otherwise keep the old figure, which the next reading of the page takes.
+        leggi_pagina(p);
+        RiempiGriglia(p, dati_, celle_[ix(p)]);
+        mostra_pagina(p);
     }
+    // A beam's new section is its new self weight.
+    if (p == 1 && Metodo.ModoCarichi == 1) carichi_automatici(Materiali.PesoSpecCls);
     Anteprima(p);
 }
 

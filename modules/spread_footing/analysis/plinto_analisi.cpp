@@ -4,7 +4,7 @@
 
 #include "common/soil/fattori_terreno.h"
 #include "modules/spread_footing/analysis/plinto_combinazioni.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "modules/spread_footing/analysis/plinto_portanza.h"
 #include "modules/spread_footing/analysis/plinto_pressioni.h"
 #include "runtime/numbers.h"

@@ -10,7 +10,7 @@
 // moments, and the values of the allowable-stress and limit-state soil checks.
 #include "common/materials/stato_materiali.h"
 #include "modules/spread_footing/analysis/plinto_calcolo.h"
-#include "modules/spread_footing/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_dati.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 
 namespace dunor {

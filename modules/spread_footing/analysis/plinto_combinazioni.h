@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/materials/stato_materiali.h"
-#include "modules/spread_footing/analysis/plinto_dati.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 
 namespace dunor {

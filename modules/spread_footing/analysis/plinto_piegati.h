@@ -8,8 +8,8 @@
 // of Lu + 2π (a half turn of radius 2 and its tail).
 //
 // Drawing units: cm, Y upwards.
-#include "modules/spread_footing/analysis/plinto_dati.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 
 namespace dunor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/spread_footing/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_dati.h"
 
 namespace dunor {
 

@@ -15,8 +15,8 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
-#include "modules/spread_footing/analysis/plinto_dati.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/spread_footing/analysis/plinto_dati.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "modules/spread_footing/analysis/plinto_piegati.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 

@@ -10,7 +10,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/stato_materiali.h"
-#include "modules/spread_footing/analysis/plinto_dati.h"
+#include "common/plinto/analysis/plinto_dati.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 
 namespace dunor {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 
 namespace dunor {
 

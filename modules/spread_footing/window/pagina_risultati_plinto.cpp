@@ -10,7 +10,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "modules/spread_footing/drawings/tavola_plinto.h"
 #include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "platform/ui/constants.h"

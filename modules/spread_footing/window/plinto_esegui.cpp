@@ -18,7 +18,7 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
 #include "modules/spread_footing/analysis/plinto_analisi.h"
-#include "modules/spread_footing/analysis/plinto_input.h"
+#include "common/plinto/analysis/plinto_input.h"
 #include "modules/spread_footing/analysis/plinto_validazione.h"
 #include "modules/spread_footing/window/plinto.h"
 #include "platform/ui/bars.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "common/util/numero_casella.h"
 #include "common/util/numeri_input.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
@@ -19,19 +19,13 @@ constexpr Composizione kComposizioni[kNumComposizioni] = {
     {2, 'L', 'L'}, {2, 'I', 'H'}, {3, 'I', 'H'}, {3, 'I', 'H'}, {4, 'U', 'U'}, {8, 'L', 'L'},
 };
 
-constexpr GradoAcciaio kGradi[3] = {
-    {"Acciaio Fe 360", "Lam36.acc", 1600, 2350},
-    {"Acciaio Fe 430", "Lam43.acc", 1900, 2750},
-    {"Acciaio Fe 510", "Lam51.acc", 2400, 3550},
-};
-
 int numero_valido(int c) { return c >= 1 && c <= kNumComposizioni ? c : 1; }
 
 }  // namespace
 
 Composizione DatiComposizione(int composizione) { return kComposizioni[numero_valido(composizione) - 1]; }
 
-const GradoAcciaio& Grado(int materiale) { return kGradi[materiale >= 1 && materiale <= 3 ? materiale - 1 : 0]; }
+const GradoAcciaio& Grado(int materiale) { return GradoAcciaioIndice(materiale - 1); }
 
 bool TralicciAttivi(int c) { return c > 8 && c != 18; }
 
@@ -63,13 +57,7 @@ std::string VoceCasella(int c, int i) {
 double ValoreCasella(const std::string& testo) {
     const std::string t = rt::trim(testo);
     if (t.empty() || t == "," || t == "-" || t == ".") return 0;
-    try {
-        return NumeroEntrambiSeparatori(t);
-    } catch (const rt::Error& e) {
-        if (e.number() != rt::kOverflow) throw;
-        const double infinito = std::numeric_limits<double>::infinity();
-        return t.starts_with('-') ? -infinito : infinito;
-    }
+    return NumeroCasellaOInfinito(t);
 }
 
 int TastoCasellaAcciaio(int tasto, const std::string& testo, const std::string& selezione, char sep) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "common/steel/gradi_acciaio.h"
+
 namespace dunor {
 
 inline constexpr int kNumCampiAcciaio = 6;
@@ -42,13 +44,7 @@ struct Composizione {
 };
 Composizione DatiComposizione(int composizione);
 
-// The steel grades.
-struct GradoAcciaio {
-    const char* Didascalia;  // "Acciaio Fe 360"
-    const char* FileOmega;   // "Lam36.acc"
-    double SigmaAmm;         // [kg/cm²]
-    double Fy;               // [kg/cm²]
-};
+// The steel grades (common/steel/gradi_acciaio.h).
 // Grade 1 … 3; any other value is taken as 1.
 const GradoAcciaio& Grado(int materiale);
 

@@ -128,7 +128,8 @@ std::vector<CasoModulo> casi_moduli() {
         {7, unione({{"FiMinPrinc", "FiMinStaf", "FiMinRipart", "AncorDiritto", "AncorUncino", "AncorL", "AncStaf",
                      "TipoEstremi"},
                     testi})},
-        {8, altri},
+        // The pile cap also takes the options its project file holds (the footing's eleven).
+        {8, unione({altri, {"FiMinRipart", "AncorDiritto", "AncorUncino", "AncorL", "AncStaf", "TipoEstremi"}})},
         {9, unione({finiture,
                     {"VincoliMf", "FiMinPrinc", "FiMinStaf", "PassoMinStaf", "NumSezCampata", "FiMinRipart",
                      "AncorUncino", "AncorDiritto", "AncorL", "Cordolo", "Lateriz", "LuceRipart", "TipoEstremi"},

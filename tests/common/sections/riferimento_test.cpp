@@ -1,9 +1,11 @@
 // The section routines in use against their frozen reference (tests/common/sections/riferimento/,
 // the routines as they were before they were made fast): a seeded sweep of sections and cuts,
-// where every result must agree within 1e-9 relative and every refusal must be the same.
+// where every result must agree within 1e-9 relative (the polygonal check's to the last bit) and
+// every refusal must be the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -11,14 +13,17 @@
 #include <utility>
 #include <vector>
 
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/materiali.h"
 #include "common/sections/campi_rottura.h"
 #include "common/sections/dominio_mn.h"
 #include "common/sections/proprieta_poligono.h"
+#include "common/sections/sezione_poligonale.h"
 #include "common/sections/sezione_slu.h"
 #include "tests/common/sections/poligonale_support.h"
 #include "tests/common/sections/riferimento/dominio_mn.h"
 #include "tests/common/sections/riferimento/proprieta_poligono.h"
+#include "tests/common/sections/riferimento/sezione_poligonale.h"
 #include "tests/common/sections/riferimento/sezione_slu.h"
 
 namespace dunor {
@@ -344,6 +349,114 @@ TEST(RiferimentoSezioni, CampoConLeDueIntersezioniDellaRetta) {
     EXPECT_EQ(n.CampoRottura, "C");
     EXPECT_LT(n.SforzoNormaleUltimo, 0);
     confronta(n, riferimento::CalcolaSLU_Sezione(s, m, -25000, 2500), "trazione in C");
+}
+
+
+// ---- The polygonal check ------------------------------------------------------------------------
+
+// A column's rectangle b × h with n bars of diameter fi at their places along the depth, all in
+// one perimeter layer, as the column stack checks it.
+SezionePoligonale pilastro(double b, double h, const std::vector<double>& quote, int fi) {
+    SezionePoligonale s;
+    s.XPoligono = {0, 0, b, b};
+    s.YPoligono = {0, h, h, 0};
+    s.ArmaturaPerimetrale = 1;
+    const long n = static_cast<long>(quote.size());
+    s.FerriSup.Dimensiona(n);
+    s.FerriSup.NumFerri1 = static_cast<std::int16_t>(n);
+    s.FerriSup.Diametro1 = static_cast<std::int16_t>(fi);
+    for (long i = 1; i <= n; ++i) {
+        s.FerriSup.DiametroFerro(i) = s.FerriSup.Diametro1;
+        s.FerriSup.OrdinataFerro(i) = quote[static_cast<std::size_t>(i - 1)];
+        s.FerriSup.AscissaFerro(i) = b / 2;
+    }
+    s.FerriSup.Assegnato = 1;
+    s.XBaricentroSez = b / 2;
+    s.YBaricentroSez = h / 2;
+    return s;
+}
+
+void confronta(const EsitoSLU_SezioneGenerica& n, const EsitoSLU_SezioneGenerica& r, const std::string& dove) {
+    SCOPED_TRACE(dove);
+    EXPECT_EQ(n.Equilibrio, r.Equilibrio);
+    EXPECT_EQ(n.LatoCompresso, r.LatoCompresso);
+    EXPECT_EQ(n.Forma, r.Forma);
+    EXPECT_EQ(n.x, r.x);
+    EXPECT_TRUE(static_cast<const EsitoSLU&>(n) == static_cast<const EsitoSLU&>(r))
+        << "M " << n.MomentoUltimo << " / " << r.MomentoUltimo << ", N " << n.SforzoNormaleUltimo << " / "
+        << r.SforzoNormaleUltimo << ", GS " << n.GradoSicurezza << " / " << r.GradoSicurezza << ", " << n.Errore
+        << " / " << r.Errore;
+    ASSERT_EQ(n.Barre.size(), r.Barre.size());
+    for (std::size_t i = 0; i < n.Barre.size(); ++i) {
+        EXPECT_EQ(n.Barre[i].Deformazione, r.Barre[i].Deformazione) << i;
+        EXPECT_EQ(n.Barre[i].TensioneFerro, r.Barre[i].TensioneFerro) << i;
+    }
+}
+
+// Seeded N–M pairs over the sweep's outlines (the circle also as "circolare", with its coarser
+// step), columns with their bars along the depth, both steel laws, each result passed on as the
+// next pair's previous record: across the domain, beyond it, on the axes, near the cap, with
+// eccentricities past a metre, and the outline of too many strips. The search that finds where
+// the march stops must give the march's own results, to the last bit.
+TEST(RiferimentoSezioni, VerificaPoligonaleComeLaMarcia) {
+    AzzeraStatoProgramma();
+    std::mt19937 g(3536);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<std::pair<SezionePoligonale, double>> casi;
+    prova::materiali();
+    for (const prova::Sezione& ps : sezioni(g)) {
+        const double H = prova::imposta(ps);
+        casi.emplace_back(prova::sezione_di(SezioneVerifica), H);
+    }
+    casi.push_back(casi.front());
+    casi.back().first.TipoSezione = "circolare";
+    for (int i = 0; i < 6; ++i) {
+        const double b = 30 + 10 * i, h = 30 + 60 * u(g), c = 5;
+        std::vector<double> quote;
+        for (int k = 0; k < 2 + i; ++k) quote.push_back(c + (h - 2 * c) * k / (1 + i));
+        quote.push_back(h / 2);
+        casi.emplace_back(pilastro(b, h, quote, 12 + 2 * i), h);
+    }
+    const double H_molti = prova::imposta(prova::cerchio(25, 300, 12, 16, 20));
+    casi.emplace_back(prova::sezione_di(SezioneVerifica), H_molti);
+    const char* forme[] = {"R", "T", "Trov"};
+    int confrontati = 0, equilibri = 0;
+    for (int legge = 0; legge < 2; ++legge) {
+        prova::materiali(legge);
+        const StatoMateriali m = Materiali;
+        for (std::size_t caso = 0; caso < casi.size(); ++caso) {
+            const auto& [s, H] = casi[caso];
+            double area = 0, As = 0;
+            for (std::size_t i = 0, n = s.XPoligono.size(); i < n; ++i) {
+                const std::size_t j = (i + 1) % n;
+                area += (s.XPoligono[j] * s.YPoligono[i] - s.XPoligono[i] * s.YPoligono[j]) / 2;
+            }
+            for (const StratoFerri* f : {&s.FerriSup, &s.FerriInf})
+                for (long i = 1; i <= f->NumeroFerri(); ++i) As += AreaFerro(f->DiametroFerro(i));
+            const double n_cap = std::fabs(area) * m.Fcd / 1.25 + As * m.Fyd, n_traz = -As * m.Fyd;
+            const double m_scala = (std::fabs(area) * m.Fcd * H / 8 + As * m.Fyd * H / 2) / 100;
+            std::vector<std::pair<double, double>> coppie = {
+                {0, m_scala},           {0, -m_scala},          {n_cap / 2, 0},         {n_traz / 2, 0},
+                {0.0005, m_scala / 3},  {n_cap * 0.999, m_scala / 50}, {n_cap * 1.2, 0}, {n_traz * 1.1, m_scala / 10},
+                {n_cap / 500, m_scala}, {-n_cap / 500, -m_scala}, {0, 0}};
+            for (int i = 0; i < 25; ++i)
+                coppie.emplace_back(n_traz * 1.2 + (n_cap * 1.1 - n_traz * 1.2) * u(g), (2 * u(g) - 1) * 1.3 * m_scala);
+            EsitoSLU_SezioneGenerica n, r;
+            for (const auto& [N, M] : coppie) {
+                const char* forma = forme[confrontati % 3];
+                std::ostringstream dove;
+                dove << "legge " << legge << " caso " << caso << " H " << H << ", N " << N << " M " << M << " " << forma;
+                n = CalcolaSLU_SezioneGenerica(s, m, N, M, H, forma, n);
+                r = riferimento::CalcolaSLU_SezioneGenerica(s, m, N, M, H, forma, r);
+                confronta(n, r, dove.str());
+                if (::testing::Test::HasFailure()) return;  // one case shown, not a flood
+                ++confrontati;
+                equilibri += n.Equilibrio;
+            }
+        }
+    }
+    EXPECT_GT(confrontati, 1800);
+    EXPECT_GT(equilibri, 1500);
 }
 
 }  // namespace

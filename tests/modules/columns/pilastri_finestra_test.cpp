@@ -462,6 +462,7 @@ TEST_F(FinestraPilastri, CalcoloC1PerOgniOpzione) {
                                                               {&w().OpMetodo10, kCarichiVar10},
                                                               {&w().OpMetodoAlfan, kCarichiVarAlfan}};
     for (platform::OptionButton* metodo : {&dunor().OpzSL, &dunor().OpzTA}) {
+        alla_maschera();
         metodo->click();
         const bool sl = metodo == &dunor().OpzSL;
         for (const char* riduzione : {"0", "30"}) {
@@ -528,6 +529,7 @@ TEST_F(FinestraPilastri, CalcoloRifiutatoSenzaRisultati) {
     scrivi(kPiCaricoStrutturale, "25000");
     // A design stress of 0 (allowable stresses typed).
     buono();
+    alla_maschera();
     dunor().OpzTA.click();
     dunor().Op_Tensioni1.click();
     scrivi(kPiSigmaCAmm, "0");
@@ -535,6 +537,7 @@ TEST_F(FinestraPilastri, CalcoloRifiutatoSenzaRisultati) {
     EXPECT_EQ(messaggi().back(), "Tensione ammissibile del cls nulla: valore non ammesso.");
     EXPECT_FALSE(w().Risultati().Riuscito);
     scrivi(kPiSigmaCAmm, "97,5");
+    alla_maschera();
     dunor().OpzSL.click();
     // A variable load only, favourable: no design load, the program's own title.
     buono();

@@ -17,7 +17,15 @@ namespace dunor::testing {
 class FinestraPilastri : public SessioneModulo<Pilastri, kModuloPilastri> {
 protected:
     void apri() { apri_modulo(); }
+    // The reinforcement view a run opened closed again by its button, as the user does to reach
+    // the data.
+    void alla_maschera() {
+        if (!w().SSTab1.Visible() && dunor().BarraStrum.Buttons(29).Value() == platform::tbrPressed)
+            dunor().BarraStrum.click_button(29);
+    }
+    // The data tabs, as the user finds them after a run.
     void scheda(int t) {
+        alla_maschera();
         if (w().SSTab1.Tab() != t) w().SSTab1.select_tab(t);
     }
     // Types into box i as the user does: its tab, focus (which selects its text), the keys; then

@@ -22,8 +22,6 @@ namespace {
 
 using testing::FinestraSbalzoAng;
 
-constexpr const char* kNonDisponibile = "Il calcolo dello sbalzo d'angolo non è ancora disponibile in questa versione.";
-
 // A new project reads the ***SBALZOANG block: "Senza Nome", the three tabs, the corner of the
 // defaults with its automatic stresses and loads (G1 of the 20 cm cantilever, G2 of the finishes
 // of ***3), allowable stresses; nothing counts as modified.
@@ -335,9 +333,12 @@ TEST_F(FinestraSbalzoAng, SalvaERiapriIdentico) {
     EXPECT_FALSE(Modulo.DatiModificati);
     ASSERT_TRUE(salva("b.sba"));
     EXPECT_EQ(righe(lavori() / "b.sba"), file1);
-    // The zeros are values: the run's check lets them through (box 26 may be empty).
+    // The zeros are values: the run's checks let them through (box 26 may be empty) and it
+    // designs the corner.
+    const std::size_t n = messaggi().size();
     w().Esegui();
-    EXPECT_EQ(messaggi().back(), kNonDisponibile);
+    EXPECT_EQ(messaggi().size(), n);
+    EXPECT_TRUE(w().Risultati().Riuscito);
 }
 
 // Fault pinned: a project saved under "," opened under "." computed a span of "18,5" as 18.

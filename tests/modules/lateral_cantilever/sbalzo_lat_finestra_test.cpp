@@ -20,8 +20,6 @@ namespace {
 
 using testing::FinestraSbalzoLat;
 
-constexpr const char* kNonDisponibile = "Il calcolo dello sbalzo laterale non è ancora disponibile in questa versione.";
-
 // A new project reads the ***SBALZOLAT block: the three tabs, a solid cantilever 18 deep with a
 // step of 4, its automatic loads (G1 of the solid slab, G2 of the finishes of ***4), T.A.
 TEST_F(FinestraSbalzoLat, DalMenuConIValoriPredefiniti) {
@@ -61,8 +59,10 @@ TEST_F(FinestraSbalzoLat, DalMenuConIValoriPredefiniti) {
     w().chkFavorev_q.MouseMove(0, 0, 5, 5);
     EXPECT_EQ(w().chkFavorev_q.ToolTipText(), "selezionare solo se carico favorevole alle verifiche");
     // The defaults are plausible: the run's checks let them through.
+    const std::size_t n = messaggi().size();
     w().Esegui();
-    EXPECT_EQ(messaggi().back(), kNonDisponibile);
+    EXPECT_EQ(messaggi().size(), n);
+    EXPECT_TRUE(w().Risultati().Riuscito) << w().Risultati().Messaggio;
 }
 
 // Ticking "Sbalzo tipo alleggerito" with automatic loads recomputes box 17 at once (blocks of
@@ -148,8 +148,8 @@ TEST_F(FinestraSbalzoLat, VerificheDiPlausibilita) {
     scrivi(kSlFasciaPiena, "0");
     ui.answer_message(platform::vbYes);
     w().Esegui();
-    EXPECT_EQ(messaggi().back(), kNonDisponibile);
-    EXPECT_EQ(messaggi()[messaggi().size() - 2], "Fascia piena=0: Valore non ammesso.\nProcedere comunque?");
+    EXPECT_EQ(messaggi().back(), "Fascia piena=0: Valore non ammesso.\nProcedere comunque?");
+    EXPECT_TRUE(w().Risultati().Riuscito) << w().Risultati().Messaggio;
     ui.answer_message(platform::vbNo);
     scheda(0);
     w().Esegui();
@@ -227,8 +227,10 @@ TEST_F(FinestraSbalzoLat, SalvaERiapriIdentico) {
     EXPECT_FALSE(Modulo.DatiModificati);
     ASSERT_TRUE(salva("b.slt"));
     EXPECT_EQ(righe(lavori() / "b.slt"), file1);
+    const std::size_t n = messaggi().size();
     w().Esegui();
-    EXPECT_EQ(messaggi().back(), kNonDisponibile);
+    EXPECT_EQ(messaggi().size(), n);
+    EXPECT_TRUE(w().Risultati().Riuscito) << w().Risultati().Messaggio;
     // Written under ",", read under ".": 172.5, never 172.
     dunor().MNU_File_ChiudiMod.click();
     ui.set_decimal_separator('.');

@@ -7,7 +7,7 @@
 
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "tests/modules/spread_footing/plinto_prova.h"
 
 namespace dunor {

@@ -11,8 +11,8 @@
 #include "common/stato_metodo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_unita.h"
-#include "modules/spread_footing/analysis/plinto_file.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_file.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "runtime/files.h"
 #include "tests/modules/spread_footing/plinto_prova.h"
 

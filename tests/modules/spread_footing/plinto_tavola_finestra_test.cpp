@@ -28,7 +28,7 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
 #include "dialogs/frm_ferri_long.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "platform/ui/constants.h"
 #include "runtime/files.h"
 #include "runtime/text.h"

@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <variant>
 #include <string>
 #include <vector>
 
+#include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "modules/columns/window/pilastri.h"
@@ -112,6 +115,61 @@ TEST(DesktopPilastri, DueSchedeNeiDueMetodiConLAnteprima) {
         testing::click(qt_widget(p.TXT_Dati[dunor::kPiTauC1]));
         fotografa(finestra, "pilastri-dati-elastici-ta.png");
         for (const std::string& r : testing::captions_that_do_not_fit(p)) ADD_FAILURE() << r;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The reinforcement view after a run of six storeys, on the real widgets: every storey's dots
+// inside its stirrup, the elevation with its bars, blocks and level markers.
+TEST(DesktopPilastri, VistaArmaturaDopoIlCalcolo) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Pilastri* aperta = apri_pilastri(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& p = *aperta;
+        for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{{dunor::kPiNumPiani, "6"},
+                                                                            {dunor::kPiQuotaPrimoPiano, "400"},
+                                                                            {dunor::kPiInterpiano, "320"},
+                                                                            {dunor::kPiCaricoStrutturale, "25000"},
+                                                                            {dunor::kPiCaricoNonStrutturale, "10000"},
+                                                                            {dunor::kPiCaricoVariabile, "12000"}})
+            p.TXT_Dati[i].SetText(t);
+        dunor::Metodo.InsArmatureAuto = true;
+        p.Esegui();
+        pump(300);
+        ASSERT_TRUE(p.Risultati().Riuscito);
+        ASSERT_TRUE(qt_widget(p.PicArm5)->isVisible());
+        ASSERT_TRUE(qt_widget(p.PicArm1)->isVisible());
+        // Each storey's dots inside the cover line of its section, where its stirrup runs.
+        const dunor::SezioniPilastri& z = p.PaginaArmatura.Sezioni();
+        const double c = dunor::Materiali.Copriferro;
+        int dentro = 0, pallini = 0;
+        for (const auto& op : p.PicArm1.ops()) {
+            const auto* k = std::get_if<CircleOp>(&op);
+            if (!k || k->arc) continue;
+            ++pallini;
+            for (int i = 1; i <= 6; ++i) {
+                const double B = p.Risultati().BaseSez[static_cast<std::size_t>(i)];
+                const double H = p.Risultati().AltezzaSez[static_cast<std::size_t>(i)];
+                const double xc = z.XSezioni - B / 2, yc = z.YSezioneLiv[static_cast<std::size_t>(i)];
+                if (std::abs(k->x - xc) + k->radius <= B / 2 - c + 1e-9 && std::abs(-k->y - yc) + k->radius <= H / 2 - c + 1e-9)
+                    ++dentro;
+            }
+        }
+        int barre = 0;
+        for (int i = 1; i <= 6; ++i) barre += p.Risultati().NumFerriLiv[static_cast<std::size_t>(i)];
+        EXPECT_EQ(pallini, barre);
+        EXPECT_EQ(dentro, barre);
+        fotografa(qt_window(main), "pilastri-armatura.png");
+        fotografa_controllo(qt_widget(p.PicArm1), "pilastri-armatura-sezioni.png");
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;

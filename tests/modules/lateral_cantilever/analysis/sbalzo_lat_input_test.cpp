@@ -60,12 +60,16 @@ DatiSbalzoLat Plausibile() {
     d.AltezzaTraveBordo = 50;
     d.AltezzaSbalzo = 20;
     d.AltezzaGradino = 4;
+    d.LuceSbalzo = 150;
+    d.InterasseTravetti = 50;
+    d.SpessoreNervatura = 10;
+    d.AltezzaSolaio = 24;
     return d;
 }
 
 // The four checks with their messages, boxes and tabs; each runs whatever the others found.
 TEST(InputSbalzoLat, VerificaDati) {
-    EXPECT_TRUE(VerificaDatiSbalzoLat(Plausibile(), ',').empty());
+    EXPECT_TRUE(VerificaDatiSbalzoLat(Plausibile(), 25, ',').empty());
     struct Caso {
         double DatiSbalzoLat::*campo;
         double valore;
@@ -83,40 +87,75 @@ TEST(InputSbalzoLat, VerificaDati) {
     for (const Caso& c : casi) {
         DatiSbalzoLat d = Plausibile();
         d.*c.campo = c.valore;
-        EXPECT_EQ(VerificaDatiSbalzoLat(d, ','), std::vector<AvvisoSbalzoLat>{c.atteso}) << c.atteso.messaggio;
+        EXPECT_EQ(VerificaDatiSbalzoLat(d, 25, ','), std::vector<AvvisoSbalzoLat>{c.atteso}) << c.atteso.messaggio;
     }
     // The bounds themselves are plausible; a step of 2.5 is checked as 2.5, never as 2.
     for (double g : {0.0, 30.0, 2.5}) {
         DatiSbalzoLat d = Plausibile();
         d.AltezzaGradino = g;
-        EXPECT_TRUE(VerificaDatiSbalzoLat(d, ',').empty()) << g;
+        EXPECT_TRUE(VerificaDatiSbalzoLat(d, 25, ',').empty()) << g;
     }
     DatiSbalzoLat d = Plausibile();
     d.AltezzaSbalzo = 47.5;
     d.AltezzaGradino = 2.5;  // the bound 50 - 47.5 itself
-    EXPECT_TRUE(VerificaDatiSbalzoLat(d, ',').empty());
+    EXPECT_TRUE(VerificaDatiSbalzoLat(d, 25, ',').empty());
     d.AltezzaGradino = 2.6;
-    ASSERT_EQ(VerificaDatiSbalzoLat(d, '.').size(), 1u);
-    EXPECT_EQ(VerificaDatiSbalzoLat(d, '.')[0].messaggio,
+    ASSERT_EQ(VerificaDatiSbalzoLat(d, 25, '.').size(), 1u);
+    EXPECT_EQ(VerificaDatiSbalzoLat(d, 25, '.')[0].messaggio,
               "Il Gradino deve essere compreso tra 0 e 2.5 cm\n Valore digitato non ammesso.");
     // All four at once, in order.
     DatiSbalzoLat tutti = Plausibile();
     tutti.FasciaPiena = 0, tutti.Copriferro = 0, tutti.CoeffOmog = 0, tutti.AltezzaGradino = 31;
-    const auto r = VerificaDatiSbalzoLat(tutti, ',');
+    const auto r = VerificaDatiSbalzoLat(tutti, 25, ',');
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ((std::vector<int>{r[0].casella, r[1].casella, r[2].casella, r[3].casella}),
               (std::vector<int>{16, 15, 6, 24}));
+}
+
+// What the run cannot work with is refused before it: spans, spacings and ribs not above 0,
+// depths not above twice the cover, and no block width in the options (no box to show).
+TEST(InputSbalzoLat, VerificaDatiGeometria) {
+    struct Caso {
+        double DatiSbalzoLat::*campo;
+        double valore;
+        AvvisoSbalzoLat atteso;
+    };
+    const std::vector<Caso> casi = {
+        {&DatiSbalzoLat::LuceSbalzo, 0, {"Luce di calcolo=0: Valore non ammesso.\nDeve essere maggiore di 0", 7, 1, false}},
+        {&DatiSbalzoLat::InterasseTravetti, 0,
+         {"Interasse travetti=0: Valore non ammesso.\nDeve essere maggiore di 0", 14, SchedaCasellaSbalzoLat(14), false}},
+        {&DatiSbalzoLat::SpessoreNervatura, 0,
+         {"Spessore nervatura=0: Valore non ammesso.\nDeve essere maggiore di 0", 13, SchedaCasellaSbalzoLat(13), false}},
+        {&DatiSbalzoLat::AltezzaSbalzo, 5,
+         {"Altezza sbalzo=5: Valore non ammesso.\nDeve superare il doppio del copriferro (5)", 8, 1, false}},
+        {&DatiSbalzoLat::AltezzaSolaio, 4.5,
+         {"Altezza solaio=4,5: Valore non ammesso.\nDeve superare il doppio del copriferro (5)", 11,
+          SchedaCasellaSbalzoLat(11), false}},
+    };
+    for (const Caso& c : casi) {
+        DatiSbalzoLat d = Plausibile();
+        d.*c.campo = c.valore;
+        EXPECT_EQ(VerificaDatiSbalzoLat(d, 25, ','), std::vector<AvvisoSbalzoLat>{c.atteso}) << c.atteso.messaggio;
+    }
+    DatiSbalzoLat d = Plausibile();
+    d.AltezzaSbalzo = 5.1;  // just above twice the cover
+    EXPECT_TRUE(VerificaDatiSbalzoLat(d, 25, ',').empty());
+    const auto r = VerificaDatiSbalzoLat(Plausibile(), 0, ',');
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].casella, -1);
+    EXPECT_FALSE(r[0].domanda);
+    EXPECT_NE(r[0].messaggio.find("Larghezza laterizi=0"), std::string::npos);
 }
 
 // Yes to the solid band's question goes on; No, or any refusal, stops.
 TEST(InputSbalzoLat, ProcediDopoAvvisi) {
     DatiSbalzoLat d = Plausibile();
     d.FasciaPiena = 0;
-    const auto solo_domanda = VerificaDatiSbalzoLat(d, ',');
+    const auto solo_domanda = VerificaDatiSbalzoLat(d, 25, ',');
     EXPECT_TRUE(ProcediDopoAvvisiSbalzoLat(solo_domanda, {true}));
     EXPECT_FALSE(ProcediDopoAvvisiSbalzoLat(solo_domanda, {false}));
     d.Copriferro = 1;
-    EXPECT_FALSE(ProcediDopoAvvisiSbalzoLat(VerificaDatiSbalzoLat(d, ','), {true}));
+    EXPECT_FALSE(ProcediDopoAvvisiSbalzoLat(VerificaDatiSbalzoLat(d, 25, ','), {true}));
     EXPECT_TRUE(ProcediDopoAvvisiSbalzoLat({}, {}));
 }
 

@@ -113,6 +113,20 @@ TEST(AnteprimaTelaio, BandeDeiCarichiVerticali) {
     EXPECT_TRUE(DiColore(Disegna(p), 5).empty());
 }
 
+// A span typed as 10⁹ cm (the run refuses it) is sketched at once: at most 500 hatch lines a
+// band, evenly over the span, where a hatch every 20 cm would be fifty million.
+TEST(AnteprimaTelaio, LuceEnormeTratteggioLimitato) {
+    DatiTelaio d = Telaio(1, 1e9, 1, 300);
+    d.CaricoPermTrave[1][1] = 2000;
+    const MisureAnteprimaTelaio m = Disegna(d);
+    std::vector<double> h = Tratteggio(DiColore(m, 1), m.XLinee[1], 1e9);
+    std::sort(h.begin(), h.end());
+    h.erase(std::unique(h.begin(), h.end()), h.end());
+    ASSERT_EQ(h.size(), 500u);
+    EXPECT_DOUBLE_EQ(h.front(), 2e6);
+    EXPECT_DOUBLE_EQ(h.back(), 1e9);
+}
+
 TEST(AnteprimaTelaio, FrecceEArchiSoloPerSegno) {
     DatiTelaio d = Telaio(1, 500, 2, 300);
     d.CarichiOrizzontali = 1;

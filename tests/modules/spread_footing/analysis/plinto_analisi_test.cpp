@@ -5,7 +5,7 @@
 
 #include "modules/spread_footing/analysis/plinto_analisi.h"
 #include "modules/spread_footing/analysis/plinto_combinazioni.h"
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 #include "modules/spread_footing/analysis/plinto_validazione.h"
 
 namespace dunor {
@@ -550,7 +550,7 @@ TEST(AnalisiPlinto, AzioniDegliSbalziAMano) {
 }  // namespace dunor
 
 #include "common/materials/materiali.h"
-#include "modules/spread_footing/analysis/plinto_input.h"
+#include "common/plinto/analysis/plinto_input.h"
 
 namespace dunor {
 namespace {

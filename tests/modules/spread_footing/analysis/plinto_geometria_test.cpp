@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_geometria.h"
 
 namespace dunor {
 namespace {

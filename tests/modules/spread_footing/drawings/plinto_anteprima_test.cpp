@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "modules/spread_footing/drawings/plinto_anteprima.h"
+#include "common/plinto/drawings/plinto_anteprima.h"
 
 namespace dunor {
 namespace {

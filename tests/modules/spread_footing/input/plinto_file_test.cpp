@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/stato_opzioni.h"
-#include "modules/spread_footing/analysis/plinto_file.h"
+#include "common/plinto/analysis/plinto_file.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "tests/support/temp_root.h"

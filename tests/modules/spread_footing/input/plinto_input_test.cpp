@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "modules/spread_footing/analysis/plinto_input.h"
+#include "common/plinto/analysis/plinto_input.h"
 #include "runtime/numbers.h"
 
 namespace dunor {

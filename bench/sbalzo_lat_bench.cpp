@@ -1,0 +1,92 @@
+// The lateral cantilever's run (joist strip, counterweight joists, checks, distribution bars) and
+// the re-check with the bill per metre on bar tables laid out like the run's design, by T.A. and
+// S.L.; each case checked good before it is timed.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/materials/materiali.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
+#include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
+
+namespace {
+
+using namespace dunor;
+
+MaterialiCalcolo Materiali() {
+    DatiMateriali m;
+    m.Rck = 300;
+    m.TipoAcciaio = "B450C";
+    m.Fyk = 4500;
+    m.CoeffOmog = 15;
+    m.Copriferro = 2.5;
+    return CalcolaMateriali(m);
+}
+
+DatiSbalzoLat Sbalzo(int metodo, int alleggerito) {
+    DatiSbalzoLat d;
+    d.MetodoCalcolo = metodo;
+    d.SbalzoAlleggerito = alleggerito;
+    d.LuceSbalzo = 180, d.AltezzaSbalzo = 20, d.BaseTraveBordo = 30, d.AltezzaTraveBordo = 50;
+    d.AltezzaSolaio = 24, d.SpessoreSoletta = 4, d.SpessoreNervatura = 10, d.InterasseTravetti = 50;
+    d.Copriferro = 2.5, d.FasciaPiena = 25, d.CaricoG1 = 450, d.CaricoG2 = 150, d.CaricoQ = 400;
+    d.CoeffOmog = 15, d.SigmaCAmm = 97.5, d.SigmaFeAmm = 2600, d.AltezzaGradino = 4;
+    return d;
+}
+
+StatoArmature Tabelle(const RisultatiSbalzoLat& r) {
+    StatoArmature a;
+    a.Ferri.Dimensiona(100, 6);
+    a.Staffe.Dimensiona(10);
+    const auto riga = [&a](const char* tipo, int fi, int L) {
+        const int i = ++a.NumFerri;
+        a.Ferri.TipoFerro(i) = tipo;
+        a.Ferri.NumPosizione(i) = i;
+        a.Ferri.NumFerriGruppo(i) = 1;
+        a.Ferri.Diametro(i) = fi;
+        a.Ferri.TestoFerro(i) = "1ø" + std::to_string(fi) + "   L=" + std::to_string(L);
+    };
+    for (int k = 0; k < r.NumFerriSupTrave; ++k) riga("dir_sup", r.DiametroFerriTrave, 330);
+    for (int k = 0; k < r.NumFerriInfTrave; ++k) riga("dir_inf", r.DiametroFerriInfTrave, 280);
+    riga("inf_sup", r.DiametroFerriSbalzo, 250);
+    riga("inf_sup", r.DiametroFerriSbalzo, 250);
+    riga("pie_inf", r.DiametroFerriSbalzo, 210);
+    a.NumStaffe = 1;
+    a.Staffe.FiBloc(1) = r.DiametroStaffeTravetto;
+    a.Staffe.PasBloc(1) = r.PassoStaffe;
+    a.Staffe.BracBloc(1) = 2;
+    a.Staffe.LunghezzaStaffa(1) = 90;
+    return a;
+}
+
+void BM_Corsa(benchmark::State& state) {
+    const DatiSbalzoLat d = Sbalzo(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const MaterialiCalcolo m = Materiali();
+    if (!AnalisiSbalzoLat(d, m, {}).Riuscito) {
+        state.SkipWithError("the run fails");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(AnalisiSbalzoLat(d, m, {}));
+}
+BENCHMARK(BM_Corsa)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+
+// The run, then the re-check and the bill on the tables of its design.
+void BM_CorsaRiverificaComputo(benchmark::State& state) {
+    const DatiSbalzoLat d = Sbalzo(static_cast<int>(state.range(0)), 1);
+    const MaterialiCalcolo m = Materiali();
+    const StatoArmature a = Tabelle(AnalisiSbalzoLat(d, m, {}));
+    for (auto _ : state) {
+        const RisultatiSbalzoLat r = AnalisiSbalzoLat(d, m, {});
+        const RiverificaSbalzoLat v = RiEseguiCalcoliSbalzoLat(d, r, a);
+        if (!v.Risultati.Riuscito) {
+            state.SkipWithError("the re-check fails");
+            return;
+        }
+        benchmark::DoNotOptimize(ComputoSbalzoLatDa(d, v.Risultati, a, m.PesoSpecAcciaio));
+    }
+}
+BENCHMARK(BM_CorsaRiverificaComputo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,321 @@
+#include "modules/columns/drawings/pilastri_sezioni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <set>
+
+#include "modules/columns/analysis/pilastri_sezione.h"
+#include "platform/ui/constants.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
+namespace dunor {
+namespace {
+
+using std::numbers::pi;
+constexpr int kRosso = 4, kRossoChiaro = 12, kAzzurro = 9;
+
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+double at(const std::vector<double>& v, int i) { return i >= 0 && u(i) < v.size() ? v[u(i)] : 0.0; }
+
+// The drawing's pen: points in drawing units, y upwards, on the picture at (x, −y).
+struct Penna {
+    platform::Surface& pic;
+    platform::Color colore = platform::qb_color(kRosso);
+    void linea(double x1, double y1, double x2, double y2) const { pic.line(x1, -y1, x2, -y2, colore); }
+    // Counter-clockwise from `da` to `a` [radians] in the drawing's own sense.
+    void arco(double x, double y, double r, double da, double a) const {
+        const auto riduci = [](double v) {
+            while (v >= 2 * pi) v -= 2 * pi;
+            while (v < 0) v += 2 * pi;
+            return v;
+        };
+        pic.arc(x, -y, r, riduci(da), riduci(a), colore);
+    }
+    void testo(double x, double y, std::string_view t) const {
+        pic.set_current_x(x);
+        pic.set_current_y(-y);
+        pic.print(t, false);
+    }
+};
+
+// A closed stirrup on the cover line of the rectangle xl … xr, yb … yt, with its 135° hook at
+// the top-left corner (bend radius d, hook legs A).
+void Staffa(const Penna& p, double xl, double xr, double yb, double yt, double c, double d, double A) {
+    p.linea(xl + c, yb + c, xl + c, yt - c - d);
+    p.linea(xl + c + d, yt - c, xr - c, yt - c);
+    p.linea(xr - c, yt - c, xr - c, yb + c);
+    p.linea(xr - c, yb + c, xl + c, yb + c);
+    const double cx = xl + c + d, cy = yt - c - d;
+    p.arco(cx, cy, d, pi / 4, 5 * pi / 4);
+    const double h = d / std::numbers::sqrt2, g = A / std::numbers::sqrt2;
+    p.linea(cx + h, cy + h, cx + h + g, cy + h - g);
+    p.linea(cx - h, cy - h, cx - h + g, cy - h - g);
+}
+
+// A straight tie from the bottom dot (x, yb) to the top one (x, yt), wrapping both with radius r.
+void Legatura(const Penna& p, double x, double yb, double yt, double r, double A) {
+    const double th = std::atan(2 * r / (yt - yb));
+    const double cs = r * std::cos(th), sn = r * std::sin(th);
+    p.arco(x, yb, r, pi - th, 2 * pi - th);
+    p.linea(x - cs, yb + sn, x + cs, yt - sn);
+    p.arco(x, yt, r, 0, pi);
+    p.linea(x + cs, yb - sn, x + cs + A * std::sin(th), yb - sn + A * std::cos(th));
+    p.linea(x - cs, yt + sn, x - cs - A * std::sin(th), yt + sn - A * std::cos(th));
+}
+
+// A chevron tie from the bottom dot P through the mid-height dot M (wrapped on its outer side,
+// σ = −1 left, +1 right) to the top dot Q, each run r off the line of the centres.
+void Chevron(const Penna& p, double px, double py, double mx, double my, double qx, double qy, double r, double A,
+             double sigma) {
+    // Mirrored about x = mx for the right side: the left side's geometry with x' = mx − σ (x − mx)…
+    const auto X = [&](double x) { return sigma < 0 ? x : 2 * mx - x; };
+    const double Px = X(px), Qx = X(qx);
+    const double a1x = mx - Px, a1y = my - py, l1 = std::hypot(a1x, a1y);
+    const double a2x = Qx - mx, a2y = qy - my, l2 = std::hypot(a2x, a2y);
+    if (!(l1 > 0) || !(l2 > 0)) return;
+    const double u1x = a1x / l1, u1y = a1y / l1, u2x = a2x / l2, u2y = a2y / l2;
+    // Outward normals (towards −x on the left side).
+    const double n1x = -u1y, n1y = u1x, n2x = -u2y, n2y = u2x;
+    const auto L = [&](double x1, double y1, double x2, double y2) { p.linea(X(x1), y1, X(x2), y2); };
+    const auto ang = [](double x, double y) { return std::atan2(y, x); };
+    const auto Arco = [&](double cx, double cy, double da, double a) {
+        if (sigma < 0) p.arco(X(cx), cy, r, da, a);
+        else p.arco(X(cx), cy, r, pi - a, pi - da);  // the mirror turns the sense round
+    };
+    L(Px + r * n1x, py + r * n1y, mx + r * n1x, my + r * n1y);
+    L(mx + r * n2x, my + r * n2y, Qx + r * n2x, qy + r * n2y);
+    Arco(mx, my, ang(n2x, n2y), ang(n1x, n1y));
+    // Half turns round the end dots, outside, then the hook legs along the runs into the section.
+    Arco(Px, py, ang(n1x, n1y), ang(n1x, n1y) + pi);
+    L(Px - r * n1x, py - r * n1y, Px - r * n1x + A * u1x, py - r * n1y + A * u1y);
+    Arco(Qx, qy, ang(-n2x, -n2y), ang(-n2x, -n2y) + pi);
+    L(Qx - r * n2x, qy - r * n2y, Qx - r * n2x - A * u2x, qy - r * n2y - A * u2y);
+}
+
+}  // namespace
+
+double LunghezzaLegaturaPilastri(double H, double c, double A) { return (H - 2 * c) + 2 * A; }
+
+double LunghezzaStaffaInternaPilastri(double H, double c, double A, double s) {
+    return std::floor(2 * std::sqrt(s * s + (H / 2 - c) * (H / 2 - c)) + kRaggioLegaturePilastri * pi * 5 / 4) + 2 * A;
+}
+
+namespace {
+
+class Sezionatore {
+public:
+    Sezionatore(platform::Surface& pic, const StatoPilastrata& s, const TelaioPilastri& t, const StatoArmature& a,
+            const OpzioniSezioniPilastri& o, SezioniPilastri& r)
+        : pic_(pic), s_(s), t_(t), a_(a), o_(o), r_(r), p_{pic} {}
+
+    void piano(int i, double& yc);
+
+private:
+    void dimensioni(double xl, double xc, double yb, double yc, double H, double B);
+    std::vector<int> pallini(int i);
+    void ferri(int i, double xc, double yc, double H, double B, const std::vector<int>& record);
+    void sagoma(int i, double yc, double H, double B);
+    int blocco_del_piano(int i) const;
+
+    platform::Surface& pic_;
+    const StatoPilastrata& s_;
+    const TelaioPilastri& t_;
+    const StatoArmature& a_;
+    const OpzioniSezioniPilastri& o_;
+    SezioniPilastri& r_;
+    Penna p_;
+
+public:
+    double px = 1, XOrigine = 0;
+};
+
+void Sezionatore::dimensioni(double xl, double xc, double yb, double yc, double H, double B) {
+    pic_.set_fore_color(platform::qb_color(0));
+    if (H > 0) p_.testo(xl - pic_.text_width("000"), yc + pic_.text_height("0") / 2, rt::number_text(H));
+    if (B > 0) p_.testo(xc - pic_.text_width("00") / 2, yb - 1, rt::number_text(B));
+}
+
+// The records of storey i, in table order, with the dots each gives.
+std::vector<int> Sezionatore::pallini(int i) {
+    std::vector<int> record;
+    r_.NumGruppiFerriLiv[u(i)] = 0;
+    for (int j = 1; j <= a_.NumFerri; ++j) {
+        if (PianoFerro(t_, a_.Ferri, j) != i) continue;
+        r_.LivelloFerro[u(j)] = i;
+        ++r_.NumGruppiFerriLiv[u(i)];
+        for (int k = 0; k < a_.Ferri.NumFerriGruppo(j); ++k) record.push_back(j);
+    }
+    r_.NumFerriLiv[u(i)] = static_cast<int>(record.size());
+    return record;
+}
+
+void Sezionatore::ferri(int i, double xc, double yc, double H, double B, const std::vector<int>& record) {
+    const double c = o_.Copriferro, e = s_.ScostamentoFerri, A = o_.AncStaf, r = kRaggioLegaturePilastri;
+    const int n = static_cast<int>(record.size());
+    r_.NumLegature[u(i)] = 0;
+    r_.NumStaffeInterne[u(i)] = 0;
+    r_.LungLegatura[u(i)] = LunghezzaLegaturaPilastri(H, c, A);
+    r_.LungStaffaInterna[u(i)] = 0;
+    if (n == 0) return;
+    const std::vector<PosizioneFerro> pos = PosizioniFerri(H, B, n, c, e);
+    const int meta = n / 2;
+    const double w = B - 2 * c - 2 * e;
+    double s = meta - 1 > 1 ? w / (meta - 1) : w;
+    const bool coppia = n % 2 == 0 && n > 4 && w / (meta - 2) < H - 2 * c - 2 * e && H > 30;
+    if (coppia) {
+        s = w / (meta - 2);
+        r_.NumStaffeInterne[u(i)] = 2;
+        r_.LungStaffaInterna[u(i)] = LunghezzaStaffaInternaPilastri(H, c, A, s);
+    }
+    const int disegnati = std::min(n, kMaxPallinoSezionePilastri);
+    const int in_basso = n % 2 == 1 ? meta + 1 : meta;
+    for (int k = 0; k < disegnati && u(k) < pos.size(); ++k) {
+        const double x = xc + pos[u(k)].x, y = yc + pos[u(k)].y;
+        const int j = record[u(k)];
+        pic_.set_fill_color(platform::qb_color(j == a_.FerroSel ? kRossoChiaro : kRosso));
+        pic_.set_fill_style(platform::FillStyle::Solid);
+        pic_.circle(x, -y, e, platform::qb_color(kRosso));
+        pic_.set_fill_style(platform::FillStyle::Transparent);
+        pic_.set_fore_color(platform::qb_color(0));
+        const bool basso = k < in_basso;
+        p_.testo(x - pic_.text_width("00") / 2, basso ? y + 15 * px : y - 6 * px, std::to_string(j));
+    }
+    if (n <= 4 || n % 2 == 1 || n > kMaxPallinoSezionePilastri) return;
+    // The straight ties, from bottom dot k to top dot k.
+    const int m = coppia ? 2 : 1;
+    std::set<int> kk;
+    for (int k = 3; k < meta - m; ++k) kk.insert(k);
+    if (!coppia) kk.insert({2, meta - 1});
+    const double yb = yc + pos[0].y, yt = yc + pos[u(meta)].y;
+    for (int k : kk) {
+        Legatura(p_, xc + pos[u(k - 1)].x, yb, yt, r, A);
+        ++r_.NumLegature[u(i)];
+    }
+    if (!coppia) return;
+    const PosizioneFerro sx = pos[u(meta - 1)], dx = pos[u(n - 1)];
+    Chevron(p_, xc + pos[1].x, yb, xc + sx.x, yc + sx.y, xc + pos[u(meta + 1)].x, yt, r, A, -1);
+    Chevron(p_, xc + pos[u(meta - 3)].x, yb, xc + dx.x, yc + dx.y, xc + pos[u(meta + meta - 3)].x, yt, r, A, 1);
+}
+
+int Sezionatore::blocco_del_piano(int i) const {
+    const double meta = t_.Piede[u(i)] + t_.Altezza(i) / 2;
+    int j = 0;
+    for (int b = 1; b <= a_.NumStaffe; ++b)
+        if (a_.Staffe.YVerticeBlocco(b, 1) < meta && a_.Staffe.YVerticeBlocco(b, 2) > meta) j = b;
+    return j;
+}
+
+void Sezionatore::sagoma(int i, double yc, double H, double B) {
+    const int j = blocco_del_piano(i);
+    r_.BloccoStaffa[u(i)] = j;
+    const double c = o_.Copriferro, d = s_.RaggioPiegaStaffe, A = o_.AncStaf;
+    const double xl = XOrigine + 5, xr = xl + B, yb = yc - H / 2, yt = yc + H / 2;
+    pic_.set_fore_color(platform::qb_color(0));
+    if (j == 0) {
+        r_.TestoStaffa[u(i)] = kStaffeAssentiPilastri;
+        p_.testo(xl + c, yt - c - d + 20 * px, kStaffeAssentiPilastri);
+        return;
+    }
+    const auto& st = a_.Staffe;
+    const int bracci = st.BracBloc(j);
+    const std::string fi = std::string(rt::kDiameterSign) + rt::number_text(st.FiBloc(j)) + "/" +
+                           rt::number_text(st.PasBloc(j)) + " cm   L=";
+    pic_.set_draw_width(2);
+    if (bracci == 2) {
+        r_.TestoStaffa[u(i)] = "Staffa " + fi + rt::format_number(st.LunghezzaStaffa(j), "0");
+        Staffa(p_, xl, xr, yb, yt, c, d, A);
+        p_.testo(xl + c, yt - c - d + 20 * px, r_.TestoStaffa[u(i)]);
+        p_.testo(xl + B / 2 - pic_.text_width(rt::number_text(B - 2 * c)) / 2, yb + c - 1, rt::number_text(B - 2 * c));
+        p_.testo(xr - c + 1, yc, rt::number_text(H - 2 * c));
+    } else if (bracci == 4) {
+        r_.TestoStaffa[u(i)] = "Staffe " + fi + rt::format_number(2 * st.LunghezzaStaffa(j), "0");
+        const double lw = (B - 2 * c) * 2 / 3, lh = H - 2 * c;
+        const double x1 = xl + c + (B - 2 * c) / 3, y1 = yc - lh * 2 / 3;
+        const double x2 = xl + c, y2 = yc - lh / 3;
+        Staffa(p_, x1, x1 + lw, y1, y1 + lh, 0, d, A);
+        Staffa(p_, x2, x2 + lw, y2, y2 + lh, 0, d, A);
+        const std::string larga = rt::format_number(lw, "0"), alta = rt::format_number(lh, "0");
+        p_.testo(x1 + lw / 2 - pic_.text_width(larga) / 2, y1 - 1, larga);
+        p_.testo(x1 + lw + 1, yc + 2, alta);
+        p_.testo(x2 + lw / 2 - pic_.text_width(larga) / 2, y2 - 1, larga);
+        p_.testo(x2 - pic_.text_width(alta) - 1, yc + 2, alta);
+        p_.testo(x2, y2 + lh - d + 6, r_.TestoStaffa[u(i)]);
+    } else {
+        r_.TestoStaffa[u(i)].clear();
+    }
+    pic_.set_draw_width(1);
+}
+
+void Sezionatore::piano(int i, double& yc) {
+    const double B = at(s_.BaseSez, i), H = at(s_.AltezzaSez, i), c = o_.Copriferro;
+    const double xc = XOrigine - B / 2 - 5;
+    yc = yc - H - 60 * px;
+    r_.YSezioneLiv[u(i)] = yc;
+    const double xl = xc - B / 2, xr = xc + B / 2, yb = yc - H / 2, yt = yc + H / 2;
+    pic_.set_fore_color(platform::qb_color(0));
+    p_.testo(30, yt + 20 * px, "SEZIONE LIVELLO " + std::to_string(i));
+    pic_.box(xl, -yb, xr, -yt, platform::RGB(227, 227, 227), true);
+    pic_.set_draw_width(1);
+    // Only the dots are filled: the outline leaves the concrete's grey.
+    pic_.set_fill_style(platform::FillStyle::Transparent);
+    pic_.box(xl, -yb, xr, -yt, platform::qb_color(kAzzurro));
+    dimensioni(xl, xc, yb, yc, H, B);
+    p_.colore = platform::qb_color(kRosso);
+    Staffa(p_, xl, xr, yb, yt, c, s_.RaggioPiegaStaffe, o_.AncStaf);
+    const int j = blocco_del_piano(i);
+    if (j > 0 && a_.Staffe.BracBloc(j) == 4) {
+        const double d = s_.RaggioPiegaStaffe, x1 = xl + c + (B - 2 * c) / 3, x2 = xl + c + 2 * (B - 2 * c) / 3;
+        p_.linea(x1, yb + c, x1, yt - c - d);
+        p_.linea(x2, yb + c, x2, yt - c);
+        const double cx = x1 + d, cy = yt - c - d, h = d / std::numbers::sqrt2, g = o_.AncStaf / std::numbers::sqrt2;
+        p_.arco(cx, cy, d, pi / 4, 5 * pi / 4);
+        p_.linea(cx + h, cy + h, cx + h + g, cy + h - g);
+        p_.linea(cx - h, cy - h, cx - h + g, cy - h - g);
+    }
+    ferri(i, xc, yc, H, B, pallini(i));
+    sagoma(i, yc, H, B);
+}
+
+}  // namespace
+
+SezioniPilastri DisegnaSezioniPilastri(platform::Surface& pic, const StatoPilastrata& s, const TelaioPilastri& t,
+                                       const StatoArmature& a, const OpzioniSezioniPilastri& o,
+                                       const std::vector<int>& livelli_prima) {
+    SezioniPilastri r;
+    const int n = std::min(s.NumPiani, t.NumPiani);
+    const auto m = u(std::max(n, 0) + 1);
+    r.YSezioneLiv.assign(m, 0.0);
+    r.LungLegatura.assign(m, 0.0);
+    r.LungStaffaInterna.assign(m, 0.0);
+    for (auto* v : {&r.NumGruppiFerriLiv, &r.NumFerriLiv, &r.NumLegature, &r.NumStaffeInterne, &r.BloccoStaffa})
+        v->assign(m, 0);
+    r.TestoStaffa.assign(m, std::string());
+    r.LivelloFerro.assign(u(std::max(a.NumFerri, 0) + 1), 0);
+    for (std::size_t j = 1; j < r.LivelloFerro.size() && j < livelli_prima.size(); ++j) r.LivelloFerro[j] = livelli_prima[j];
+    pic.cls();
+    if (n < 1) return r;
+    const double larghezza = 3 * at(s.BaseSez, 1) + 10;
+    const double wpx = std::max(1, pic.width_pixels()), hpx = std::max(1, pic.height_pixels());
+    pic.scale(0, o.ScaleTop, larghezza, o.ScaleTop + larghezza * hpx / wpx);
+    r.ScalaPixelSez = larghezza / wpx;
+    Sezionatore d(pic, s, t, a, o, r);
+    d.px = r.ScalaPixelSez;
+    d.XOrigine = larghezza / 2;
+    r.XSezioni = d.XOrigine - 5;
+    pic.set_fill_color(platform::qb_color(kRossoChiaro));
+    pic.set_fill_style(platform::FillStyle::Solid);
+    pic.set_font_name("Arial");
+    pic.set_font_size(7);
+    // The running centre starts 50 pixels up, lower only as far as the top storey's caption needs
+    // to clear the title band (20 pixels under the scale top).
+    double yc = std::min(50 * d.px, at(s.AltezzaSez, n) / 2 + 20 * d.px);
+    for (int i = n; i >= 1; --i) d.piano(i, yc);
+    pic.set_draw_width(1);
+    return r;
+}
+
+}  // namespace dunor

@@ -1,0 +1,52 @@
+#include "modules/columns/drawings/pilastri_telaio.h"
+
+#include <cstddef>
+
+namespace dunor {
+namespace {
+
+double at(const std::vector<double>& v, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0;
+}
+
+}  // namespace
+
+TelaioPilastri TelaioPilastrata(const StatoPilastrata& s, int filo) {
+    TelaioPilastri t;
+    const int n = s.NumPiani;
+    if (n < 1) return t;
+    t.NumPiani = n;
+    const auto m = static_cast<std::size_t>(n + 2);
+    t.Piede.assign(m, 0.0);
+    t.Sinistra.assign(m, 0.0);
+    t.Destra.assign(m, 0.0);
+    const double B1 = at(s.BaseSez, 1);
+    t.AltezzaTotale = at(s.QuotaPiano, n + 1) - at(s.QuotaPiano, 1);
+    t.XFacciaDestra = B1 + kXSinistraTelaioPilastri;
+    t.YBasePilastro = -kMargineTelaioPilastri - t.AltezzaTotale - kFondazioneTelaioPilastri;
+    for (int i = 1; i <= n + 1; ++i) t.Piede[static_cast<std::size_t>(i)] = t.YBasePilastro + at(s.QuotaPiano, i);
+    for (int i = 1; i <= n; ++i) {
+        const double B = at(s.BaseSez, i);
+        double sinistra = t.XFacciaDestra - B1;                 // left faces aligned
+        if (filo == kFiloCentrale) sinistra = t.XFacciaDestra - B1 / 2 - B / 2;
+        else if (filo == kFiloDestra) sinistra = t.XFacciaDestra - B;
+        t.Sinistra[static_cast<std::size_t>(i)] = sinistra;
+        t.Destra[static_cast<std::size_t>(i)] = sinistra + B;
+    }
+    return t;
+}
+
+int PianoDiQuota(const TelaioPilastri& t, double y) {
+    for (int i = 1; i <= t.NumPiani; ++i)
+        if (t.Piede[static_cast<std::size_t>(i)] <= y && y < t.Piede[static_cast<std::size_t>(i + 1)]) return i;
+    return 0;
+}
+
+int PianoFerro(const TelaioPilastri& t, const FerriLongTab& f, int j) {
+    if (f.NumVertici(j) < 2) return PianoDiQuota(t, f.YVertice(j, 1));
+    return PianoDiQuota(t, (f.YVertice(j, 1) + f.YVertice(j, 2)) / 2);
+}
+
+int PianoBlocco(const TelaioPilastri& t, const StaffeTab& s, int j) { return PianoDiQuota(t, s.YVerticeBlocco(j, 1)); }
+
+}  // namespace dunor

@@ -1,0 +1,39 @@
+#include "modules/columns/reinforcement/pilastri_aggiorna_valori.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/bars/disposizione_ferri.h"
+#include "common/bars/lunghezza_ferro.h"
+#include "common/bars/tabelle_ferri.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+int StaffeBloccoPilastri(double lunghezza, double passo) { return std::max(1, NumeroStaffe(lunghezza, passo)); }
+
+void AggiornaValoriPilastri(std::string_view tipo_in, int i) {
+    const std::string tipo = rt::trim(tipo_in);
+    if (tipo == "dir_sup") {
+        auto& f = Armature.Ferri;
+        double l = 0;
+        for (int k = 2; k <= f.NumVertici(i); ++k)
+            l += std::hypot(f.XVertice(i, k) - f.XVertice(i, k - 1), f.YVertice(i, k) - f.YVertice(i, k - 1));
+        f.LunghezzaFerro(i) = l;
+        // The legs count by their codes: a column bar (180 and 0) adds its horizontal extents.
+        const double sviluppo = l + f.LancSin(i) + f.LancDes(i) +
+                                EstensioneSin(f.EstremoSin(i), f.DeltaXSin(i), f.DeltaYSin(i)) +
+                                EstensioneDes(f.EstremoDes(i), f.DeltaXDes(i), f.DeltaYDes(i));
+        f.TestoFerro(i) = TestoFerroLunghezza(f.NumFerriGruppo(i), f.Diametro(i), sviluppo);
+        return;
+    }
+    if (tipo != "sinistra" && tipo != "centro" && tipo != "destra") return;
+    auto& s = Armature.Staffe;
+    s.Lbloc(i) = s.YVerticeBlocco(i, 2) - s.YVerticeBlocco(i, 1);
+    const int n = StaffeBloccoPilastri(s.Lbloc(i), s.PasBloc(i));
+    s.TestoBlocco(i) = TestoNumero(n) + " " + std::string(rt::kDiameterSign) + TestoNumero(s.FiBloc(i)) + "/" +
+                       TestoNumero(s.PasBloc(i)) + "\"";
+}
+
+}  // namespace dunor

@@ -1,0 +1,19 @@
+#pragma once
+// The values a column bar group or stirrup block shows, brought up to date from its geometry
+// before the painter draws it and after every edit: a group's polyline length and its label
+// (count, diameter, developed length with the end legs), a block's length, stirrup count and
+// label.
+#include <string_view>
+
+namespace dunor {
+
+// Row i of Armature.Ferri ("dir_sup") or of Armature.Staffe ("sinistra", "centro", "destra").
+// A block is Y2 − Y1 long and holds 1 + ⌊length / spacing⌋ stirrups, never fewer than one;
+// its label reads "7 ø8/9\"". Any other kind changes nothing.
+void AggiornaValoriPilastri(std::string_view tipo, int i);
+
+// The stirrups a block of `lunghezza` at spacing `passo` holds: 1 + ⌊lunghezza / passo⌋, at
+// least 1 (1 for a spacing of 0 or less).
+int StaffeBloccoPilastri(double lunghezza, double passo);
+
+}  // namespace dunor

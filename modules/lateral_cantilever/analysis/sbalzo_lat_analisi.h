@@ -1,0 +1,23 @@
+#pragma once
+// The run of the lateral cantilever, from the record as the window holds it (characteristic
+// loads) and the materials to the results record: the load factors of the method, the
+// combination ratios, the balanced section, the joist strip, the counterweight joists and the
+// edge beam's load, both checked by the method, and the distribution bars. The record is never
+// written. A run that cannot complete (no load, a floor that cannot hold the cantilever back, a
+// search that runs out of diameters, a value the shared routines refuse) gives Riuscito false
+// with its message and no other result.
+#include "common/materials/stato_materiali.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_calcolo.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_dati.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_risultati.h"
+
+namespace dunor {
+
+RisultatiSbalzoLat AnalisiSbalzoLat(const DatiSbalzoLat& d, const MaterialiCalcolo& m, const OpzioniSbalzoLat& o);
+
+// The distribution bars for the strip's required area Asj over the spacing i: from FiMinRipart
+// up, the spacing CInt(100 A(Φr) / (0.2 Asj 100/i)) down to a multiple of 5, at most 30, while
+// under 15 the next diameter. False when the diameter passes 30.
+bool CercaRipartitoriSbalzoLat(double Asj, double i, int FiMinRipart, int& fi, int& passo);
+
+}  // namespace dunor

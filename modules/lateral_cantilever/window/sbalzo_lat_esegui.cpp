@@ -1,0 +1,70 @@
+// The run command (toolbar button 27): VerificaDati's findings, the empty-box stop, then the run
+// from the boxes and switches as they stand and the module's options as "Dunor.cfg" holds them.
+// A good run keeps its results for the re-check; a failed one keeps none and says why.
+#include <filesystem>
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/finestra_calcolo.h"
+#include "common/impostazioni.h"
+#include "common/materials/materiali.h"
+#include "common/risultati_modulo.h"
+#include "common/stato_metodo.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_unita.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
+#include "modules/lateral_cantilever/window/sbalzo_lat.h"
+#include "platform/ui/services.h"
+
+namespace dunor {
+
+OpzioniSbalzoLat OpzioniCalcoloSbalzoLat() {
+    OpzioniSbalzoLat o;
+    const auto intero = [](double v, int& x) {
+        if (v > 0) x = static_cast<int>(v);
+    };
+    intero(OpzioniModulo.FiMinPrinc, o.FiMinPrinc);
+    intero(OpzioniModulo.FiMinStaf, o.FiMinStaf);
+    intero(OpzioniModulo.FiMinRipart, o.FiMinRipart);
+    if (OpzioniModulo.PassoMinStaf > 0) o.PassoMinStaf = OpzioniModulo.PassoMinStaf;
+    if (OpzioniModulo.AncorUncino > 0) o.AncorUncino = OpzioniModulo.AncorUncino;
+    // The block width as the options hold it: a run without one refuses before it starts.
+    o.Lateriz = OpzioniModulo.Lateriz;
+    o.Psi1 = Unita.Psi1[2];
+    o.Psi2 = Unita.Psi2[2];
+    return o;
+}
+
+void SbalzoLat::Esegui() {
+    // The plausibility first: a finding that stops the run has said so itself.
+    if (!verifica_dati() || casella_vuota()) return;
+    // Nothing of an earlier run stays current, whatever stops this one.
+    InizioCalcolo();
+    risultati_ = RisultatiSbalzoLat{};
+    riverifica_ = RiverificaSbalzoLat{};
+    Calcolo.Scarta();
+    // Each run starts from empty bar tables: the bars of an earlier run are not this one's.
+    Armature.NumFerri = 0;
+    Armature.NumStaffe = 0;
+    Armature.Ferri.Dimensiona(risultati_.NumMaxFerri, 6);
+    Armature.Staffe.Dimensiona(risultati_.NumMaxStaffe);
+
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloSbalzoLat));
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    materiali_al_programma();
+    RisultatiSbalzoLat r = AnalisiSbalzoLat(dati_, CalcolaMateriali(Materiali), OpzioniCalcoloSbalzoLat());
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    if (!r.Riuscito) {
+        if (r.Messaggio == kNessunCaricoSbalzoLat)
+            platform::MsgBox(r.Messaggio, platform::vbOKOnly, "Dunor");
+        else
+            platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
+        return;
+    }
+    risultati_ = std::move(r);
+    Metodo.InserisciArmature = true;
+    Calcolo.Eseguito();
+}
+
+}  // namespace dunor

@@ -1,0 +1,81 @@
+#include "modules/steel_elements/analysis/traliccio_input.h"
+
+#include <cmath>
+
+#include "common/util/numero_casella.h"
+#include "common/util/numeri_input.h"
+#include "runtime/errors.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+double ValoreTestoTraliccio(std::string_view testo) {
+    const std::string t = rt::trim(testo);
+    return t.empty() ? 0 : NumeroCasellaOInfinito(t);
+}
+
+int UltimaCasella(int tipo) { return kCaselleTipo[tipo >= 0 && tipo < kNumTipiTrave ? tipo : 0]; }
+
+int TastoTraliccio(int tipo, int casella, int tasto, std::string_view testo, std::string_view selezione, char sep) {
+    return FiltraTastoCasellaSegno(casella == UltimaCasella(tipo), tasto, testo, selezione, sep);
+}
+
+int CasellaDopoInvio(int tipo, int casella) { return casella >= UltimaCasella(tipo) || casella < 1 ? 1 : casella + 1; }
+
+namespace {
+
+// A count of panels: refused below 1 and when it is no whole number a solver can lay out.
+EsitoTraliccio tratti(double n, bool pari) {
+    if (!(n >= 1) || n != std::floor(n) || n > kMaxTrattiTraliccio) return {kValoreNonAmmesso, 1};
+    if (pari && std::fmod(n, 2) == 1) return {kValoreNonPari, 1};
+    return {};
+}
+
+EsitoTraliccio positivo(double v, int casella) {
+    return v > 0 && std::isfinite(v) ? EsitoTraliccio{} : EsitoTraliccio{kValoreNonAmmesso, casella};
+}
+
+EsitoTraliccio finito(double v, int casella) {
+    return std::isfinite(v) ? EsitoTraliccio{} : EsitoTraliccio{kValoreNonAmmesso, casella};
+}
+
+template <class... E>
+EsitoTraliccio primo(E... esiti) {
+    for (const EsitoTraliccio& e : {esiti...})
+        if (!e.valido()) return e;
+    return {};
+}
+
+}  // namespace
+
+EsitoTraliccio ControllaDatiTraliccio(int tipo, const DatiElemAcc& d) {
+    switch (tipo) {
+        case kShed: {
+            const double h1 = d.AltInizShe, h2 = d.AltFinShe;
+            EsitoTraliccio alt;
+            if (!(h1 > 0) && !(h2 > 0))
+                alt = {kValoreNonAmmesso, 4};
+            else if (h1 < 0 || !std::isfinite(h1))
+                alt = {kValoreNonAmmesso, 3};
+            else if (h2 < 0 || !std::isfinite(h2))
+                alt = {kValoreNonAmmesso, 4};
+            return primo(tratti(d.NumTrattiShe, false), positivo(d.LungTrattiShe, 2), alt, finito(d.AzioneNodiShe, 5));
+        }
+        case kNeville:
+            return primo(tratti(d.NumTrattiNev, false), positivo(d.LungTrattiNev, 2), finito(d.AzioneNodiNev, 3));
+        case kMohnie:
+            return primo(tratti(d.NumTrattiMoh, true), positivo(d.LungTrattiMoh, 2), finito(d.AzioneNodiMoh, 3));
+        case kCapriata:
+            return primo(positivo(d.LuceCap, 1), positivo(d.AltColmoCap, 2), finito(d.AzioneNodiCap, 3));
+        case kInglese: {
+            const EsitoTraliccio h1 = d.AltInizIng >= 0 && std::isfinite(d.AltInizIng)
+                                          ? EsitoTraliccio{}
+                                          : EsitoTraliccio{kValoreNonAmmesso, 3};
+            return primo(tratti(d.NumTrattiIng, true), positivo(d.LungTrattiIng, 2), h1, positivo(d.AltColmoIng, 4),
+                         finito(d.AzioneNodiIng, 5));
+        }
+        default: rt::raise(rt::kSubscript, "truss kind " + std::to_string(tipo) + " outside 0 … 4");
+    }
+}
+
+}  // namespace dunor

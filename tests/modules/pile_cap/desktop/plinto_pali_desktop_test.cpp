@@ -1,0 +1,110 @@
+// The pile-cap window on the desktop, through the real widgets: opened as the main window opens
+// a module (the menus do not reach it), its four tabs with the preview marking the box clicked,
+// a decimal typed through the keys, every caption fitting its control. The pictures are those of
+// docs/pile_cap/.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/avvio.h"
+#include "app/dunor.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "common/tabella_moduli.h"
+#include "modules/pile_cap/window/plinto_pali.h"
+#include "platform/qt/qt_views.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "runtime/numbers.h"
+#include "text_fits_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+
+void fotografa(QWidget* finestra, const std::string& nome) {
+    pump(150);
+    EXPECT_TRUE(testing::save_screenshot(finestra, nome)) << nome;
+}
+
+TEST(DesktopPlintoPali, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Dunor& d = *dunor::programma().dunor;
+        using dunor::Modulo;
+        Modulo.IndiceModulo = dunor::kModuloPlintoPali;
+        dunor::Percorsi.EstensioneModulo = ".plp";
+        Modulo.TitoloModulo[dunor::kModuloPlintoPali] = dunor::RigaTabellaModuli(dunor::kModuloPlintoPali).titolo;
+        for (Control* c : {static_cast<Control*>(&d.Frame_Op_Metodo), static_cast<Control*>(&d.Frame_Op_Tensioni),
+                           static_cast<Control*>(&d.Frame_Ante)})
+            c->SetVisible(true);
+        d.AbilitaOpzioni();
+        std::unique_ptr<dunor::PlintoPali> w = dunor::CreaFinestraPlintoPali(d);
+        Modulo.FormModulo = w.get();
+        w->Show();
+        Modulo.ModuloAperto = w->loaded();
+        pump(300);
+        auto& p = *w;
+        QWidget* finestra = qt_window(main);
+        main.control<CheckBox>("CheckAnte").SetValue(vbChecked);
+        pump(100);
+        auto* strip = qt_widget(p.SSTab1)->findChild<QTabBar*>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->count(), 4);
+        const QFontMetrics fm(strip->font());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_LT(fm.horizontalAdvance(strip->tabText(i)), strip->tabRect(i).width()) << i;
+        testing::click_tab(p.SSTab1, 0);
+        testing::click(qt_widget(p.TXT_Dati[dunor::kPlRck]));
+        fotografa(finestra, "plinto-pali-dati-elastici-sl.png");
+        testing::click_tab(p.SSTab1, 1);
+        pump(100);
+        p.TXT_Dati[dunor::kPlEccentricitaX].SetText("50");
+        p.TXT_Dati[dunor::kPlCordoloReggiCassero].SetText("10");
+        testing::click(qt_widget(p.TXT_Dati[dunor::kPlEccentricitaX]));
+        pump(100);
+        EXPECT_FALSE(p.UltimaAnteprima().evidenziati.empty());
+        EXPECT_TRUE(p.OpEccDesL.Value()) << "line 12 of its block: the offset to the right";
+        fotografa(finestra, "plinto-pali-dati-geometrici.png");
+        testing::click_tab(p.SSTab1, 2);
+        pump(100);
+        QWidget* fi = qt_widget(p.TXT_Dati[dunor::kPlFiTerreno]);
+        testing::click(fi);
+        testing::key(fi, Qt::Key_A, Qt::ControlModifier);
+        testing::type_text(fi, "27,5");
+        pump(100);
+        EXPECT_EQ(p.TXT_Dati[dunor::kPlFiTerreno].Text(), std::string("27") + dunor::rt::decimal_separator() + "5");
+        fotografa(finestra, "plinto-pali-dati-terreno.png");
+        testing::click_tab(p.SSTab1, 3);
+        pump(100);
+        p.TXT_Dati[dunor::kPlMomentoXG1].SetText("2000");
+        testing::click(qt_widget(p.TXT_Dati[dunor::kPlForzaVertG1]));
+        pump(100);
+        EXPECT_EQ(p.UltimaAnteprima().carico_evidenziato, "Fv");
+        fotografa(finestra, "plinto-pali-carichi.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(p)) ADD_FAILURE() << r;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        Modulo.DatiModificati = false;
+        w->Chiudi();
+        Modulo.FormModulo = nullptr;
+        Modulo.ModuloAperto = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,198 @@
+// The plane frame's run as a user makes it, headless: a 3-storey, 2-bay frame typed into the
+// pages with beam loads, node moments and storey forces, run by both methods with manual and
+// automatic loads, a wind force, a roof, and the storey left without columns. The numbers of a
+// good run are checked against the stiffness model of the analysis tests.
+#include <gtest/gtest.h>
+
+#include "common/materials/stato_materiali.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "modules/plane_frame/window/telaio.h"
+#include "tests/modules/plane_frame/analysis/telaio_prova.h"
+#include "tests/modules/plane_frame/telaio_sessione.h"
+
+namespace dunor {
+namespace {
+
+constexpr const char* kEseguita =
+    "Analisi del telaio eseguita. Il progetto delle membrature non è ancora disponibile in questa versione.";
+
+class EseguiTelaio : public testing::SessioneTelaio {
+protected:
+    // A load code chosen from the list over its cell, then the cell left.
+    void codice(int p, int r, int c, int k) {
+        scheda(p + 1);
+        platform::Grid& g = w().GridTelaio[p];
+        g.SetRow(r);
+        g.SetCol(c);
+        w().GridTelaio_Click(p);
+        w().cmb_Codice.SetListIndex(k - 1);
+        g.SetCol(1);
+    }
+    void esegui() { dunor().BarraStrum.click_button(27); }
+    std::string ultimo() { return messaggi().empty() ? std::string() : messaggi().back(); }
+
+    // The defaults with a third storey (beams 30 × 50 with 1800 + 200 kg/m of roof, code 9,
+    // columns 30 × 30, 300 high), node moments and storey forces.
+    void telaio_di_tre_piani() {
+        apri_modulo();
+        scrivi(kTpNumImpalcati, "3");
+        for (int r : {5, 6}) {
+            cella(1, r, 2, "30");
+            cella(1, r, 3, "50");
+            cella(3, r, 1, "1800");
+            cella(3, r, 2, "200");
+            codice(3, r, 3, 9);
+        }
+        for (int r : {7, 8, 9}) {
+            cella(2, r, 1, "300");
+            cella(2, r, 2, "30");
+            cella(2, r, 3, "30");
+        }
+        w().Check_CarNod.SetValue(platform::vbChecked);
+        w().Check_CarOriz.SetValue(platform::vbChecked);
+        cella(4, 2, 1, "1500");  // storey 1, line 2
+        cella(4, 9, 1, "-800");  // storey 3, line 3
+        cella(5, 1, 1, "3000");
+        cella(5, 3, 1, "2000");
+        codice(5, 3, 2, 10);  // wind on the roof
+    }
+};
+
+TEST_F(EseguiTelaio, TensioniAmmissibiliComeIlModelloARigidezza) {
+    telaio_di_tre_piani();
+    dunor().OpzTA.click();
+    esegui();
+    ASSERT_EQ(ultimo(), kEseguita);
+    const RisultatiTelaio& r = w().Risultati();
+    ASSERT_TRUE(r.Riuscito);
+    // Every load at its characteristic value, the typed permanent loads included.
+    const prova_telaio::Riferimento x = prova_telaio::RisolviRiferimento(w().dati(), Materiali.Ecm);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(1000 * r.SpostamentoPiano[i], x.spostamento[i], 0.01) << i;
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_NEAR(r.RisultatiRitto[i][j].MomentoPiede, x.ritto[i][j][1], 1) << i << "," << j;
+            EXPECT_NEAR(r.RisultatiRitto[i][j].SforzoNormale, x.ritto[i][j][3], 1) << i << "," << j;
+        }
+        for (int j = 1; j <= 2; ++j) EXPECT_NEAR(r.RisultatiTrave[i][j].MomentoSin, x.trave[i][j][0], 1) << i;
+    }
+    EXPECT_NEAR(r.Telaio.ForzaOrizzontale[3], 2.0, 1e-12);  // wind whole by allowable stresses
+    // The run put nothing into the pages: the typed loads stand.
+    EXPECT_EQ(testo(3, 1, 1), "2000");
+    EXPECT_EQ(testo(3, 5, 1), "1800");
+    EXPECT_EQ(w().dati().CaricoPermTrave[3][1], 1800);
+}
+
+TEST_F(EseguiTelaio, StatiLimiteFattoriDelCodice) {
+    telaio_di_tre_piani();
+    dunor().OpzSL.click();
+    esegui();
+    ASSERT_EQ(ultimo(), kEseguita);
+    const RisultatiTelaio& r = w().Risultati();
+    ASSERT_TRUE(r.Riuscito);
+    // Wind accompanying, γQ ψ0 F = 1.5 × 0.6 × 2000; a permanent storey force γG F.
+    EXPECT_NEAR(1000 * r.Telaio.ForzaOrizzontale[3], 1800, 1e-9);
+    EXPECT_NEAR(1000 * r.Telaio.ForzaOrizzontale[1], 3900, 1e-9);
+    // The roof's columns weigh 1.3 × 2500 × 3 × 0.3 × 0.3 = 877.5 kg, the roof's ψ0 of 0 aside.
+    for (int j = 1; j <= 3; ++j) EXPECT_NEAR(1000 * r.Telaio.PesoPilastro[3][j], 877.5, 1e-9) << j;
+    // Roof beams: 1.3 × 1800 + 1.5 × 200; the storey-1 node moment of code 1, 1.3 × 1500.
+    EXPECT_NEAR(1000 * r.Telaio.CaricoTotTrave[3][1], 2640, 1e-9);
+    EXPECT_NEAR(1000 * r.Telaio.MomentoNodo[1][2], 1950, 1e-9);
+    EXPECT_GT(r.CoeffRara, 1 / 1.5);
+    EXPECT_LT(r.CoeffRara, 1 / 1.3);
+    // The feet carry every factored load.
+    double carichi = 0, piedi = 0;
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 2; ++j) carichi += 1000 * r.Telaio.CaricoTotTrave[i][j] * 5;
+        for (int j = 1; j <= 3; ++j) carichi += 1000 * r.Telaio.PesoPilastro[i][j];
+    }
+    for (int j = 1; j <= 3; ++j) piedi += r.RisultatiRitto[1][j].SforzoNormale;
+    EXPECT_NEAR(piedi, carichi, 1e-6);
+}
+
+TEST_F(EseguiTelaio, CarichiAutomaticiIlPesoProprioSullaPagina) {
+    telaio_di_tre_piani();
+    dunor().OpzTA.click();
+    dunor().Op_Carichi2.click();
+    // 30 × 50 beams: 375 kg/m in every permanent cell, which the user can no longer type.
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(testo(3, r, 1), "375") << r;
+    cella(3, 1, 1, "9");
+    EXPECT_EQ(testo(3, 1, 1), "375");
+    // A deeper beam weighs more at once.
+    cella(1, 1, 3, "60");
+    EXPECT_EQ(testo(3, 1, 1), "450");
+    esegui();
+    ASSERT_EQ(ultimo(), kEseguita);
+    EXPECT_NEAR(1000 * w().Risultati().Telaio.CaricoPermTrave[1][1], 450, 1e-9);
+    // Back to manual loads: what the page shows is now the permanent load, and it can be typed.
+    dunor().Op_Carichi1.click();
+    cella(3, 1, 1, "2500");
+    EXPECT_EQ(w().dati().CaricoPermTrave[1][1], 2500);
+    esegui();
+    EXPECT_NEAR(1000 * w().Risultati().Telaio.CaricoPermTrave[1][1], 2500, 1e-9);
+}
+
+TEST_F(EseguiTelaio, PianoSenzaPilastriRifiutatoSenzaRisultatiVecchi) {
+    telaio_di_tre_piani();
+    esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    for (int r : {4, 5, 6}) cella(2, r, 2, "0");  // storey 2's columns
+    esegui();
+    EXPECT_EQ(ultimo(), "Piano 2: nessun pilastro con sezione.\r\n\r\nValore non ammesso.");
+    EXPECT_EQ(w().SSTab1.Tab(), 3);
+    EXPECT_FALSE(w().Risultati().Riuscito);
+}
+
+TEST_F(EseguiTelaio, ValoriNonAmmessiOgnunoColSuoMessaggio) {
+    apri_modulo();
+    struct Caso {
+        int pagina, riga, colonna;
+        const char* testo;
+        const char* messaggio;
+        int scheda;
+    } casi[] = {
+        {1, 2, 1, "0", "Luce trave 2-3 = 0.\r\n\r\nValore non ammesso.", 2},
+        {2, 1, 1, "0", "Luce ritto 1 = 0.\r\n\r\nValore non ammesso.", 3},
+        {2, 4, 1, "1000000000", "Luce ritto 2 = 1000000000 (massimo 10000 cm).\r\n\r\nValore non ammesso.", 3},
+        {1, 1, 1, "1000000000", "Luce trave 1-2 = 1000000000 (massimo 10000 cm).\r\n\r\nValore non ammesso.", 2},
+    };
+    for (const Caso& c : casi) {
+        const std::string prima = testo(c.pagina, c.riga, c.colonna);
+        cella(c.pagina, c.riga, c.colonna, c.testo);
+        scheda(0);
+        esegui();
+        EXPECT_EQ(ultimo(), c.messaggio) << c.testo;
+        EXPECT_EQ(w().SSTab1.Tab(), c.scheda) << c.testo;
+        EXPECT_FALSE(w().Risultati().Riuscito);
+        cella(c.pagina, c.riga, c.colonna, prima);
+    }
+    // Cover and coefficient: two messages, one after the other, and no run.
+    scrivi(kTpCopriferro, "1,5");
+    scrivi(kTpCoeffOmog, "0");
+    const std::size_t n = messaggi().size();
+    esegui();
+    ASSERT_EQ(messaggi().size(), n + 2);
+    EXPECT_EQ(messaggi()[n], "Copriferro=1,5: Valore non ammesso.\r\nValore minimo: 2");
+    EXPECT_EQ(messaggi()[n + 1], "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15");
+    EXPECT_FALSE(w().Risultati().Riuscito);
+}
+
+TEST_F(EseguiTelaio, CampoVuotoNascostoMostratoPerIlMessaggio) {
+    apri_modulo();
+    dunor().OpzTA.click();
+    w().TXT_Dati[kTpFyd].SetText("");  // a limit-state box
+    bool visibile = false;
+    ui.answer_message([&](const platform::MessageBoxRequest&) {
+        visibile = w().TXT_Dati[kTpFyd].Visible();
+        return platform::vbOK;
+    });
+    esegui();
+    EXPECT_EQ(ultimo(), "Campo dati vuoto non ammesso!");
+    EXPECT_TRUE(visibile);
+    EXPECT_FALSE(w().TXT_Dati[kTpFyd].Visible());
+    EXPECT_TRUE(w().TXT_Dati[kTpSigmaCAmm].Visible());
+    EXPECT_EQ(w().SSTab1.Tab(), 0);
+}
+
+}  // namespace
+}  // namespace dunor

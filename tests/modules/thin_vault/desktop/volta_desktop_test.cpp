@@ -1,0 +1,110 @@
+// The thin-vault window on the desktop, through the real widgets: opened from "&Struttura", the
+// three tabs, keys typed into a box, and the preview marking the element of each box 7 … 12,
+// every caption fitting its control. The pictures are those of docs/thin_vault/.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/stato_modulo.h"
+#include "modules/thin_vault/window/volta.h"
+#include "platform/qt/qt_views.h"
+#include "runtime/numbers.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "text_fits_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+dunor::Volta4f* apri_volta(Form& main) {
+    Menu* voce = testing::menu_item(main, "&Struttura", "&Volta Sottile");
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    if (!wait_until([] { return testing::shown_form("Volta4f") != nullptr; })) return nullptr;
+    pump(300);
+    return dynamic_cast<dunor::Volta4f*>(testing::shown_form("Volta4f"));
+}
+
+void fotografa(QWidget* finestra, const std::string& nome) {
+    pump(150);
+    EXPECT_TRUE(testing::save_screenshot(finestra, nome)) << nome;
+}
+
+std::size_t rossi(const dunor::Volta4f& v) {
+    std::size_t n = 0;
+    for (const auto& t : v.UltimaAnteprima().tratti) n += t.colore == dunor::kColoreVoltaSegnato;
+    return n;
+}
+
+TEST(DesktopVolta, LeTreSchedeConLAnteprimaDiOgniCasella) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Volta4f* aperta = apri_volta(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& v = *aperta;
+        QWidget* finestra = qt_window(main);
+        main.control<CheckBox>("CheckAnte").SetValue(vbChecked);
+        pump(100);
+        auto* strip = qt_widget(v.SSTab1)->findChild<QTabBar*>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->count(), 3);
+
+        testing::click_tab(v.SSTab1, 0);
+        QTest::mouseClick(qt_widget(v.TXT_Dati[dunor::kVoRck]), Qt::LeftButton);
+        pump(100);
+        fotografa(finestra, "volta-dati-elastici.png");
+        EXPECT_FALSE(qt_widget(v.TXT_Dati[dunor::kVoSigmaCAmm])->isEnabled()) << "automatic stresses";
+        for (const std::string& r : testing::captions_that_do_not_fit(v)) ADD_FAILURE() << r;
+
+        // Keys through the widget: a letter and the minus refused, the point made the user's
+        // separator.
+        testing::click_tab(v.SSTab1, 1);
+        QWidget* luce = qt_widget(v.TXT_Dati[dunor::kVoLuceX]);
+        QTest::mouseClick(luce, Qt::LeftButton);  // the focus as the user gives it
+        pump(50);
+        QTest::keyClick(luce, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(luce, "-12a00.5");
+        pump(50);
+        EXPECT_EQ(v.TXT_Dati[dunor::kVoLuceX].Text(), std::string("1200") + dunor::rt::decimal_separator() + "5");
+        EXPECT_DOUBLE_EQ(v.dati().LuceX, 1200.5);
+
+        struct Casella {
+            int i;
+            std::size_t rossi;
+            const char* nome;
+        };
+        const Casella caselle[] = {{dunor::kVoLuceX, 1, "luce-x"},          {dunor::kVoLuceY, 1, "luce-y"},
+                                   {dunor::kVoAltezzaFalda, 2, "falda"},    {dunor::kVoAltezzaPilastri, 4, "pilastri"},
+                                   {dunor::kVoCaricoUniforme, 8, "carico"}, {dunor::kVoPressioneVento, 16, "vento"}};
+        for (const Casella& c : caselle) {
+            testing::click_tab(v.SSTab1, dunor::SchedaCasellaVolta(c.i));
+            pump(50);
+            QTest::mouseClick(qt_widget(v.TXT_Dati[c.i]), Qt::LeftButton);
+            pump(100);
+            EXPECT_EQ(rossi(v), c.rossi) << c.nome;
+            fotografa(finestra, std::string("volta-anteprima-") + c.nome + ".png");
+            for (const std::string& r : testing::captions_that_do_not_fit(v)) ADD_FAILURE() << c.nome << ": " << r;
+        }
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform

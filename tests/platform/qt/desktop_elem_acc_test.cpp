@@ -1,0 +1,100 @@
+// The steel-elements window on the desktop, through the real widgets: opened from "&Struttura"
+// on its truss tab, each of the five truss kinds' tabs clicked and pictured
+// (docs/steel_elements/), a box typed with a point and a letter, Enter's cycle, "Elabora" with a
+// count of panels the Mohniè truss refuses, and every caption of the window fitting its control.
+#include <QApplication>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/stato_modulo.h"
+#include "modules/steel_elements/window/elem_acc.h"
+#include "platform/qt/qt_views.h"
+#include "runtime/numbers.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "text_fits_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+TEST(DesktopElemAcc, TheFiveTrussTabsTheKeysAndElabora) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        Menu* voce = testing::menu_item(main, "&Struttura", "Tra&ve Reticolare");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("ElemAcc") != nullptr; }));
+        pump(300);
+        auto* aperta = dynamic_cast<dunor::ElemAcc*>(testing::shown_form("ElemAcc"));
+        ASSERT_NE(aperta, nullptr);
+        auto& w = *aperta;
+        QWidget* finestra = qt_window(main);
+        EXPECT_EQ(w.SSTab1.Tab(), 1);
+        const char sep = dunor::rt::decimal_separator();
+
+        const char* file[dunor::kNumTipiTrave] = {"shed", "neville", "mohnie", "capriata", "inglese"};
+        for (int tipo = 0; tipo < dunor::kNumTipiTrave; ++tipo) {
+            testing::click_tab(w.SSTab2, tipo);
+            pump(100);
+            EXPECT_EQ(w.SSTab2.Tab(), tipo);
+            // Box 2 typed with a point and a letter: the user's separator, no letter.
+            QWidget* box = qt_widget(w.Caselle(tipo)[2]);
+            testing::click(box);
+            testing::key(box, Qt::Key_A, Qt::ControlModifier);
+            testing::type_text(box, "15a.5");
+            pump(50);
+            EXPECT_EQ(w.Caselle(tipo)[2].Text(), std::string("15") + sep + "5") << tipo;
+            EXPECT_EQ(dunor::ValoreDellaCasella(dunor::kCampiTraliccio, w.dati(), dunor::kPrimaCasella[tipo] + 1), 15.5);
+            // Enter from the last box goes back to the first.
+            const int ultima = dunor::kCaselleTipo[tipo];
+            testing::click(qt_widget(w.Caselle(tipo)[ultima]));
+            testing::key(qt_widget(w.Caselle(tipo)[ultima]), Qt::Key_Return);
+            pump(50);
+            EXPECT_TRUE(qt_widget(w.Caselle(tipo)[1])->hasFocus()) << tipo;
+            EXPECT_TRUE(testing::save_screenshot(finestra, std::string("elemacc-") + file[tipo] + ".png"));
+            const auto tagliate = testing::captions_that_do_not_fit(w);
+            EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
+        }
+
+        // An odd count for the Mohniè truss: its message, the focus on its box.
+        testing::click_tab(w.SSTab2, dunor::kMohnie);
+        pump(50);
+        QWidget* n = qt_widget(w.txt_Mohnie[1]);
+        testing::click(n);
+        testing::key(n, Qt::Key_A, Qt::ControlModifier);
+        testing::type_text(n, "3");
+        testing::click(qt_widget(w.cmdTralic));
+        pump(200);
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_EQ(messaggi.back(), dunor::kValoreNonPari);
+        // The window's focus (the screen has no window manager to give the window back its own
+        // once the message is closed).
+        EXPECT_EQ(w.ActiveControl(), &w.txt_Mohnie[1]);
+        EXPECT_TRUE(w.TralicciAccettati.empty());
+        testing::key(n, Qt::Key_A, Qt::ControlModifier);
+        testing::type_text(n, "4");
+        testing::click(qt_widget(w.cmdTralic));
+        pump(200);
+        EXPECT_EQ(messaggi.size(), 1u);
+        ASSERT_EQ(w.TralicciAccettati.size(), 1u);
+        EXPECT_EQ(w.TralicciAccettati[0], dunor::kMohnie);
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
