@@ -25,7 +25,7 @@ double Cordolo(double k, bool verso_lato, double e, double spazio, bool escludi)
 
 }  // namespace
 
-GeometriaDelPlinto GeometriaPlinto(const DatiPlinto& d, double peso_spec_cls, TerrenoSulleFacce facce) {
+GeometriaDelPlinto GeometriaPlinto(const DatiPlinto& d, double peso_spec_cls) {
     GeometriaDelPlinto g;
     const double B = d.LarghezzaPlinto, L = d.ProfonditaPlinto;
     const double H = d.AltezzaPlinto;
@@ -82,24 +82,19 @@ GeometriaDelPlinto GeometriaPlinto(const DatiPlinto& d, double peso_spec_cls, Te
     const double gamma = d.PesoTerreno, D = d.ProfonditaPosa;
     double S = 0;
     if (D - hm > 0) S += gamma * (D - hm) * (Bm * Lm - B * L) / 1e6;
-    if (facce == TerrenoSulleFacce::FinoAlPianoCampagna) {
-        // The sloped part's section is a rectangle whose sides shrink linearly with the level,
-        // so the prismoidal formula is exact for its slice up to the soil's level z.
-        const double z = std::clamp(D - hm - hr, 0.0, t);
-        if (z > 0) {
-            const double cx = std::max(g.CorsaSin, 0.0) + std::max(g.CorsaDes, 0.0);
-            const double cy = std::max(g.CorsaAlto, 0.0) + std::max(g.CorsaBasso, 0.0);
-            const auto area = [&](double s) {
-                return std::max(B - cx * s / t, 0.0) * std::max(L - cy * s / t, 0.0);
-            };
-            const double cls = z / 6 * (area(0) + 4 * area(z / 2) + area(z));
-            S += gamma * (B * L * z - cls) / 1e6;
-        }
-        if (D - hm > H) S += gamma * (B * L - bx * by) * (D - hm - H) / 1e6;
-    } else if (D - hm > H) {
-        S += gamma * (B * L - bx * by) * (D - hm - H) / 1e6;
-        S += gamma * (t * B * L - g.VolumeTronco) / 1e6;
+    // The sloped part's section is a rectangle whose sides shrink linearly with the level, so the
+    // prismoidal formula is exact for its slice up to the soil's level z.
+    const double z = std::clamp(D - hm - hr, 0.0, t);
+    if (z > 0) {
+        const double cx = std::max(g.CorsaSin, 0.0) + std::max(g.CorsaDes, 0.0);
+        const double cy = std::max(g.CorsaAlto, 0.0) + std::max(g.CorsaBasso, 0.0);
+        const auto area = [&](double s) {
+            return std::max(B - cx * s / t, 0.0) * std::max(L - cy * s / t, 0.0);
+        };
+        const double cls = z / 6 * (area(0) + 4 * area(z / 2) + area(z));
+        S += gamma * (B * L * z - cls) / 1e6;
     }
+    if (D - hm > H) S += gamma * (B * L - bx * by) * (D - hm - H) / 1e6;
     g.PesoTerrenoEsatto = S;
     // Nearest whole number, halves to even (the default rounding mode).
     g.PesoPlinto = std::nearbyint(g.PesoPlintoEsatto);

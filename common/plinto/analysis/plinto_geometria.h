@@ -67,17 +67,10 @@ struct GeometriaDelPlinto {
     double MomentoYTot = 0;
 };
 
-// How the soil beside the sloped faces counts in the soil's weight.
-enum class TerrenoSulleFacce {
-    // Only once the ground is above the footing's top, then all of it at once.
-    SoloSopraLaSommita,
-    // Up to the lower of the ground and the top: the footing's plan times the depth of soil over
-    // the step, less the concrete of the sloped part up to that level; continuous in the depth.
-    FinoAlPianoCampagna,
-};
-
-// The geometry of the footing the record describes, γc the unit weight of the concrete.
-GeometriaDelPlinto GeometriaPlinto(const DatiPlinto& d, double peso_spec_cls = kPesoSpecClsPlinto,
-                                   TerrenoSulleFacce facce = TerrenoSulleFacce::SoloSopraLaSommita);
+// The geometry of the footing the record describes, γc the unit weight of the concrete. The soil
+// beside the sloped faces is weighed up to the lower of the ground and the top: the footing's
+// plan times the depth of soil over the step, less the concrete of the sloped part up to that
+// level, so the soil's weight is continuous in the depth of the base.
+GeometriaDelPlinto GeometriaPlinto(const DatiPlinto& d, double peso_spec_cls = kPesoSpecClsPlinto);
 
 }  // namespace dunor

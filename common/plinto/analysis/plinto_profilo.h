@@ -1,9 +1,8 @@
 #pragma once
 // The little that tells apart the two modules on one footing record: their index, window name,
 // project extension, the keys of their blocks in "Dunor.ini" and "Dunor.cfg", the caption, and
-// the meaning of the body's X-side line of the column offset, how the soil beside the sloped faces
-// is weighed, and what a given service pressure switches off.
-#include "common/plinto/analysis/plinto_geometria.h"
+// the meaning of the body's X-side line of the column offset, and what a given service pressure
+// switches off.
 
 namespace dunor {
 
@@ -21,7 +20,6 @@ struct ProfiloPlinto {
     const char* ChiaveCfg;     // the header of its block of "Dunor.cfg"
     const char* Titolo;        // the window's caption before a project is loaded
     LatoEccXNelFile LatoEccX;  // the convention of the body's X-side line
-    TerrenoSulleFacce Facce;   // the soil beside the sloped faces in box 49
     // The safety factor's box (27) switched off while "Carico limite di esercizio" gives the
     // service pressure, which it then does not divide; else only the method switches it.
     bool SicurezzaSpentaConCaricoDato;

@@ -455,7 +455,7 @@ void FinestraPlinto::abilita_dipendenti() {
 void FinestraPlinto::aggiorna_pesi() {
     if (in_pesi_) return;
     in_pesi_ = true;
-    const GeometriaDelPlinto g = GeometriaPlinto(dati_, kPesoSpecClsPlinto, profilo_.Facce);
+    const GeometriaDelPlinto g = GeometriaPlinto(dati_);
     scrivi_valore(kPlPesoPlinto, g.PesoPlinto);
     scrivi_valore(kPlPesoTerrenoSovrastante, g.PesoTerrenoSovrastante);
     in_pesi_ = false;

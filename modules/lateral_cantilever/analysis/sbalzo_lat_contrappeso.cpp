@@ -119,6 +119,11 @@ bool ProgettaContrappesoSbalzoLat(const DatiSbalzoLat& d, const OpzioniSbalzoLat
     }
     r.DiametroStaffeTravetto = st.Diametro;
     r.PassoStaffe = static_cast<int>(rt::fix(st.Passo));
+    // A spacing that rounds to nothing lays no stirrups: the run says so rather than pass it on.
+    if (r.PassoStaffe <= 0) {
+        fallito(r, "staffe del travetto di contrappeso");
+        return false;
+    }
     r.StaffeTrave = std::string(rt::kDiameterSign) + std::to_string(st.Diametro) + "/" + std::to_string(r.PassoStaffe) + " cm";
     r.UncinoStaffe = std::max(std::ceil(0.3 * st.Diametro), o.AncorUncino);
     r.RaggioPiegaStaffe = 1;

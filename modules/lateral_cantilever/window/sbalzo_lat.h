@@ -13,6 +13,7 @@
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_file.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_input.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_anteprima.h"
@@ -77,6 +78,8 @@ public:
     const RisultatiSbalzoLat& Risultati() const { return risultati_; }
     const RiverificaSbalzoLat& Riverifica() const { return riverifica_; }
     const ComputoSbalzoLat& Computo() const { return computo_; }
+    // The two bar pictures' frames as the last run's layout set them.
+    const TelaioArmatureSbalzoLat& TelaioArmature() const { return telaio_; }
     // The report's table counter: each report starts it at 0.
     int NumTabella = 0;
 
@@ -129,8 +132,11 @@ private:
     void mostra_interruttori_propri(const DatiSbalzoLat& letti) { spunta(chkTipoSol, letti.SbalzoAlleggerito); }
     // VerificaDati: its findings shown in turn; whether the run may go on.
     bool verifica_dati();
+    // The run's bars laid out into the shared tables, with the pictures' text measured at 8.25.
+    void disponi_armature();
 
     RisultatiSbalzoLat risultati_;
+    TelaioArmatureSbalzoLat telaio_;
     RiverificaSbalzoLat riverifica_;
     ComputoSbalzoLat computo_;
 };

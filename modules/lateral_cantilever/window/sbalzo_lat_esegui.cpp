@@ -1,6 +1,7 @@
 // The run command (toolbar button 27): VerificaDati's findings, the empty-box stop, then the run
 // from the boxes and switches as they stand and the module's options as "Dunor.cfg" holds them.
 // A good run keeps its results for the re-check; a failed one keeps none and says why.
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -64,7 +65,38 @@ void SbalzoLat::Esegui() {
     }
     risultati_ = std::move(r);
     Metodo.InserisciArmature = true;
+    disponi_armature();
     Calcolo.Eseguito();
+}
+
+void SbalzoLat::disponi_armature() {
+    GeometriaArmatureSbalzoLat g;
+    g.LuceSbalzo = dati_.LuceSbalzo;
+    g.BaseTraveBordo = dati_.BaseTraveBordo;
+    g.FasciaPiena = dati_.FasciaPiena;
+    g.InterasseTravetti = dati_.InterasseTravetti;
+    g.AltezzaGradino = dati_.AltezzaGradino;
+    g.AltezzaSbalzo = dati_.AltezzaSbalzo;
+    g.AltezzaSolaio = dati_.AltezzaSolaio;
+    g.Copriferro = dati_.Copriferro;
+    g.Lateriz = risultati_.BaseTraveContrappeso;
+    g.AncorL = OpzioniModulo.AncorL;
+    g.AncorDiritto = OpzioniModulo.AncorDiritto;
+    g.AncStaf = OpzioniModulo.AncStaf;
+    g.TipoEstremi = OpzioniModulo.TipoEstremi;
+    const OpzioniSbalzoLat o = OpzioniCalcoloSbalzoLat();
+    g.FiMinPrinc = o.FiMinPrinc;
+    g.FiMinStaf = o.FiMinStaf;
+    MisureTesto m;
+    Picture1.set_font_size(8.25);
+    m.AltezzaPos = std::fabs(Picture1.scale_y(Picture1.text_height("Pos.0"), platform::ScaleMode::User,
+                                              platform::ScaleMode::Pixels));
+    m.Larghezza = [this](std::string_view t) {
+        return std::fabs(Picture1.scale_x(Picture1.text_width(t), platform::ScaleMode::User, platform::ScaleMode::Pixels));
+    };
+    std::string pieno;
+    telaio_ = PredisposizioneFerriSbalzoLat(Armature, risultati_, g, m, &pieno);
+    if (!pieno.empty()) platform::MsgBox(pieno, platform::vbExclamation, Caption());
 }
 
 }  // namespace dunor

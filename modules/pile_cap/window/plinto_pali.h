@@ -17,7 +17,6 @@ inline constexpr ProfiloPlinto kProfiloPlintoPali{kModuloPlintoPali,
                                                   "***8",
                                                   "Plinto Diretto",
                                                   LatoEccXNelFile::UnoDestra,
-                                                  TerrenoSulleFacce::FinoAlPianoCampagna,
                                                   true};
 
 // What "Esegui" tells the user while the pile cap has no run.

@@ -26,8 +26,7 @@
 namespace dunor {
 
 inline constexpr int kModuloPlinto = 7;
-// The spread footing's names and keys; line 12 of its body is 1 for "Sinistra"; the soil beside
-// its sloped faces counts once the ground is above the top, as its projects were computed.
+// The spread footing's names and keys; line 12 of its body is 1 for "Sinistra".
 inline constexpr ProfiloPlinto kProfiloPlintoDiretto{kModuloPlinto,
                                                      "PlintoDir",
                                                      ".pls",
@@ -35,7 +34,6 @@ inline constexpr ProfiloPlinto kProfiloPlintoDiretto{kModuloPlinto,
                                                      "***7",
                                                      "Plinto Diretto",
                                                      LatoEccXNelFile::UnoSinistra,
-                                                     TerrenoSulleFacce::SoloSopraLaSommita,
                                                      false};
 
 class Plinto final : public FinestraPlinto, public ConAggiornaValori, public ConSalvaConfigFerri {

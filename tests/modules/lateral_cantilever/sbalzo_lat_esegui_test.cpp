@@ -1,7 +1,5 @@
 // The run and the re-check driven as a user drives them: boxes typed, the method chosen, the run
-// command, the bars edited in the tables, "Aggiorna Calcoli". The bar tables are filled here as
-// the automatic layout lays them out (one bar a row: the counterweight joist's top and bottom,
-// then the strip's).
+// command, the bars the run laid out edited in the tables, "Aggiorna Calcoli".
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,25 +15,17 @@ namespace {
 
 using testing::FinestraSbalzoLat;
 
-void Riga(const char* tipo, int n, int fi, int L) {
-    const int i = AggiungiFerro();
-    Armature.Ferri.TipoFerro(i) = tipo;
-    Armature.Ferri.NumFerriGruppo(i) = n;
-    Armature.Ferri.Diametro(i) = fi;
-    Armature.Ferri.TestoFerro(i) = std::to_string(n) + "ø" + std::to_string(fi) + "   L=" + std::to_string(L);
+// The kinds of the laid tables in their order.
+std::string Tipi() {
+    std::string t;
+    for (int i = 1; i <= Armature.NumFerri; ++i) t += std::string(Armature.Ferri.TipoFerro(i).str()).substr(0, 7) + " ";
+    return t;
 }
 
-void Disponi(const RisultatiSbalzoLat& r) {
-    for (int k = 0; k < r.NumFerriSupTrave; ++k) Riga("dir_sup", 1, r.DiametroFerriTrave, 300);
-    for (int k = 0; k < r.NumFerriInfTrave; ++k) Riga("dir_inf", 1, r.DiametroFerriInfTrave, 260);
-    Riga("inf_sup", 1, r.DiametroFerriSbalzo, 220);
-    Riga("inf_sup", 1, r.DiametroFerriSbalzo, 220);
-    Riga("pie_inf", 1, r.DiametroFerriSbalzo, 190);
-    const int b = AggiungiStaffa();
-    Armature.Staffe.FiBloc(b) = r.DiametroStaffeTravetto;
-    Armature.Staffe.PasBloc(b) = r.PassoStaffe;
-    Armature.Staffe.BracBloc(b) = r.NumBracciStaffe;
-    Armature.Staffe.LunghezzaStaffa(b) = 90;
+std::string Ripeti(const std::string& s, int n) {
+    std::string t;
+    for (int k = 0; k < n; ++k) t += s;
+    return t;
 }
 
 // Solid and lightened, by T.A. and S.L., with a step: the run reads the boxes as typed (G1 of
@@ -67,9 +57,14 @@ TEST_F(FinestraSbalzoLat, CalcoloERiverifica) {
             EXPECT_EQ(r.InterasseContrappeso % 25, 0);
             if (metodo == 1 && alleggerito == 0) mu_pieno = -r.MomentoUltimoSbalzo;
             if (metodo == 1 && alleggerito == 1) EXPECT_LT(-r.MomentoUltimoSbalzo, mu_pieno) << caso;
-            EXPECT_EQ(Armature.NumFerri, 0);  // emptied by the run; the layout lays them
-
-            Disponi(r);
+            // The run laid its bars out: the joist's top and bottom rows, the strip's three bars.
+            EXPECT_EQ(Tipi(), Ripeti("dir_sup ", r.NumFerriSupTrave) + Ripeti("dir_inf ", r.NumFerriInfTrave) +
+                                  "inf_sup inf_sup pie_inf ")
+                << caso;
+            ASSERT_EQ(Armature.NumStaffe, 1);
+            EXPECT_EQ(Armature.Staffe.PasBloc(1), r.PassoStaffe);
+            EXPECT_GT(w().TelaioArmature().ScalaFeContrappeso, 0);
+            EXPECT_NE(Armature.Ferri.YSezioneFerro(1, 1), 999);  // the section cut at x = 100
             Armature.Ferri.Diametro(Armature.NumFerri) = 16;  // the strip's "pie_inf" made 1ø16
             for (int volta = 0; volta < 2; ++volta) {
                 ASSERT_TRUE(w().AggiornaCalcoli()) << caso << ": " << messaggi().back();

@@ -38,7 +38,7 @@ TEST_F(SessionePlintoPali, NuovoProgettoDalBloccoPredefinito) {
     EXPECT_EQ(Metodo.MetodoCalcolo, 1);
     EXPECT_EQ(OpzioniModulo.FiMinPrinc, 12);
     // Boxes 48 and 49 are the geometry's, the soil on the faces up to the ground.
-    const GeometriaDelPlinto g = GeometriaPlinto(w().dati(), kPesoSpecClsPlinto, TerrenoSulleFacce::FinoAlPianoCampagna);
+    const GeometriaDelPlinto g = GeometriaPlinto(w().dati());
     EXPECT_EQ(box(kPlPesoPlinto), std::to_string(static_cast<long>(g.PesoPlinto)));
     EXPECT_EQ(box(kPlPesoTerrenoSovrastante), std::to_string(static_cast<long>(g.PesoTerrenoSovrastante)));
     EXPECT_FALSE(Modulo.DatiModificati);

@@ -51,6 +51,24 @@ TEST_F(FinestraPlinto, DalMenuConIValoriPredefiniti) {
     EXPECT_FALSE(Modulo.DatiModificati);
 }
 
+// Fault pinned: the soil over the sloped faces counted only once the ground was above the top,
+// so box 49 jumped by 1700 kg as the depth passed it (905.7 kg at 69,9 cm, 2605.2 at 70,1). The
+// defaults' footing with a 20 cm step (slope 40 cm, faces run 80): by hand, 604.8 kg beside the
+// footing per 40 cm of ground over the blinding, plus over the step 200² · z less the sloped
+// concrete up to z, (200³ − (200 − 4z)³)/12 cm³, plus the column's ring above the top.
+TEST_F(FinestraPlinto, IlTerrenoSulleFacceCresceConLaProfondita) {
+    apri();
+    scrivi(kPlAltezzaRisega, "20", 1);
+    const struct {
+        const char* D;
+        const char* peso;
+    } righe[] = {{"30", "302"}, {"50", "1104"}, {"69,9", "2588"}, {"70,1", "2605"}};
+    for (const auto& r : righe) {
+        scrivi(kPlProfonditaPosa, r.D, 2);
+        EXPECT_EQ(box(kPlPesoTerrenoSovrastante), r.peso) << r.D;
+    }
+}
+
 // Fault pinned: every change refilled all the boxes, so "27," became "27" at once and 27,5°
 // could not be typed, and the cohesion came back with a point. Now the box being typed keeps
 // its text, only the weights follow; a limit replaces a value beyond it.

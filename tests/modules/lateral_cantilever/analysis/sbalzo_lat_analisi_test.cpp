@@ -350,6 +350,12 @@ TEST(AnalisiSbalzoLat, DatiInutilizzabili) {
     basso.AltezzaSbalzo = 5;  // twice the cover
     DatiSbalzoLat senza_tensione = Sbalzo(0);
     senza_tensione.SigmaCAmm = 0;
+    // Stirrups of 2 mm under a low allowable stress with no least spacing: 18.6 cm²/m come out
+    // every 0.34 cm, a spacing of 0 in whole centimetres, which no layout can lay.
+    DatiSbalzoLat fitto = Sbalzo(0);
+    fitto.SigmaFeAmm = 100, fitto.LuceSbalzo = 60;
+    OpzioniSbalzoLat senza_minimo;
+    senza_minimo.PassoMinStaf = 0, senza_minimo.FiMinStaf = 2;
     const std::vector<Caso> casi = {
         {"v > 100", sottile, {}, "Il solaio adiacente non può fare da contrappeso: occorre una zona piena."},
         {"Lateriz 0", Sbalzo(1), senza_blocchi,
@@ -357,6 +363,8 @@ TEST(AnalisiSbalzoLat, DatiInutilizzabili) {
         {"diametri", pesante, grossi, "Nessun diametro disponibile soddisfa la verifica. (armatura principale dello sbalzo)"},
         {"h = 2c", basso, {}, "Il calcolo non può essere eseguito con i dati inseriti."},
         {"sigma 0", senza_tensione, {}, "Il calcolo non può essere eseguito con i dati inseriti."},
+        {"passo 0", fitto, senza_minimo,
+         "Nessun diametro disponibile soddisfa la verifica. (staffe del travetto di contrappeso)"},
     };
     for (const Caso& c : casi) {
         const RisultatiSbalzoLat r = AnalisiSbalzoLat(c.d, C25B450C(), c.o);

@@ -19,8 +19,6 @@
 namespace dunor {
 namespace {
 
-constexpr auto kFacce = TerrenoSulleFacce::FinoAlPianoCampagna;
-
 struct Caso {
     const char* nome;
     double B = 200, L = 200, H = 60, hr = 20, bx = 40, by = 40, k = 0, hm = 10, sm = 10;
@@ -101,7 +99,7 @@ TEST(PesiPlintoPali, ComeIlSolidoPerStrati) {
     for (const Caso& c : casi)
         for (double D : {5.0, 25.0, 45.0, 69.9, 70.0, 70.1, 150.0}) {
             SCOPED_TRACE(std::string(c.nome) + " D " + std::to_string(D));
-            const GeometriaDelPlinto g = GeometriaPlinto(Dati(c, D), kPesoSpecClsPlinto, kFacce);
+            const GeometriaDelPlinto g = GeometriaPlinto(Dati(c, D));
             const Pesi s = PerStrati(c, D);
             EXPECT_NEAR(g.PesoPlintoEsatto, s.plinto, 1e-6 * s.plinto);
             EXPECT_NEAR(g.PesoTerrenoEsatto, s.terreno, 1e-6 * s.plinto);
@@ -109,25 +107,22 @@ TEST(PesiPlintoPali, ComeIlSolidoPerStrati) {
 }
 
 // The worked footing of 200 × 200, H 60, step 20, column 40, blinding 10 + 10, γ 1800: the soil
-// the faces hold from the ground down, against the weighing that took it only above the top,
-// which jumps by 1700 kg as the ground passes it.
+// the faces hold from the ground down, so the ground passing the top adds no jump.
 TEST(PesiPlintoPali, IlTerrenoSulleFacceNonSalta) {
     struct Riga {
-        double D, continuo, solo_sopra;
+        double D, terreno;
     };
-    const Riga righe[] = {{50, 1104.0, 604.8}, {69.9, 2588.4, 905.7}, {70.1, 2605.2, 2605.2}};
+    const Riga righe[] = {{50, 1104.0}, {69.9, 2588.4}, {70.1, 2605.2}};
     for (const Riga& r : righe) {
         SCOPED_TRACE(r.D);
-        const DatiPlinto d = Dati({.nome = ""}, r.D);
-        EXPECT_NEAR(GeometriaPlinto(d, kPesoSpecClsPlinto, kFacce).PesoTerrenoEsatto, r.continuo, 0.05);
-        EXPECT_NEAR(GeometriaPlinto(d).PesoTerrenoEsatto, r.solo_sopra, 0.05);
+        EXPECT_NEAR(GeometriaPlinto(Dati({.nome = ""}, r.D)).PesoTerrenoEsatto, r.terreno, 0.05);
     }
 }
 
 // 4 × 4 × 1.5 m on a 10 cm blinding projecting 10: tens of tonnes, in whole kilograms.
 TEST(PesiPlintoPali, PlintoGrandeInChiliInteri) {
     const Caso c{.nome = "", .B = 400, .L = 400, .H = 150, .hr = 150, .bx = 50, .by = 50, .sm = 10};
-    const GeometriaDelPlinto g = GeometriaPlinto(Dati(c, 0), kPesoSpecClsPlinto, kFacce);
+    const GeometriaDelPlinto g = GeometriaPlinto(Dati(c, 0));
     const double atteso = 2200.0 * 10 * 420 * 420 / 1e6 + 2500.0 * 150 * 400 * 400 / 1e6;  // 3880.8 + 60000
     EXPECT_NEAR(g.PesoPlintoEsatto, atteso, 1e-6);
     EXPECT_EQ(g.PesoPlinto, 63881);
@@ -143,15 +138,15 @@ TEST(InclinazioniPlintoPali, AtanDiOgniLatoESpecchiate) {
     sinistra.sinistra = 1;
     Caso basso = destra;
     basso.alto = 0;
-    const auto d = GeometriaPlinto(Dati(destra, 0), kPesoSpecClsPlinto, kFacce);
+    const auto d = GeometriaPlinto(Dati(destra, 0));
     EXPECT_NEAR(d.InclinazioneSin * g, std::atan(30.0 / 135) * g, 1e-9);
     EXPECT_NEAR(d.InclinazioneDes * g, std::atan(30.0 / 55) * g, 1e-9);
     EXPECT_NEAR(d.InclinazioneBasso * g, std::atan(30.0 / 110) * g, 1e-9);
     EXPECT_NEAR(d.InclinazioneAlto * g, std::atan(30.0 / 70) * g, 1e-9);
-    const auto s = GeometriaPlinto(Dati(sinistra, 0), kPesoSpecClsPlinto, kFacce);
+    const auto s = GeometriaPlinto(Dati(sinistra, 0));
     EXPECT_DOUBLE_EQ(s.InclinazioneSin, d.InclinazioneDes);
     EXPECT_DOUBLE_EQ(s.InclinazioneDes, d.InclinazioneSin);
-    const auto b = GeometriaPlinto(Dati(basso, 0), kPesoSpecClsPlinto, kFacce);
+    const auto b = GeometriaPlinto(Dati(basso, 0));
     EXPECT_DOUBLE_EQ(b.InclinazioneAlto, d.InclinazioneBasso);
     EXPECT_DOUBLE_EQ(b.InclinazioneBasso, d.InclinazioneAlto);
     // The column at the edge: a vertical face there.
@@ -160,7 +155,7 @@ TEST(InclinazioniPlintoPali, AtanDiOgniLatoESpecchiate) {
     EXPECT_DOUBLE_EQ(GeometriaPlinto(Dati(bordo, 0)).InclinazioneDes, std::numbers::pi / 2);
     Caso piatto = destra;
     piatto.hr = piatto.H;
-    const auto p = GeometriaPlinto(Dati(piatto, 0), kPesoSpecClsPlinto, kFacce);
+    const auto p = GeometriaPlinto(Dati(piatto, 0));
     EXPECT_EQ(p.InclinazioneSin, 0);
     EXPECT_EQ(p.InclinazioneAlto, 0);
 }

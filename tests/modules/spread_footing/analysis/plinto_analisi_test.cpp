@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "modules/spread_footing/analysis/plinto_analisi.h"
 #include "modules/spread_footing/analysis/plinto_combinazioni.h"
@@ -101,6 +102,20 @@ TEST(AnalisiPlinto, LatiEfficaciDallaRisultante) {
     EXPECT_NEAR(a.Portanza.Sgamma, 1 - 0.4 * 140 / 380, 1e-12);
     EXPECT_NEAR(a.Portanza.QLimite, QlimSabbia(140, 380, 30, 0.18, 1800e-6), 1e-6);
     EXPECT_NEAR(b.Portanza.QLimite, a.Portanza.QLimite, 1e-9);
+}
+
+// Fault pinned: the soil over the sloped faces entered the load only once the ground was above
+// the top, 1700 kg more for a ground 2 mm higher. 200 × 200, H 60, step 20, column 40, blinding
+// 10 + 10: by hand the footing weighs 1064.8 + 2000 + 2500 · 40/6 · (200² + 40² + 240²) / 10⁶,
+// the soil 2588.4 kg at D 69.9 and 2605.2 at 70.1 (up to the ground over the faces).
+TEST(AnalisiPlinto, IlTerrenoSulleFacceNonSaltaNelCarico) {
+    auto d = Plinto();
+    d.AltezzaRisega = 20;
+    const double plinto = 1064.8 + 2000 + 2500.0 * 40 / 6 * (40000 + 1600 + 57600) / 1e6;
+    for (const auto [D, terreno] : {std::pair{69.9, 2588.4}, std::pair{70.1, 2605.2}}) {
+        d.ProfonditaPosa = D;
+        EXPECT_NEAR(Esegui(d).Risultante.N, 50000 + plinto + terreno, 0.05) << D;
+    }
 }
 
 // Fault pinned: the horizontal forces gave no moment at the base (0.991 at both ends where

@@ -116,8 +116,13 @@ TEST(GeometriaPlinto, MagroneDalRecordSenzaAnteprima) {
     EXPECT_DOUBLE_EQ(g.ProfonditaMagrone, 280);
     EXPECT_DOUBLE_EQ(g.XCentroMagrone, -7.5);
     EXPECT_DOUBLE_EQ(g.YCentroMagrone, 0);
-    // 60000 kg on the column plus both weights: the 69436 kg of the blinding as drawn.
-    EXPECT_EQ(60000 + g.PesoPlinto + g.PesoTerrenoSovrastante, 69436);
+    // By hand: the faces run 205 and 5 in X, 105 and 105 in Y, so the top is 40 × 40 and the
+    // sloped part 30/6 · (250² + 40² + 290²) = 741000 cm³. Footing 1632.4 (blinding 265 × 280 × 10)
+    // + 4687.5 (step) + 1852.5 (sloped part); soil, the ground at the top: 1263.6 beside the
+    // footing over the blinding's plan + 2041.2 over the faces (250² · 30 − 741000 cm³).
+    EXPECT_NEAR(g.PesoTerrenoEsatto, 1263.6 + 2041.2, 1e-9);
+    // 60000 kg on the column plus both weights: the 71477 kg of the blinding as drawn.
+    EXPECT_EQ(60000 + g.PesoPlinto + g.PesoTerrenoSovrastante, 60000 + 8172 + 3305);
 }
 
 // Fault pinned: the faces of a column offset to the left took the runs of an offset to the
