@@ -14,8 +14,7 @@
 namespace dunor {
 namespace {
 
-constexpr const char* kEseguita =
-    "Analisi del telaio eseguita. Il progetto delle membrature non è ancora disponibile in questa versione.";
+constexpr const char* kEseguita = kMessaggioProgettoTelaio;
 
 class EseguiTelaio : public testing::SessioneTelaio {
 protected:
