@@ -56,6 +56,21 @@ TensioniPressoFlessione TensioniPressoFlessioneRett(const SezionePressoFlessa& s
         return t;
     }
 
+    // A tension the bars take alone, the concrete nowhere compressed: two forces at the layers.
+    if (N < 0 && Ac + At > 0) {
+        const double m = h / 2;
+        const double F1 = (Mp + N * (d - m)) / ((m - s.c) + (d - m));  // at depth c, compression positive
+        const double F2 = N - F1;
+        const double s1 = Ac > 0 ? F1 / Ac : (F1 == 0 ? 0 : -1e30), s2 = At > 0 ? F2 / At : (F2 == 0 ? 0 : -1e30);
+        const double faccia = s1 - (s2 - s1) * s.c / (d - s.c);
+        if (s1 > -1e29 && s2 > -1e29 && s1 <= 0 && s2 <= 0 && faccia <= 0) {
+            t.x = s2 != s1 ? s.c - s1 * (d - s.c) / (s2 - s1) : -1e30;
+            t.SigmaSTesa = -std::min(s1, s2);
+            t.Valido = true;
+            return t;
+        }
+    }
+
     // Cracked: the neutral axis x where the resultants of σ = k (x − y) have the eccentricity of
     // the load, with k > 0. Searched from the face downward (x below 0: all the concrete in
     // tension, the bars alone), then refined by bisection.

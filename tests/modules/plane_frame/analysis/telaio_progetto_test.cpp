@@ -143,5 +143,58 @@ TEST(ProgettoTraviTelaio, MomentoDiCampataEFrecciaControUnIntegrale) {
     }
 }
 
+
+// ---- Top bars ------------------------------------------------------------------------------
+
+TEST(FerriSuperioriTelaio, GruppiSfalsati) {
+    struct Caso {
+        std::string ferri;
+        std::vector<std::string> gruppi;
+    } casi[] = {
+        {"", {}},
+        {"1" + f + "16", {"1" + f + "16"}},
+        {"2" + f + "16", {"2" + f + "16"}},
+        {"4" + f + "16", {"2" + f + "16", "2" + f + "16"}},
+        {"5" + f + "16", {"3" + f + "16", "2" + f + "16"}},
+        {"2" + f + "12+5" + f + "16", {"2" + f + "12", "5" + f + "16"}},
+        // More than ten groups: ten, the first taking the remainder (23 = 5 + 9 × 2).
+        {"23" + f + "12", {"5" + f + "12", "2" + f + "12", "2" + f + "12", "2" + f + "12", "2" + f + "12",
+                           "2" + f + "12", "2" + f + "12", "2" + f + "12", "2" + f + "12", "2" + f + "12"}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(DividiFerriInGruppi(c.ferri), c.gruppi) << c.ferri;
+    EXPECT_EQ(MultiploCinqueInferiore(0.75 * 437), 325);
+    EXPECT_EQ(MultiploCinqueInferiore(0.25 * 437), 105);
+}
+
+// ---- Columns -------------------------------------------------------------------------------
+
+TEST(ProgettoPilastriTelaio, FerriMinimiEStaffe) {
+    // Bar areas 12: 1.131, 14: 1.539, 16: 2.011 cm²; n = 1 + ⌊As / a⌋.
+    struct Caso {
+        double As, B, Ac, fimin;
+        int n, phi, phi0;
+    } casi[] = {
+        {8.0, 25, 625, 12, 8, 12, 12},   // larger side under 30: the first diameter whatever the count
+        {5.0, 30, 900, 12, 4, 14, 12},   // 30 × 30: five of 12 do not fit four, four of 14 do
+        {8.0, 30, 900, 12, 4, 16, 12},   // … 14 gives six, 16 four
+        {5.0, 40, 1200, 12, 6, 12, 12},  // 5 → 6
+        {2.5, 40, 1200, 12, 4, 12, 12},  // 3 → 4
+        {1.0, 40, 1200, 10, 4, 12, 12},  // FiMinPrinc 10 → 12
+        {1.0, 40, 1200, 14, 4, 14, 14},  // 14 stays
+        {1.0, 60, 6000, 12, 6, 12, 12},  // four of 12 under 0.3 % of Ac: two more
+    };
+    for (const Caso& c : casi) {
+        const FerriRitto r = FerriMinimiRitto(c.As, c.B, c.Ac, c.fimin, 30);
+        EXPECT_EQ(r.n, c.n) << c.As << " " << c.B;
+        EXPECT_EQ(r.phi, c.phi) << c.As << " " << c.B;
+        EXPECT_EQ(r.phi0, c.phi0) << c.As << " " << c.B;
+    }
+    struct Passo {
+        int phi0;
+        double Bs, s;
+    } passi[] = {{16, 30, 19}, {22, 30, 25}, {22, 20, 20}, {12, 1, 2}};
+    for (const Passo& p : passi) EXPECT_EQ(PassoStaffeRitto(p.phi0, p.Bs), p.s) << p.phi0 << " " << p.Bs;
+}
+
 }  // namespace
 }  // namespace dunor
