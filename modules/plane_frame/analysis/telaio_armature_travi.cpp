@@ -362,15 +362,15 @@ void ferri_nodi(Progetto& g) {
             if (sx && dx && g.h(i, jd) < g.h(i, js)) jh = jd;
             int jb = sx ? js : jd;
             if (sx && dx && g.b(i, jd) < g.b(i, js)) jb = jd;
-            double M = 0;
-            if (sx && dx) {
-                const double a = g.r.MomentoSinTrave[u(i)][u(jd)], b = g.r.MomentoDesTrave[u(i)][u(js)];
-                M = std::abs(a) >= std::abs(b) ? a : b;
-            } else {
-                M = dx ? g.r.MomentoSinTrave[u(i)][u(jd)] : g.r.MomentoDesTrave[u(i)][u(js)];
+            // Each side of the node with its own sign: under sway one end may hog while the other
+            // sags, and both need their bars.
+            double sup_M = 0, inf_M = 0;
+            for (const double M : {sx ? g.r.MomentoDesTrave[u(i)][u(js)] : 0.0, dx ? g.r.MomentoSinTrave[u(i)][u(jd)] : 0.0}) {
+                sup_M = std::max(sup_M, -1000 * M);
+                inf_M = std::max(inf_M, 1000 * M);
             }
-            const double Mn = 1000 * std::abs(M), braccio = g.sigma * 0.9 * (g.h(i, jh) - g.c);
-            double At = (M > 0 ? 0 : 100 * Mn / braccio), Ab = (M > 0 ? 100 * Mn / braccio : 0);
+            const double braccio = g.sigma * 0.9 * (g.h(i, jh) - g.c);
+            double At = 100 * sup_M / braccio, Ab = 100 * inf_M / braccio;
             if (sx) At -= AreaFerri(p.FerriSupCampata[u(i)][u(js)]);
             if (dx) At -= AreaFerri(p.FerriSupCampata[u(i)][u(jd)]);
             Ab -= AreaFerri(p.FerriInfCampata[u(i)][u(dx ? jd : js)]);

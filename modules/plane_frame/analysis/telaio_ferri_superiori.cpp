@@ -27,47 +27,32 @@ struct Passeggiata {
     }
 };
 
-// One beam's walk from its left end.
+// One beam's walk from its left end, into the frame's tables.
 void cammina(const Passeggiata& w, int s, int j) {
     RisultatiTelaio& r = w.r;
     ProgettoTelaio& p = r.Progetto;
     const TelaioCalcolo& t = r.Telaio;
     const int nc = t.NumCampate;
-    const double L = 100 * t.LuceTrave[u(j)], h = 100 * t.AltezzaTrave[u(s)][u(j)];
-    const double q = p.CaricoCalcoloTrave[u(s)][u(j)];
-    const double MA = 1000 * r.MomentoSinTrave[u(s)][u(j)], MB = 1000 * r.MomentoDesTrave[u(s)][u(j)];
-    const double RA = q * L / 100 / 2 - (MA - MB) / (L / 100);
+    const double h = 100 * t.AltezzaTrave[u(s)][u(j)];
     const auto& sup = p.FerriSupCampata[u(s)];
     const auto& nodo = p.FerriSupNodo[u(s)];
-    double RL = w.MR(nodo[u(j)], h) + w.MR(sup[u(j)], h);
-    double RR = w.MR(sup[u(j)], h) + w.MR(nodo[u(j + 1)], h);
-    int cL = j > 1 && nodo[u(j)].empty() ? 1 : 0, cR = 0;
-    double P = 1000 * std::abs(r.MomentoSinTrave[u(s)][u(j)]), H = 0;
-    for (int x = 0; x <= L + 0.001; ++x) {
-        const double xm = x / 100.0, M = MA + RA * xm - q * xm * xm / 2;
-        if (M < 0) H = -M;
-        else if (M > 0) H = 0;
-        if (H < P && H < RL) {
-            ++cL;
-            if (cL == 1) {
-                // The node's extra bars end here: what is left are the bay's own.
-                RL -= w.MR(nodo[u(j)], h);
-                if (j > 1) p.FineFerriSupNodo[u(s)][u(j)] = x + 10;
-            } else if (cL == 2 && j > 1) {
-                p.FineFerriSupCampata[u(s)][u(j - 1)] = x + 10;
-            }
-        } else if (H > P && H > RR) {
-            ++cR;
-            if (j < nc && cR == 1) {
-                p.InizioFerriSupCampata[u(s)][u(j + 1)] = x - 10;
-                RR += w.MR(sup[u(j + 1)], h);
-            } else if (j < nc && cR == 2) {
-                p.InizioFerriSupNodo[u(s)][u(j + 1)] = x - 10;
-                RR += w.MR(nodo[u(j + 1)], h);
-            }
-        }
-        P = H;
-    }
+    TraveCammino c;
+    c.L = 100 * t.LuceTrave[u(j)];
+    c.q = p.CaricoCalcoloTrave[u(s)][u(j)];
+    c.MA = 1000 * r.MomentoSinTrave[u(s)][u(j)];
+    c.MB = 1000 * r.MomentoDesTrave[u(s)][u(j)];
+    c.MRNodoSin = w.MR(nodo[u(j)], h);
+    c.MRCampata = w.MR(sup[u(j)], h);
+    c.MRNodoDes = w.MR(nodo[u(j + 1)], h);
+    c.MRCampataSucc = j < nc ? w.MR(sup[u(j + 1)], h) : 0;
+    c.Prima = j == 1;
+    c.Ultima = j == nc;
+    c.NodoSinVuoto = nodo[u(j)].empty();
+    const PuntiCammino e = CamminaTrave(c);
+    if (e.FineNodoSin) p.FineFerriSupNodo[u(s)][u(j)] = *e.FineNodoSin;
+    if (e.FineCampataPrec) p.FineFerriSupCampata[u(s)][u(j - 1)] = *e.FineCampataPrec;
+    if (e.InizioCampataSucc) p.InizioFerriSupCampata[u(s)][u(j + 1)] = *e.InizioCampataSucc;
+    if (e.InizioNodoDes) p.InizioFerriSupNodo[u(s)][u(j + 1)] = *e.InizioNodoDes;
 }
 
 void gruppi(RisultatiTelaio& r, int s, int n) {
@@ -99,6 +84,42 @@ void gruppi(RisultatiTelaio& r, int s, int n) {
 }
 
 }  // namespace
+
+PuntiCammino CamminaTrave(const TraveCammino& c) {
+    PuntiCammino e;
+    const double Lm = c.L / 100, RA = c.q * Lm / 2 - (c.MA - c.MB) / Lm;
+    double RL = c.MRNodoSin + c.MRCampata, RR = c.MRCampata + c.MRNodoDes;
+    int cL = !c.Prima && c.NodoSinVuoto ? 1 : 0, cR = 0;
+    double P = std::abs(c.MA), H = 0;
+    for (int x = 0; x <= c.L + 0.001; ++x) {
+        const double xm = x / 100.0, M = c.MA + RA * xm - c.q * xm * xm / 2;
+        if (M < 0)
+            H = -M;
+        else if (M > 0)
+            H = 0;
+        if (H < P && H < RL) {
+            ++cL;
+            if (cL == 1) {
+                // The node's extra bars end here: what is left are the bay's own.
+                RL -= c.MRNodoSin;
+                if (!c.Prima) e.FineNodoSin = x + 10;
+            } else if (cL == 2 && !c.Prima) {
+                e.FineCampataPrec = x + 10;
+            }
+        } else if (H > P && H > RR) {
+            ++cR;
+            if (!c.Ultima && cR == 1) {
+                e.InizioCampataSucc = x - 10;
+                RR += c.MRCampataSucc;
+            } else if (!c.Ultima && cR == 2) {
+                e.InizioNodoDes = x - 10;
+                RR += c.MRNodoDes;
+            }
+        }
+        P = H;
+    }
+    return e;
+}
 
 std::vector<std::string> DividiFerriInGruppi(const std::string& ferri) {
     if (const auto piu = ferri.find('+'); piu != std::string::npos) return {ferri.substr(0, piu), ferri.substr(piu + 1)};

@@ -168,6 +168,69 @@ TEST(FerriSuperioriTelaio, GruppiSfalsati) {
 
 // ---- Columns -------------------------------------------------------------------------------
 
+// The ultimate moment [kg m] of the symmetric b × h section (bars As/2 at c from each face) at
+// the axial force N [kg], by a fibre sum: concrete parabola-rectangle (εc2, εcu, fcd), steel
+// elastic-perfectly plastic, the strains pivoting on εcu at the top or εud at the bars (the
+// section models of EN 1992-1-1 3.1.7 and 3.2.7).
+double MomentoResistenteFibre(const MaterialiCalcolo& m, double b, double h, double c, double As, double N) {
+    const double d = h - c;
+    const auto sforzi = [&](double x, double& Mr) {
+        const double et = std::min(m.EpsCu, m.EpsUd * x / (d - x > 0 ? d - x : 1e-9));
+        const auto eps = [&](double y) { return et * (x - y) / x; };
+        const auto cls = [&](double e) {
+            if (e <= 0) return 0.0;
+            if (e >= m.EpsC2) return m.Fcd;
+            return m.Fcd * (1 - (1 - e / m.EpsC2) * (1 - e / m.EpsC2));
+        };
+        const auto acc = [&](double e) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); };
+        double Nr = 0;
+        Mr = 0;
+        const int n = 3000;
+        for (int i = 0; i < n; ++i) {
+            const double y = (i + 0.5) * h / n, F = cls(eps(y)) * b * h / n;
+            Nr += F;
+            Mr += F * (h / 2 - y);
+        }
+        for (double y : {c, d}) {
+            const double F = acc(eps(y)) * As / 2;
+            Nr += F;
+            Mr += F * (h / 2 - y);
+        }
+        return Nr;
+    };
+    double lo = 0.01, hi = 10 * h, Mr = 0;
+    for (int k = 0; k < 100; ++k) {
+        const double x = (lo + hi) / 2;
+        (sforzi(x, Mr) < N ? lo : hi) = x;
+    }
+    sforzi((lo + hi) / 2, Mr);
+    return Mr / 100;
+}
+
+TEST(ProgettoPilastriTelaio, OgniEstremoVerificatoConLeSueSollecitazioni) {
+    // The portal 500 × 350 with beam 30 × 50 and columns 30 × 30 under q 3000 kg/m and F 6000 kg:
+    // left column N 6526 kg with −4314 kg m at its foot, right one N 10521 kg with 7378 kg m at
+    // its top. The axial force alone gives both 4 ø12; the check raises the diameter (up to 20
+    // mm), then the count.
+    const MaterialiCalcolo m = Materiali();
+    struct Caso {
+        double N, M;
+        int n, phi;
+        bool passa;
+    } casi[] = {
+        {6526, -4314, 4, 12, false}, {6526, -4314, 4, 14, false}, {6526, -4314, 4, 16, true},
+        {10521, 7378, 4, 20, false}, {10521, 7378, 6, 20, true},
+    };
+    for (const Caso& c : casi) {
+        RisultatoRitto rr;
+        const double A = c.n * AreaFerro(c.phi);
+        EXPECT_EQ(VerificaEstremoRitto(m, 1, 30, 30, A, c.N, c.M, rr, 2, 27), c.passa) << c.n << " " << c.phi;
+        // The resistance on the load's ray against the fibre sum at that ray's axial force (1 %).
+        const double Mf = MomentoResistenteFibre(m, 30, 30, 3, A, rr.SforzoNormaleUltimo[2]);
+        EXPECT_NEAR(std::abs(rr.MomentoUltimo[2]), Mf, 0.01 * Mf) << c.n << " " << c.phi;
+    }
+}
+
 TEST(ProgettoPilastriTelaio, FerriMinimiEStaffe) {
     // Bar areas 12: 1.131, 14: 1.539, 16: 2.011 cm²; n = 1 + ⌊As / a⌋.
     struct Caso {
@@ -194,6 +257,169 @@ TEST(ProgettoPilastriTelaio, FerriMinimiEStaffe) {
         double Bs, s;
     } passi[] = {{16, 30, 19}, {22, 30, 25}, {22, 20, 20}, {12, 1, 2}};
     for (const Passo& p : passi) EXPECT_EQ(PassoStaffeRitto(p.phi0, p.Bs), p.s) << p.phi0 << " " << p.Bs;
+}
+
+
+// ---- Whole runs ----------------------------------------------------------------------------
+
+// Three storeys of two bays under wind (code 10), a flat beam 80 × 30 at the roof's first bay and
+// no storey-2 column on line 3.
+DatiTelaio TreePiani(int metodo) {
+    DatiTelaio d = Telaio({500, 450}, {350, 320, 320});
+    d.MetodoCalcolo = metodo;
+    d.CarichiOrizzontali = 1;
+    for (int i = 1; i <= 3; ++i) {
+        d.ForzaOrizzontale[i] = 3000 * i;
+        d.CodiceForzaOrizz[i] = 10;
+        for (int j = 1; j <= 2; ++j) {
+            d.CaricoVarTrave[i][j] = 1000;
+            d.CodiceCaricoTrave[i][j] = 2;
+        }
+    }
+    d.BaseTrave[3][1] = 80;
+    d.AltezzaTrave[3][1] = 30;
+    d.BaseRitto[2][3] = 0;
+    d.AltezzaRitto[2][3] = 0;
+    FormaCaricoTotale(d);
+    return d;
+}
+
+TEST(ProgettoTelaio, TrePianiColVentoNeiDueMetodi) {
+    for (int metodo : {0, 1}) {
+        const RisultatiTelaio r = AnalizzaTelaio(TreePiani(metodo), Materiali(), Opzioni());
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        const ProgettoTelaio& p = r.Progetto;
+        const MaterialiCalcolo m = Materiali();
+        const double sigma = metodo == 1 ? m.Fyd : m.SigmaFeAmm;
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 2; ++j) {
+                const RisultatoTrave& t = r.RisultatiTrave[i][j];
+                const double d = t.Altezza - 3;
+                // Steel provided against As = 100 |M| / (0.9 d σ) by hand, at both ends and midspan.
+                // Under sway an end may sag: the stretched side's bars.
+                for (int k : {1, 2}) {
+                    const double M = k == 1 ? t.MomentoSin : t.MomentoDes, As = 100 * std::abs(M) / (0.9 * d * sigma);
+                    EXPECT_GE((M < 0 ? t.AreaSup[k] : t.AreaInf[k]) + 1e-9, As) << i << j << k;
+                }
+                EXPECT_GE(t.AreaInf[3] + 1e-9, t.AreaInfNecessaria[3]) << i << j;
+                // The stirrups at each end as a truss: 2 legs / s × 0.9 d × σ carries the share of V.
+                const double quota = metodo == 1 || t.Base > 2 * t.Altezza ? 1.0 : 0.6;
+                for (int k : {1, 2}) {
+                    const double V = std::abs(k == 1 ? t.TaglioSin : t.TaglioDes);
+                    const double Vs = 2 * AreaFerro(p.DiametroStaffe) / t.PassoStaffe[k] * 0.9 * d * sigma;
+                    EXPECT_GE(Vs, quota * V) << i << j << k;
+                    if (metodo == 1) {
+                        // NTC 2018 4.1.2.3.5.2 with vertical stirrups and cot θ = 1.
+                        EXPECT_NEAR(t.VRsd[k], 0.9 * d * 2 * AreaFerro(p.DiametroStaffe) / t.PassoStaffe[k] * m.Fyd,
+                                    1e-6 * t.VRsd[k]) << i << j << k;
+                        EXPECT_GE(t.VRsd[k], V) << i << j << k;
+                        EXPECT_GE(std::abs(t.MomentoUltimo[k]), std::abs(k == 1 ? t.MomentoSin : t.MomentoDes))
+                            << i << j << k;
+                    } else {
+                        EXPECT_EQ(t.VRsd[k], 0);
+                        EXPECT_GT(t.SigmaF[k], 0) << i << j << k;
+                    }
+                }
+                EXPECT_GT(t.Freccia, 0);
+            }
+        // The flat beam takes the whole shear, the stirrup diameter is one for the frame.
+        EXPECT_GE(p.DiametroStaffe, 6);
+        // The column without section: nothing designed, shown as nothing.
+        EXPECT_FALSE(r.RisultatiRitto[2][3].Progettato);
+        EXPECT_EQ(p.FerriRitto[2][3], "");
+        EXPECT_EQ(p.StaffeRitto[2][3], "");
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j) {
+                if (i == 2 && j == 3) continue;
+                const RisultatoRitto& c = r.RisultatiRitto[i][j];
+                EXPECT_TRUE(c.Progettato && c.Verificato) << i << j;
+                EXPECT_GE(static_cast<int>(0.6 * c.PassoStaffe), 1);
+            }
+        EXPECT_TRUE(p.Avvisi.empty());
+        EXPECT_EQ(p.VerificheNonSoddisfatte, 0);
+    }
+}
+
+TEST(FerriSuperioriTelaio, CamminoDoveIlMomentoNegativoScendeSottoIlResistente) {
+    // Bay 500 cm under 3000 kg/m with ends −7000 and −9000 kg m, the left node's extra bars
+    // worth 3000 kg m over the bay's own 2500, the right node's 1500, the next bay's 2000.
+    TraveCammino c;
+    c.L = 500;
+    c.q = 3000;
+    c.MA = -7000;
+    c.MB = -9000;
+    c.MRNodoSin = 3000;
+    c.MRCampata = 2500;
+    c.MRNodoDes = 1500;
+    c.MRCampataSucc = 2000;
+    // The hogging moment from the beam's statics, the first whole centimetre where it is below
+    // a resisting moment from the left, or the last where it is above one towards the right.
+    const auto H = [&](double x) {
+        const double L = 5, xm = x / 100;
+        return std::max(-(c.MA + (c.MB - c.MA) * xm / L + c.q * xm * (L - xm) / 2), 0.0);
+    };
+    const auto primo_sotto = [&](double R, int da) {
+        int x = da;
+        while (H(x) >= R) ++x;
+        return x;
+    };
+    const auto ultimo_sotto = [&](double R) {
+        int x = 500;
+        while (H(x) >= R) --x;
+        return x + 1;  // the first centimetre above it, from the left
+    };
+    const PuntiCammino e = CamminaTrave(c);
+    const int x1 = primo_sotto(5500, 1);
+    ASSERT_TRUE(e.FineNodoSin && e.FineCampataPrec && e.InizioCampataSucc && e.InizioNodoDes);
+    EXPECT_EQ(*e.FineNodoSin, x1 + 10);
+    EXPECT_EQ(*e.FineCampataPrec, primo_sotto(2500, x1 + 1) + 10);
+    EXPECT_EQ(*e.InizioCampataSucc, ultimo_sotto(4000) - 10);
+    EXPECT_EQ(*e.InizioNodoDes, ultimo_sotto(6000) - 10);
+    // The first bay records nothing of the bays before it; a node without extra bars makes the
+    // first fall the end of the previous bay's bars.
+    c.Prima = true;
+    EXPECT_FALSE(CamminaTrave(c).FineNodoSin || CamminaTrave(c).FineCampataPrec);
+    c.Prima = false;
+    c.NodoSinVuoto = true;
+    c.MRNodoSin = 0;
+    const PuntiCammino v = CamminaTrave(c);
+    EXPECT_FALSE(v.FineNodoSin);
+    EXPECT_EQ(*v.FineCampataPrec, primo_sotto(2500, 1) + 10);
+}
+
+TEST(ProgettoTelaio, RicercheEsauriteDicononoPerche) {
+    // A 15 × 15 beam with 60 t of shear: the smallest stirrup spacing asked for is out of reach.
+    DatiTelaio d = Telaio({450}, {350});
+    d.BaseTrave[1][1] = 15;
+    d.AltezzaTrave[1][1] = 15;
+    d.CaricoPermTrave[1][1] = 26667;
+    FormaCaricoTotale(d);
+    OpzioniTelaio o = Opzioni();
+    o.Progetto.PassoMinStaf = 12;
+    RisultatiTelaio r = AnalizzaTelaio(d, Materiali(), o);
+    EXPECT_FALSE(r.Riuscito);
+    EXPECT_EQ(r.Messaggio, kMessaggioTaglioTelaio);
+    EXPECT_TRUE(r.RisultatiTrave.empty());
+    // With the ordinary spacing the stirrups are found, the bent bars are not.
+    d.CaricoPermTrave[1][1] = 45000;
+    FormaCaricoTotale(d);
+    r = AnalizzaTelaio(d, Materiali(), Opzioni());
+    EXPECT_FALSE(r.Riuscito);
+    EXPECT_EQ(r.Messaggio, "Sezione trave 1-2, piano 1 insufficiente: nessun diametro disponibile.");
+    // A column 20 × 20 under 200 t cannot pass within 6 % of its section: the warning, a failed
+    // check, and the run ends.
+    r = AnalizzaTelaio(Telaio({500}, {350}), Materiali(), Opzioni());
+    ASSERT_TRUE(r.Riuscito);
+    r.Telaio.BaseRitto[1][1] = r.Telaio.AltezzaRitto[1][1] = 0.2;
+    r.SforzoNormaleRitto[1][1] = -200;
+    r.RisultatiRitto[1][1].SforzoNormale = 200000;
+    ProgettaPilastriTelaio(Materiali(), o.Progetto, r);
+    EXPECT_FALSE(r.RisultatiRitto[1][1].Verificato);
+    EXPECT_TRUE(r.RisultatiRitto[1][1].Progettato);
+    EXPECT_EQ(r.Progetto.VerificheNonSoddisfatte, 1);
+    ASSERT_EQ(r.Progetto.Avvisi.size(), 1u);
+    EXPECT_EQ(r.Progetto.Avvisi[0], "Sezione del Ritto 1, Piano 1 insufficiente.\nAumentare l'altezza.");
+    EXPECT_LE(r.RisultatiRitto[1][1].NumFerri * AreaFerro(r.RisultatiRitto[1][1].Diametro), 0.06 * 400);
 }
 
 }  // namespace
