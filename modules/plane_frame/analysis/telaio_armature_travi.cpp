@@ -13,11 +13,6 @@ namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
-template <class T>
-std::vector<std::vector<T>> tabella(int righe, int colonne) {
-    return std::vector<std::vector<T>>(u(righe) + 1, std::vector<T>(u(colonne) + 1));
-}
-
 double vicino(double x) { return std::nearbyint(x); }  // halves to even
 
 bool termina_2k(const std::string& s) { return s.size() >= 2 && s.compare(s.size() - 2, 2, "2k") == 0; }
@@ -170,10 +165,10 @@ void dimensiona(Progetto& g) {
     for (auto* a : {&p.AltezzaUtileTrave, &p.AltezzaUtileRitto, &p.CaricoCalcoloTrave, &p.MomentoCampata,
                     &p.AreaInfCampata, &p.AreaSupCampata, &p.PassoStaffeSin, &p.PassoStaffeDes, &p.LunghPiegatiSin,
                     &p.InizioPiegatiDes})
-        *a = tabella<double>(ni, np);
+        *a = TabellaVuota<double>(ni, np);
     for (auto* a : {&p.FerriPiegatiSin, &p.FerriPiegatiDes, &p.FerriInfCampata, &p.FerriSupCampata, &p.FerriSupNodo,
                     &p.FerriInfNodo})
-        *a = tabella<std::string>(ni, np);
+        *a = TabellaVuota<std::string>(ni, np);
     for (int i = 1; i <= ni; ++i) {
         for (int j = 1; j <= np; ++j)
             p.AltezzaUtileRitto[u(i)][u(j)] = 100 * g.t.AltezzaRitto[u(i)][u(j)] - g.c;
@@ -258,7 +253,9 @@ bool diametro_staffe(Progetto& g, int im, int jm) {
     return false;
 }
 
-void staffe(Progetto& g) {
+// The stirrups of every end; false when an end other than the worst shear beam's still asks
+// for a spacing below the smallest allowed (a shallower beam with less shear may).
+bool staffe(Progetto& g) {
     ProgettoTelaio& p = g.p;
     const double a = AreaFerro(p.DiametroStaffe);
     for (int i = 1; i <= g.ni; ++i)
@@ -271,11 +268,13 @@ void staffe(Progetto& g) {
                 rt.AreaStaffe[u(k)] = AreaStaffeTrave(V, g.b(i, j), g.h(i, j), d, g.sigma, g.t.MetodoCalcolo == 1,
                                                       g.m.TipoAcciaio);
                 rt.PassoStaffe[u(k)] = passo_staffe(a, rt.AreaStaffe[u(k)], d);
+                if (rt.PassoStaffe[u(k)] < g.o.PassoMinStaf) return false;
             }
             p.PassoStaffeSin[u(i)][u(j)] = rt.PassoStaffe[1];
             p.PassoStaffeDes[u(i)][u(j)] = rt.PassoStaffe[2];
             rt.PassoStaffe[3] = std::min(vicino(0.8 * d), 30.0);
         }
+    return true;
 }
 
 // Bent bars of both ends; "" or the message of a diameter search exhausted.
@@ -429,7 +428,7 @@ std::string ProgettaTraviTelaio(const MaterialiCalcolo& m, const ParametriProget
     campate(g);
     coppia_diametri(g);
     if (!diametro_staffe(g, im, jm)) return kMessaggioTaglioTelaio;
-    staffe(g);
+    if (!staffe(g)) return kMessaggioTaglioTelaio;
     if (std::string e = piegati(g); !e.empty()) return e;
     ferri_campate(g);
     ferri_nodi(g);

@@ -14,10 +14,6 @@ namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
-TabellaCalcolo tabella(int righe, int colonne) {
-    return TabellaCalcolo(u(righe) + 1, std::vector<double>(u(colonne) + 1));
-}
-
 struct Passeggiata {
     const MaterialiCalcolo& m;
     RisultatiTelaio& r;
@@ -141,9 +137,9 @@ void FerriSuperioriTelaio(const MaterialiCalcolo& m, RisultatiTelaio& r) {
     ProgettoTelaio& p = r.Progetto;
     const TelaioCalcolo& t = r.Telaio;
     const int ni = t.NumImpalcati, np = t.NumPilastri, nc = t.NumCampate;
-    p.FineFerriSupNodo = p.InizioFerriSupNodo = p.FineFerriSupCampata = p.InizioFerriSupCampata = tabella(ni, np);
+    p.FineFerriSupNodo = p.InizioFerriSupNodo = p.FineFerriSupCampata = p.InizioFerriSupCampata = TabellaVuota(ni, np);
     p.NumGruppiNodo.assign(u(ni) + 1, std::vector<int>(u(np) + 1, 0));
-    p.InizioGruppoNodo.assign(u(kMaxGruppiNodo) + 1, tabella(ni, np));
+    p.InizioGruppoNodo.assign(u(kMaxGruppiNodo) + 1, TabellaVuota(ni, np));
     p.FineGruppoNodo = p.InizioGruppoNodo;
     const Passeggiata w{m, r, SigmaProgettoTelaio(m, t.MetodoCalcolo)};
     for (int s = 1; s <= ni; ++s)

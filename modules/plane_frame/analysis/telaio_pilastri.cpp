@@ -14,11 +14,6 @@ namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
-template <class T>
-std::vector<std::vector<T>> tabella(int righe, int colonne) {
-    return std::vector<std::vector<T>>(u(righe) + 1, std::vector<T>(u(colonne) + 1));
-}
-
 // The most bars the larger side B [cm] takes; 0 when its size sets no limit.
 int ferri_ammessi(double B) {
     if (B == 30) return 4;
@@ -83,9 +78,9 @@ void ProgettaPilastriTelaio(const MaterialiCalcolo& m, const ParametriProgettoTe
     const TelaioCalcolo& tc = r.Telaio;
     const int ni = tc.NumImpalcati, np = tc.NumPilastri, metodo = tc.MetodoCalcolo;
     const int phi_max = p.DiametriTelaio.empty() ? 30 : p.DiametriTelaio.back();
-    p.AreaSezioneRitto = p.PassoStaffeRitto = tabella<double>(ni, np);
-    p.NumFerriRitto = tabella<int>(ni, np);
-    p.FerriRitto = p.StaffeRitto = tabella<std::string>(ni, np);
+    p.AreaSezioneRitto = p.PassoStaffeRitto = TabellaVuota<double>(ni, np);
+    p.NumFerriRitto = TabellaVuota<int>(ni, np);
+    p.FerriRitto = p.StaffeRitto = TabellaVuota<std::string>(ni, np);
     p.DiametroStaffe = std::max(p.DiametroStaffe, 6);
     for (int j = 1; j <= np; ++j)
         for (int i = ni; i >= 1; --i) {

@@ -15,6 +15,7 @@
 #include "modules/plane_frame/analysis/telaio_armature_travi.h"
 #include "modules/plane_frame/analysis/telaio_ferri_superiori.h"
 #include "modules/plane_frame/analysis/telaio_pilastri.h"
+#include "modules/plane_frame/analysis/telaio_verifiche_travi.h"
 #include "tests/modules/plane_frame/analysis/telaio_prova.h"
 
 namespace dunor {
@@ -321,6 +322,31 @@ TEST(ProgettoTelaio, TrePianiColVentoNeiDueMetodi) {
                     }
                 }
                 EXPECT_GT(t.Freccia, 0);
+                // Bent bars: below the shear 0.9 b d τc0 two bars and no area; the right end's
+                // diameter never below the left one's; the zones at least a quarter of the span.
+                const auto diametro = [](const std::string& s) { return std::stoi(s.substr(s.find(f) + f.size())); };
+                for (int k : {1, 2}) {
+                    const double V = std::abs(k == 1 ? t.TaglioSin : t.TaglioDes);
+                    if (V < 0.9 * t.Base * d * m.TauC0) {
+                        EXPECT_EQ(t.FerriPiegati[k].substr(0, 1 + f.size()), "2" + f) << i << j << k;
+                        EXPECT_EQ(t.AreaPiegati[k], 0) << i << j << k;
+                    } else {
+                        EXPECT_NEAR(t.AreaPiegati[k], 0.5 * V / sigma, 1e-9) << i << j << k;
+                        EXPECT_GT(AreaFerri(t.FerriPiegati[k]), t.AreaPiegati[k]) << i << j << k;
+                    }
+                }
+                EXPECT_GE(diametro(t.FerriPiegati[2]), diametro(t.FerriPiegati[1])) << i << j;
+                EXPECT_GE(p.LunghPiegatiSin[i][j], t.Luce / 4) << i << j;
+                EXPECT_LE(p.InizioPiegatiDes[i][j], 3 * t.Luce / 4) << i << j;
+            }
+        // A node whose hogging the span bars over it cover gets no extra bars, any other does.
+        for (int i = 1; i <= 3; ++i)
+            for (int n = 2; n <= 2; ++n) {
+                const double M = std::min(r.RisultatiTrave[i][1].MomentoDes, r.RisultatiTrave[i][2].MomentoSin);
+                const double h = std::min(r.RisultatiTrave[i][1].Altezza, r.RisultatiTrave[i][2].Altezza);
+                const double bisogno = 100 * std::max(-M, 0.0) / (0.9 * (h - 3) * sigma);
+                const double passano = AreaFerri(p.FerriSupCampata[i][1]) + AreaFerri(p.FerriSupCampata[i][2]);
+                EXPECT_EQ(p.FerriSupNodo[i][n].empty(), bisogno <= passano) << i;
             }
         // The flat beam takes the whole shear, the stirrup diameter is one for the frame.
         EXPECT_GE(p.DiametroStaffe, 6);
@@ -385,6 +411,23 @@ TEST(FerriSuperioriTelaio, CamminoDoveIlMomentoNegativoScendeSottoIlResistente) 
     const PuntiCammino v = CamminaTrave(c);
     EXPECT_FALSE(v.FineNodoSin);
     EXPECT_EQ(*v.FineCampataPrec, primo_sotto(2500, 1) + 10);
+}
+
+TEST(ProgettoTelaio, MomentoNulloSenzaFlessioneMaTaglioEFessurazione) {
+    DatiTelaio d = Telaio({500}, {350});
+    d.MetodoCalcolo = 1;
+    RisultatiTelaio r = AnalizzaTelaio(d, Materiali(), Opzioni());
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    RisultatoTrave& t = r.RisultatiTrave[1][1];
+    EXPECT_GT(t.MomentoUltimo[1], 0);
+    t.MomentoSin = 0;
+    t.MomentoUltimo = t.AsseNeutroSLU = t.VRd = {};
+    VerificaTraviTelaio(Materiali(), r);
+    EXPECT_EQ(t.MomentoUltimo[1], 0);
+    EXPECT_EQ(t.AsseNeutroSLU[1], 0);
+    EXPECT_GT(t.VRd[1], 0);  // the shear check still runs
+    EXPECT_EQ(t.SigCRara[1], 0);
+    EXPECT_GT(t.MomentoUltimo[3], 0);
 }
 
 TEST(ProgettoTelaio, RicercheEsauriteDicononoPerche) {
