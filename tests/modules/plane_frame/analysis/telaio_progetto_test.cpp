@@ -419,7 +419,7 @@ TEST(ProgettoTelaio, MomentoNulloSenzaFlessioneMaTaglioEFessurazione) {
     RisultatiTelaio r = AnalizzaTelaio(d, Materiali(), Opzioni());
     ASSERT_TRUE(r.Riuscito) << r.Messaggio;
     RisultatoTrave& t = r.RisultatiTrave[1][1];
-    EXPECT_GT(t.MomentoUltimo[1], 0);
+    EXPECT_LT(t.MomentoUltimo[1], 0);  // hogging, with the sign of the moment
     t.MomentoSin = 0;
     t.MomentoUltimo = t.AsseNeutroSLU = t.VRd = {};
     VerificaTraviTelaio(Materiali(), r);
