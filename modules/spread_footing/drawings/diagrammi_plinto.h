@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/spread_footing/analysis/plinto_risultati.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/viste_plinto.h"
 
 namespace dunor {

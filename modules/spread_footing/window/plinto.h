@@ -11,7 +11,7 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/finestra_calcolo.h"
 #include "common/plinto/finestra/finestra_plinto.h"
-#include "modules/spread_footing/analysis/plinto_risultati.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/tavola_plinto.h"
 #include "modules/spread_footing/reinforcement/riesegui_plinto.h"
 #include "modules/spread_footing/reinforcement/editor_plinto.h"
