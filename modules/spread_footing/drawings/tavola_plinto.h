@@ -16,7 +16,7 @@
 #include "common/plinto/analysis/plinto_geometria.h"
 #include "common/plinto/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/sezione_plinto.h"
-#include "modules/spread_footing/drawings/viste_plinto.h"
+#include "common/plinto/drawings/viste_plinto.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/plinto/analysis/plinto_risultati.h"
-#include "modules/spread_footing/drawings/viste_plinto.h"
+#include "common/plinto/drawings/viste_plinto.h"
 
 namespace dunor {
 
