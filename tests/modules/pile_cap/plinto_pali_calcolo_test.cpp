@@ -17,6 +17,11 @@ constexpr double kPi = std::numbers::pi;
 double rad(double g) { return g * kPi / 180; }
 
 class CalcoloPlintoPali : public testing::SessionePlintoPali {
+public:
+    // For the cases' own preparations.
+    using testing::SessionePlintoPali::scrivi;
+    using testing::SessionePlintoPali::w;
+
 protected:
     void esegui() {
         segno_ = ui.messages().size();
@@ -89,23 +94,64 @@ TEST_F(CalcoloPlintoPali, StatiLimiteETensioniAmmissibili) {
     EXPECT_TRUE(t.Progetto.Riuscito);
 }
 
-// A run the base cannot bear, or an input check that fails, stops with its message and leaves
-// no result; the good run before it is not current any more.
-TEST_F(CalcoloPlintoPali, CalcoloInterrottoNonLasciaRisultati) {
-    apri();
-    esegui_bene();
-    scrivi(kPlMomentoXG1, "80000");
-    esegui();
-    ASSERT_EQ(richieste().size(), 1u);
-    EXPECT_EQ(richieste().front().rfind("Il calcolo non può essere eseguito.", 0), 0u) << richieste().front();
-    EXPECT_FALSE(w().risultati().Riuscito);
+// A run the base cannot bear, or an input check that fails, stops with its one message and
+// leaves no result; the good run before it is not current any more. Each case is typed on the
+// shipped project after a good run.
+TEST_F(CalcoloPlintoPali, CalcoliRifiutatiNonLascianoRisultati) {
+    const std::string stop = "Il calcolo non può essere eseguito.\r\n";
+    struct Caso {
+        const char* nome;
+        void (*prepara)(CalcoloPlintoPali&);
+        std::string messaggio;
+    };
+    const Caso casi[] = {
+        {"beyond the footing", [](CalcoloPlintoPali& t) { t.scrivi(kPlMomentoYG1, "-70000"); },
+         stop + "La risultante è esterna alla base del plinto."},
+        {"H above N",
+         [](CalcoloPlintoPali& t) {
+             t.scrivi(kPlForzaOrizXG1, "80000");
+             t.scrivi(kPlMomentoXG1, "-56000");  // the force's moment at the base cancelled
+         },
+         stop + "Il carico orizzontale supera il carico verticale sulla fondazione."},
+        {"G1 0, favourable G2 in S.L.",
+         [](CalcoloPlintoPali& t) {
+             t.scrivi(kPlForzaVertG1, "0");
+             t.scrivi(kPlForzaVertG2, "20000");
+             t.w().chkFav[kFavFv_g2].click();
+         },
+         stop + "Il carico verticale sulla fondazione non è positivo."},
+        {"angle 55", [](CalcoloPlintoPali& t) { t.scrivi(kPlFiTerreno, "55"); },
+         "Angolo di attrito interno=55: Valore non ammesso."},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        apri();
+        esegui_bene();
+        k.prepara(*this);
+        esegui();
+        ASSERT_EQ(richieste().size(), 1u);
+        EXPECT_EQ(richieste().front(), k.messaggio);
+        EXPECT_FALSE(w().risultati().Riuscito);
+        EXPECT_EQ(w().risultati().Portanza.QLimite, 0);
+        chiudi();
+    }
+}
 
-    scrivi(kPlMomentoXG1, "0");
+// An undrained clay without a modulus (Eo 0) gives a finite bearing capacity, psi 1 as outside
+// the tables: c (pi + 2)(1 + (B'/L')/(pi + 2)) + qD on the shipped 220 x 220 blinding.
+TEST_F(CalcoloPlintoPali, ArgillaSenzaModulo) {
+    apri();
+    w().SSTab1.select_tab(2);
+    w().ComboBox1.choose(0);  // "Argilla"
+    w().OpNonDren.click();
+    scrivi(kPlFiTerreno, "0");
+    scrivi(kPlCoesioneTerreno, "1");
+    scrivi(kPlModuloEo, "0");
     esegui_bene();
-    scrivi(kPlFiTerreno, "55");
-    esegui();
-    ASSERT_FALSE(richieste().empty());
-    EXPECT_FALSE(w().risultati().Riuscito);
+    const RisultatiPlinto& r = w().risultati();
+    EXPECT_EQ(r.Portanza.PsiC, 1);
+    const double B = r.Risultante.BEfficace, L = r.Risultante.LEfficace;
+    EXPECT_NEAR(r.Portanza.QLimite, (kPi + 2) * (1 + B / L / (kPi + 2)) + r.Portanza.qD, 1e-4);
 }
 
 // The effective sides come from the resultant, not from the column's offset: 240 x 240 on a
