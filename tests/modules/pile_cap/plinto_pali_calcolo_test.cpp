@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "common/plinto/analysis/plinto_geometria.h"
+#include "common/impostazioni.h"
 #include "common/stato_metodo.h"
+#include "common/stato_opzioni.h"
 #include "tests/modules/pile_cap/plinto_pali_prova.h"
 
 namespace dunor {
@@ -207,6 +210,21 @@ TEST_F(CalcoloPlintoPali, ArgillaNonDrenataCompressibile) {
     EXPECT_NEAR(r.Portanza.PsiC, 0.32 + 0.12 * 0.5 + 0.60 * std::log10(r.Portanza.Ir), 1e-12);
     EXPECT_EQ(r.Portanza.PsiQ, 1);
     EXPECT_NEAR(r.Portanza.QLimite, 2.271, 0.001);
+}
+
+// The run reads the pile cap's own options block ***8 of "Dunor.cfg", not the footing's ***7:
+// the least main diameter saved as 20 there and 26 in the footing's block gives bars of 20.
+TEST_F(CalcoloPlintoPali, IlBloccoDelleOpzioniProprio) {
+    apri();
+    // A block is written from the working values.
+    for (const auto& [blocco, fi] : {std::pair{"7", 26}, std::pair{"8", 20}}) {
+        OpzioniModulo.OpzFiMinPrinc = OpzioniModulo.FiMinPrinc = fi;
+        ASSERT_TRUE(SalvaConfig(blocco));
+    }
+    OpzioniModulo.OpzFiMinPrinc = OpzioniModulo.FiMinPrinc = 12;
+    esegui_bene();
+    EXPECT_EQ(OpzioniModulo.FiMinPrinc, 20);
+    EXPECT_EQ(w().risultati().Progetto.Diametro, 20);
 }
 
 }  // namespace
