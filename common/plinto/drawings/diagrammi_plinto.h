@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "modules/spread_footing/analysis/plinto_risultati.h"
-#include "modules/spread_footing/drawings/viste_plinto.h"
+#include "common/plinto/analysis/plinto_risultati.h"
+#include "common/plinto/drawings/viste_plinto.h"
 
 namespace dunor {
 

@@ -1,4 +1,4 @@
-#include "modules/spread_footing/analysis/plinto_piegati.h"
+#include "common/plinto/analysis/plinto_piegati.h"
 
 #include <algorithm>
 #include <cmath>

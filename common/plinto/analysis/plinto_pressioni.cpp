@@ -1,4 +1,4 @@
-#include "modules/spread_footing/analysis/plinto_pressioni.h"
+#include "common/plinto/analysis/plinto_pressioni.h"
 
 #include <algorithm>
 #include <array>

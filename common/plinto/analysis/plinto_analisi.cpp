@@ -1,12 +1,12 @@
-#include "modules/spread_footing/analysis/plinto_analisi.h"
+#include "common/plinto/analysis/plinto_analisi.h"
 
 #include <algorithm>
 
 #include "common/soil/fattori_terreno.h"
-#include "modules/spread_footing/analysis/plinto_combinazioni.h"
+#include "common/plinto/analysis/plinto_combinazioni.h"
 #include "common/plinto/analysis/plinto_geometria.h"
-#include "modules/spread_footing/analysis/plinto_portanza.h"
-#include "modules/spread_footing/analysis/plinto_pressioni.h"
+#include "common/plinto/analysis/plinto_portanza.h"
+#include "common/plinto/analysis/plinto_pressioni.h"
 #include "runtime/numbers.h"
 
 namespace dunor {

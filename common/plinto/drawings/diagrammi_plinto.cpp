@@ -1,4 +1,4 @@
-#include "modules/spread_footing/drawings/diagrammi_plinto.h"
+#include "common/plinto/drawings/diagrammi_plinto.h"
 
 #include <algorithm>
 #include <cmath>

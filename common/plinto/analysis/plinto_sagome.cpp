@@ -1,4 +1,4 @@
-#include "modules/spread_footing/analysis/plinto_sagome.h"
+#include "common/plinto/analysis/plinto_sagome.h"
 
 #include <algorithm>
 #include <cmath>

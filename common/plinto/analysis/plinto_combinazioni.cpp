@@ -1,4 +1,4 @@
-#include "modules/spread_footing/analysis/plinto_combinazioni.h"
+#include "common/plinto/analysis/plinto_combinazioni.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,9 @@
 // gives the allowable pressure in T.A.), the soil pressures of both directions and under both
 // moments, and the values of the allowable-stress and limit-state soil checks.
 #include "common/materials/stato_materiali.h"
-#include "modules/spread_footing/analysis/plinto_calcolo.h"
+#include "common/plinto/analysis/plinto_calcolo.h"
 #include "common/plinto/analysis/plinto_dati.h"
-#include "modules/spread_footing/analysis/plinto_risultati.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 
 namespace dunor {
 

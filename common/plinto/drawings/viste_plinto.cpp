@@ -1,4 +1,4 @@
-#include "modules/spread_footing/drawings/viste_plinto.h"
+#include "common/plinto/drawings/viste_plinto.h"
 
 #include <algorithm>
 #include <cmath>

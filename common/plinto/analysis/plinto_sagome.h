@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "modules/spread_footing/analysis/plinto_piegati.h"
+#include "common/plinto/analysis/plinto_piegati.h"
 
 namespace dunor {
 

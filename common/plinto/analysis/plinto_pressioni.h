@@ -5,7 +5,7 @@
 // beyond it.
 #include <string>
 
-#include "modules/spread_footing/analysis/plinto_risultati.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 
 namespace dunor {
 

@@ -1,4 +1,4 @@
-#include "modules/spread_footing/analysis/plinto_verifiche.h"
+#include "common/plinto/analysis/plinto_verifiche.h"
 
 #include <algorithm>
 #include <cmath>

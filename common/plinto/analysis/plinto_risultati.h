@@ -4,9 +4,9 @@
 // checks. When Riuscito is false, Messaggio says why (Italian) and nothing else is to be read.
 #include <string>
 
-#include "modules/spread_footing/analysis/plinto_calcolo.h"
-#include "modules/spread_footing/analysis/plinto_progetto.h"
-#include "modules/spread_footing/analysis/plinto_verifiche.h"
+#include "common/plinto/analysis/plinto_calcolo.h"
+#include "common/plinto/analysis/plinto_progetto.h"
+#include "common/plinto/analysis/plinto_verifiche.h"
 
 namespace dunor {
 

@@ -1,4 +1,4 @@
-#include "modules/spread_footing/analysis/plinto_validazione.h"
+#include "common/plinto/analysis/plinto_validazione.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "modules/spread_footing/analysis/plinto_progetto.h"
+#include "common/plinto/analysis/plinto_progetto.h"
 
 #include <algorithm>
 #include <cmath>

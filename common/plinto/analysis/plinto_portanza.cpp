@@ -1,4 +1,4 @@
-#include "modules/spread_footing/analysis/plinto_portanza.h"
+#include "common/plinto/analysis/plinto_portanza.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +33,13 @@ struct Termini {
 };
 
 }  // namespace
+
+double PsiCoesioneSenzaAttrito(double r, double Ir) {
+    // No modulus given (Ir 0) leaves the factor 1, as a value outside the tables does; a very
+    // soft soil does not turn the cohesion's term negative.
+    if (!(Ir > 0)) return 1;
+    return std::clamp(0.32 + 0.12 * r + 0.60 * std::log10(Ir), 0.0, 1.0);
+}
 
 double IndiceRigidezza(const TerrenoPlinto& t, double B) {
     const double s = std::sin(rad(t.Fi)), tf = std::tan(rad(t.Fi));
@@ -82,12 +89,15 @@ PortanzaPlinto CapacitaPortante(const TerrenoPlinto& t, double B, double L, doub
 
     // Compressibility: below the critical rigidity index, the strip table up to B'/L' = 0.2,
     // the square one at 1, between them both, whatever the cohesion; a value outside the
-    // tables leaves the factor 1.
+    // tables leaves the factor 1. A soil without friction (the input's 0 stands for it) has
+    // psi_q = psi_gamma = 1 and the cohesion's own factor, which the tables cannot give.
     const double r = B / L;
     const double tf = std::tan(rad(t.Fi));
     p.Ir = IndiceRigidezza(t, B);
     p.IrCrit = IndiceRigidezzaCritico(t.Fi, r);
-    if (p.Ir < p.IrCrit) {
+    if (p.Ir < p.IrCrit && t.Fi < kFiNullo) {
+        p.PsiC = PsiCoesioneSenzaAttrito(r, p.Ir);
+    } else if (p.Ir < p.IrCrit) {
         double ps = 1, pq = 1;
         if (r <= 0.2) {
             FattoreCompressibilita(t.Fi, p.Ir, ps, "S", cartella);
