@@ -398,8 +398,10 @@ std::optional<RifiutoVolta> ControllaDatiVolta(const DatiVolta& d) {
     auto rifiuto = [&](int i) {
         std::string voce = VoceCasellaVolta(i);
         if (!voce.empty() && voce.back() == ':') voce.pop_back();
-        return RifiutoVolta{i, voce + "=" + rt::number_text(ValoreDellaCasella(kCampiCaselleVolta, d, i)) +
-                                   ": Valore non ammesso."};
+        const double val = ValoreDellaCasella(kCampiCaselleVolta, d, i);
+        const std::string testo =
+            std::isfinite(val) ? rt::number_text(val) : rt::trim(d.TestoDati[static_cast<std::size_t>(i)]);
+        return RifiutoVolta{i, voce + "=" + testo + ": Valore non ammesso."};
     };
     if (d.CoeffOmogeneizzazione == 0)
         return RifiutoVolta{kVoCoeffOmog, "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15"};
@@ -449,6 +451,17 @@ RisultatiVolta AnalizzaVolta(const DatiVolta& d, const MaterialiCalcolo& m, cons
     r.Riuscito = true;
     return r;
 }
+std::string ProgettaTimpano(const VoltaCalcolo& v, const OpzioniVolta& o, double T, const ColmoVolta& colmo,
+                            TimpanoVolta& r) {
+    try {
+        Timpano(v, o, T, colmo, r);
+    } catch (const Fallimento& f) {
+        r = {};
+        return f.Messaggio;
+    }
+    return {};
+}
+
 VentoPilastro VentoSulPilastro(double x, double c, double f, double p) {
     VentoPilastro w;
     const double Ht = c + f;

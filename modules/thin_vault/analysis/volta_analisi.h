@@ -31,6 +31,11 @@ std::optional<RifiutoVolta> ControllaDatiVolta(const DatiVolta& d);
 // meant to be shown. Reads no program-wide record (m gives Ecm and the concrete density).
 RisultatiVolta AnalizzaVolta(const DatiVolta& d, const MaterialiCalcolo& m, const OpzioniVolta& o);
 
+// The gable members alone, over a ridge's depths, own load and crossing forces: the message of a
+// member that cannot be designed (r then cleared), empty when designed.
+std::string ProgettaTimpano(const VoltaCalcolo& v, const OpzioniVolta& o, double T, const ColmoVolta& colmo,
+                            TimpanoVolta& r);
+
 // The uniform wind on a column's tributary width and the coefficient it takes for Ht = c + f [m]:
 // 0.9 up to 10 m, 1.2 (Ht + 20)/40 up to 20 m, 1.2 above; above 20 m the column also takes a
 // load growing linearly from 0 at 20 m to (x/2)·1.2 p (Ht − 20)/40 at its top.
