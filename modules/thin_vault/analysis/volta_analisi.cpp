@@ -113,7 +113,7 @@ void Colmo(const VoltaCalcolo& v, const OpzioniVolta& o, double T, ColmoVolta& r
     const StaffeVolta st =
         RegolaStaffe(he, v.cv, r.BracciStaffeColmo, r.AreaStaffeColmo, sup.Diametro, Lz, o.FiMinStaf, o.PassoMinStaf);
     r.StaffeColmo = st.Testo;
-    r.StaffeColmoCentro = TestoStaffe(st.Diametro, st.Passo + 5);
+    r.StaffeColmoCentro = TestoStaffeVolta(st.Diametro, st.Passo + 5);
     r.PassoStaffeLimitato = st.PassoLimitato;
     r.AreaPareteColmo = V / (2 * v.SigmaS);
     const StratoVolta par = RegolaParete(r.AreaPareteColmo, he, o.FiMinPar, o.FiMax());
@@ -238,12 +238,12 @@ void Catena(const VoltaCalcolo& v, const OpzioniVolta& o, const ColmoVolta& c, c
         if (r.AperturaFessure <= 0.1) break;
         Areq = Ap + 1;
     }
-    r.FerriCatena = TestoFerri(n, fi);
+    r.FerriCatena = TestoFerriVolta(n, fi);
     r.AreaFerriCatena = Ap;
     r.TensioneCatena = t.H2 / Ap;
     const double passo = std::min(1.5 * fi, 25.0);
     r.PassoStaffeLimitato = passo < o.PassoMinStaf;
-    r.StaffeCatena = TestoStaffe(o.FiMinStaf, passo);
+    r.StaffeCatena = TestoStaffeVolta(o.FiMinStaf, passo);
 }
 
 
@@ -283,7 +283,7 @@ void Pilastri(const VoltaCalcolo& v, const OpzioniVolta& o, const ColmoVolta& c,
         }
     }
     r.LatoPilastro = L;
-    r.FerriPilastro = TestoFerri(10, fi);
+    r.FerriPilastro = TestoFerriVolta(10, fi);
     r.SigmaCPilastro = ts.SigmaC;
     r.SigmaFPilastro = ts.SigmaS;
     const double V = r.TaglioPilastro;
@@ -297,7 +297,7 @@ void Pilastri(const VoltaCalcolo& v, const OpzioniVolta& o, const ColmoVolta& c,
         r.PassoStaffeLimitato = passo < o.PassoMinStaf;
         if (!r.PassoStaffeLimitato || fs + 2 > std::max(o.FiMinStaf, kFiMaxStaffeVolta)) break;
     }
-    r.StaffePilastro = TestoStaffe(fs, passo);
+    r.StaffePilastro = TestoStaffeVolta(fs, passo);
 }
 
 // The membrane forces at the grid points over a quarter of the plan.
@@ -359,7 +359,7 @@ void ArmaturaMembrana(const VoltaCalcolo& v, const OpzioniVolta& o, double tb, d
         }
     }
     r.AreaFerriMembrana = Ap;
-    r.ArmaturaMembrana = TestoFerri(nb, fi) + "/m";
+    r.ArmaturaMembrana = TestoFerriVolta(nb, fi) + "/m";
     r.CopriferroMembrana = (100 * v.s - (fi + 4.0 * o.FiMinRipart) / 10) / 2;
     r.SigmaCMembrana = r.SforzoMaxCompressione / (100 * 100 * v.s);
     r.SigmaFMembrana = r.SforzoMaxTrazione / (r.AreaRete + Ap);

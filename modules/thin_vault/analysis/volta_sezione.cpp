@@ -201,11 +201,11 @@ TensioniVolta TensioniSezione(const SezioneVolta& s, bool fisse) {
 
 double InterferroVolta(double fi_mm) { return fi_mm / 10 <= 2 ? 2 : fi_mm / 10; }
 
-std::string TestoFerri(int numero, int diametro) {
+std::string TestoFerriVolta(int numero, int diametro) {
     return std::to_string(numero) + std::string(rt::kDiameterSign) + std::to_string(diametro);
 }
 
-std::string TestoStaffe(int diametro, double passo) {
+std::string TestoStaffeVolta(int diametro, double passo) {
     return std::string(rt::kDiameterSign) + std::to_string(diametro) + "/" + std::to_string(static_cast<long long>(std::lround(passo))) + " cm";
 }
 
@@ -215,7 +215,7 @@ StratoVolta RegolaStrato(double area, double b, double cv, int fi_min, int fi_ma
         const double a1 = AreaFerro(fi);
         const int n = area > 0 ? static_cast<int>(ArrotondaEccesso(area / a1)) : 0;
         if (2 * cv + (n - 1) * InterferroVolta(fi) + n * fi / 10.0 <= b || n == 0) {
-            r = {true, n, fi, n * a1, TestoFerri(n, fi)};
+            r = {true, n, fi, n * a1, TestoFerriVolta(n, fi)};
             return r;
         }
     }
@@ -237,7 +237,7 @@ StaffeVolta RegolaStaffe(double hm, double cv, int bracci, double Ast, int fi_lo
         r.PassoLimitato = p < passo_min;
         if (!r.PassoLimitato) break;
     }
-    r.Testo = TestoStaffe(r.Diametro, r.Passo);
+    r.Testo = TestoStaffeVolta(r.Diametro, r.Passo);
     return r;
 }
 
@@ -246,7 +246,7 @@ StratoVolta RegolaParete(double area, double hr, int fi_min, int fi_max) {
         const double a1 = AreaFerro(fi);
         for (int n : {2, 4, 6}) {
             if ((n == 4 && !(hr > 50)) || (n == 6 && !(hr > 70))) break;
-            if (n * a1 > area) return {true, n, fi, n * a1, TestoFerri(n, fi)};
+            if (n * a1 > area) return {true, n, fi, n * a1, TestoFerriVolta(n, fi)};
         }
     }
     return {};

@@ -86,7 +86,7 @@ inline constexpr int kFiMaxStaffeVolta = 14;
 StratoVolta RegolaParete(double area, double hr, int fi_min, int fi_max);
 
 // "3ø14"; "ø8/20 cm".
-std::string TestoFerri(int numero, int diametro);
-std::string TestoStaffe(int diametro, double passo);
+std::string TestoFerriVolta(int numero, int diametro);
+std::string TestoStaffeVolta(int diametro, double passo);
 
 }  // namespace dunor
