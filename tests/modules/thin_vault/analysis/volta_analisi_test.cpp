@@ -249,6 +249,17 @@ TEST(VoltaAnalisi, DatiRifiutati) {
         EXPECT_FALSE(r.Riuscito);
         EXPECT_EQ(r.Messaggio, rif->Messaggio);
     }
+    // Every box at 0, below 0 and huge: refused with its box's message, or run to an end.
+    for (int i = 0; i < kNumCampiVolta; ++i) {
+        for (const double v : {0.0, -1.0, 1e12}) {
+            DatiVolta d = Predefinita();
+            ValoreDellaCasella(kCampiCaselleVolta, d, i) = v;
+            const RisultatiVolta r = Esegui(d);
+            const bool ammesso = (i == kVoAltezzaPilastri || i == kVoPressioneVento || i == kVoTauTorsione) && v == 0;
+            EXPECT_EQ(r.Riuscito, ammesso) << i << " " << v;
+            if (!ammesso) EXPECT_NE(r.Messaggio.find("Valore non ammesso."), std::string::npos) << i << " " << v;
+        }
+    }
     // A column height and a wind of 0 are a vault on the ground and a calm: they run.
     DatiVolta d = Predefinita();
     d.AltezzaPilastri = 0;
