@@ -326,6 +326,13 @@ TEST_F(LayoutPilastri, ValoriDelBlocco) {
     s.PasBloc(1) = 0;
     AggiornaValoriPilastri("sinistra", 1);
     EXPECT_EQ(rt::trim(s.TestoBlocco(1)), "1 ø8/0\"");
+    // 96 at 8 is 13 stirrups, also when the corners lost their last digit in the file.
+    s.PasBloc(1) = 8;
+    for (double y2 : {-304.0, -304.00000000000006, -303.99999999999994}) {
+        s.YVerticeBlocco(1, 2) = y2;
+        AggiornaValoriPilastri("sinistra", 1);
+        EXPECT_EQ(rt::trim(s.TestoBlocco(1)), "13 ø8/8\"") << y2;
+    }
 }
 
 // 49 storeys: every group and block in the tables, nothing past their ends.
