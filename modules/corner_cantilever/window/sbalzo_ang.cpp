@@ -22,6 +22,22 @@ SbalzoAng::SbalzoAng(platform::MdiForm& principale) : FinestraSbalzo(principale,
     txt_snap.KeyPress = [this](int& k) { txt_snap_KeyPress(k); };
 }
 
+void SbalzoAng::CosaFare() {
+    const std::string parola = Tag();
+    if (parola == "Chiudi Armatura") {
+        SetTag("");
+        PaginaArmatura.Nascondi();
+        SSTab1.SetVisible(true);
+        return;
+    }
+    if (parola == "Mostra Armatura") {
+        SetTag("");
+        if (Calcolo.CalcoloEseguito()) PaginaArmatura.Mostra();
+        return;
+    }
+    FinestraSbalzo::CosaFare();
+}
+
 void SbalzoAng::chkSnap_Click() {
     const bool on = chkSnap.Value() == platform::vbChecked;
     txt_snap.SetEnabled(on);

@@ -128,6 +128,9 @@ public:
     PaginaArmaturaSbalzoAng PaginaArmatura{*this,
                                            {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, VScroll5, VScroll6,
                                             Separatore, SSTab1, &BarraArmature}};
+    // "Chiudi Armatura" hides the reinforcement page and shows the tabs again; "Mostra Armatura"
+    // shows the page of the run that stands. The other words go to the cantilevers' window.
+    void CosaFare() override;
     // The snap box of the toolbar strip.
     void chkSnap_Click();
     void txt_snap_KeyPress(int& KeyAscii);

@@ -82,6 +82,15 @@ void PaginaArmaturaSbalzoAng::DopoCalcolo(const DatiSbalzoAng& d, double Lateriz
     VistaStaffa();
 }
 
+void PaginaArmaturaSbalzoAng::Mostra() {
+    if (!t_) return;
+    SettaggioVistaArmature();
+    VistaPianta();
+    VistaSezione();
+    RidisegnaFerri();
+    VistaStaffa();
+}
+
 void PaginaArmaturaSbalzoAng::Svuota() {
     t_ = nullptr;
     r_ = {};

@@ -57,6 +57,8 @@ public:
     // and drawn, the scroll bars at the top.
     void DopoCalcolo(const DatiSbalzoAng& d, double Lateriz, double Cordolo, const RisultatiSbalzoAng& r,
                      TelaioArmatureSbalzoAng& t);
+    // The page of the run kept, laid out and drawn again where the bars stand.
+    void Mostra();
     // No run stands: the page hidden and the data tabs shown again.
     void Svuota();
     void Nascondi();
