@@ -58,7 +58,10 @@ struct Pagina {
 
 void BM_DueVistaFerri(benchmark::State& state) {
     Pagina p;
+    if (!p.r.Riuscito || Armature.NumFerri == 0) state.SkipWithError("no run");
     for (auto _ : state) RidisegnaFerriSbalzoAng(p.pic5, p.pic6, p.t, p.v);
+    state.counters["ferri"] = Armature.NumFerri;
+    state.counters["ops"] = static_cast<double>(p.pic5.ops().size() + p.pic6.ops().size());
 }
 BENCHMARK(BM_DueVistaFerri)->Unit(benchmark::kMillisecond);
 
@@ -90,5 +93,3 @@ void BM_FerroTrascinato(benchmark::State& state) {
 BENCHMARK(BM_FerroTrascinato)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
