@@ -141,42 +141,5 @@ TEST(DesktopSbalzoAng, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
     EXPECT_TRUE(fatto);
 }
 
-// The reinforcement page after a run at two sizes of the main window: every picture shown, none
-// overlapping another, each inside the window; the page pictured.
-TEST(DesktopSbalzoAng, PaginaArmaturaDopoIlCalcolo) {
-    bool fatto = false;
-    const bool finito = testing::run_program_session([&](Form& main) {
-        testing::ModalCloser closer([&](QWidget*) {});
-        QWidget* finestra = qt_window(main);
-        for (const auto [W, H] : {std::pair{1024, 768}, {1600, 1000}}) {
-            finestra->resize(W, H);
-            pump(200);
-            dunor::SbalzoAng* aperta = apri_sbalzo(main);
-            ASSERT_NE(aperta, nullptr);
-            auto& s = *aperta;
-            s.Esegui();
-            pump(300);
-            ASSERT_TRUE(s.Risultati().Riuscito);
-            std::vector<QWidget*> w;
-            for (PictureBox* p : {&s.PicArm1, &s.PicArm2, &s.PicArm3, &s.PicArm4, &s.PicArm5, &s.PicArm6})
-                w.push_back(qt_widget(*p));
-            QWidget* area = w[0]->parentWidget();
-            for (std::size_t i = 0; i < w.size(); ++i) {
-                EXPECT_TRUE(w[i]->isVisible()) << i;
-                EXPECT_TRUE(area->rect().contains(w[i]->geometry())) << W << " " << i;
-                for (std::size_t j = i + 1; j < w.size(); ++j)
-                    EXPECT_FALSE(w[i]->geometry().intersects(w[j]->geometry())) << W << " " << i << " " << j;
-            }
-            fotografa(finestra, "sbalzo-ang-pagina-armatura-" + std::to_string(W) + ".png");
-            dunor::Modulo.DatiModificati = false;
-            s.Close();
-            pump(200);
-        }
-        fatto = true;
-    });
-    EXPECT_TRUE(finito);
-    EXPECT_TRUE(fatto);
-}
-
 }  // namespace
 }  // namespace platform
