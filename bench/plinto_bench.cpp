@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include "common/materials/materiali.h"
-#include "modules/spread_footing/analysis/plinto_analisi.h"
+#include "common/plinto/analysis/plinto_analisi.h"
 #include "common/plinto/analysis/plinto_geometria.h"
-#include "modules/spread_footing/analysis/plinto_pressioni.h"
+#include "common/plinto/analysis/plinto_pressioni.h"
 #include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 #include "runtime/text.h"

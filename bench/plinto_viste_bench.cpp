@@ -7,9 +7,9 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_percorsi.h"
-#include "modules/spread_footing/analysis/plinto_analisi.h"
-#include "modules/spread_footing/drawings/diagrammi_plinto.h"
-#include "modules/spread_footing/drawings/viste_plinto.h"
+#include "common/plinto/analysis/plinto_analisi.h"
+#include "common/plinto/drawings/diagrammi_plinto.h"
+#include "common/plinto/drawings/viste_plinto.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 
 namespace {

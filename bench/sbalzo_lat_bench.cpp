@@ -1,13 +1,16 @@
-// The lateral cantilever's run (joist strip, counterweight joists, checks, distribution bars) and
-// the re-check with the bill per metre on bar tables laid out like the run's design, by T.A. and
-// S.L.; each case checked good before it is timed.
+// The lateral cantilever's run (joist strip, counterweight joists, checks, distribution bars), the
+// run followed by the automatic bar layout as the window does it, and the re-check with the bill
+// per metre on bar tables laid out like the run's design, by T.A. and S.L.; each case checked good
+// before it is timed.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
 
@@ -71,6 +74,44 @@ void BM_Corsa(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(AnalisiSbalzoLat(d, m, {}));
 }
 BENCHMARK(BM_Corsa)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+
+// The layout's inputs as the window fills them, with the module's usual options; text measured
+// at about 6 units a character, as the window's font gives.
+GeometriaArmatureSbalzoLat Geometria(const DatiSbalzoLat& d, const RisultatiSbalzoLat& r) {
+    GeometriaArmatureSbalzoLat g;
+    g.LuceSbalzo = d.LuceSbalzo, g.BaseTraveBordo = d.BaseTraveBordo, g.FasciaPiena = d.FasciaPiena;
+    g.InterasseTravetti = d.InterasseTravetti, g.AltezzaGradino = d.AltezzaGradino;
+    g.AltezzaSbalzo = d.AltezzaSbalzo, g.AltezzaSolaio = d.AltezzaSolaio, g.Copriferro = d.Copriferro;
+    g.Lateriz = r.BaseTraveContrappeso;
+    g.AncorL = 20, g.AncorDiritto = 40, g.AncStaf = 10, g.TipoEstremi = 3;
+    const OpzioniSbalzoLat o;
+    g.FiMinPrinc = o.FiMinPrinc, g.FiMinStaf = o.FiMinStaf;
+    return g;
+}
+
+// The run, then the automatic bar layout on its results: what the window does after a run.
+void BM_CorsaPredisposizione(benchmark::State& state) {
+    const DatiSbalzoLat d = Sbalzo(static_cast<int>(state.range(0)), 1);
+    const MaterialiCalcolo m = Materiali();
+    MisureTesto t;
+    t.AltezzaPos = 12;
+    t.Larghezza = [](std::string_view s) { return 6.0 * static_cast<double>(s.size()); };
+    StatoArmature a;
+    for (auto _ : state) {
+        const RisultatiSbalzoLat r = AnalisiSbalzoLat(d, m, {});
+        if (!r.Riuscito) {
+            state.SkipWithError("the run fails");
+            return;
+        }
+        std::string pieno;
+        benchmark::DoNotOptimize(PredisposizioneFerriSbalzoLat(a, r, Geometria(d, r), t, &pieno));
+        if (!pieno.empty() || a.NumFerri == 0) {
+            state.SkipWithError("the layout fails");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_CorsaPredisposizione)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The run, then the re-check and the bill on the tables of its design.
 void BM_CorsaRiverificaComputo(benchmark::State& state) {

@@ -11,7 +11,11 @@
 
 #include "common/materials/materiali.h"
 #include "modules/plane_frame/analysis/telaio_analisi.h"
+#include "modules/plane_frame/analysis/telaio_armature_travi.h"
 #include "modules/plane_frame/analysis/telaio_carichi.h"
+#include "modules/plane_frame/analysis/telaio_ferri_superiori.h"
+#include "modules/plane_frame/analysis/telaio_pilastri.h"
+#include "modules/plane_frame/analysis/telaio_verifiche_travi.h"
 #include "modules/plane_frame/analysis/telaio_rigidezze.h"
 #include "modules/plane_frame/analysis/telaio_solutore.h"
 #include "runtime/numbers.h"
@@ -96,6 +100,31 @@ void BM_SoluzioneTelaio(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SoluzioneTelaio)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The members' design of an analysed frame alone: beams, their checks, the top bars' walk in
+// 1 cm steps and the columns with their checks, limit states; each pass starts from a copy of
+// the analysed frame, which the time includes.
+void BM_ProgettoTelaio(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    DatiTelaio d = Telaio(n);
+    const MaterialiCalcolo m = Materiali();
+    const OpzioniTelaio o = Opzioni();
+    const RisultatiTelaio analisi = AnalizzaTelaio(d, m, o);
+    if (!analisi.Riuscito) {
+        state.SkipWithError(analisi.Messaggio.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        RisultatiTelaio r = analisi;
+        const std::string e = ProgettaTraviTelaio(m, o.Progetto, r);
+        VerificaTraviTelaio(m, r);
+        FerriSuperioriTelaio(m, r);
+        ProgettaPilastriTelaio(m, o.Progetto, r);
+        benchmark::DoNotOptimize(e);
+        benchmark::DoNotOptimize(r.Progetto.FerriRitto);
+    }
+}
+BENCHMARK(BM_ProgettoTelaio)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // The exponent b of t = a nᵇ by least squares on the logarithms.
 double esponente(const std::array<double, 4>& n, const std::array<double, 4>& t) {

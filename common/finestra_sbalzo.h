@@ -13,6 +13,7 @@
 #include "common/cantilevers/calcolo_sbalzo.h"
 #include "common/cantilevers/input_sbalzo.h"
 #include "common/comandi.h"
+#include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -38,6 +39,7 @@ inline constexpr platform::Color kGrigioSbalzo = 14737632;
 
 template <class F, class Dati, class R>
 class FinestraSbalzo : public FinestraModulo<Dati>,
+                       public ControlliPerNome,
                        public ConOpzioneMetodo,
                        public ConOpzioneTensioni,
                        public ConOpzioneCarichi,

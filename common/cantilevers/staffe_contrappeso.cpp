@@ -19,6 +19,7 @@ StaffeContrappeso ProgettaStaffeContrappeso(const IngressoStaffeContrappeso& in)
     StaffeContrappeso r;
     const double d = in.AltezzaUtile;
     r.AreaStaffeNec = 100 * std::fabs(in.Taglio) / (in.SigmaFe * 0.9 * d);
+    if (r.AreaStaffeNec < in.AreaMinima) r.AreaStaffeNec = in.AreaMinima;
     if (!std::isfinite(r.AreaStaffeNec) || in.Bracci <= 0) {
         r.Messaggio = MessaggioNessunDiametro(in.Membro);
         return r;

@@ -24,13 +24,14 @@ struct IngressoStaffeContrappeso {
     double PassoMinStaf = 0;  // the least spacing [cm]
     double AncorUncino = 0;   // the least hook [cm]
     int Bracci = 2;           // legs of one stirrup
+    double AreaMinima = 0;    // the least area per metre whatever the shear [cm²/m]
     std::string Membro;       // named by the message of an exhausted search
 };
 
 struct StaffeContrappeso {
     bool Riuscito = false;
     std::string Messaggio;      // why not, Italian
-    double AreaStaffeNec = 0;   // 100 |V| / (σs 0.9 d) [cm²/m]
+    double AreaStaffeNec = 0;   // 100 |V| / (σs 0.9 d), at least AreaMinima [cm²/m]
     double StaffeAlMetro = 0;   // of the accepted diameter
     int Passo = 0;              // whole cm
     int Diametro = 0;           // Φw [mm]

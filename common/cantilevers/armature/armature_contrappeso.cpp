@@ -5,6 +5,7 @@
 
 #include "common/bars/disposizione_ferri.h"
 #include "common/bars/lunghezza_ferro.h"
+#include "common/bars/righe_ferri.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 
@@ -49,11 +50,11 @@ void EtichetteFerroDiritto(FerriLongTab& f, int i, double lunghezza, double h, d
     f.YEtichettaFi(i) = y1 + ff * h * s;
 }
 
-double RigaFerroSuperiore(double r0, int k, double La) { return r0 - (k - 1) * (20 + La / 2); }
+double RigaFerroSuperiore(double r0, int k, double La, double base) { return r0 - (k - 1) * (base + La / 2); }
 
-double RigaFerroInferiore(double r0, int n_sup, int k, double La) {
-    const double ultima = n_sup > 0 ? RigaFerroSuperiore(r0, n_sup, La) : r0;
-    return ultima - 2 * La - 20 - (k - 1) * (20 + La / 2);
+double RigaFerroInferiore(double r0, int n_sup, int k, double La, double base) {
+    const double ultima = n_sup > 0 ? RigaFerroSuperiore(r0, n_sup, La, base) : r0;
+    return ultima - 2 * La - 20 - (k - 1) * (base + La / 2);
 }
 
 int BloccoStaffeContrappeso(StatoArmature& a, int j, const BloccoContrappeso& b) {
@@ -61,19 +62,7 @@ int BloccoStaffeContrappeso(StatoArmature& a, int j, const BloccoContrappeso& b)
     // The block's number as the row holds it before it is written: 0 in a table just sized.
     a.TipoSelezione = "Staf";
     a.StaffaSel = s.NumPosizioneBlocco(j);
-    s.FontStafNome(j) = "Arial";
-    s.FontStafDim(j) = 8;
-    s.FontPosNomeBlocco(j) = "Arial";
-    s.FontPosDimBlocco(j) = 7;
-    s.FontFiNomeBlocco(j) = "Arial";
-    s.FontFiDimBlocco(j) = 8;
-    s.FontQuoNomeBlocco(j) = "Arial";
-    s.FontQuoDimBlocco(j) = 7;
-    s.FontStafColore(j) = s.FontPosColoreBlocco(j) = s.FontFiColoreBlocco(j) = s.FontQuoColoreBlocco(j) = 0;
-    s.FontStafGrassetto(j) = s.FontPosGrassettoBlocco(j) = s.FontFiGrassettoBlocco(j) = s.FontQuoGrassettoBlocco(j) = false;
-    s.FontStafCorsivo(j) = s.FontPosCorsivoBlocco(j) = s.FontFiCorsivoBlocco(j) = s.FontQuoCorsivoBlocco(j) = false;
-    s.FontStafSottolineato(j) = s.FontPosSottolineatoBlocco(j) = s.FontFiSottolineatoBlocco(j) =
-        s.FontQuoSottolineatoBlocco(j) = false;
+    EtichetteInizialiBlocco(s, j);
     s.TipoBlocco(j) = "centro";
     s.NumPosizioneBlocco(j) = j;
     s.NumVerticiBlocco(j) = 4;

@@ -28,10 +28,11 @@ double FerroDirittoPiegato(FerriLongTab& f, int i, double x1, double x2, double 
 // h the height of "Pos.0" and s the picture's scale.
 void EtichetteFerroDiritto(FerriLongTab& f, int i, double lunghezza, double h, double s, double fp, double ff);
 
-// The rows of the member's bars: the top ones from r0 down by 20 + La/2, the bottom ones 2 La + 20
-// below the last top row (below r0 with no top bars), then by the same pitch.
-double RigaFerroSuperiore(double r0, int k, double La);
-double RigaFerroInferiore(double r0, int n_sup, int k, double La);
+// The rows of the member's bars: the top ones from r0 down by base + La/2, the bottom ones
+// 2 La + 20 below the last top row (below r0 with no top bars), then by the same pitch. The
+// lateral cantilever's joist steps by a base of 20, the corner cantilever's beam by 30.
+double RigaFerroSuperiore(double r0, int k, double La, double base = 20);
+double RigaFerroInferiore(double r0, int n_sup, int k, double La, double base = 20);
 
 // The stirrup block j of a member from x0 + inizio to x0 + fine, its top one cover c below y0 and
 // d deep, spacing `passo`: the block record's defaults and geometry, its position label h above

@@ -14,7 +14,9 @@
 #include "common/finestra_calcolo.h"
 #include "common/plinto/analysis/plinto_dati.h"
 #include "common/plinto/analysis/plinto_input.h"
+#include "common/plinto/analysis/plinto_calcolo.h"
 #include "common/plinto/analysis/plinto_profilo.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 #include "common/plinto/drawings/plinto_anteprima.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -54,6 +56,9 @@ public:
     void AbilitaTerreno();
     // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
     void AttivaCombo();
+
+    // The results of the last run (Riuscito false before one, and after a run that stopped).
+    const RisultatiPlinto& risultati() const { return risultati_; }
 
     // Tabs and frames.
     platform::TabControl SSTab1{*this, "SSTab1", 4};
@@ -122,6 +127,14 @@ protected:
     void interruttori_dai_controlli();
     // The record's materials made the program's working ones.
     void materiali_al_programma();
+    // The run of "Esegui" up to the design (finestra_plinto_esegui.cpp): the earlier result
+    // forgotten, the boxes checked, the module's options block read, the footing run; each
+    // refusal and warning told the user. True, with the results in `risultati_`, for a run whose
+    // design was made; else `risultati_` stays empty.
+    bool CalcolaPlinto();
+    // The run's options from the program's settings and the module's options.
+    OpzioniPlinto OpzioniCalcolo() const;
+    RisultatiPlinto risultati_;
 
 private:
     void crea_controlli();

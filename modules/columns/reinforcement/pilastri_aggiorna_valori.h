@@ -13,7 +13,7 @@ namespace dunor {
 void AggiornaValoriPilastri(std::string_view tipo, int i);
 
 // The stirrups a block of `lunghezza` at spacing `passo` holds: 1 + ⌊lunghezza / passo⌋, at
-// least 1 (1 for a spacing of 0 or less).
+// least 1 (1 for a spacing of 0 or less); the length taken to a millionth of a centimetre.
 int StaffeBloccoPilastri(double lunghezza, double passo);
 
 }  // namespace dunor

@@ -67,6 +67,10 @@ public:
     void VScroll6_Change();
 
     const TelaioPilastri& Telaio() const { return telaio_; }
+    // The frame after a storey's section changed (the scrolls stay).
+    void AggiornaTelaio(const TelaioPilastri& t) { telaio_ = t; }
+    // The units per pixel of the elevation's last drawing.
+    double ScalaPixelFe() const { return elevazione_.ScalaPixelFe; }
     const SezioniPilastri& Sezioni() const { return sezioni_; }
     const ElevazionePilastri& Elevazione() const { return elevazione_; }
     // The number of times a bitmap could not be saved was told (once a run).

@@ -44,7 +44,11 @@ void Pilastri::crea_controlli() {
     SSTab1.SetTabCaption(1, "Dati Pilastrata");
     crea_caselle();
     NascondiVisteRisultati();
-    CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"});
+    // The columns' toolbar ends with "Duplica ferro selezionato", a separator and "Aggiorna
+    // Calcoli", as the wall's does.
+    CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"}, true);
+    BarraArmature.Buttons(9).SetToolTipText("Allinea alla base...");
+    crea_comandi();
     PaginaArmatura.Svuota();
 }
 
@@ -74,6 +78,7 @@ void Pilastri::collega_eventi() {
     };
     Resize = [this] { Form_Resize(); };
     PaginaArmatura.Collega();
+    BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
     // A word left in the tag is looked at again when the window comes to the front.
     Activate = [this, prima = Activate] {
         if (prima) prima();
@@ -157,27 +162,6 @@ void Pilastri::MostraDati() {
     if (caricato) OpzioneMetodo();
     else disponi_per_metodo();
     Anteprima();
-}
-
-void Pilastri::CosaFare() {
-    const std::string parola = Tag();
-    // The tag is emptied first: nothing a word does can leave it to run again.
-    SetTag("");
-    if (parola == "Nuovo") {
-        for (int i = 0; i < Modulo.NumCampi && i < kNumCampiPilastri; ++i) TXT_Dati[i].SetText("");
-    } else if (parola == "Nascondi Controlli") {
-        NascondiControlliPrincipale();
-        SSTab1.SetVisible(false);
-        PaginaArmatura.Nascondi();
-    } else if (parola == "Mostra Armatura") {
-        if (!risultati_.Riuscito) return;
-        PaginaArmatura.SettaggioVistaArmature();
-        PaginaArmatura.VistaSezioni();
-        PaginaArmatura.VistaBarraArm();
-        PaginaArmatura.RidisegnaFerri();
-    } else if (parola == "Chiudi Armatura") {
-        PaginaArmatura.Nascondi();
-    }
 }
 
 void Pilastri::Invia(const std::string& parola) {

@@ -8,9 +8,12 @@
 // the record is always the input in force.
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "common/blocco_materiali.h"
 #include "common/controlli_per_nome.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
 #include "modules/columns/analysis/pilastri_calcolo.h"
 #include "modules/columns/analysis/pilastri_dati.h"
@@ -35,7 +38,8 @@ class Pilastri final : public FinestraModulo<DatiPilastri>,
                        public ConOpzioneMetodo,
                        public ConOpzioneTensioni,
                        public ConAnteprimaSegnata<kAnteprimaPilastriNessuna>,
-                       public ConAggiornaValori {
+                       public ConAggiornaValori,
+                       public ConSalvaConfigFerri {
 public:
     explicit Pilastri(platform::MdiForm& principale);
 
@@ -55,6 +59,22 @@ public:
     void Anteprima(int casella) override;
     // A bar group's or stirrup block's length and label, before the painter draws it.
     void AggiornaValori(const std::string& tipo, int indice) override;
+    // The body of the ".arm" file after its two header lines.
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+
+    // The reinforcement toolbar (pilastri_barra_armature.cpp): a click on button 1 … 28, the
+    // project's ".arm" file, loading and saving it. The save writes only the bars: the
+    // project's own unsaved changes stay unsaved.
+    void BarraArmature_ButtonClick(int indice);
+    std::string FileArmatura() const;
+    bool SalvaArmatura();
+    void CaricaArmatura();
+    // The section dialog of a storey for "ModificaSez": given the section's base and height,
+    // leaves in them what the user chose; false when the dialog was cancelled. Unset, the word
+    // changes nothing.
+    std::function<bool(double& base, double& altezza)> DialogoSezione;
+    // The last refusal of a bar or block word, also on the status bar (empty after a word done).
+    const std::string& UltimoRifiuto() const { return ultimo_rifiuto_; }
 
     // The input in force, and the measures of the last sketch drawn (empty while the preview
     // is off).
@@ -151,8 +171,24 @@ private:
     void mostra_armatura();
     void Invia(const std::string& parola);
 
+    // The command table of CosaFare (pilastri_comandi.cpp), made once.
+    void crea_comandi();
+    void parola_ferri(const std::string& parola);
+    void modifica_sezione();
+    // Drawing words without a current construction sheet: "Disegno", "DXF" and "Stampa
+    // Disegno" say why; true when the word is to do nothing more.
+    bool tavola_non_disponibile(const std::string& parola);
+    // The selection's vertices marked on the elevation after a toolbar button.
+    void evidenzia_selezione();
+
     MisureAnteprimaPilastri ultima_anteprima_;
     StatoPilastrata risultati_;
+    std::unordered_map<std::string, std::function<void()>> comandi_;
+    std::string ultimo_rifiuto_;
+    // The construction sheet of the stack is not drawn yet: no sheet is ever current.
+    bool tavola_pronta_ = false;
+    StoriaZoom zoom_;
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_, "11"};
 };
 
 }  // namespace dunor

@@ -1,13 +1,14 @@
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_predisposizione.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <numbers>
 #include <string>
 
 #include "common/bars/disposizione_ferri.h"
+#include "common/cantilevers/armature/armature_contrappeso.h"
 #include "common/bars/lunghezza_ferro.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_sezione_cursore.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 
@@ -18,25 +19,9 @@ namespace {
 constexpr double kR2 = std::numbers::sqrt2;
 constexpr const char* kTabellaPiena = "Tabella dei ferri piena: la disposizione automatica si ferma qui.";
 
-// The layout's step between stacked bars of the beam and of the slab.
-double PassoTrave(const DatiArmatureSbalzoAng& d) { return 30 + d.AncorL / 2; }
+// The pitch base of the beam's stacked bars (30 + AncorL/2) and the step of the slab's.
+constexpr double kBasePassoTrave = 30;
 double PassoSbalzo(const DatiArmatureSbalzoAng& d) { return 70 + d.AncorL; }
-
-// The total length of bar i: its legs, anchorages and end bends.
-double LunghezzaTotale(const FerriLongTab& f, int i) {
-    return f.LunghezzaFerro(i) + f.LancSin(i) + f.LancDes(i) + std::hypot(f.DeltaXSin(i), f.DeltaYSin(i)) +
-           std::hypot(f.DeltaXDes(i), f.DeltaYDes(i));
-}
-
-// What the labels are centred on: "2f10", "   L=" and the length.
-std::string Campione(double totale) { return "2f10" + std::string(kMarcatoreLunghezza) + rt::format_number(totale, "0"); }
-
-// The label text of bar i.
-double Etichetta(FerriLongTab& f, int i) {
-    const double totale = LunghezzaTotale(f, i);
-    f.TestoFerro(i) = TestoFerroLunghezza(f.NumFerriGruppo(i), f.Diametro(i), totale);
-    return totale;
-}
 
 bool NuovoFerro(StatoArmature& a) {
     if (a.NumFerri + 1 > a.Ferri.Capacita()) return false;
@@ -44,22 +29,30 @@ bool NuovoFerro(StatoArmature& a) {
     return true;
 }
 
-// A straight bar of the beam at level y from x1 to x2 with end legs dy (−AncorL down, +AncorL up).
+// The labels of straight bar i of the beam, its length and text first: the position label 0.9 TH
+// above it divided by the picture's scale, the count label centred by the sample's characters
+// times the scale, fattore_y_etichetta TH above divided by the scale.
+void EtichetteTrave(FerriLongTab& f, const TelaioArmatureSbalzoAng& t, int i, double fattore_y_etichetta) {
+    const double x1 = f.XVertice(i, 1), x2 = f.XVertice(i, 2), y = f.YVertice(i, 1);
+    f.XEtichettaPos(i) = x1 + 3;
+    f.YEtichettaPos(i) = y + 0.9 * t.TH6() / t.ScalaPicArm6;
+    const double totale = LunghezzaEtichettaFerro(f, i);
+    f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - static_cast<double>(CampioneEtichetta(totale).size()) * t.ScalaPicArm6 / 2;
+    f.YEtichettaFi(i) = y + fattore_y_etichetta * t.TH6() / t.ScalaPicArm6;
+}
+
+// A straight bar of the beam at level y from x1 to x2 with end legs dy, its labels placed: the
+// re-layout's, which keeps the bar's count, diameter and end codes.
 void DirittoTrave(FerriLongTab& f, const TelaioArmatureSbalzoAng& t, int i, double x1, double x2, double y, double dy,
                   double fattore_y_etichetta) {
     f.XVertice(i, 1) = x1;
     f.XVertice(i, 2) = x2;
     f.YVertice(i, 1) = f.YVertice(i, 2) = y;
     f.DeltaYSin(i) = f.DeltaYDes(i) = dy;
-    f.LunghezzaFerro(i) = x2 - x1;
-    f.XEtichettaPos(i) = x1 + 3;
-    f.YEtichettaPos(i) = y + 0.9 * t.TH6() / t.ScalaPicArm6;
-    const double totale = Etichetta(f, i);
-    f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - static_cast<double>(Campione(totale).size()) * t.ScalaPicArm6 / 2;
-    f.YEtichettaFi(i) = y + fattore_y_etichetta * t.TH6() / t.ScalaPicArm6;
+    EtichetteTrave(f, t, i, fattore_y_etichetta);
 }
 
-// The vertices and length of U-bar i of upper leg Lk at level y.
+// The vertices of U-bar i of upper leg Lk at level y.
 void VerticiMolla(FerriLongTab& f, const TelaioArmatureSbalzoAng& t, int i, double Lk, double y, double Bc, double hs) {
     const double Xs = t.XOrigineFeSbalzo;
     f.XVertice(i, 1) = Xs + Lk;
@@ -70,7 +63,6 @@ void VerticiMolla(FerriLongTab& f, const TelaioArmatureSbalzoAng& t, int i, doub
     f.YVertice(i, 3) = y - hs;
     f.XVertice(i, 4) = Xs + Lk - 2 * Bc;
     f.YVertice(i, 4) = y - hs;
-    f.LunghezzaFerro(i) = (f.XVertice(i, 1) - f.XVertice(i, 2)) + hs + (f.XVertice(i, 4) - f.XVertice(i, 3));
 }
 
 void Telaio(TelaioArmatureSbalzoAng& t, const RisultatiSbalzoAng& r, const DatiArmatureSbalzoAng& d) {
@@ -110,41 +102,6 @@ double LunghezzaStaffaSbalzoAng(int bracci, double Bc, double h, double c, doubl
     return 0;
 }
 
-void SezioneAlCursoreSbalzoAng(StatoArmature& a, double X, double Bc, double AltezzaInternaTrave, double r) {
-    FerriLongTab& f = a.Ferri;
-    const int righe = std::min(a.NumFerri, f.Capacita());
-    const int posti = static_cast<int>(f.XSezioneFerro.ubound(2));
-    int nT = 0, nB = 0;
-    for (int i = 1; i <= righe; ++i) {
-        for (int k = 1; k <= f.NumFerriGruppo(i) && k <= posti; ++k) f.XSezioneFerro(i, k) = f.YSezioneFerro(i, k) = 999;
-        const std::string kind = rt::trim(f.TipoFerro(i).str());
-        if (kind != "dir_sup" && kind != "dir_inf") continue;
-        for (int s = 1; s < f.NumVertici(i); ++s) {
-            const double x1 = std::min(f.XVertice(i, s), f.XVertice(i, s + 1));
-            const double x2 = std::max(f.XVertice(i, s), f.XVertice(i, s + 1));
-            if (X < x1 || X > x2) continue;
-            for (int k = 1; k <= f.NumFerriGruppo(i) && k <= posti; ++k)
-                f.YSezioneFerro(i, k) = kind == "dir_sup" ? -r : r - AltezzaInternaTrave;
-            (kind == "dir_sup" ? nT : nB) += f.NumFerriGruppo(i);
-        }
-    }
-    const double largo = Bc - 2 * 2 - 2 * r;
-    const double ST = nT > 2 ? largo / (nT - 1) : largo, SB = nB > 2 ? largo / (nB - 1) : largo;
-    int visti_sup = 0, visti_inf = 0;
-    for (int i = 1; i <= righe; ++i) {
-        const std::string kind = rt::trim(f.TipoFerro(i).str());
-        const bool sup = kind == "dir_sup";
-        if (!sup && kind != "dir_inf") continue;
-        for (int k = 1; k <= f.NumFerriGruppo(i) && k <= posti; ++k) {
-            if (f.YSezioneFerro(i, k) == 999) continue;
-            int& visti = sup ? visti_sup : visti_inf;
-            const double passo = sup ? ST : SB;
-            ++visti;
-            f.XSezioneFerro(i, k) = visti == 1 ? r : visti == 2 ? Bc - 4 - r : (visti - 2) * passo + r;
-        }
-    }
-}
-
 std::string PredisposizioneFerriSbalzoAng(StatoArmature& a, TelaioArmatureSbalzoAng& t, const RisultatiSbalzoAng& r,
                                           const DatiArmatureSbalzoAng& d) {
     a.Ferri.Dimensiona(kMaxFerriSbalzoAng, 6);
@@ -158,42 +115,33 @@ std::string PredisposizioneFerriSbalzoAng(StatoArmature& a, TelaioArmatureSbalzo
     TraveArmatureSbalzoAng g{L, r.AltezzaInternaTrave, c, d.AncStaf, static_cast<double>(r.PassoStaffe)};
     const double X0 = t.XInizioTrave;
     const double Yt1 = MultiploCinque(t.YSommitaTrave - d.AltezzaSolaio - 10 * t.ScalaPicArm6) - 10;
-
-    // The beam's top bars, overhanging from P for the first down to Q for the last.
-    double livello = Yt1 - 2 * d.AncorL - 20;
-    int n = 0, fi = 0;
+    // The beam's top bars, overhanging from P for the first down to Q for the last; legs down.
+    int n = 0, fi = 0, n_sup = 0;
     if (LeggiGruppo(r.FerriSupTrave, n, fi)) {
         const double P = ProlungamentoSupSbalzoAng(Bc, d.BaseTraveBordo, c);
         const double passo = n > 1 ? (Bc - 2 * c) / (n - 1) : 0;
+        n_sup = n;
         for (int k = 1; k <= n; ++k) {
             if (!NuovoFerro(a)) return kTabellaPiena;
             const int i = a.NumFerri;
+            const double y = RigaFerroSuperiore(Yt1, k, d.AncorL, kBasePassoTrave);
             LeggiFerroSbalzoAng(a, t, g, "dir_sup", Yt1);
-            f.NumFerriGruppo(i) = 1;
-            f.Diametro(i) = fi;
-            f.LancSin(i) = f.LancDes(i) = 0;
-            f.DeltaXSin(i) = f.DeltaXDes(i) = 0;
-            f.EstremoSin(i) = f.EstremoDes(i) = 270;
-            const double y = Yt1 - (k - 1) * PassoTrave(d);
-            DirittoTrave(f, t, i, X0 - P + (k - 1) * passo, X0 + L + P - (k - 1) * passo, y, -d.AncorL, 1.3);
-            livello = y - 2 * d.AncorL - 20;
+            FerroDirittoPiegato(f, i, X0 - P + (k - 1) * passo, X0 + L + P - (k - 1) * passo, y, -d.AncorL, fi);
+            f.EstremoSin(i) = f.EstremoDes(i) = 270;  // the top bars' legs point down, even when nil
+            EtichetteTrave(f, t, i, 1.3);
         }
     }
-    // The bottom bars, from Q for the first up to P for the last.
+    // The bottom bars, from Q for the first up to P for the last; legs up.
     if (LeggiGruppo(r.FerriInfTrave, n, fi)) {
         const double Q = ProlungamentoInfSbalzoAng(Bc, d.BaseTraveBordo, c);
         const double passo = n > 1 ? (Bc - 2 * c) / (n - 1) : 0;
         for (int k = 1; k <= n; ++k) {
             if (!NuovoFerro(a)) return kTabellaPiena;
             const int i = a.NumFerri;
-            const double y = livello - (k - 1) * PassoTrave(d);
+            const double y = RigaFerroInferiore(Yt1, n_sup, k, d.AncorL, kBasePassoTrave);
             LeggiFerroSbalzoAng(a, t, g, "dir_inf", y);
-            f.NumFerriGruppo(i) = 1;
-            f.Diametro(i) = fi;
-            f.LancSin(i) = f.LancDes(i) = 0;
-            f.DeltaXSin(i) = f.DeltaXDes(i) = 0;
-            f.EstremoSin(i) = f.EstremoDes(i) = 90;
-            DirittoTrave(f, t, i, X0 - Q - (k - 1) * passo, X0 + L + Q + (k - 1) * passo, y, d.AncorL, 1.3);
+            FerroDirittoPiegato(f, i, X0 - Q - (k - 1) * passo, X0 + L + Q + (k - 1) * passo, y, d.AncorL, fi);
+            EtichetteTrave(f, t, i, 1.3);
         }
     }
     // The slab's U-bars: the upper leg Lk, the lower one shorter by twice the beam's width.
@@ -215,8 +163,8 @@ std::string PredisposizioneFerriSbalzoAng(StatoArmature& a, TelaioArmatureSbalzo
             const double x1 = f.XVertice(i, 1), x2 = f.XVertice(i, 2), y1 = f.YVertice(i, 1);
             f.XEtichettaPos(i) = x1 - t.TW5("Pos.0") - 8;
             f.YEtichettaPos(i) = y1 + t.TH5();
-            const double totale = Etichetta(f, i);
-            f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - t.TW5(Campione(totale)) / 2;
+            const double totale = LunghezzaEtichettaFerro(f, i);
+            f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - t.TW5(CampioneEtichetta(totale)) / 2;
             f.YEtichettaFi(i) = y1 + 1.3 * t.TH5();
         }
     }
@@ -228,15 +176,17 @@ std::string PredisposizioneFerriSbalzoAng(StatoArmature& a, TelaioArmatureSbalzo
     if (a.NumStaffe + 1 > a.Staffe.Capacita()) return kTabellaPiena;
     const int j = ++a.NumStaffe;
     StaffeTab& st = a.Staffe;
+    BloccoContrappeso b;
+    b.x0 = X0, b.y0 = t.YSommitaTrave, b.inizio = P, b.fine = L - P;
+    b.copriferro = c, b.altezza = r.AltezzaInternaTrave, b.passo = s, b.gancio = d.AncStaf;
+    b.diametro = r.DiametroStaffe;
+    b.h = t.TH6();
+    BloccoStaffeContrappeso(a, j, b);
     st.DistPrimaStaffa(j) = (Lb - s * (ns - 1)) / 2;
-    LeggiFerroSbalzoAng(a, t, g, "centro", 0, P, L - P);
-    st.FiBloc(j) = r.DiametroStaffe;
     st.BracBloc(j) = r.NumBracciStaffe;
     const double x1 = st.XVerticeBlocco(j, 1), x2 = st.XVerticeBlocco(j, 2);
     st.XEtichettaBlocco(j) = x1 + (x2 - x1) / 2 - 9 * t.ScalaPicArm6 / 2;
     st.YEtichettaBlocco(j) = st.YVerticeBlocco(j, 3);
-    st.TestoBlocco(j) = std::to_string(ns) + " " + std::string(rt::kDiameterSign) + std::to_string(st.FiBloc(j)) + "/" +
-                        rt::format_number(s, "0") + "\"";
     st.LunghezzaStaffa(j) =
         LunghezzaStaffaSbalzoAng(st.BracBloc(j), Bc, r.AltezzaInternaTrave, c, st.LancStaf(j), d.AltezzaSolaio);
     // The section view's cut, where the editor's pointer is first placed.
@@ -253,13 +203,13 @@ void RiconfiguraFerriSbalzoAng(StatoArmature& a, const TelaioArmatureSbalzoAng& 
     const auto esiste = [&](int i) { return i >= 1 && i <= a.NumFerri && i <= f.Capacita(); };
     const double P = ProlungamentoSupSbalzoAng(Bc, d.BaseTraveBordo, c);
     const double rs = NS > 1 ? (Bc - 2 * c) / (NS - 1) : 0;
-    double livello = -180 - 2 * d.AncorL - 20;
+    int n_sup = 0;
     for (int k = 1; k <= NS; ++k) {
         if (!esiste(k)) break;
         a.TipoSelezione = "Long";
-        const double y = -180 - (k - 1) * PassoTrave(d);
+        const double y = RigaFerroSuperiore(-180, k, d.AncorL, kBasePassoTrave);
         DirittoTrave(f, t, k, X0 - P + (k - 1) * rs, X0 + Lc + P - (k - 1) * rs, y, -d.AncorL, 1.2);
-        livello = y - 2 * d.AncorL - 20;
+        n_sup = k;
     }
     const double Q = ProlungamentoInfSbalzoAng(Bc, d.BaseTraveBordo, c);
     const double ri = NI > 1 ? (Bc - 2 * c) / (NI - 1) : 0;
@@ -268,8 +218,8 @@ void RiconfiguraFerriSbalzoAng(StatoArmature& a, const TelaioArmatureSbalzoAng& 
         if (!esiste(i)) break;
         a.TipoSelezione = "Long";
         f.EstremoSin(i) = f.EstremoDes(i) = 90;
-        DirittoTrave(f, t, i, X0 - Q - (k - 1) * ri, X0 + Lc + Q + (k - 1) * ri, livello - (k - 1) * PassoTrave(d),
-                     d.AncorL, 1.2);
+        DirittoTrave(f, t, i, X0 - Q - (k - 1) * ri, X0 + Lc + Q + (k - 1) * ri,
+                     RigaFerroInferiore(-180, n_sup, k, d.AncorL, kBasePassoTrave), d.AncorL, 1.2);
     }
     fan = VentaglioSbalzoAng(v);
     const int nm = v.N / 2 + 1;
@@ -284,8 +234,8 @@ void RiconfiguraFerriSbalzoAng(StatoArmature& a, const TelaioArmatureSbalzoAng& 
         const double x1 = f.XVertice(i, 1), x2 = f.XVertice(i, 2), y1 = f.YVertice(i, 1);
         f.XEtichettaPos(i) = x1 - 2 * t.TW5("Pos.0") / t.ScalaPicArm5;
         f.YEtichettaPos(i) = y1 + 1.5 * t.TH5() / t.ScalaPicArm5;
-        const double totale = Etichetta(f, i);
-        f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - t.TW5(Campione(totale)) / t.ScalaPicArm5;
+        const double totale = LunghezzaEtichettaFerro(f, i);
+        f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - t.TW5(CampioneEtichetta(totale)) / t.ScalaPicArm5;
         f.YEtichettaFi(i) = y1 + 1.8 * t.TH5() / t.ScalaPicArm5;
     }
 }

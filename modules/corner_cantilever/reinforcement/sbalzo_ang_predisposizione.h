@@ -40,12 +40,6 @@ double ProlungamentoInfSbalzoAng(double Bc, double Bb, double c);
 // else 4/3 (Bc − 2c) + 2 h + 2 hook. Another count: none (0).
 double LunghezzaStaffaSbalzoAng(int bracci, double Bc, double h, double c, double gancio, double AltezzaSolaio);
 
-// The section of the beam at abscissa X of PicArm6 into XSezioneFerro and YSezioneFerro of
-// every bar (999 where the bar is not cut): the top bars at −r, the bottom ones at r − H′, the
-// first two of each layer at the corners of a width Bc less 2 cm each side, the others evenly
-// between; the slab's bars are not cut. r is the dot's radius (1 cm).
-void SezioneAlCursoreSbalzoAng(StatoArmature& a, double X, double Bc, double AltezzaInternaTrave, double r = 1);
-
 // The layout after a run: dimensions and empties both tables, clears the selection, sets the
 // frame t, then the records from the results r. Returns "" or, when a table is full, the message
 // that ends the layout (the records made so far stay).

@@ -1,5 +1,11 @@
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
 
+#include "common/comandi.h"
+#include "common/drawing/snap.h"
+#include "common/stato_mouse.h"
+#include "platform/ui/constants.h"
+#include "runtime/numbers.h"
+
 namespace dunor {
 
 SbalzoAng::SbalzoAng(platform::MdiForm& principale) : FinestraSbalzo(principale, "SbalzoAng") {
@@ -11,6 +17,37 @@ SbalzoAng::SbalzoAng(platform::MdiForm& principale) : FinestraSbalzo(principale,
     NascondiVisteRisultati();
     collega_eventi_comuni();
     DatiIniziali();
+    PaginaArmatura.Collega();
+    chkSnap.Click = [this] { chkSnap_Click(); };
+    txt_snap.KeyPress = [this](int& k) { txt_snap_KeyPress(k); };
+}
+
+void SbalzoAng::CosaFare() {
+    const std::string parola = Tag();
+    if (parola == "Chiudi Armatura") {
+        SetTag("");
+        PaginaArmatura.Nascondi();
+        SSTab1.SetVisible(true);
+        return;
+    }
+    if (parola == "Mostra Armatura") {
+        SetTag("");
+        if (Calcolo.CalcoloEseguito()) PaginaArmatura.Mostra();
+        return;
+    }
+    FinestraSbalzo::CosaFare();
+}
+
+void SbalzoAng::chkSnap_Click() {
+    const bool on = chkSnap.Value() == platform::vbChecked;
+    txt_snap.SetEnabled(on);
+    txt_snap.SetBackColor(on ? BackColor() : platform::RGB(224, 224, 224));
+    Mouse.StatoSnap = on ? "SNAP ON" : "SNAP OFF";
+    ScriviPannello(5, Mouse.StatoSnap);
+}
+
+void SbalzoAng::txt_snap_KeyPress(int& KeyAscii) {
+    KeyAscii = FiltroTastoSnap(txt_snap.Text(), txt_snap.SelStart(), KeyAscii, rt::decimal_separator());
 }
 
 }  // namespace dunor

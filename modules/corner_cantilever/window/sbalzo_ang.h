@@ -15,6 +15,8 @@
 #include "modules/corner_cantilever/analysis/sbalzo_ang_risultati.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_anteprima.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_leggi_ferro.h"
+#include "modules/corner_cantilever/window/sbalzo_ang_pagina_armatura.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -103,14 +105,30 @@ public:
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
 
     // What the callers find by name on every calculation window.
-    platform::PictureBox Picture1{*this, "Picture1"};
-    platform::HScrollBar HScroll1{*this, "HScroll1"};
-    platform::VScrollBar VScroll1{*this, "VScroll1"};
-    platform::RichTextBox RTBox{*this, "RTBox"};
-    platform::PictureBox PicTop{*this, "PicTop"};
-    platform::PictureBox PicLef{*this, "PicLef"};
+    CreaControlliPerNome controlli_per_nome_{*this};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
+
+    // The reinforcement page a run opens (window/sbalzo_ang_pagina_armatura.*).
+    platform::PictureBox PicArm3{*this, "PicArm3"};
+    platform::PictureBox PicArm1{*this, "PicArm1"};
+    platform::PictureBox PicArm2{*this, "PicArm2"};
+    platform::PictureBox PicArm4{*this, "PicArm4"};
+    platform::PictureBox PicArm5{*this, "PicArm5"};
+    platform::PictureBox PicArm6{*this, "PicArm6"};
+    platform::VScrollBar VScroll5{*this, "VScroll5"};
+    platform::VScrollBar VScroll6{*this, "VScroll6"};
+    platform::Toolbar BarraArmature{PicArm3, "BarraArmature"};
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 3};
+    PaginaArmaturaSbalzoAng PaginaArmatura{*this,
+                                           {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, VScroll5, VScroll6,
+                                            Separatore, SSTab1, &BarraArmature}};
+    // "Chiudi Armatura" hides the reinforcement page and shows the tabs again; "Mostra Armatura"
+    // shows the page of the run that stands. The other words go to the cantilevers' window.
+    void CosaFare() override;
+    // The snap box of the toolbar strip.
+    void chkSnap_Click();
+    void txt_snap_KeyPress(int& KeyAscii);
 
 private:
     friend class FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng>;

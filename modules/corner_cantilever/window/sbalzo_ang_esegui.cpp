@@ -80,6 +80,7 @@ void SbalzoAng::Esegui() {
         risultati_ = RisultatiSbalzoAng{};
         Calcolo.Scarta();
         scarta_armature();
+        PaginaArmatura.Svuota();
         platform::MsgBox(v->messaggio, platform::vbExclamation, Caption());
         mostra_casella(v->casella, v->scheda);
         return;
@@ -96,6 +97,7 @@ void SbalzoAng::Esegui() {
         risultati_ = RisultatiSbalzoAng{};
         Calcolo.Scarta();
         scarta_armature();
+        PaginaArmatura.Svuota();
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
@@ -114,6 +116,7 @@ void SbalzoAng::Esegui() {
     const std::string pieno = PredisposizioneFerriSbalzoAng(Armature, telaio_, risultati_, d);
     if (!pieno.empty()) platform::MsgBox(pieno, platform::vbExclamation, Caption());
     Calcolo.Eseguito();
+    PaginaArmatura.DopoCalcolo(dati_, opzioni_del_programma().Lateriz, OpzioniModulo.Cordolo, risultati_, telaio_);
 
     // The reinforcement command, its button down and the other views closed; the report and the
     // drawings wait for the re-check.

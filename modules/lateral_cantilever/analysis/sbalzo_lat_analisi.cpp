@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/cantilevers/fattori_carico.h"
+#include "common/cantilevers/ripartitori.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_contrappeso.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_travetto.h"
 #include "runtime/errors.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
 
 namespace dunor {
 
@@ -24,11 +24,11 @@ RisultatiSbalzoLat fallita(std::string messaggio) {
 
 // Factors, design loads and the combination ratios into r.
 void carichi(const DatiSbalzoLat& d, const OpzioniSbalzoLat& o, RisultatiSbalzoLat& r) {
-    if (d.MetodoCalcolo == 1) {
-        r.GammaG1 = d.FavorevoleG1 == 1 ? 1.0 : 1.3;
-        r.GammaG2 = d.FavorevoleG1 == 1 ? 0.8 : 1.5;
-        r.GammaQ = d.FavorevoleQ == 1 ? 0.0 : 1.5;
-    }
+    // G1's "Favorevole" box governs both permanent loads.
+    const FattoriCaricoSbalzo f = FattoriCaricoSbalzoDa(d.MetodoCalcolo == 1, d.FavorevoleG1 == 1, d.FavorevoleQ == 1);
+    r.GammaG1 = f.G1;
+    r.GammaG2 = f.G2;
+    r.GammaQ = f.Q;
     r.CaricoG1 = d.CaricoG1;
     r.CaricoG2 = d.CaricoG2;
     r.CaricoQ = d.CaricoQ;
@@ -36,11 +36,11 @@ void carichi(const DatiSbalzoLat& d, const OpzioniSbalzoLat& o, RisultatiSbalzoL
     r.CaricoG2Calcolo = r.GammaG2 * d.CaricoG2;
     r.CaricoQCalcolo = r.GammaQ * d.CaricoQ;
     const double qd = r.CaricoTotaleCalcolo = r.CaricoQCalcolo + r.CaricoG2Calcolo + r.CaricoG1Calcolo;
-    if (qd == 0) return;
-    const double gk = d.CaricoG1 + d.CaricoG2;
-    r.CoeffRara = (gk + d.CaricoQ) / qd;
-    r.CoeffFrequente = (gk + o.Psi1 * d.CaricoQ) / qd;
-    r.CoeffQP = (gk + o.Psi2 * d.CaricoQ) / qd;
+    const auto k = RapportiCombinazioneSbalzoDa(d.CaricoG1, d.CaricoG2, d.CaricoQ, qd, o.Psi1, o.Psi2);
+    if (!k) return;
+    r.CoeffRara = k->Rara;
+    r.CoeffFrequente = k->Frequente;
+    r.CoeffQP = k->QuasiPermanente;
 }
 
 RisultatiSbalzoLat esegui(const DatiSbalzoLat& d, const MaterialiCalcolo& m, const OpzioniSbalzoLat& o) {
@@ -76,16 +76,23 @@ RisultatiSbalzoLat esegui(const DatiSbalzoLat& d, const MaterialiCalcolo& m, con
     if (!ProgettaContrappesoSbalzoLat(d, o, r)) return fallita(r.Messaggio);
 
     VerificaTravettoSbalzoLat(d, AreaFerri(r.FerroSingoloSbalzo), AreaFerri(r.FerriSbalzo), r);
-    VerificaContrappesoSbalzoLat(d, AreaFerri(r.FerriInfTrave), r.DiametroFerriInfTrave, AreaFerri(r.FerriSupTrave),
-                                 r.DiametroFerriTrave, r.NumBracciStaffe * AreaFerro(r.DiametroStaffeTravetto),
-                                 r.PassoStaffe, r);
+    VerificaContrappesoSbalzoLat(d, AreaFerri(r.FerriInfTrave), AreaFerri(r.FerriSupTrave), r.DiametroFerriTrave,
+                                 r.NumBracciStaffe, r.DiametroStaffeTravetto, r.PassoStaffe, r);
 
     if (!r.Messaggio.empty()) return fallita(kDatiInutilizzabili);
-    if (!CercaRipartitoriSbalzoLat(r.AreaFerroTravettoNec, d.InterasseTravetti, o.FiMinRipart, r.DiametroRipartizione,
-                                   r.PassoRipartizione))
-        return fallita(std::string(kNessunDiametroSbalzoLat) + " (ripartitori dello sbalzo)");
-    r.FerriRipartizione = std::string(rt::kDiameterSign) + std::to_string(r.DiametroRipartizione) + "/" +
-                          std::to_string(r.PassoRipartizione) + " cm";
+    IngressoRipartitori ir;
+    ir.CaricoCalcolo = r.CaricoTotaleCalcolo;
+    ir.Luce = d.LuceSbalzo;
+    ir.Interasse = d.InterasseTravetti;
+    ir.SigmaFe = ssa;
+    ir.AltezzaUtile = d.AltezzaSbalzo - d.Copriferro;
+    ir.FiMinRipart = o.FiMinRipart;
+    ir.Membro = "ripartitori dello sbalzo";
+    const Ripartitori rp = ProgettaRipartitori(ir);
+    if (!rp.Riuscito) return fallita(rp.Messaggio);
+    r.DiametroRipartizione = rp.Diametro;
+    r.PassoRipartizione = rp.Passo;
+    r.FerriRipartizione = rp.Testo;
     r.Riuscito = true;
     return r;
 }
@@ -93,17 +100,6 @@ RisultatiSbalzoLat esegui(const DatiSbalzoLat& d, const MaterialiCalcolo& m, con
 bool finito(double v) { return std::isfinite(v); }
 
 }  // namespace
-
-bool CercaRipartitoriSbalzoLat(double Asj, double i, int FiMinRipart, int& fi, int& passo) {
-    for (fi = FiMinRipart; fi <= kFiMaxSbalzoLat; fi += 2) {
-        const double s = 100 * AreaFerro(fi) / (0.2 * Asj * 100 / i);
-        passo = s >= 32000 ? 30 : rt::cint(s);
-        passo -= passo % 5;
-        if (passo > 30) passo = 30;
-        if (passo >= 15) return true;
-    }
-    return false;
-}
 
 RisultatiSbalzoLat AnalisiSbalzoLat(const DatiSbalzoLat& d, const MaterialiCalcolo& m, const OpzioniSbalzoLat& o) {
     try {

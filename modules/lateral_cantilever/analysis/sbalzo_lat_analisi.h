@@ -15,9 +15,4 @@ namespace dunor {
 
 RisultatiSbalzoLat AnalisiSbalzoLat(const DatiSbalzoLat& d, const MaterialiCalcolo& m, const OpzioniSbalzoLat& o);
 
-// The distribution bars for the strip's required area Asj over the spacing i: from FiMinRipart
-// up, the spacing CInt(100 A(Φr) / (0.2 Asj 100/i)) down to a multiple of 5, at most 30, while
-// under 15 the next diameter. False when the diameter passes 30.
-bool CercaRipartitoriSbalzoLat(double Asj, double i, int FiMinRipart, int& fi, int& passo);
-
 }  // namespace dunor

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "common/bar_areas/stringhe_ferri.h"
-#include "common/sections/sezione_slu.h"
-#include "common/service/taglio.h"
-#include "common/service/tensioni.h"
+#include "common/cantilevers/staffe_contrappeso.h"
+#include "common/cantilevers/verifiche_contrappeso.h"
 #include "common/util/vettori.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -33,34 +31,6 @@ std::string fallito(RisultatiSbalzoLat& r, const char* membro) {
 }
 
 }  // namespace
-
-bool CercaStaffeSbalzoLat(double Anec, double d, int FiPrinc, const OpzioniSbalzoLat& o, StaffeSbalzoLat& s) {
-    int fi = o.FiMinStaf;
-    // The diameters of the passes that raised it (d0 the first) and their spacings.
-    std::vector<int> diametri{fi};
-    std::vector<double> passi;
-    int ripetuti = 0;
-    while (fi <= kFiMaxSbalzoLat) {
-        double passo = 100 / (Anec / (2 * AreaFerro(fi)));
-        if (passo > 0.8 * d) passo = rt::cint(0.8 * d);
-        if (passo > 30) passo = 30;
-        if (passo > 12.0 * FiPrinc / 10) passo = rt::cint(12.0 * FiPrinc / 10);
-        if (passo >= o.PassoMinStaf) {
-            s = {fi, passo};
-            return true;
-        }
-        fi += 2;
-        diametri.push_back(fi);
-        if (!passi.empty() && passo == passi.back()) ++ripetuti;
-        passi.push_back(passo);
-        if (ripetuti == 3) {
-            const std::size_t j = diametri.size() - 1;
-            s = {diametri[j - 4], passo};
-            return true;
-        }
-    }
-    return false;
-}
 
 bool ProgettaContrappesoSbalzoLat(const DatiSbalzoLat& d, const OpzioniSbalzoLat& o, RisultatiSbalzoLat& r) {
     const double i = d.InterasseTravetti, hs = d.AltezzaSolaio, c = d.Copriferro, F = d.FasciaPiena;
@@ -111,64 +81,71 @@ bool ProgettaContrappesoSbalzoLat(const DatiSbalzoLat& d, const OpzioniSbalzoLat
 
     // Stirrups for the shear next to the edge beam, at least the minimum of the joist's width.
     const double b = r.BaseTraveContrappeso;
-    r.AreaStaffeNec = std::max(100 * r.TaglioTraveContrappeso / (sigma_sa * 0.9 * dc), 0.1 * b * (1 + 0.15 * dc / b));
-    StaffeSbalzoLat st;
-    if (!CercaStaffeSbalzoLat(r.AreaStaffeNec, dc, r.DiametroFerriTrave, o, st)) {
-        fallito(r, "staffe del travetto di contrappeso");
+    IngressoStaffeContrappeso in;
+    in.Taglio = r.TaglioTraveContrappeso;
+    in.SigmaFe = sigma_sa;
+    in.AltezzaUtile = dc;
+    in.FiPrincipale = r.DiametroFerriTrave;
+    in.FiMinStaf = o.FiMinStaf;
+    in.PassoMinStaf = o.PassoMinStaf;
+    in.AncorUncino = o.AncorUncino;
+    in.Bracci = r.NumBracciStaffe;
+    in.AreaMinima = 0.1 * b * (1 + 0.15 * dc / b);
+    in.Membro = "staffe del travetto di contrappeso";
+    const StaffeContrappeso st = ProgettaStaffeContrappeso(in);
+    r.AreaStaffeNec = st.AreaStaffeNec;
+    // A spacing that rounds to nothing lays no stirrups: the run says so rather than pass it on.
+    if (!st.Riuscito || st.Passo <= 0) {
+        r.Messaggio = MessaggioNessunDiametro(in.Membro);
         return false;
     }
     r.DiametroStaffeTravetto = st.Diametro;
-    r.PassoStaffe = static_cast<int>(rt::fix(st.Passo));
-    // A spacing that rounds to nothing lays no stirrups: the run says so rather than pass it on.
-    if (r.PassoStaffe <= 0) {
-        fallito(r, "staffe del travetto di contrappeso");
-        return false;
-    }
-    r.StaffeTrave = std::string(rt::kDiameterSign) + std::to_string(st.Diametro) + "/" + std::to_string(r.PassoStaffe) + " cm";
-    r.UncinoStaffe = std::max(std::ceil(0.3 * st.Diametro), o.AncorUncino);
+    r.PassoStaffe = st.Passo;
+    r.StaffeTrave = st.Testo;
+    r.UncinoStaffe = st.Uncino;
     r.RaggioPiegaStaffe = 1;
     return true;
 }
 
-void VerificaContrappesoSbalzoLat(const DatiSbalzoLat& d, double Ainf, int FiInf, double Asup, int FiSup,
-                                  double AreaStaffa, double Passo, RisultatiSbalzoLat& r) {
+void VerificaContrappesoSbalzoLat(const DatiSbalzoLat& d, double Ainf, double Asup, int FiSup, int Bracci,
+                                  int FiStaffe, double Passo, RisultatiSbalzoLat& r) {
+    MembroContrappeso s;
+    s.Base = r.BaseTraveContrappeso;
+    s.Altezza = d.AltezzaSolaio;
+    s.Copriferro = d.Copriferro;
+    s.AreaSup = Asup;
+    s.AreaInf = Ainf;
+    s.FiPrincipale = FiSup;
+    s.Bracci = Bracci;
+    s.FiStaffe = FiStaffe;
+    s.PassoStaffe = Passo;
     const MaterialiCalcolo& m = r.MaterialiProgetto;
-    const double b = r.BaseTraveContrappeso, hs = d.AltezzaSolaio, c = d.Copriferro;
     const double M = r.MomentoTraveContrappeso, V = r.TaglioTraveContrappeso;
-    if (r.MetodoCalcolo == 1) {
-        SezioneRettT sez;
-        sez.B = sez.Bw = b;
-        sez.H = hs;
-        sez.A1 = Ainf;
-        sez.A2 = Asup;
-        sez.c = c;
-        const EsitoSLU e = CalcolaSLU_Sezione(sez, m, 0, -M);
-        if (!e.Valido) r.Messaggio = e.Errore;
-        r.AsseNeutroTrave = e.RapportoAsseNeutro * (hs - c);
-        r.MomentoUltimoTrave = e.MomentoUltimo;
-        const EsitoTaglio t = VerificaTaglioSLU(m, 0, M, V, 0, AreaStaffa, Passo, b, b, 0, hs, Ainf, FiInf, Asup, FiSup, c);
-        r.VRdTrave = t.VRd;
-        r.VRsdTrave = t.VRsd;
-        r.VRcdTrave = t.VRcd;
-        if (!t.Valido) r.Messaggio = t.Errore;
-        const EsitoFessurazione f = VerificaFessurazione(m, -M, b, b, 0, hs, FiSup, Ainf, Asup, c,
-                                                         r.CoeffRara, r.CoeffFrequente, r.CoeffQP);
-        if (!f.Valido) r.Messaggio = f.Errore;
-        r.MomFessQPTrave = f.McrQP;
-        r.AmpFessQPTrave = f.WkQP;
-        r.MomFessFreqTrave = f.McrFr;
-        r.AmpFessFreqTrave = f.WkFr;
-        r.SigCRaraTrave = f.SigCRara;
-        r.SigSRaraTrave = f.SigSRara;
-        r.SigCQPTrave = f.SigCQP;
-        r.SigSQPTrave = f.SigSQP;
+    if (r.MetodoCalcolo != 1) {
+        const VerificheContrappeso v = VerificaContrappesoTA(m, s, M, V);
+        if (!v.Valido) r.Messaggio = v.Errore;
+        r.SigmaCTrave = v.SigmaC;
+        r.SigmaFeTrave = v.SigmaFe;
+        r.TauTrave = v.Tau;
         return;
     }
-    const EsitoTensioni t = CalcolaTensioni(m, -M, V, b, b, hs - c, 0, Ainf, Asup, "R");
-    if (!t.Valido()) r.Messaggio = t.Errore;
-    r.SigmaCTrave = t.SigmaC;
-    r.SigmaFeTrave = t.SigmaS;
-    r.TauTrave = t.Tau;
+    const RapportiCombinazioneSbalzo k{r.CoeffRara, r.CoeffFrequente, r.CoeffQP};
+    const VerificheContrappeso v = VerificaContrappesoSL(m, s, M, V, k);
+    if (!v.Valido) r.Messaggio = v.Errore;
+    r.AsseNeutroTrave = v.AsseNeutro;
+    // The joist hogs: its resisting moment keeps the record's sign, negative.
+    r.MomentoUltimoTrave = -v.MomentoUltimo;
+    r.VRdTrave = v.VRd;
+    r.VRsdTrave = v.VRsd;
+    r.VRcdTrave = v.VRcd;
+    r.MomFessQPTrave = v.MomFessQP;
+    r.AmpFessQPTrave = v.AmpFessQP;
+    r.MomFessFreqTrave = v.MomFessFreq;
+    r.AmpFessFreqTrave = v.AmpFessFreq;
+    r.SigCRaraTrave = v.SigCRara;
+    r.SigSRaraTrave = v.SigSRara;
+    r.SigCQPTrave = v.SigCQP;
+    r.SigSQPTrave = v.SigSQP;
 }
 
 }  // namespace dunor

@@ -20,19 +20,10 @@ namespace dunor {
 // w falls below one block or no diameter up to 30 serves.
 bool ProgettaContrappesoSbalzoLat(const DatiSbalzoLat& d, const OpzioniSbalzoLat& o, RisultatiSbalzoLat& r);
 
-// The stirrups for the required area Anec [cm²/m] of two legs: from FiMinStaf up, the spacing
-// 100 / (Anec / (2 A(Φw))) capped at 0.8 (hs − c), 30 and 12 Φc/10, accepted from PassoMinStaf;
-// when the caps hold the spacing below it, the third repeat goes back to the diameter of four
-// passes before. False when the diameter passes 30.
-struct StaffeSbalzoLat {
-    int Diametro = 0;
-    double Passo = 0;
-};
-bool CercaStaffeSbalzoLat(double Anec, double d, int FiPrinc, const OpzioniSbalzoLat& o, StaffeSbalzoLat& s);
-
-// A joist's checks by r's method and materials under −Mw with the bottom layer Ainf (bars of
-// FiInf), the top layer Asup (FiSup), and the stirrups of AreaStaffa (all legs) at Passo (0: none).
-void VerificaContrappesoSbalzoLat(const DatiSbalzoLat& d, double Ainf, int FiInf, double Asup, int FiSup,
-                                  double AreaStaffa, double Passo, RisultatiSbalzoLat& r);
+// A joist's checks by r's method and materials under −Mw with the bottom layer Ainf, the top
+// layer Asup (bars of FiSup, the layer in tension), and stirrups of Bracci legs of FiStaffe at
+// Passo (0: none). A check that cannot use its inputs leaves its reason in r.Messaggio.
+void VerificaContrappesoSbalzoLat(const DatiSbalzoLat& d, double Ainf, double Asup, int FiSup, int Bracci,
+                                  int FiStaffe, double Passo, RisultatiSbalzoLat& r);
 
 }  // namespace dunor

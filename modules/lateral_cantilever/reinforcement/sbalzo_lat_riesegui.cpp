@@ -52,10 +52,12 @@ RiverificaSbalzoLat RiEseguiCalcoliSbalzoLat(const DatiSbalzoLat& d, const Risul
         v.AreaStaffa = s.BracBloc(1) * AreaFerro(s.FiBloc(1));
     }
     const double passo = a.NumStaffe >= 1 ? a.Staffe.PasBloc(1) : 0;
+    const int bracci = a.NumStaffe >= 1 ? a.Staffe.BracBloc(1) : 0;
+    const int fi_staffe = a.NumStaffe >= 1 ? a.Staffe.FiBloc(1) : 0;
     r.Messaggio.clear();
     VerificaTravettoSbalzoLat(d, v.AreaPiedeTravetto, v.AreaTravetto, r);
-    VerificaContrappesoSbalzoLat(d, v.AreaInfTrave, r.DiametroFerriInfTrave, v.AreaSupTrave, r.DiametroFerriTrave,
-                                 v.AreaStaffa, v.AreaStaffa > 0 ? passo : 0, r);
+    VerificaContrappesoSbalzoLat(d, v.AreaInfTrave, v.AreaSupTrave, r.DiametroFerriTrave, bracci, fi_staffe,
+                                 v.AreaStaffa > 0 ? passo : 0, r);
     if (!r.Messaggio.empty()) {
         r.Riuscito = false;
         r.Messaggio = "Il calcolo non può essere eseguito con i dati inseriti.";

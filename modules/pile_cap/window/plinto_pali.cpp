@@ -8,7 +8,9 @@ PlintoPali::PlintoPali(platform::MdiForm& principale) : FinestraPlinto(principal
 
 void PlintoPali::CosaFare() { SetTag(""); }
 
-void PlintoPali::Esegui() { platform::MsgBox(kAvvisoCalcoloPlintoPali, platform::vbInformation, Caption()); }
+void PlintoPali::Esegui() {
+    if (CalcolaPlinto()) platform::MsgBox(kAvvisoRisultatiPlintoPali, platform::vbInformation, Caption());
+}
 
 std::unique_ptr<PlintoPali> CreaFinestraPlintoPali(platform::MdiForm& principale) {
     return std::make_unique<PlintoPali>(principale);

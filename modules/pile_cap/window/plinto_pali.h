@@ -19,8 +19,9 @@ inline constexpr ProfiloPlinto kProfiloPlintoPali{kModuloPlintoPali,
                                                   LatoEccXNelFile::UnoDestra,
                                                   true};
 
-// What "Esegui" tells the user while the pile cap has no run.
-inline constexpr const char* kAvvisoCalcoloPlintoPali = "Il calcolo del plinto su pali non è disponibile.";
+// What "Esegui" tells the user after a good run while the pile cap has no result screen.
+inline constexpr const char* kAvvisoRisultatiPlintoPali =
+    "Il calcolo è stato eseguito. La schermata dei risultati del plinto su pali non è ancora disponibile.";
 
 class PlintoPali final : public FinestraPlinto {
 public:
@@ -28,7 +29,8 @@ public:
 
     // No command word has a meaning here yet: the tag is emptied and nothing else happens.
     void CosaFare() override;
-    // There is no run: the user is told so and no result is shown.
+    // The footings' shared run (input checks, loads, bearing capacity, pressures, design and
+    // checks) on this window's boxes and its options block; the results are `risultati()`.
     void Esegui() override;
     // There is no construction sheet to draw again.
     void Esegui_Dis_e_Dxf() override {}

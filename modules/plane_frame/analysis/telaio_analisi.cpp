@@ -2,9 +2,12 @@
 
 #include "common/materials/materiali.h"
 #include "modules/plane_frame/analysis/telaio_carichi.h"
+#include "modules/plane_frame/analysis/telaio_ferri_superiori.h"
+#include "modules/plane_frame/analysis/telaio_pilastri.h"
 #include "modules/plane_frame/analysis/telaio_rigidezze.h"
 #include "modules/plane_frame/analysis/telaio_solutore.h"
 #include "modules/plane_frame/analysis/telaio_validazione.h"
+#include "modules/plane_frame/analysis/telaio_verifiche_travi.h"
 
 namespace dunor {
 
@@ -93,6 +96,11 @@ RisultatiTelaio AnalizzaTelaio(const DatiTelaio& d, const MaterialiCalcolo& m, c
     RigidezzeTelaio(r.Telaio, r);
     TerminiNotiTelaio(r.Telaio, r);
     if (!RisolviSistemaTelaio(r.Telaio, r) || !SollecitazioniTelaio(r.Telaio, r)) return fallito(kMessaggioTelaioLabile);
+    // A design that stops leaves nothing of this run.
+    if (std::string e = ProgettaTraviTelaio(m, o.Progetto, r); !e.empty()) return fallito(std::move(e));
+    VerificaTraviTelaio(m, r);
+    FerriSuperioriTelaio(m, r);
+    ProgettaPilastriTelaio(m, o.Progetto, r, o.ACapo);
     r.Riuscito = true;
     return r;
 }

@@ -3,6 +3,7 @@
 // characteristic loads) to the results record. The checks, the self weights, the factors of the
 // method and the solution all work on the run's own copy: the record is never written.
 #include "common/materials/stato_materiali.h"
+#include "modules/plane_frame/analysis/telaio_armature_travi.h"
 #include "modules/plane_frame/analysis/telaio_calcolo.h"
 #include "modules/plane_frame/analysis/telaio_combinazioni.h"
 #include "modules/plane_frame/analysis/telaio_dati.h"
@@ -13,10 +14,17 @@ namespace dunor {
 
 // What a run reads besides the frame and its materials: the combination factors and the
 // masonry the module's options put on every beam with automatic loads.
+// What a good run says: the drawings and the reports come later.
+inline constexpr const char* kMessaggioProgettoTelaio =
+    "Calcolo e progetto delle membrature del telaio eseguiti. Esecutivi e relazione non sono ancora disponibili in "
+    "questa versione.";
+
 struct OpzioniTelaio {
     CoefficientiPsi Psi;
     bool Muratura = false;
     double IncMuratura = 0;  // kg/m
+    ParametriProgettoTelaio Progetto;
+    std::string ACapo = "\n";  // the line break of the column warnings
 };
 
 // The run's copy of d in metres and tonnes with the characteristic loads as d holds them, the
@@ -26,7 +34,8 @@ TelaioCalcolo TelaioInMetri(const DatiTelaio& d, const TabellaCalcolo& pesi, dou
 
 // The whole analysis: the input checks (the first finding, or the first broken limit, ends the
 // run with its message), the self weights, the factors and the service ratios, the stiffnesses,
-// the solution, the member forces and the records. On failure Riuscito is false and Messaggio
+// the solution, the member forces and the records; then the members' design: the beams, their
+// checks, the top bars' cut-off points and the columns. On failure Riuscito is false and Messaggio
 // says why (Italian). Reads no program-wide record.
 RisultatiTelaio AnalizzaTelaio(const DatiTelaio& d, const MaterialiCalcolo& m, const OpzioniTelaio& o);
 

@@ -3,12 +3,20 @@
 // force unit), loads in t/m, moments in t m, the elastic modulus in t/m². The loads start at
 // their characteristic values and the combination step factors them in place; the input record
 // is never written by a run.
+#include <cstddef>
 #include <vector>
 
 namespace dunor {
 
 // [storey][bay or line], 0 … NumImpalcati by 0 … NumPilastri, element 0 unused.
 using TabellaCalcolo = std::vector<std::vector<double>>;
+
+// A table of that shape, every element empty.
+template <class T = double>
+std::vector<std::vector<T>> TabellaVuota(int righe, int colonne) {
+    return std::vector<std::vector<T>>(static_cast<std::size_t>(righe) + 1,
+                                       std::vector<T>(static_cast<std::size_t>(colonne) + 1));
+}
 
 struct TelaioCalcolo {
     int NumPilastri = 0, NumImpalcati = 0, NumCampate = 0;

@@ -105,16 +105,21 @@ void TelPia::Esegui() {
     o.Psi.Psi2 = Unita.Psi2;
     o.Muratura = OpzioniModulo.Muratura;
     o.IncMuratura = OpzioniModulo.IncMuratura;
+    // The module's diameters and spacing, a value never set keeping the design's own.
+    if (OpzioniModulo.FiMinPrinc > 0) o.Progetto.FiMinPrinc = OpzioniModulo.FiMinPrinc;
+    if (OpzioniModulo.FiMinStaf > 0) o.Progetto.FiMinStaf = OpzioniModulo.FiMinStaf;
+    if (OpzioniModulo.FiMinPar > 0) o.Progetto.FiMinPar = OpzioniModulo.FiMinPar;
+    if (OpzioniModulo.PassoMinStaf > 0) o.Progetto.PassoMinStaf = OpzioniModulo.PassoMinStaf;
+    o.ACapo = acapo();
     RisultatiTelaio r = AnalizzaTelaio(dati_, m, o);
     platform::Screen::SetMousePointer(platform::vbDefault);
     if (!r.Riuscito) {
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
+    for (const std::string& a : r.Progetto.Avvisi) platform::MsgBox(a, platform::vbExclamation, Caption());
     risultati_ = std::move(r);
-    platform::MsgBox("Analisi del telaio eseguita. Il progetto delle membrature non è ancora disponibile in "
-                     "questa versione.",
-                     platform::vbInformation, Caption());
+    platform::MsgBox(kMessaggioProgettoTelaio, platform::vbInformation, Caption());
 }
 
 }  // namespace dunor

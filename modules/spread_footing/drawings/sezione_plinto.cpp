@@ -9,7 +9,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_vista.h"
-#include "modules/spread_footing/analysis/plinto_sagome.h"
+#include "common/plinto/analysis/plinto_sagome.h"
 #include "runtime/checked.h"
 #include "runtime/text.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/spread_footing/analysis/plinto_piegati.h"
+#include "common/plinto/analysis/plinto_piegati.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 
 namespace dunor {

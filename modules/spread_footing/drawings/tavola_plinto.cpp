@@ -6,7 +6,7 @@
 
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_vista.h"
-#include "modules/spread_footing/analysis/plinto_progetto.h"
+#include "common/plinto/analysis/plinto_progetto.h"
 #include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "runtime/checked.h"
 #include "runtime/text.h"

@@ -14,9 +14,9 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/plinto/analysis/plinto_dati.h"
 #include "common/plinto/analysis/plinto_geometria.h"
-#include "modules/spread_footing/analysis/plinto_risultati.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/sezione_plinto.h"
-#include "modules/spread_footing/drawings/viste_plinto.h"
+#include "common/plinto/drawings/viste_plinto.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {

@@ -7,8 +7,8 @@
 
 #include "common/bars/disposizione_ferri.h"
 #include "common/bars/lunghezza_ferro.h"
-#include "modules/spread_footing/analysis/plinto_progetto.h"
-#include "modules/spread_footing/analysis/plinto_sagome.h"
+#include "common/plinto/analysis/plinto_progetto.h"
+#include "common/plinto/analysis/plinto_sagome.h"
 #include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "runtime/format.h"
 #include "runtime/text.h"

@@ -13,8 +13,8 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/plinto/analysis/plinto_dati.h"
 #include "common/plinto/analysis/plinto_geometria.h"
-#include "modules/spread_footing/analysis/plinto_piegati.h"
-#include "modules/spread_footing/analysis/plinto_risultati.h"
+#include "common/plinto/analysis/plinto_piegati.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 
 namespace dunor {
 

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "common/bar_areas/stringhe_ferri.h"
-#include "modules/spread_footing/analysis/plinto_analisi.h"
+#include "common/plinto/analysis/plinto_analisi.h"
 #include "runtime/text.h"
 
 namespace dunor {

@@ -11,7 +11,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/stato_materiali.h"
 #include "common/plinto/analysis/plinto_dati.h"
-#include "modules/spread_footing/analysis/plinto_risultati.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 
 namespace dunor {
 

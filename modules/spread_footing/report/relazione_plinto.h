@@ -9,7 +9,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/report/cornice_relazione.h"
 #include "common/plinto/analysis/plinto_dati.h"
-#include "modules/spread_footing/analysis/plinto_risultati.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 #include "modules/spread_footing/reinforcement/riesegui_plinto.h"
 #include "platform/ui/rich_text_box.h"
 

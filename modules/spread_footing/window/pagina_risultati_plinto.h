@@ -18,7 +18,7 @@
 #include "common/drawing/separatore.h"
 #include "common/finestra_calcolo.h"
 #include "common/plinto/analysis/plinto_dati.h"
-#include "modules/spread_footing/analysis/plinto_risultati.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 #include "platform/draw/surface.h"
 #include "platform/ui/bars.h"

@@ -11,7 +11,7 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/finestra_calcolo.h"
 #include "common/plinto/finestra/finestra_plinto.h"
-#include "modules/spread_footing/analysis/plinto_risultati.h"
+#include "common/plinto/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/tavola_plinto.h"
 #include "modules/spread_footing/reinforcement/riesegui_plinto.h"
 #include "modules/spread_footing/reinforcement/editor_plinto.h"
@@ -47,8 +47,6 @@ public:
     // The bar painter's update of a bar's lengths and schedule text before it draws it.
     void AggiornaValori(const std::string& tipo, int indice) override { Pagina.AggiornaValori(tipo, indice); }
 
-    // The results of the last run (Riuscito false before one, and after a run that stopped).
-    const RisultatiPlinto& risultati() const { return risultati_; }
     // "Aggiorna Calcoli" (button 28 of the reinforcement toolbar): the bars as they stand checked
     // again and the report written; the re-check it left (Riuscito false before one, and after
     // one that could not check).
@@ -125,7 +123,6 @@ private:
     void menu_ferro();
     // True (and, for "Disegno", "DXF" and "Stampa Disegno", said) while no sheet stands.
     bool TavolaNonDisponibile(const std::string& parola);
-    RisultatiPlinto risultati_;
     DatiTavolaPlinto tavola_;
     std::string impronta_tavola_;  // the bars the sheet was drawn from
     EsitoTavolaPlinto ultima_tavola_;

@@ -11,8 +11,8 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
-#include "modules/spread_footing/analysis/plinto_progetto.h"
-#include "modules/spread_footing/drawings/diagrammi_plinto.h"
+#include "common/plinto/analysis/plinto_progetto.h"
+#include "common/plinto/drawings/diagrammi_plinto.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 
 namespace platform {

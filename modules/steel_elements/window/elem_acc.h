@@ -12,6 +12,8 @@
 #include "modules/steel_elements/analysis/elem_acc_dati.h"
 #include "modules/steel_elements/analysis/elem_acc_profili.h"
 #include "modules/steel_elements/analysis/traliccio_input.h"
+#include "modules/steel_elements/analysis/traliccio_risultati.h"
+#include "modules/steel_elements/drawings/traliccio_anteprima.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -64,6 +66,11 @@ public:
     int AnteprimeDisegnate = 0, UltimoSegnato = kAnteprimaElemAccNessuna;
     // The kinds "Elabora" passed to their solver, in order (its check passed).
     std::vector<int> TralicciAccettati;
+    // The last solution, while it is current: an edit of a box or a change of kind drops it.
+    RisultatiTraliccio Risultati;
+    // What the last preview drew; its left support's drawing position.
+    MisureAnteprimaTraliccio UltimaAnteprima;
+    double XBaseDisegno = 0, YBaseDisegno = 0;
 
     // Controls.
     platform::TabControl SSTab1{*this, "SSTab1", 4};
@@ -120,6 +127,8 @@ private:
     void RiempiListeProfili();
     // The commands of the main window that a truss has no use for.
     void DisattivaComandiTraliccio();
+    // The last solution no longer current: no numbers, results commands off, report dropped.
+    void ScartaRisultatiTraliccio();
 
     ClasseAcciaioScelta classe_ = ClasseDellIndice(0);
 };

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "common/comandi.h"
+#include "common/drawing/contesto_viste.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_modulo.h"
+#include "modules/steel_elements/analysis/traliccio_solutori.h"
 #include "modules/steel_elements/window/elem_acc.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/menu.h"
@@ -129,6 +132,7 @@ void ElemAcc::Casella_Change(int tipo, int i) {
         dati_.TestiTraliccio[g] = Caselle(tipo)[j].Text();
         ValoreDellaCasella(kCampiTraliccio, dati_, g) = ValoreTestoTraliccio(dati_.TestiTraliccio[g]);
     }
+    ScartaRisultatiTraliccio();
     if (!Modulo.FormCaricato) return;
     Modulo.DatiModificati = true;
     Anteprima(i);
@@ -155,13 +159,26 @@ void ElemAcc::Casella_KeyPress(int tipo, int i, int& k) {
 }
 
 void ElemAcc::SSTab2_Click() {
+    ScartaRisultatiTraliccio();
     SenzaNumeri = true;
     Anteprima();
 }
 
+void ElemAcc::ScartaRisultatiTraliccio() {
+    // Numbers of an old solution on a new geometry, or its report shown as current, would
+    // mislead: both go until the next "Elabora" (the saved report file stays on disk).
+    SenzaNumeri = true;
+    if (!Risultati.Riuscito) return;
+    Risultati = {};
+    InizioCalcolo();
+}
+
 void ElemAcc::Anteprima(int casella) {
-    // The sketch of the open kind is drawn by the truss preview; the picture is cleared here.
-    Picture3.cls();
+    const int tipo = TipoAperto();
+    const RisultatiTraliccio* r = (!SenzaNumeri && Risultati.Riuscito) ? &Risultati : nullptr;
+    UltimaAnteprima = DisegnaAnteprimaTraliccio(Picture3, tipo, ValoriTraliccioDi(dati_, tipo), r, casella);
+    XBaseDisegno = UltimaAnteprima.XBaseDisegno;
+    YBaseDisegno = UltimaAnteprima.YBaseDisegno;
     ++AnteprimeDisegnate;
     UltimoSegnato = casella;
 }
@@ -180,6 +197,12 @@ void ElemAcc::cmdTralic_Click() {
     } else {
         platform::Screen::SetMousePointer(platform::vbHourglass);
         TralicciAccettati.push_back(tipo);
+        InizioCalcolo();
+        Risultati = RisolviTraliccio(tipo, ValoriTraliccioDi(dati_, tipo));
+        SenzaNumeri = !Risultati.Riuscito;
+        Anteprima();
+        // The report's picture; a failed save is logged and the solution stands.
+        if (Risultati.Riuscito) SalvaImmagineVista(Picture3, ContestoVisteCorrente(), "_Schema.bmp", "ElemAcc.Traliccio");
         platform::Screen::SetMousePointer(platform::vbDefault);
     }
     DisattivaComandiTraliccio();

@@ -126,16 +126,6 @@ void Volta4f::OpzioneMetodo() {
         if (auto* ta = dynamic_cast<platform::OptionButton*>(p->find("OpzTA"))) ta->SetValue(true);
 }
 
-void Volta4f::Esegui() {
-    // Nothing of an earlier run stays current.
-    TavolaCorrente = nullptr;
-    tavola_registrata_ = false;
-    for (int i = 0; i < kNumCampiVolta; ++i) dati_.TestoDati[static_cast<std::size_t>(i)] = TXT_Dati[i].Text();
-    LeggiDatiMaschera(dati_);
-    platform::MsgBox("Il calcolo della volta non è ancora disponibile in questa versione.", platform::vbInformation,
-                     Caption());
-}
-
 void Volta4f::Form_Resize() {
     if (Picture1.Visible()) {
         HScroll1.Move(Picture1.Left(), Picture1.Top() + Picture1.Height() - HScroll1.Height(),

@@ -13,6 +13,7 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
+#include "modules/thin_vault/analysis/volta_analisi.h"
 #include "modules/thin_vault/analysis/volta_dati.h"
 #include "modules/thin_vault/analysis/volta_input.h"
 #include "modules/thin_vault/drawings/volta_anteprima.h"
@@ -83,6 +84,8 @@ public:
     const StoriaZoom& Zoom() const { return zoom_; }
     // Where the last printout of the sheet went (empty: none).
     const std::string& UltimaStampa() const { return ultima_stampa_; }
+    // The results of the last run that stood; Riuscito false while none stands.
+    const RisultatiVolta& Risultati() const { return risultati_; }
 
     // Tabs, frames, list.
     platform::TabControl SSTab1{*this, "SSTab1", 3};
@@ -125,6 +128,7 @@ private:
     StoriaZoom zoom_;
     std::string ultima_stampa_;
     bool tavola_registrata_ = false;
+    RisultatiVolta risultati_;
     TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_, "18"};
 };
 

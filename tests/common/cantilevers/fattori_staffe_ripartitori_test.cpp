@@ -112,6 +112,29 @@ TEST(StaffeContrappeso, DiametroCrescePerIlPassoMinimo) {
     EXPECT_EQ(u.Passo, 10);
 }
 
+// The least area per metre (the lateral cantilever's joists: 0.1 b (1 + 0.15 d/b)) governs a small
+// shear and yields to a larger one; the search then runs on it as on the shear's.
+TEST(StaffeContrappeso, AreaMinimaPerMetro) {
+    IngressoStaffeContrappeso in = Staffe(0, 21.5, 12, 5);
+    in.AreaMinima = 3.142442;
+    StaffeContrappeso s = ProgettaStaffeContrappeso(in);
+    ASSERT_TRUE(s.Riuscito);
+    EXPECT_DOUBLE_EQ(s.AreaStaffeNec, 3.142442);
+    EXPECT_EQ(s.Diametro, 8);
+    EXPECT_EQ(s.Passo, 14);  // 100 / (3.14 / (2 · 0.503)) = 32, capped at 17 and then 14
+    // 20 cm²/m on two legs: ø8 5.0 cm, ø10 7.9, ø12 11.3, ø14 15.4 → 14 (the cap), above 12.
+    in.AreaMinima = 20;
+    in.PassoMinStaf = 12;
+    s = ProgettaStaffeContrappeso(in);
+    ASSERT_TRUE(s.Riuscito);
+    EXPECT_EQ(s.Diametro, 14);
+    EXPECT_EQ(s.Passo, 14);
+    // The shear's 4.45 cm²/m above a minimum of 3: the shear's.
+    in = Staffe(3369.6, 21.5, 12, 5);
+    in.AreaMinima = 3;
+    EXPECT_NEAR(ProgettaStaffeContrappeso(in).AreaStaffeNec, 4.45, 0.005);
+}
+
 TEST(StaffeContrappeso, NessunDiametroBasta) {
     // A shear that no stirrup up to 30 mm can take at 5 cm.
     const StaffeContrappeso s = ProgettaStaffeContrappeso(Staffe(2e6, 50, 30, 5));

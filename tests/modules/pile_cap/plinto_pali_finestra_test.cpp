@@ -324,14 +324,5 @@ TEST_F(SessionePlintoPali, FileRottoRifiutato) {
     EXPECT_EQ(box(kPlLarghezzaPlinto), "260");
 }
 
-// "Esegui" says there is no run, and nothing else happens.
-TEST_F(SessionePlintoPali, EseguiSenzaCalcolo) {
-    apri();
-    const std::size_t prima = messaggi().size();
-    w().Esegui();
-    ASSERT_EQ(messaggi().size(), prima + 1);
-    EXPECT_EQ(messaggi().back(), kAvvisoCalcoloPlintoPali);
-}
-
 }  // namespace
 }  // namespace dunor

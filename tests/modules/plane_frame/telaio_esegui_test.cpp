@@ -4,6 +4,9 @@
 // good run are checked against the stiffness model of the analysis tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -14,8 +17,7 @@
 namespace dunor {
 namespace {
 
-constexpr const char* kEseguita =
-    "Analisi del telaio eseguita. Il progetto delle membrature non è ancora disponibile in questa versione.";
+constexpr const char* kEseguita = kMessaggioProgettoTelaio;
 
 class EseguiTelaio : public testing::SessioneTelaio {
 protected:
@@ -108,6 +110,48 @@ TEST_F(EseguiTelaio, StatiLimiteFattoriDelCodice) {
     }
     for (int j = 1; j <= 3; ++j) piedi += r.RisultatiRitto[1][j].SforzoNormale;
     EXPECT_NEAR(piedi, carichi, 1e-6);
+}
+
+TEST_F(EseguiTelaio, ProgettoColPilastroMancanteELaTraveInSpessore) {
+    // The frame above with a flat roof beam 80 × 30 and no storey-2 column on line 3, by both
+    // methods: every member with a section is designed, the missing column is shown as nothing.
+    telaio_di_tre_piani();
+    cella(1, 5, 2, "80");
+    cella(1, 5, 3, "30");
+    cella(2, 6, 2, "0");
+    cella(2, 6, 3, "0");
+    for (auto* metodo : {&dunor().OpzTA, &dunor().OpzSL}) {
+        metodo->click();
+        esegui();
+        ASSERT_EQ(ultimo(), kEseguita);
+        const RisultatiTelaio& r = w().Risultati();
+        ASSERT_TRUE(r.Riuscito);
+        EXPECT_EQ(r.Progetto.FerriRitto[2][3], "");
+        EXPECT_FALSE(r.RisultatiRitto[2][3].Progettato);
+        EXPECT_FALSE(r.Progetto.FerriRitto[2][2].empty());
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 2; ++j) EXPECT_FALSE(r.RisultatiTrave[i][j].FerriInf[3].empty()) << i << j;
+        // The flat beam's stirrups carry its whole shear.
+        const RisultatoTrave& t = r.RisultatiTrave[3][1];
+        const double sigma = metodo == &dunor().OpzSL ? Materiali.Fyd : Materiali.SigmaFeAmm;
+        EXPECT_GE(2 * AreaFerro(r.Progetto.DiametroStaffe) / t.PassoStaffe[1] * 0.9 * 27 * sigma, std::abs(t.TaglioSin));
+    }
+}
+
+TEST_F(EseguiTelaio, UnaRicercaEsauritaNonLasciaRisultati) {
+    // A 15 × 17 beam under 45 t/m: no bent-bar diameter reaches its shear. The run stops with
+    // the message, and the good run before it is not shown as current.
+    telaio_di_tre_piani();
+    dunor().OpzTA.click();
+    esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    cella(1, 1, 2, "15");
+    cella(1, 1, 3, "17");
+    cella(3, 1, 1, "45000");
+    esegui();
+    EXPECT_EQ(ultimo(), "Sezione trave 1-2, piano 1 insufficiente: nessun diametro disponibile.");
+    EXPECT_FALSE(w().Risultati().Riuscito);
+    EXPECT_TRUE(w().Risultati().RisultatiTrave.empty());
 }
 
 TEST_F(EseguiTelaio, CarichiAutomaticiIlPesoProprioSullaPagina) {

@@ -3,11 +3,14 @@
 // with bad and good data, the project saved, closed and opened again, damaged projects refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "app/dunor.h"
+#include "common/drawing/contesto_viste.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/steel_elements/analysis/elem_acc_file.h"
@@ -17,6 +20,7 @@
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "runtime/text_file.h"
+#include "runtime/trap.h"
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor {
@@ -295,6 +299,90 @@ TEST_F(FinestraElemAcc, DamagedProjectsAreRefusedAndNothingIsLost) {
     EXPECT_EQ(w().cmbTraveAnt.ListIndex(), -1);
     ASSERT_TRUE(salva("ignoto2.acc"));
     EXPECT_EQ(righe_file(lavori() / "ignoto2.acc")[1 + kCmbTraveAnt + 9], "IPE 999");
+}
+
+// "Elabora" of each kind with the shipped data: the solution, the preview with its numbers, the
+// report's picture; the highlighted box's element read back from the preview.
+TEST_F(FinestraElemAcc, EachKindSolvedWithItsPreviewAndPicture) {
+    apri_modulo();
+    const int aste[kNumTipiTrave] = {17, 11, 17, 9, 17};
+    for (int tipo = 0; tipo < kNumTipiTrave; ++tipo) {
+        if (tipo == kNeville) {
+            scrivi(kNeville, 1, "3");
+            scrivi(kNeville, 2, "200");
+        }
+        w().SSTab2.select_tab(tipo);
+        const std::string schema = ContestoVisteCorrente().Immagine("_Schema.bmp");
+        fs::remove(schema);
+        w().cmdTralic.click();
+        SCOPED_TRACE(::testing::Message() << "kind " << tipo);
+        ASSERT_TRUE(w().Risultati.Riuscito);
+        EXPECT_EQ(w().Risultati.Tipo, tipo);
+        EXPECT_EQ(w().Risultati.NumAste, aste[tipo]);
+        EXPECT_EQ(w().UltimaAnteprima.Numeri.size(), std::size_t(aste[tipo]));
+        ASSERT_TRUE(fs::is_regular_file(schema)) << schema;
+        EXPECT_GT(fs::file_size(schema), 1000u);
+        EXPECT_FALSE(attivo(31));
+    }
+    // The shed of the shipped data: SforzoAsta 1 to 5 of the 17.
+    w().SSTab2.select_tab(kShed);
+    w().cmdTralic.click();
+    EXPECT_NEAR(w().Risultati.SforzoAsta[3], 2550, 0.01);
+    // The focused box marks its element: the right vertical of 160 at L = 600.
+    w().txt_Shed[4].SetFocus();
+    ASSERT_EQ(w().UltimaAnteprima.Evidenziati.size(), 1u);
+    EXPECT_EQ(w().UltimaAnteprima.Evidenziati[0], (SegmentoTraliccio{600, 0, 600, 160}));
+    EXPECT_DOUBLE_EQ(w().UltimaAnteprima.Lato, 680);
+    EXPECT_DOUBLE_EQ(w().XBaseDisegno, 40);
+    w().txt_Shed[5].SetFocus();
+    EXPECT_EQ(w().UltimaAnteprima.Evidenziati.size(), 9u) << "three inner arrows";
+}
+
+// After a solution a changed box or kind leaves no numbers and no result that looks current.
+TEST_F(FinestraElemAcc, AnEditAfterASolutionDropsItsNumbersAndCommands) {
+    apri_modulo();
+    w().SSTab2.select_tab(kShed);
+    w().cmdTralic.click();
+    ASSERT_TRUE(w().Risultati.Riuscito);
+    EXPECT_EQ(w().UltimaAnteprima.Numeri.size(), 17u);
+    // Focus alone keeps the numbers.
+    w().txt_Shed[2].SetFocus();
+    EXPECT_EQ(w().UltimaAnteprima.Numeri.size(), 17u);
+    dunor().MNU_Vista_Relazione.SetEnabled(true);
+    scrivi(kShed, 1, "6");
+    EXPECT_FALSE(w().Risultati.Riuscito);
+    EXPECT_TRUE(w().UltimaAnteprima.Numeri.empty());
+    EXPECT_EQ(w().UltimaAnteprima.Aste.size(), 25u) << "the new geometry";
+    EXPECT_FALSE(dunor().MNU_Vista_Relazione.Enabled());
+    EXPECT_FALSE(attivo(30));
+    // Solved again, then another kind chosen.
+    w().cmdTralic.click();
+    EXPECT_EQ(w().UltimaAnteprima.Numeri.size(), 25u);
+    w().SSTab2.select_tab(kMohnie);
+    EXPECT_FALSE(w().Risultati.Riuscito);
+    EXPECT_TRUE(w().UltimaAnteprima.Numeri.empty());
+}
+
+// Data the check refuses are previewed without failing; a missing picture folder is logged and
+// the solution and its preview stand.
+TEST_F(FinestraElemAcc, RefusedDataPreviewAndAMissingPictureFolder) {
+    apri_modulo();
+    for (auto [tipo, testo] : {std::pair{kShed, "0"}, {kMohnie, "3"}, {kInglese, "5"}}) {
+        scrivi(tipo, 1, testo);
+        EXPECT_GT(w().UltimaAnteprima.Lato, 0) << tipo;
+        EXPECT_TRUE(std::isfinite(w().UltimaAnteprima.t)) << tipo;
+    }
+    scrivi(kCapriata, 1, "0");
+    EXPECT_GT(w().UltimaAnteprima.Lato, 0);
+    scrivi(kCapriata, 1, "1000");
+    std::string log;
+    rt::set_log_sink([&](std::string_view t) { log += t; });
+    fs::remove_all(lavori() / "Img");
+    w().cmdTralic.click();
+    EXPECT_TRUE(w().Risultati.Riuscito);
+    EXPECT_EQ(w().UltimaAnteprima.Numeri.size(), 9u);
+    EXPECT_FALSE(log.empty());
+    EXPECT_FALSE(fs::exists(ContestoVisteCorrente().Immagine("_Schema.bmp")));
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 // (docs/steel_elements/), a box typed with a point and a letter, Enter's cycle, "Elabora" with a
 // count of panels the Mohniè truss refuses, and every caption of the window fitting its control.
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/drawing/contesto_viste.h"
 #include "common/stato_modulo.h"
 #include "modules/steel_elements/window/elem_acc.h"
 #include "platform/qt/qt_views.h"
@@ -89,6 +93,63 @@ TEST(DesktopElemAcc, TheFiveTrussTabsTheKeysAndElabora) {
         EXPECT_EQ(messaggi.size(), 1u);
         ASSERT_EQ(w.TralicciAccettati.size(), 1u);
         EXPECT_EQ(w.TralicciAccettati[0], dunor::kMohnie);
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// Each kind's preview on the desktop, with the focused box's element and after "Elabora" with
+// its member numbers, pictured (docs/steel_elements/); the report's picture read back.
+TEST(DesktopElemAcc, EachTrussPreviewedAndSolved) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        Menu* voce = testing::menu_item(main, "&Struttura", "Tra&ve Reticolare");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("ElemAcc") != nullptr; }));
+        pump(300);
+        auto* aperta = dynamic_cast<dunor::ElemAcc*>(testing::shown_form("ElemAcc"));
+        ASSERT_NE(aperta, nullptr);
+        auto& w = *aperta;
+        QWidget* finestra = qt_window(main);
+        const char* file[dunor::kNumTipiTrave] = {"shed", "neville", "mohnie", "capriata", "inglese"};
+        // The box whose element each kind's picture shows marked.
+        const int segnata[dunor::kNumTipiTrave] = {4, 3, 2, 2, 4};
+        for (int tipo = 0; tipo < dunor::kNumTipiTrave; ++tipo) {
+            SCOPED_TRACE(tipo);
+            testing::click_tab(w.SSTab2, tipo);
+            pump(100);
+            testing::click(qt_widget(w.Caselle(tipo)[segnata[tipo]]));
+            pump(100);
+            EXPECT_FALSE(w.UltimaAnteprima.Evidenziati.empty());
+            EXPECT_TRUE(w.UltimaAnteprima.Numeri.empty());
+            EXPECT_TRUE(testing::save_screenshot(finestra, std::string("elemacc-") + file[tipo] + "-anteprima.png"));
+            const std::string schema = dunor::ContestoVisteCorrente().Immagine("_Schema.bmp");
+            std::filesystem::remove(schema);
+            testing::click(qt_widget(w.cmdTralic));
+            pump(200);
+            ASSERT_TRUE(w.Risultati.Riuscito);
+            EXPECT_EQ(w.UltimaAnteprima.Numeri.size(), std::size_t(w.Risultati.NumAste));
+            EXPECT_TRUE(testing::save_screenshot(finestra, std::string("elemacc-") + file[tipo] + "-soluzione.png"));
+            // The saved picture: the truss in black, the numbers in cyan, the arrows in light blue.
+            QImage img(QString::fromStdString(schema));
+            ASSERT_FALSE(img.isNull()) << schema;
+            // Texts are smoothed: a colour counts by its hue, not its exact value.
+            int nere = 0, ciano = 0, azzurre = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QRgb p = img.pixel(x, y);
+                    const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+                    nere += r < 60 && g < 60 && b < 60;
+                    ciano += r < 90 && g > 100 && b > 100 && std::abs(g - b) < 40;
+                    azzurre += b > 200 && r < 150 && g < 150;
+                }
+            EXPECT_GT(nere, 200);
+            EXPECT_GT(ciano, 20);
+            EXPECT_GT(azzurre, 50);
+        }
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

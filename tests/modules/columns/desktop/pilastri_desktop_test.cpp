@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,54 @@ TEST(DesktopPilastri, VistaArmaturaDopoIlCalcolo) {
         fotografa(qt_window(main), "pilastri-armatura.png");
         fotografa_controllo(qt_widget(p.PicArm1), "pilastri-armatura-sezioni.png");
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The reinforcement toolbar over the view after a run: its 28 entries on the strip, every real
+// button with its picture inside it, within the strip; the strip's picture and the bar alone
+// are those of docs/columns/.
+TEST(DesktopPilastri, BarraArmatureSullaVista) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([](QWidget*) {});
+        dunor::Pilastri* aperta = apri_pilastri(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& p = *aperta;
+        for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{{dunor::kPiNumPiani, "4"},
+                                                                            {dunor::kPiQuotaPrimoPiano, "400"},
+                                                                            {dunor::kPiInterpiano, "320"},
+                                                                            {dunor::kPiCaricoStrutturale, "25000"},
+                                                                            {dunor::kPiCaricoNonStrutturale, "10000"},
+                                                                            {dunor::kPiCaricoVariabile, "12000"}})
+            p.TXT_Dati[i].SetText(t);
+        dunor::Metodo.InsArmatureAuto = true;
+        p.Esegui();
+        pump(300);
+        ASSERT_TRUE(p.Risultati().Riuscito);
+        auto& ba = p.BarraArmature;
+        ASSERT_EQ(ba.ButtonCount(), 28);
+        ASSERT_TRUE(qt_widget(ba)->isVisible());
+        int immagini = 0;
+        for (int b = 1; b <= 28; ++b) {
+            const ToolbarButton& tb = ba.Buttons(b);
+            if (tb.Style() == tbrSeparator || tb.Style() == tbrPlaceholder) continue;
+            auto* w = qobject_cast<QToolButton*>(qt_toolbar_button(ba, b));
+            ASSERT_NE(w, nullptr) << b;
+            EXPECT_TRUE(w->isVisible()) << b;
+            EXPECT_FALSE(w->icon().isNull()) << b;
+            if (!w->icon().isNull()) ++immagini;
+            EXPECT_LE(w->iconSize().width(), w->width()) << b;
+            EXPECT_LE(w->iconSize().height(), w->height()) << b;
+            EXPECT_LE(w->geometry().right(), qt_widget(ba)->width()) << b << " past the bar's end";
+        }
+        // 1 … 3, 5, 6, 8 … 10, 12, 13, 15, 16, 18, 19, 21 … 24, 26 and 28.
+        EXPECT_EQ(immagini, 20);
+        fotografa_controllo(qt_widget(p.PicArm3), "pilastri-barra-armature.png");
+        fotografa(qt_window(main), "pilastri-armatura-barra.png");
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

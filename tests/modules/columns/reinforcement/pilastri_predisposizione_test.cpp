@@ -326,6 +326,36 @@ TEST_F(LayoutPilastri, ValoriDelBlocco) {
     s.PasBloc(1) = 0;
     AggiornaValoriPilastri("sinistra", 1);
     EXPECT_EQ(rt::trim(s.TestoBlocco(1)), "1 ø8/0\"");
+    // 96 at 8 is 13 stirrups, also when the corners lost their last digit in the file.
+    s.PasBloc(1) = 8;
+    for (double y2 : {-304.0, -304.00000000000006, -303.99999999999994}) {
+        s.YVerticeBlocco(1, 2) = y2;
+        AggiornaValoriPilastri("sinistra", 1);
+        EXPECT_EQ(rt::trim(s.TestoBlocco(1)), "13 ø8/8\"") << y2;
+    }
+}
+
+// A group's label: 4 bars of ø16, 350 straight, its legs (180 and 0) without extent, "4ø16   L=350";
+// with horizontal legs of 15 and 20 the developed length takes both.
+TEST_F(LayoutPilastri, ValoriDelGruppo) {
+    Armature.Ferri.Dimensiona(2, 6);
+    auto& f = Armature.Ferri;
+    f.TipoFerro(1) = "dir_sup";
+    f.NumVertici(1) = 2;
+    f.XVertice(1, 1) = f.XVertice(1, 2) = 350;
+    f.YVertice(1, 1) = -700;
+    f.YVertice(1, 2) = -350;
+    f.NumFerriGruppo(1) = 4;
+    f.Diametro(1) = 16;
+    f.EstremoSin(1) = 180;
+    f.EstremoDes(1) = 0;
+    AggiornaValoriPilastri("dir_sup", 1);
+    EXPECT_DOUBLE_EQ(f.LunghezzaFerro(1), 350);
+    EXPECT_EQ(rt::trim(f.TestoFerro(1)), "4ø16   L=350");
+    f.DeltaXSin(1) = -15;
+    f.DeltaXDes(1) = 20;
+    AggiornaValoriPilastri("dir_sup", 1);
+    EXPECT_EQ(rt::trim(f.TestoFerro(1)), "4ø16   L=385");
 }
 
 // 49 storeys: every group and block in the tables, nothing past their ends.

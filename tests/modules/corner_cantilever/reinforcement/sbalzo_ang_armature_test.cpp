@@ -11,6 +11,7 @@
 #include "modules/corner_cantilever/analysis/sbalzo_ang_analisi.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_leggi_ferro.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_predisposizione.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_sezione_cursore.h"
 #include "runtime/text.h"
 #include "tests/modules/corner_cantilever/analysis/sbalzo_ang_prova_calcolo.h"
 

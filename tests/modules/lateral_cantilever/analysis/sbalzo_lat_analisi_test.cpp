@@ -5,6 +5,7 @@
 // transcription by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -47,6 +48,13 @@ Statica SommaSbalzo(double q, double L, double b) {
 // face at the top: As at depth H − c, As2 at depth c. Parabola-rectangle concrete over 4000
 // fibres, elastic-perfectly plastic bars; the strain plane pivots on εcu at the face or on εud
 // at the bars; x by bisection on N = 0.
+// The concrete's shear resistance without stirrups (σcp = 0): 10 bw d max(0.18 k (100 ρ fck)^⅓
+// / γc, 0.035 k^1.5 √fck), fck in MPa, k = 1 + √(20/d) ≤ 2 (d in cm), ρ of the stretched bars ≤ 0.02.
+double VRdCls(const MaterialiCalcolo& m, double bw, double d, double As) {
+    const double k = std::min(1 + std::sqrt(20 / d), 2.0), rho = std::min(As / (bw * d), 0.02), fck = m.Fck / 10;
+    return 10 * bw * d * std::max(0.18 * k * std::cbrt(100 * rho * fck) / m.GammaC, 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+}
+
 struct Ultimo {
     double M = 0, x = 0;
 };
@@ -236,6 +244,9 @@ TEST(AnalisiSbalzoLat, VerificheSezioni) {
     EXPECT_NEAR(-r.MomentoUltimoTrave, uj.M, 0.01 * uj.M);
     EXPECT_GE(-r.MomentoUltimoTrave, r.MomentoTraveContrappeso);
     EXPECT_GT(r.VRsdTrave, 0);  // the designed stirrups enter the shear check
+    // The joist hogs: the concrete's shear resistance counts the top bars, the stretched ones.
+    ASSERT_GT(AreaFerri(r.FerriSupTrave), AreaFerri(r.FerriInfTrave));
+    EXPECT_NEAR(r.VRdTrave, VRdCls(m, 25, 24 - 2.5, AreaFerri(r.FerriSupTrave)), 1e-6 * r.VRdTrave);
     EXPECT_GT(r.SigSRaraTrave, 0);
     EXPECT_GT(r.MomFessQPTrave, 0);
 
@@ -307,27 +318,6 @@ TEST(AnalisiSbalzoLat, MomentoDelContrappesoAllAsseDellaTrave) {
         EXPECT_EQ(r.InterasseContrappeso, c.w) << c.L;
         EXPECT_DOUBLE_EQ(r.LunghezzaTraveContrappeso, c.F + 150);
     }
-}
-
-// The stirrup search: the least diameter whose spacing reaches the minimum; when the caps hold
-// the spacing below it, the third repeat goes back to the first diameter; past 30 it fails.
-TEST(AnalisiSbalzoLat, RicercaStaffe) {
-    OpzioniSbalzoLat o;
-    StaffeSbalzoLat s;
-    ASSERT_TRUE(CercaStaffeSbalzoLat(3.142442, 21.5, 12, o, s));
-    EXPECT_EQ(s.Diametro, 8);
-    EXPECT_EQ(s.Passo, 14);
-    // 20 cm²/m on two legs: ø8 5.0 cm, ø10 7.9, ø12 11.3, ø14 15.4 → 14 (the cap), above 12.
-    o.PassoMinStaf = 12;
-    ASSERT_TRUE(CercaStaffeSbalzoLat(20, 21.5, 12, o, s));
-    EXPECT_EQ(s.Diametro, 14);
-    EXPECT_EQ(s.Passo, 14);
-    o.PassoMinStaf = 20;  // above the cap of 14: ø8, 10, 12, 14 give 14 each time
-    ASSERT_TRUE(CercaStaffeSbalzoLat(3, 21.5, 12, o, s));
-    EXPECT_EQ(s.Diametro, 8);
-    EXPECT_EQ(s.Passo, 14);
-    o.PassoMinStaf = 5;
-    EXPECT_FALSE(CercaStaffeSbalzoLat(1e6, 21.5, 12, o, s));
 }
 
 // What the run cannot do fails with its message and leaves nothing to read.

@@ -30,18 +30,7 @@ protected:
     char prima_ = '.';
 };
 
-OpzioniTelaio Opzioni() {
-    OpzioniTelaio o;
-    const double psi[13][3] = {{1, 1, 1},   {0.7, 0.5, 0.3}, {0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {0.7, 0.7, 0.6},
-                               {1, 0.9, 0.8}, {0.7, 0.7, 0.6}, {0.7, 0.5, 0.3}, {0, 0, 0},     {0.6, 0.2, 0},
-                               {0.5, 0.2, 0}, {0.7, 0.5, 0.2}, {0.6, 0.5, 0}};
-    for (int c = 1; c <= 13; ++c) {
-        o.Psi.Psi0[static_cast<std::size_t>(c)] = psi[c - 1][0];
-        o.Psi.Psi1[static_cast<std::size_t>(c)] = psi[c - 1][1];
-        o.Psi.Psi2[static_cast<std::size_t>(c)] = psi[c - 1][2];
-    }
-    return o;
-}
+using prova_telaio::Opzioni;
 
 RisultatiTelaio Esegui(const DatiTelaio& d, const OpzioniTelaio& o = Opzioni()) {
     RisultatiTelaio r = AnalizzaTelaio(d, Materiali(), o);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/materials/materiali.h"
+#include "modules/plane_frame/analysis/telaio_analisi.h"
 #include "modules/plane_frame/analysis/telaio_dati.h"
 #include "runtime/numbers.h"
 
@@ -75,6 +76,20 @@ inline MaterialiCalcolo Materiali(double Rck = 300) {
     m.TauC0 = 6;
     m.TauC1 = 18.28;
     return CalcolaMateriali(m);
+}
+
+// The combination factors of the code, categories 1 … 13.
+inline OpzioniTelaio Opzioni() {
+    OpzioniTelaio o;
+    const double psi[13][3] = {{1, 1, 1},   {0.7, 0.5, 0.3}, {0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {0.7, 0.7, 0.6},
+                               {1, 0.9, 0.8}, {0.7, 0.7, 0.6}, {0.7, 0.5, 0.3}, {0, 0, 0},     {0.6, 0.2, 0},
+                               {0.5, 0.2, 0}, {0.7, 0.5, 0.2}, {0.6, 0.5, 0}};
+    for (int c = 1; c <= 13; ++c) {
+        o.Psi.Psi0[static_cast<std::size_t>(c)] = psi[c - 1][0];
+        o.Psi.Psi1[static_cast<std::size_t>(c)] = psi[c - 1][1];
+        o.Psi.Psi2[static_cast<std::size_t>(c)] = psi[c - 1][2];
+    }
+    return o;
 }
 
 // What the reference gives, in the records' units and signs (kg, kg m, cm → mm for the

@@ -4,10 +4,10 @@
 #include <numbers>
 #include <utility>
 
-#include "modules/spread_footing/analysis/plinto_analisi.h"
-#include "modules/spread_footing/analysis/plinto_combinazioni.h"
+#include "common/plinto/analysis/plinto_analisi.h"
+#include "common/plinto/analysis/plinto_combinazioni.h"
 #include "common/plinto/analysis/plinto_geometria.h"
-#include "modules/spread_footing/analysis/plinto_validazione.h"
+#include "common/plinto/analysis/plinto_validazione.h"
 
 namespace dunor {
 namespace {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "common/soil/fattori_terreno.h"
-#include "modules/spread_footing/analysis/plinto_portanza.h"
+#include "common/plinto/analysis/plinto_portanza.h"
 
 namespace dunor {
 namespace {
@@ -215,6 +216,55 @@ TEST(PortanzaPlinto, CompressibilitaTraStrisciaEQuadrato) {
     const double ir1 = Portanza(t, 100, 100).Ir;
     ASSERT_TRUE(FattoreCompressibilita(25, ir1, square, "Q", kDati));
     EXPECT_DOUBLE_EQ(Portanza(t, 100, 100).PsiQ, square);
+}
+
+// Fault pinned: the input's phi 0 reaches the run as 0.00001 and the tables at phi 0 gave psi 1,
+// so the cohesion of a compressible undrained clay kept its whole term. Vesic (1973) for phi = 0,
+// written here: psi_c = 0.32 + 0.12 B'/L' + 0.60 log10 Ir (not above 1), psi_q = psi_gamma = 1.
+// c 0.5, B' 150 x L' 300, D 100, gamma 1800: Eo 6 gives G 2, Ir 4, Eo 15 Ir 10, both below
+// Ir,crit 10.82.
+TEST(PortanzaPlinto, ArgillaNonDrenataCompressibile) {
+    auto psi_c_vesic = [](double r, double ir) { return std::min(1.0, 0.32 + 0.12 * r + 0.60 * std::log10(ir)); };
+    // The frictional form psi_c = psi_q - (1 - psi_q) / (Nc tan phi) tends to the same value.
+    auto psi_c_attrito = [](double fi, double r, double ir) {
+        const double s = std::sin(rad(fi)), t = std::tan(rad(fi));
+        const double pq = std::exp((-4.4 + 0.6 * r) * t + 3.07 * s * std::log10(2 * ir) / (1 + s));
+        const double nq = std::exp(kPi * t) * std::pow(std::tan(rad(45 + fi / 2)), 2);
+        return pq - (1 - pq) / ((nq - 1) / t * t);
+    };
+    TerrenoPlinto t;
+    t.Tipo = "Argilla";
+    t.Fi = 0.00001;
+    t.c = 0.5;
+    t.Gamma = 1800;
+    t.D = 100;
+    struct Caso {
+        double Eo, Ir, psi, qlim;
+    };
+    for (const Caso& k : {Caso{6, 4, 0.741, 2.271}, Caso{15, 10, 0.980, 2.944}}) {
+        t.Eo = k.Eo;
+        const auto p = Portanza(t, 150, 300);
+        EXPECT_NEAR(p.Ir, k.Ir, 1e-6) << k.Eo;
+        EXPECT_NEAR(p.IrCrit, 10.82, 0.005) << k.Eo;
+        EXPECT_NEAR(p.PsiC, psi_c_vesic(0.5, p.Ir), 1e-12) << k.Eo;
+        EXPECT_NEAR(p.PsiC, k.psi, 0.0005) << k.Eo;
+        EXPECT_NEAR(psi_c_attrito(1e-4, 0.5, k.Ir), p.PsiC, 0.01) << k.Eo;
+        EXPECT_EQ(p.PsiQ, 1) << k.Eo;
+        EXPECT_EQ(p.PsiGamma, 1) << k.Eo;
+        // c Nc Sc psi_c + qD with Nc = pi + 2, Sc = 1 + (B'/L') / Nc.
+        const double nc = kPi + 2;
+        EXPECT_NEAR(p.QLimite, 0.5 * nc * (1 + 0.5 / nc) * p.PsiC + 1800e-6 * 100, 1e-4) << k.Eo;
+        EXPECT_NEAR(p.QLimite, k.qlim, 0.001) << k.Eo;
+    }
+    // No modulus (Ir 0) leaves psi 1, a soft soil's factor does not go below 0, a stiff one
+    // (Ir above Ir,crit) has none.
+    t.Eo = 0;
+    EXPECT_EQ(Portanza(t, 150, 300).PsiC, 1);
+    EXPECT_NEAR(Portanza(t, 150, 300).QLimite, 3.001, 0.001);
+    t.Eo = 0.3;
+    EXPECT_EQ(Portanza(t, 150, 300).PsiC, 0);
+    t.Eo = 60;
+    EXPECT_EQ(Portanza(t, 150, 300).PsiC, 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modules/spread_footing/analysis/plinto_pressioni.h"
+#include "common/plinto/analysis/plinto_pressioni.h"
 
 namespace dunor {
 namespace {

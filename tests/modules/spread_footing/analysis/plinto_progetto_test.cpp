@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/bar_areas/stringhe_ferri.h"
-#include "modules/spread_footing/analysis/plinto_progetto.h"
+#include "common/plinto/analysis/plinto_progetto.h"
 
 namespace dunor {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/materials/materiali.h"
-#include "modules/spread_footing/analysis/plinto_verifiche.h"
+#include "common/plinto/analysis/plinto_verifiche.h"
 
 namespace dunor {
 namespace {

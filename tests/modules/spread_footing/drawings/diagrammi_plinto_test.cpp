@@ -7,7 +7,7 @@
 #include <cmath>
 #include <variant>
 
-#include "modules/spread_footing/drawings/diagrammi_plinto.h"
+#include "common/plinto/drawings/diagrammi_plinto.h"
 #include "common/stato_percorsi.h"
 #include "platform/draw/surface.h"
 #include "runtime/trap.h"

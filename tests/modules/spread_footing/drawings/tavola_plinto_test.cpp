@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "modules/spread_footing/drawings/tavola_plinto.h"
-#include "modules/spread_footing/analysis/plinto_progetto.h"
+#include "common/plinto/analysis/plinto_progetto.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/spread_footing/drawings/viste_plinto.h"
+#include "common/plinto/drawings/viste_plinto.h"
 #include "common/stato_percorsi.h"
 #include "platform/draw/surface.h"
 #include "runtime/trap.h"

@@ -6,7 +6,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
-#include "modules/spread_footing/analysis/plinto_analisi.h"
+#include "common/plinto/analysis/plinto_analisi.h"
 #include "common/plinto/analysis/plinto_geometria.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 #include "modules/spread_footing/reinforcement/riesegui_plinto.h"

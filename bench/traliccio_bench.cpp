@@ -1,0 +1,31 @@
+// The largest truss the check admits (200 panels; the shed with both heights has 801 members):
+// solved, and solved and previewed on the truss tab's picture (drawn, and drawn and rendered).
+#include <benchmark/benchmark.h>
+
+#include "modules/steel_elements/analysis/elem_acc_dati.h"
+#include "modules/steel_elements/analysis/traliccio_solutori.h"
+#include "modules/steel_elements/drawings/traliccio_anteprima.h"
+#include "platform/draw/surface.h"
+
+namespace {
+
+const dunor::ValoriTraliccio kGrande{200, 150, 80, 160, 1000};
+
+void BM_SoluzioneTraliccio(benchmark::State& state) {
+    const int tipo = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(dunor::RisolviTraliccio(tipo, kGrande));
+}
+BENCHMARK(BM_SoluzioneTraliccio)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+void BM_SoluzioneEAnteprimaTraliccio(benchmark::State& state) {
+    platform::Surface pic(399, 385);
+    const bool rendi = state.range(0) != 0;
+    for (auto _ : state) {
+        const dunor::RisultatiTraliccio r = dunor::RisolviTraliccio(dunor::kShed, kGrande);
+        benchmark::DoNotOptimize(dunor::DisegnaAnteprimaTraliccio(pic, dunor::kShed, kGrande, &r, 5));
+        if (rendi) benchmark::DoNotOptimize(pic.render());
+    }
+}
+BENCHMARK(BM_SoluzioneEAnteprimaTraliccio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

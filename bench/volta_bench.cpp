@@ -1,0 +1,50 @@
+// The thin vault's run (checks, membrane grid, buckling, ridge, gable, tie, hangers, columns and
+// shell bars; no drawings, no report) for the defaults and for a large vault whose members grow
+// far, with the materials as the window computes them.
+#include <benchmark/benchmark.h>
+
+#include "common/materials/materiali.h"
+#include "modules/thin_vault/analysis/volta_analisi.h"
+#include "tests/modules/thin_vault/analysis/volta_prova_dati.h"
+
+namespace {
+
+using namespace dunor;
+
+DatiVolta Volta(double x, double y, double f, double q) {
+    DatiVolta d = prova_volta::Predefinita();
+    d.LuceX = x;
+    d.LuceY = y;
+    d.AltezzaFalda = f;
+    d.CaricoUniforme = q;
+    return d;
+}
+
+MaterialiCalcolo Materiali() {
+    DatiMateriali m;
+    m.Rck = 250;
+    m.Fyk = 4500;
+    m.TipoAcciaio = "B450C";
+    m.Copriferro = 3;
+    m.CoeffOmog = 15;
+    return CalcolaMateriali(m);
+}
+
+void Esegui(benchmark::State& st, const DatiVolta& d) {
+    const MaterialiCalcolo m = Materiali();
+    for (auto _ : st) {
+        RisultatiVolta r = AnalizzaVolta(d, m, OpzioniVolta{});
+        benchmark::DoNotOptimize(r);
+        if (!r.Riuscito) st.SkipWithError(r.Messaggio.c_str());
+    }
+}
+
+void BM_VoltaPredefinita(benchmark::State& st) { Esegui(st, Volta(1000, 800, 200, 300)); }
+void BM_VoltaGrande(benchmark::State& st) { Esegui(st, Volta(1200, 1200, 200, 1500)); }
+
+BENCHMARK(BM_VoltaPredefinita)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VoltaGrande)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

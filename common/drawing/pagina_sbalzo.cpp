@@ -1,0 +1,41 @@
+#include "common/drawing/pagina_sbalzo.h"
+
+#include <algorithm>
+
+namespace dunor {
+
+PaginaSbalzo PaginaSbalzoPx(double W, double H, double larghezza_scroll) {
+    PaginaSbalzo p;
+    auto& a = p.PicArm;
+    const double strip = 23, colonna = 350;
+    const double resto = std::max(0.0, H - strip);
+    a[3] = {0, 0, strip, W};
+    a[1] = {strip, 0, resto * 0.55 - 8, colonna};
+    a[2] = {a[1].height + strip + 4, 0, 0.225 * resto, colonna};
+    a[4] = {a[1].height + a[2].height + strip + 11, 0, 0, colonna};
+    // The stirrup view stops at the window's bottom (the gaps above it take 3 pixels more than
+    // the shares leave).
+    a[4].height = std::max(0.0, std::min(0.225 * resto, H - a[4].top));
+    const double largo = std::max(0.0, (W - colonna) / 2 - 5);
+    // The bar views end at the window's bottom, so nothing of them lies out of sight.
+    a[5] = {strip, colonna + 5, resto, largo};
+    a[6] = {strip, colonna + largo + 10, resto, largo};
+    const auto scroll = [&](const RiquadroPx& v) {
+        return RiquadroPx{strip + 22, v.left + v.width - larghezza_scroll, std::max(0.0, v.height - 44),
+                          larghezza_scroll};
+    };
+    p.VScroll5 = scroll(a[5]);
+    p.VScroll6 = scroll(a[6]);
+    return p;
+}
+
+std::vector<SeparatorePx> SeparatoriPaginaSbalzo(const PaginaSbalzo& p, double H) {
+    const auto& a = p.PicArm;
+    const double w1 = a[1].width, w5 = a[5].width, sotto1 = a[1].height + a[3].height;
+    return {{w1 + 1, 0, w1 + 3, H - 1},
+            {w1 + w5 + 6, 0, w1 + w5 + 8, H - 1},
+            {0, sotto1, w1, sotto1 + 2},
+            {0, a[4].top - 4, w1, a[4].top - 2}};
+}
+
+}  // namespace dunor

@@ -1,0 +1,231 @@
+#include "modules/corner_cantilever/window/sbalzo_ang_pagina_armatura.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "common/drawing/sezione_contrappeso.h"
+#include "common/drawing/snap.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_sezione_cursore.h"
+#include "platform/ui/constants.h"
+#include "platform/ui/services.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
+namespace dunor {
+namespace {
+
+constexpr double kTwipsPx = 15;
+
+}  // namespace
+
+CursorePiantaSbalzoAng CursorePiantaSbalzoAngDa(double X, double Y, std::string_view testo_snap, bool spuntato,
+                                                double XPrima, double YPrima) {
+    CursorePiantaSbalzoAng c;
+    c.Pannello7 = rt::format_number(XPrima, "0.0") + "; " + rt::format_number(-YPrima, "0.0");
+    c.XCursore = X;
+    c.YCursore = -Y;
+    if (!spuntato) return c;
+    const double p = rt::typed_number(testo_snap);
+    if (!(p > 0)) {
+        c.SvuotaSnap = true;
+        c.PassoSnap = 1;
+    } else {
+        // A step of less than a hundredth rounds to nothing in hundredths.
+        c.PassoSnap = p < 0.01 ? 1 : p;
+    }
+    c.XCursore = SnapValore(X, c.PassoSnap);
+    c.YCursore = SnapValore(-Y, c.PassoSnap);
+    return c;
+}
+
+PaginaArmaturaSbalzoAng::PaginaArmaturaSbalzoAng(FinestraCalcolo& finestra, const ControlliArmaturaSbalzoAng& c)
+    : ControlliArmaturaSbalzoAng(c), w_(finestra) {
+    for (platform::VScrollBar* v : {&VScroll5, &VScroll6}) {
+        v->set_geometry_twips(0, 0, 255, 3000);
+        v->SetMin(0);
+        v->SetMax(100);
+        v->SetSmallChange(5);
+        v->SetLargeChange(25);
+        v->SetVisible(false);
+    }
+    Nascondi();
+}
+
+void PaginaArmaturaSbalzoAng::Collega() {
+    VScroll5.Change = [this] { VScroll5_Change(); };
+    VScroll6.Change = [this] { VScroll6_Change(); };
+    VScroll5.GotFocus = [this] {
+        if (PicArm5.Visible()) PicArm5.SetFocus();
+    };
+    VScroll6.GotFocus = [this] {
+        if (PicArm6.Visible()) PicArm6.SetFocus();
+    };
+    PicArm1.MouseMove = [this](int b, int s, float x, float y) { PicArm1_MouseMove(b, s, x, y); };
+}
+
+void PaginaArmaturaSbalzoAng::DopoCalcolo(const DatiSbalzoAng& d, double Lateriz, double Cordolo,
+                                          const RisultatiSbalzoAng& r, TelaioArmatureSbalzoAng& t) {
+    d_ = d, r_ = r, lateriz_ = Lateriz, cordolo_ = Cordolo, t_ = &t;
+    VScroll5.SetValue(0);
+    VScroll6.SetValue(0);
+    SettaggioVistaArmature();
+    // The beam's scroll bar's width moves the beam's left end; the layout took none.
+    t.XInizioTrave = t.XOrigine - r.LunghezzaTraveContrappeso / 2.0 - layout_.VScroll6.width / 2;
+    VistaPianta();
+    VistaSezione();
+    RidisegnaFerri();
+    VistaStaffa();
+}
+
+void PaginaArmaturaSbalzoAng::Mostra() {
+    if (!t_) return;
+    SettaggioVistaArmature();
+    VistaPianta();
+    VistaSezione();
+    RidisegnaFerri();
+    VistaStaffa();
+}
+
+void PaginaArmaturaSbalzoAng::Svuota() {
+    t_ = nullptr;
+    r_ = {};
+    pianta_ = {};
+    Nascondi();
+    SSTab1.SetVisible(true);
+}
+
+void PaginaArmaturaSbalzoAng::Nascondi() {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm3, &PicArm4,
+                                                                           &PicArm5, &PicArm6, &VScroll5, &VScroll6})
+        c->SetVisible(false);
+    for (int i = 0; i < 4; ++i)
+        if (Separatore.exists(i)) Separatore[i].SetVisible(false);
+}
+
+void PaginaArmaturaSbalzoAng::SettaggioVistaArmature() {
+    platform::Control* pannello =
+        Modulo.FinestraPrincipale ? dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2")) : nullptr;
+    const bool pannello_visibile = pannello && pannello->Visible();
+    if (pannello) pannello->SetVisible(false);
+    w_.Cls();
+    SSTab1.SetVisible(false);
+    const double W = w_.client_width_twips() / kTwipsPx, H = w_.client_height_twips() / kTwipsPx;
+    layout_ = PaginaSbalzoPx(W, H, VScroll5.width_twips() / kTwipsPx);
+    platform::PictureBox* pic[7] = {nullptr, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6};
+    for (int i : {3, 1, 2, 4, 5, 6}) {
+        PosizionaPx(*pic[i], layout_.PicArm[i]);
+        pic[i]->SetBackColor(platform::qb_color(15));
+        pic[i]->set_back_color(platform::qb_color(15));
+        pic[i]->set_auto_redraw(true);
+        pic[i]->cls();
+        pic[i]->SetVisible(true);
+    }
+    PosizionaPx(VScroll5, layout_.VScroll5);
+    PosizionaPx(VScroll6, layout_.VScroll6);
+    VScroll5.SetVisible(true);
+    VScroll6.SetVisible(true);
+    if (BarraArmature) {
+        BarraArmature->set_geometry_twips(0, 0, platform::Screen::Width(), BarraArmature->height_twips());
+        for (int b : {5, 6, 21, 22, 23, 24, 26})
+            if (b <= BarraArmature->ButtonCount()) BarraArmature->Buttons(b).SetEnabled(false);
+    }
+    if (pannello && pannello_visibile) pannello->SetVisible(true);
+    const auto sep = SeparatoriPaginaSbalzo(layout_, H);
+    for (int i = 0; i < 4; ++i)
+        if (Separatore.exists(i)) MostraSeparatore(Separatore[i], sep[static_cast<std::size_t>(i)], w_.BackColor());
+}
+
+void PaginaArmaturaSbalzoAng::VistaPianta() {
+    if (!t_) return;
+    ingresso_ = IngressoPiantaSbalzoAngDa(d_, lateriz_, cordolo_, r_, Armature);
+    pianta_ = PiantaSbalzoAngDa(ingresso_);
+    PicArm1.set_auto_redraw(true);
+    adattamento_ = VistaPiantaSbalzoAng(PicArm1, pianta_);
+}
+
+namespace {
+
+SezioneContrappeso SezioneDa(const DatiSbalzoAng& d, const RisultatiSbalzoAng& r, const StatoArmature& a) {
+    SezioneContrappeso s;
+    s.Bt = r.BaseTraveContrappeso, s.h = d.AltezzaSolaio, s.c = d.Copriferro;
+    s.r = r.RaggioPiegaStaffe, s.g = r.UncinoStaffe, s.rho = r.RaggioFerroSezione;
+    const FerriLongTab& f = a.Ferri;
+    const int posti = static_cast<int>(f.YSezioneFerro.ubound(2));
+    for (int i = 1; i <= std::min(a.NumFerri, f.Capacita()); ++i) {
+        const std::string k = rt::trim(f.TipoFerro(i).str());
+        if (k != "dir_sup" && k != "dir_inf") continue;
+        for (int j = 1; j <= std::min(f.NumFerriGruppo(i), posti); ++j)
+            if (f.YSezioneFerro(i, j) != 999)
+                s.dots.push_back({f.XSezioneFerro(i, j), f.YSezioneFerro(i, j), f.NumPosizione(i), a.FerroSel == i});
+    }
+    if (a.NumStaffe >= 1 && a.Staffe.Capacita() >= 1) {
+        s.DiametroStaffa = a.Staffe.FiBloc(1);
+        s.PassoStaffa = a.Staffe.PasBloc(1);
+        s.LunghezzaStaffa = a.Staffe.LunghezzaStaffa(1);
+    }
+    return s;
+}
+
+}  // namespace
+
+void PaginaArmaturaSbalzoAng::VistaSezione() {
+    if (!t_) return;
+    PicArm2.set_auto_redraw(true);
+    VistaSezioneContrappeso(PicArm2, SezioneDa(d_, r_, Armature));
+}
+
+void PaginaArmaturaSbalzoAng::VistaStaffa() {
+    if (!t_) return;
+    PicArm4.set_auto_redraw(true);
+    VistaStaffaContrappeso(PicArm4, SezioneDa(d_, r_, Armature));
+}
+
+void PaginaArmaturaSbalzoAng::RidisegnaFerri() {
+    if (!t_) return;
+    VisteFerriSbalzoAng v;
+    v.L = r_.LunghezzaTraveContrappeso;
+    v.AltezzaSolaio = d_.AltezzaSolaio;
+    v.Scorrimento5 = VScroll5.Value();
+    v.Scorrimento6 = VScroll6.Value();
+    RidisegnaFerriSbalzoAng(PicArm5, PicArm6, *t_, v);
+}
+
+void PaginaArmaturaSbalzoAng::VScroll5_Change() { RidisegnaFerri(); }
+void PaginaArmaturaSbalzoAng::VScroll6_Change() { RidisegnaFerri(); }
+
+void PaginaArmaturaSbalzoAng::PicArm1_MouseMove(int, int, float X, float Y) {
+    auto* chk = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap"));
+    auto* txt = dynamic_cast<platform::TextBox*>(w_.find("txt_snap"));
+    const bool spuntato = chk && chk->Value() == platform::vbChecked;
+    const CursorePiantaSbalzoAng c =
+        CursorePiantaSbalzoAngDa(X, Y, txt ? txt->Text() : std::string(), spuntato, Mouse.XCursore, Mouse.YCursore);
+    ScriviPannello(7, c.Pannello7);
+    Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";
+    if (c.SvuotaSnap && txt) txt->SetText("");
+    Mouse.XCursore = c.XCursore;
+    Mouse.YCursore = c.YCursore;
+    Mouse.PassoSnap = c.PassoSnap;
+}
+
+std::string PaginaArmaturaSbalzoAng::ScriviImmagini(const ContestoViste& c) {
+    if (!t_ || c.CartellaImmagini.empty()) return "";
+    std::string errore;
+    const auto salva = [&](const platform::Surface& s, const std::string& suffisso) {
+        const std::string file = c.Immagine(suffisso);
+        std::string perche;
+        if (!s.save_bmp(file, &perche) && errore.empty()) errore = "Impossibile salvare l'immagine: " + file + ".";
+    };
+    platform::Surface pianta(PicArm1.width_pixels(), PicArm1.height_pixels());
+    ImmaginePiantaSbalzoAng(pianta, pianta_);
+    salva(pianta, "_Pianta.bmp");
+    salva(PicArm5, "_FerSba.bmp");
+    salva(PicArm6, "_FerTra.bmp");
+    return errore;
+}
+
+}  // namespace dunor

@@ -1,0 +1,24 @@
+#pragma once
+// The five truss solvers: reactions and member forces in closed form, panel by panel, by
+// sections (moments about a node) and the equilibrium of single nodes. Values the check refuses
+// give a result with Riuscito false and no members.
+#include "modules/steel_elements/analysis/traliccio_risultati.h"
+
+namespace dunor {
+
+// Below this the forces of the members that take it are exactly 0 [kg].
+inline constexpr double kSogliaZeroTraliccio = 0.001;
+
+RisultatiTraliccio Trave_She(const ValoriTraliccio& v);
+RisultatiTraliccio Trave_Nev(const ValoriTraliccio& v);
+RisultatiTraliccio Trave_Moh(const ValoriTraliccio& v);
+RisultatiTraliccio Trave_Cap(const ValoriTraliccio& v);
+RisultatiTraliccio Trave_Ing(const ValoriTraliccio& v);
+// The solver of kind `tipo`.
+RisultatiTraliccio RisolviTraliccio(int tipo, const ValoriTraliccio& v);
+
+struct DatiElemAcc;
+// The values of kind `tipo`'s boxes.
+ValoriTraliccio ValoriTraliccioDi(const DatiElemAcc& d, int tipo);
+
+}  // namespace dunor

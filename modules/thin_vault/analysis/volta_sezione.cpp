@@ -1,0 +1,255 @@
+#include "modules/thin_vault/analysis/volta_sezione.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "common/util/vettori.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+namespace {
+
+// The section seen from its other face: the layers swap and the moment changes sign.
+SezioneVolta Specchiata(SezioneVolta s) {
+    std::swap(s.As, s.As1);
+    s.M = -s.M;
+    return s;
+}
+
+ProgettoVolta ProgettoFibraSuperiore(const SezioneVolta& s, double sc, double ss) {
+    ProgettoVolta p;
+    const double d = s.h - s.cv, b = s.b, n = s.n, M = s.M, N = s.N, cv = s.cv;
+    const double xb = d * n * sc / (n * sc + ss);
+    const double Asb = b * xb * xb / (2 * n * (d - xb));
+    const double I = b * xb * xb * xb / 3 + n * Asb * (d - xb) * (d - xb);
+    const double Mr = sc * I / xb;
+    p.x = xb;
+    const double Ms = M + N * (d - cv) / 2;
+    if (Ms <= 0) {
+        p.As = (M / (d - cv) - N / 2) / ss;
+        p.As1 = (-N / 2 - M / (d - cv)) / ss;
+        p.Stato = "TESA";
+        return p;
+    }
+    if (Ms < Mr) {
+        double a = 0, c = d, x = 0;
+        const double fa0 = EquilibrioProgetto(b, d, n, ss, a, Ms);
+        double fa = fa0;
+        for (int it = 0; it < 200; ++it) {
+            x = (a + c) / 2;
+            const double f = EquilibrioProgetto(b, d, n, ss, x, Ms);
+            if (std::fabs(f) <= 5 || f * fa == 0) break;
+            if (f * fa < 0) {
+                c = x;
+            } else {
+                a = x;
+                fa = f;
+            }
+        }
+        p.x = x;
+        p.As = b * x * x / (2 * n * (d - x)) - N / ss;
+        if (p.As > 0) {
+            p.As1 = 0;
+            p.Stato = "PARZ";
+            return p;
+        }
+    } else {
+        const double dA = (Ms - Mr) / ((d - cv) * ss);
+        p.As = Asb + dA - N / ss;
+        if (p.As > 0) {
+            p.As1 = dA * (d - xb) / (xb - cv);
+            p.Stato = "PARZ";
+            return p;
+        }
+    }
+    // No tension steel needed.
+    p.As = p.As1 = 0;
+    const double e = N > 0 ? M / N : INFINITY;
+    if (e < s.h / 6) {
+        const double s0 = N / (b * s.h) + 6 * M / (b * s.h * s.h);
+        p.x = M != 0 ? b * s.h * s.h * s.h * s0 / (12 * M) : s.h;
+        p.Stato = "COMP";
+    } else {
+        p.x = std::isfinite(e) ? 3 * (s.h / 2 - e) : 0;
+        p.Stato = "PARZ";
+    }
+    return p;
+}
+
+// The stresses with the upper face the compressed one (M ≥ 0), layers as given.
+TensioniVolta TensioniFibraSuperiore(const SezioneVolta& s) {
+    TensioniVolta t;
+    t.As = s.As;
+    t.As1 = s.As1;
+    const double h = s.h, d = s.h - s.cv, cv = s.cv, n = s.n, b = s.b, N = s.N, M = s.M;
+    const double g0 = EquazioneAsseNeutro(s, 0).G, gh = EquazioneAsseNeutro(s, h).G;
+    if (g0 * gh < 0) {
+        double a = 0, c = h, fa = g0, x = 0, prec = -1;
+        AsseNeutroVolta r;
+        for (int it = 0; it < 200; ++it) {
+            x = (a + c) / 2;
+            r = EquazioneAsseNeutro(s, x);
+            const double g = std::fabs(r.G);
+            if (g < 0.01 || g == prec || r.G * fa == 0) break;
+            prec = g;
+            if (r.G * fa < 0) {
+                c = x;
+            } else {
+                a = x;
+                fa = r.G;
+            }
+        }
+        // k, the stress per cm of distance from the axis, from the moment about the axis.
+        const double k = (N * (x - h / 2) + M) / r.I;
+        t.x = x;
+        t.S = r.S;
+        t.SigmaC = k * x;
+        t.SigmaS = n * k * (d - x);
+        t.Stato = "PARZ";
+        return t;
+    }
+    if (N >= 0) {
+        const double A = b * h + n * (s.As + s.As1);
+        const double yG = (b * h * h / 2 + n * s.As1 * cv + n * s.As * d) / A;
+        const double I = b * yG * yG * yG / 3 + b * (h - yG) * (h - yG) * (h - yG) / 3 +
+                         n * s.As1 * (yG - cv) * (yG - cv) + n * s.As * (d - yG) * (d - yG);
+        const double Mg = M + N * (yG - h / 2);
+        t.yG = yG;
+        t.x = h;
+        t.S = EquazioneAsseNeutro(s, h).S;
+        t.SigmaC = N / A + Mg * yG / I;
+        t.SigmaS = n * std::max(std::fabs(N / A + Mg * (yG - cv) / I), std::fabs(N / A - Mg * (d - yG) / I));
+        t.Stato = "COMP";
+        return t;
+    }
+    if (s.As > 0 && s.As1 > 0) {
+        const double yG = (d * s.As + cv * s.As1) / (s.As + s.As1);
+        const double Is = s.As1 * (yG - cv) * (yG - cv) + s.As * (d - yG) * (d - yG);
+        const double Mg = M + N * (yG - h / 2);
+        t.yG = yG;
+        t.SigmaC = 0;
+        t.SigmaS = -N / (s.As + s.As1) + Mg * (d - yG) / Is;
+        t.Stato = "TESA";
+        return t;
+    }
+    t.Stato = "IMPO";
+    return t;
+}
+
+TensioniVolta Tensioni(const SezioneVolta& s) {
+    if (s.M >= 0) return TensioniFibraSuperiore(s);
+    TensioniVolta t = TensioniFibraSuperiore(Specchiata(s));
+    std::swap(t.As, t.As1);
+    return t;
+}
+
+}  // namespace
+
+double EquilibrioProgetto(double b, double d, double n, double sigma_s, double x, double Ms) {
+    return b * sigma_s * x * x * (3 * d - x) / 6 - n * Ms * (d - x);
+}
+
+ProgettoVolta ProgettoSezione(const SezioneVolta& s, double sigma_c, double sigma_s) {
+    if (s.M >= 0) return ProgettoFibraSuperiore(s, sigma_c, sigma_s);
+    ProgettoVolta p = ProgettoFibraSuperiore(Specchiata(s), sigma_c, sigma_s);
+    std::swap(p.As, p.As1);
+    return p;
+}
+
+AsseNeutroVolta EquazioneAsseNeutro(const SezioneVolta& s, double x) {
+    const double d = s.h - s.cv;
+    const double xc = std::clamp(x, 0.0, s.h);
+    AsseNeutroVolta r;
+    // Concrete from the face down to x (at most h), about the axis at depth x.
+    r.S = s.b * (x * x - (x - xc) * (x - xc)) / 2 + s.n * s.As1 * (x - s.cv) - s.n * s.As * (d - x);
+    r.I = s.b * (x * x * x - (x - xc) * (x - xc) * (x - xc)) / 3 + s.n * s.As1 * (x - s.cv) * (x - s.cv) +
+          s.n * s.As * (d - x) * (d - x);
+    r.G = s.N * r.I - r.S * (s.N * (x - s.h / 2) + s.M);
+    return r;
+}
+
+TensioniVolta TensioniSezione(const SezioneVolta& s, bool fisse) {
+    TensioniVolta t = Tensioni(s);
+    if (fisse || t.Stato != "PARZ" || s.b <= 0) return t;
+    const double At = s.As + s.As1;
+    auto prova = [&](double As) {
+        SezioneVolta p = s;
+        p.As = std::clamp(As, 0.0, At);
+        p.As1 = At - p.As;
+        return Tensioni(p);
+    };
+    constexpr double passo = 0.01;
+    TensioniVolta primo = prova(s.As + passo);
+    if (primo.Stato != "PARZ" || s.As + passo > At) return t;
+    if (primo.SigmaC == t.SigmaC) return primo;
+    const double verso = primo.SigmaC < t.SigmaC ? passo : -passo;
+    TensioniVolta corrente = verso > 0 ? primo : t;
+    const int passi = static_cast<int>(At / passo) + 2;
+    for (int i = 0; i < passi; ++i) {
+        const double As = corrente.As + verso;
+        if (As < 0 || As > At) break;
+        TensioniVolta nuovo = prova(As);
+        if (nuovo.Stato != "PARZ") break;
+        if (nuovo.SigmaC > corrente.SigmaC) return nuovo;
+        corrente = nuovo;
+    }
+    return corrente;
+}
+
+double InterferroVolta(double fi_mm) { return fi_mm / 10 <= 2 ? 2 : fi_mm / 10; }
+
+std::string TestoFerriVolta(int numero, int diametro) {
+    return std::to_string(numero) + std::string(rt::kDiameterSign) + std::to_string(diametro);
+}
+
+std::string TestoStaffeVolta(int diametro, double passo) {
+    return std::string(rt::kDiameterSign) + std::to_string(diametro) + "/" + std::to_string(static_cast<long long>(std::lround(passo))) + " cm";
+}
+
+StratoVolta RegolaStrato(double area, double b, double cv, int fi_min, int fi_max) {
+    StratoVolta r;
+    for (int fi = fi_min; fi <= fi_max; fi += 2) {
+        const double a1 = AreaFerro(fi);
+        const int n = area > 0 ? static_cast<int>(ArrotondaEccesso(area / a1)) : 0;
+        if (2 * cv + (n - 1) * InterferroVolta(fi) + n * fi / 10.0 <= b || n == 0) {
+            r = {true, n, fi, n * a1, TestoFerriVolta(n, fi)};
+            return r;
+        }
+    }
+    return r;
+}
+
+StaffeVolta RegolaStaffe(double hm, double cv, int bracci, double Ast, int fi_long, double Lz, int fi_min,
+                         double passo_min) {
+    StaffeVolta r;
+    for (int fi = fi_min; fi <= std::max(fi_min, kFiMaxStaffeVolta); fi += 2) {
+        const double a = 100.0 * bracci * AreaFerro(fi);
+        double p = Ast > 0 ? std::nearbyint(a / Ast) : 30;
+        p = std::min(p, std::nearbyint(0.8 * (hm - cv)));
+        p = std::min(p, 30.0);
+        if (Lz > 0) p = std::min(p, std::nearbyint(a / (0.1 * Lz)));
+        p = std::min(p, std::nearbyint(1.2 * fi_long));
+        r.Diametro = fi;
+        r.Passo = p;
+        r.PassoLimitato = p < passo_min;
+        if (!r.PassoLimitato) break;
+    }
+    r.Testo = TestoStaffeVolta(r.Diametro, r.Passo);
+    return r;
+}
+
+StratoVolta RegolaParete(double area, double hr, int fi_min, int fi_max) {
+    for (int fi = fi_min; fi <= fi_max; fi += 2) {
+        const double a1 = AreaFerro(fi);
+        for (int n : {2, 4, 6}) {
+            if ((n == 4 && !(hr > 50)) || (n == 6 && !(hr > 70))) break;
+            if (n * a1 > area) return {true, n, fi, n * a1, TestoFerriVolta(n, fi)};
+        }
+    }
+    return {};
+}
+
+}  // namespace dunor

@@ -1,0 +1,183 @@
+// The vault's member sections: the stresses against the equilibrium of the cracked section solved
+// here on its own, the design against the stresses it aims at, and the bar rules by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "modules/thin_vault/analysis/volta_sezione.h"
+
+namespace dunor {
+namespace {
+
+// Bisection of a continuous f with a sign change on [a, b].
+double Radice(const std::function<double(double)>& f, double a, double b) {
+    double fa = f(a);
+    for (int i = 0; i < 200; ++i) {
+        const double m = (a + b) / 2, fm = f(m);
+        if ((fm < 0) == (fa < 0)) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+        }
+    }
+    return (a + b) / 2;
+}
+
+TEST(VoltaSezione, FessurataAFlessioneSempliceComeLaSezioneOmogeneizzata) {
+    // Pure bending: b x²/2 + n As′ (x − cv) = n As (d − x), I about the axis, σc = M x / I,
+    // σs = n M (d − x) / I (cracked transformed section; the quadratic solved in closed form).
+    struct Caso {
+        double b, h, M, As, As1;
+    };
+    const Caso casi[] = {{25, 50, 1.5e6, 10, 0}, {30, 60, 3e6, 15, 5}, {25, 40, 4e5, 3.39, 3.39}};
+    for (const Caso& c : casi) {
+        const double n = 15, cv = 3, d = c.h - cv;
+        const double A = c.b / 2, B = n * (c.As + c.As1), C = -n * (c.As * d + c.As1 * cv);
+        const double x = (-B + std::sqrt(B * B - 4 * A * C)) / (2 * A);
+        const double I = c.b * x * x * x / 3 + n * c.As * (d - x) * (d - x) + n * c.As1 * (x - cv) * (x - cv);
+        const TensioniVolta t = TensioniSezione({c.b, c.h, cv, c.M, 0, c.As, c.As1, n}, true);
+        EXPECT_EQ(t.Stato, "PARZ");
+        EXPECT_NEAR(t.x, x, 1e-3 * x) << c.h;
+        EXPECT_NEAR(t.SigmaC, c.M * x / I, 2e-3 * c.M * x / I) << c.h;
+        EXPECT_NEAR(t.SigmaS, n * c.M * (d - x) / I, 2e-3 * n * c.M * (d - x) / I) << c.h;
+        // A hogging moment stresses the mirrored section the same way.
+        const TensioniVolta m = TensioniSezione({c.b, c.h, cv, -c.M, 0, c.As1, c.As, n}, true);
+        EXPECT_NEAR(m.SigmaC, t.SigmaC, 1e-6 * t.SigmaC);
+        EXPECT_NEAR(m.SigmaS, t.SigmaS, 1e-6 * t.SigmaS);
+    }
+}
+
+TEST(VoltaSezione, FessurataAPressoFlessioneSoddisfaForzaEMomento) {
+    // With N: the linear stress σ(z) = σc (x − z)/x over concrete 0 … x and the bars (n times);
+    // its resultant equals N and its moment about mid-depth equals M. The test bisects on x the
+    // ratio of the two balances, free of the stress gradient.
+    const double b = 25, h = 50, cv = 3, d = h - cv, n = 15, As = 8, As1 = 4;
+    for (const auto [M, N] : {std::pair{2.0e6, 20000.0}, std::pair{1.0e6, 40000.0}, std::pair{3.0e6, -5000.0}}) {
+        // Per unit of stress gradient: the force and the moment about mid-depth of the stresses.
+        auto forza = [&](double x) { return b * x * x / 2 + n * As1 * (x - cv) - n * As * (d - x); };
+        auto momento = [&](double x) {
+            return b * x * x / 2 * (h / 2 - x / 3) + n * As1 * (x - cv) * (h / 2 - cv) - n * As * (d - x) * (h / 2 - d);
+        };
+        // k·forza = N and k·momento = M: M·forza − N·momento = 0.
+        const double x = Radice([&](double z) { return M * forza(z) - N * momento(z); }, 1e-6, h);
+        const double sc = N / forza(x) * x;
+        const TensioniVolta t = TensioniSezione({b, h, cv, M, N, As, As1, n}, true);
+        EXPECT_EQ(t.Stato, "PARZ") << N;
+        EXPECT_NEAR(t.x, x, 0.01 * x) << N;
+        EXPECT_NEAR(t.SigmaC, sc, 0.01 * sc) << N;
+        EXPECT_NEAR(t.SigmaS, n * sc * (d - x) / x, 0.01 * n * sc * (d - x) / x) << N;
+    }
+}
+
+TEST(VoltaSezione, InteramenteCompressaETesa) {
+    // Symmetric bars: the centroid at mid-depth, σ = N/A ± M (h/2)/I of the transformed section.
+    const double b = 30, h = 30, cv = 3, n = 15, As = 5.65, M = 2e5, N = 60000;
+    const double A = b * h + 2 * n * As;
+    const double I = b * h * h * h / 12 + 2 * n * As * (h / 2 - cv) * (h / 2 - cv);
+    const TensioniVolta c = TensioniSezione({b, h, cv, M, N, As, As, n}, true);
+    EXPECT_EQ(c.Stato, "COMP");
+    EXPECT_NEAR(c.SigmaC, N / A + M * (h / 2) / I, 1e-6 * c.SigmaC);
+    EXPECT_NEAR(c.SigmaS, n * (N / A + M * (h / 2 - cv) / I), 1e-6 * c.SigmaS);
+    // Pure tension: the bars share N, the moment about their centroid adds the lever's part.
+    const TensioniVolta t = TensioniSezione({b, h, cv, M, -N, As, As, n}, true);
+    EXPECT_EQ(t.Stato, "TESA");
+    const double Is = 2 * As * (h / 2 - cv) * (h / 2 - cv);
+    EXPECT_NEAR(t.SigmaS, N / (2 * As) + M * (h / 2 - cv) / Is, 1e-6 * t.SigmaS);
+    // A tension on one layer only cannot be carried.
+    EXPECT_EQ(TensioniSezione({b, h, cv, M, -N, As, 0, n}, true).Stato, "IMPO");
+}
+
+TEST(VoltaSezione, ProgettoRaggiungeLeTensioniAmmesse) {
+    // The designed bars stressed again: the steel at σs below the balanced moment, both
+    // materials at their allowable stresses above it (n 15, σc 85, σs 2600).
+    const double b = 25, h = 50, cv = 3, n = 15, sc = 85, ss = 2600;
+    struct Caso {
+        double M, N;
+        bool doppia;
+    };
+    for (const Caso& c : {Caso{5e5, 0, false}, Caso{3e5, 10000, false}, Caso{1.5e6, 0, true}}) {
+        const ProgettoVolta p = ProgettoSezione({b, h, cv, c.M, c.N, 0, 0, n}, sc, ss);
+        EXPECT_EQ(p.Stato, "PARZ");
+        EXPECT_EQ(p.As1 > 0, c.doppia) << c.M;
+        const TensioniVolta t = TensioniSezione({b, h, cv, c.M, c.N, p.As, p.As1, n}, true);
+        EXPECT_NEAR(t.SigmaS, ss, 0.02 * ss) << c.M;
+        if (c.doppia) EXPECT_NEAR(t.SigmaC, sc, 0.03 * sc);
+        else EXPECT_LT(t.SigmaC, sc);
+    }
+}
+
+TEST(VoltaSezione, ProgettoSenzaFerriTesiOTuttoTeso) {
+    const double b = 25, h = 60, cv = 3, n = 15;
+    // Ms = M + N (d − cv)/2 ≤ 0: both layers in tension, M/(d − cv) − N/2 and −N/2 − M/(d − cv).
+    const ProgettoVolta t = ProgettoSezione({b, h, cv, 1e5, -20000, 0, 0, n}, 85, 2600);
+    EXPECT_EQ(t.Stato, "TESA");
+    EXPECT_NEAR(t.As, (1e5 / 54 + 10000) / 2600, 1e-9);
+    EXPECT_NEAR(t.As1, (10000 - 1e5 / 54) / 2600, 1e-9);
+    // A large compression needs no tension steel: "COMP" within the core (M/N < h/6), else "PARZ".
+    for (const auto [M, stato] : {std::pair{5e5, "COMP"}, std::pair{1.5e6, "PARZ"}}) {
+        const ProgettoVolta p = ProgettoSezione({b, h, cv, M, 1e5, 0, 0, n}, 85, 2600);
+        EXPECT_EQ(p.Stato, stato) << M;
+        EXPECT_EQ(p.As, 0);
+        EXPECT_EQ(p.As1, 0);
+    }
+}
+
+TEST(VoltaSezione, SpostamentoDelFerroConservaIlTotale) {
+    const SezioneVolta s{25, 50, 3, 2e6, 30000, 6, 10, 15};
+    const TensioniVolta fisse = TensioniSezione(s, true);
+    EXPECT_EQ(fisse.As, s.As);
+    EXPECT_EQ(fisse.As1, s.As1);
+    const TensioniVolta spostate = TensioniSezione(s, false);
+    EXPECT_NEAR(spostate.As + spostate.As1, 16, 1e-9);
+    EXPECT_NE(spostate.As, s.As);
+    // The search stops one step past the least σc: no lower than the start, within a step of it.
+    EXPECT_LE(spostate.SigmaC, fisse.SigmaC + 0.05);
+    const TensioniVolta uno = TensioniSezione({25, 50, 3, 2e6, 30000, spostate.As - 0.01, spostate.As1 + 0.01, 15}, true);
+    EXPECT_LE(uno.SigmaC, spostate.SigmaC);
+}
+
+TEST(VoltaSezione, RegoleDelleBarre) {
+    // Layers (width 25, cover 3): gap 2 cm to 20 mm, the diameter above.
+    EXPECT_EQ(InterferroVolta(20), 2);
+    EXPECT_EQ(InterferroVolta(22), 2.2);
+    EXPECT_EQ(RegolaStrato(0, 25, 3, 12, 26).Testo, "0\u00F812");
+    // 10 cm²: 9ø12 is 32.8 cm wide, 7ø14 27.8, 5ø16 22.
+    const StratoVolta s = RegolaStrato(10, 25, 3, 12, 26);
+    EXPECT_EQ(s.Testo, "5\u00F816");
+    EXPECT_NEAR(s.Area, 5 * 2.0106, 1e-3);
+    EXPECT_FALSE(RegolaStrato(100, 25, 3, 12, 26).Riuscito);
+    // Side bars, 3 cm²: 4ø10 (3.14) when the depth takes four, else 2ø14 (3.08).
+    EXPECT_EQ(RegolaParete(3, 60, 10, 26).Testo, "4\u00F810");
+    EXPECT_EQ(RegolaParete(3, 40, 10, 26).Testo, "2\u00F814");
+    EXPECT_FALSE(RegolaParete(100, 40, 10, 26).Riuscito);
+}
+
+TEST(VoltaSezione, RegolaStaffeConITettiEIlPassoMinimo) {
+    // Two legs ø6 (0.2827 cm²): 56.5/Ast; depth 25 caps at 0.8 × 22 = 18, bars ø12 at 14.
+    struct Caso {
+        double hm, Ast, Lz;
+        int fi;
+        double passo_min;
+        const char* testo;
+        bool limitato;
+    };
+    const Caso casi[] = {
+        {60, 4, 0, 26, 5, "\u00F86/14 cm", false},    // 56.5/4 = 14.1
+        {25, 1, 0, 26, 5, "\u00F86/18 cm", false},    // the depth's cap
+        {60, 1, 0, 12, 5, "\u00F86/14 cm", false},    // twelve bar diameters
+        {60, 1, 100, 26, 5, "\u00F86/6 cm", false},   // 56.5/(0.1 × 100) = 5.65
+        {60, 1, 0, 26, 40, "\u00F814/30 cm", true},   // 40 never reached: 14 mm, capped, said so
+    };
+    for (const Caso& c : casi) {
+        const StaffeVolta s = RegolaStaffe(c.hm, 3, 2, c.Ast, c.fi, c.Lz, 6, c.passo_min);
+        EXPECT_EQ(s.Testo, c.testo) << c.hm << " " << c.Ast;
+        EXPECT_EQ(s.PassoLimitato, c.limitato);
+    }
+    // 20 cm²/m: ø6 2.8, ø8 5.03 → 5 cm accepted.
+    EXPECT_EQ(RegolaStaffe(60, 3, 2, 20, 26, 0, 6, 5).Testo, "\u00F88/5 cm");
+}
+
+}  // namespace
+}  // namespace dunor

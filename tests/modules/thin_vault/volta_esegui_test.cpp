@@ -1,0 +1,99 @@
+// The thin vault's run as a user starts it, headless: the defaults designed, the shell that
+// buckles warned of while the run goes on, a tie that no bar of the grade fits, the refused boxes,
+// and no result of an earlier run left standing after a failed one.
+#include <gtest/gtest.h>
+
+#include "tests/modules/thin_vault/volta_prova.h"
+
+namespace dunor {
+namespace {
+
+using testing::FinestraVolta;
+
+class EseguiVolta : public FinestraVolta {
+protected:
+    void esegui() { dunor().BarraStrum.click_button(27); }
+};
+
+const char* const kEseguito =
+    "Calcolo della volta eseguito. I disegni e la relazione non sono ancora disponibili in questa versione.";
+
+TEST_F(EseguiVolta, ValoriPredefiniti) {
+    apri();
+    esegui();
+    EXPECT_TRUE(detto(kEseguito));
+    const RisultatiVolta& r = w().Risultati();
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    // 10 × 8 m, rise 2, 300 kg/m²: T = −q x y / (8 f).
+    EXPECT_DOUBLE_EQ(r.SforzoTangenziale, -1500);
+    EXPECT_TRUE(r.Avvisi.empty());
+    EXPECT_EQ(r.Catena.FerriCatena, "6\u00F812");
+    EXPECT_EQ(r.Pilastri.LatoPilastro, 30);
+    EXPECT_EQ(r.Pilastri.FerriPilastro, "10\u00F812");
+    EXPECT_EQ(r.Membrana.ReteSuperiore, "Rete \u00F86/20 cm");
+    EXPECT_FALSE(r.Membrana.ArmaturaMembrana.empty());
+}
+
+TEST_F(EseguiVolta, GuscioInstabileEFalliti) {
+    apri();
+    esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    // 30 × 25 m, rise 2.5, 350 kg/m², Rck 300: the shell's compression passes Ncrit/3, said
+    // before the run goes on; the ridge then cannot carry the thrust within 300 cm.
+    std::size_t da = messaggi().size();
+    scrivi(kVoRck, "300");
+    scrivi(kVoLuceX, "3000");
+    scrivi(kVoLuceY, "2500");
+    scrivi(kVoAltezzaFalda, "250");
+    scrivi(kVoCaricoUniforme, "350");
+    esegui();
+    EXPECT_TRUE(detto("Verifica instabilità di 1ª specie non soddisfatta.\r\rNcrit/3 = 10252 kg/m < 13555 kg/m", da));
+    EXPECT_TRUE(detto("Sezione trave di colmo insufficiente: nessuna dimensione ammessa soddisfa le verifiche.", da));
+    EXPECT_FALSE(detto(kEseguito, da));
+    EXPECT_FALSE(w().Risultati().Riuscito);
+    EXPECT_EQ(w().Risultati().Colmo.AltezzaColmoMezzeria, 0);
+    // 14 × 14 m, rise 2.5, 2000 kg/m², typed σc 150: the tie's search ends at the grade's 26 mm.
+    da = messaggi().size();
+    dunor().Op_Tensioni1.click();
+    scrivi(kVoRck, "250");
+    scrivi(kVoSigmaCAmm, "150");
+    scrivi(kVoLuceX, "1400");
+    scrivi(kVoLuceY, "1400");
+    scrivi(kVoCaricoUniforme, "2000");
+    esegui();
+    EXPECT_TRUE(detto("Sezione catena insufficiente: nessuna dimensione ammessa soddisfa le verifiche.", da));
+    EXPECT_FALSE(w().Risultati().Riuscito);
+}
+
+TEST_F(EseguiVolta, CaselleRifiutate) {
+    apri();
+    struct Caso {
+        int casella;
+        const char* testo;
+        const char* messaggio;
+        int fuoco;
+    };
+    const Caso casi[] = {
+        {kVoLuceX, "0", "Luce lato maggiore (x)=0: Valore non ammesso.", kVoLuceX},
+        {kVoAltezzaFalda, "0", "Altezza falda=0: Valore non ammesso.", kVoAltezzaFalda},
+        {kVoCaricoUniforme, "", "Campo dati vuoto non ammesso!", kVoCaricoUniforme},
+        {kVoLuceY, "1200", "La luce minore (y) supera la luce maggiore (x).", kVoLuceY},
+        {kVoCoeffOmog, "0", "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15", kVoCoeffOmog},
+    };
+    for (const Caso& c : casi) {
+        esegui();
+        ASSERT_TRUE(w().Risultati().Riuscito) << c.testo;
+        const std::string prima = box(c.casella);
+        const std::size_t da = messaggi().size();
+        scrivi(c.casella, c.testo);
+        esegui();
+        EXPECT_TRUE(detto(c.messaggio, da)) << c.messaggio;
+        EXPECT_FALSE(detto(kEseguito, da));
+        EXPECT_FALSE(w().Risultati().Riuscito);
+        EXPECT_EQ(con_fuoco(), c.fuoco);
+        scrivi(c.casella, prima);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
