@@ -228,26 +228,21 @@ void Pilastri::Esegui() {
 }
 
 void Pilastri::mostra_armatura() {
-    Metodo.InserisciArmature = Metodo.InsArmatureAuto;
+    // The columns' run always lays its bars out: the main window offers no switch for it here.
+    Metodo.InserisciArmature = true;
     PaginaArmatura.NuovaPilastrata(risultati_, dati_.FiloFisso);
-    if (Metodo.InserisciArmature) {
-        const auto& om = OpzioniModulo;
-        OpzioniFerriPilastri o;
-        o.FiMinPrinc = static_cast<int>(om.FiMinPrinc);
-        o.FiMinStaf = static_cast<int>(om.FiMinStaf);
-        o.AncorDiritto = om.AncorDiritto;
-        o.AncorL = om.AncorL;
-        o.AncStaf = om.AncStaf;
-        o.TipoEstremi = om.TipoEstremi;
-        o.StafZonaTrave = om.StafZonaTrave;
-        const platform::Menu* vis_pos = VocePopupPrincipale("PU_Staf_VisPos");
-        o.MostraPosStaffe = vis_pos && vis_pos->Checked();
-        PredisposizioneFerriPilastri(risultati_, dati_, PaginaArmatura.Telaio(), o, MisureElevazionePilastri());
-    } else {
-        Armature.Ferri.Dimensiona(risultati_.MaxFerri, 6);
-        Armature.Staffe.Dimensiona(risultati_.MaxStaffe);
-        Armature.NumFerri = Armature.NumStaffe = 0;
-    }
+    const auto& om = OpzioniModulo;
+    OpzioniFerriPilastri o;
+    o.FiMinPrinc = static_cast<int>(om.FiMinPrinc);
+    o.FiMinStaf = static_cast<int>(om.FiMinStaf);
+    o.AncorDiritto = om.AncorDiritto;
+    o.AncorL = om.AncorL;
+    o.AncStaf = om.AncStaf;
+    o.TipoEstremi = om.TipoEstremi;
+    o.StafZonaTrave = om.StafZonaTrave;
+    const platform::Menu* vis_pos = VocePopupPrincipale("PU_Staf_VisPos");
+    o.MostraPosStaffe = vis_pos && vis_pos->Checked();
+    PredisposizioneFerriPilastri(risultati_, dati_, PaginaArmatura.Telaio(), o, MisureElevazionePilastri());
     // The reinforcement view shown with its button down and the other views closed, so that the
     // next click on 29 closes it.
     if (Modulo.FinestraPrincipale) {

@@ -67,6 +67,17 @@ int StaffeEtichette(int piano, const TelaioPilastri& t) {
     return n;
 }
 
+// The main window shows no "Inserimento automatico armature" for the columns: a run lays the bars
+// out whatever that switch was left at by another module.
+TEST_F(ArmaturaPilastri, LaCorsaDisponeIFerriSenzaInterruttore) {
+    Metodo.InsArmatureAuto = false;
+    pilastrata("3");
+    esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    EXPECT_EQ(Armature.NumFerri, 3);
+    EXPECT_EQ(Armature.NumStaffe, BlocchiAttesi(w().Risultati(), 400, 320));
+}
+
 // A run of 6 storeys: a group and three blocks a storey, every section with its dots, every
 // storey's stirrups drawn as many as its labels count, at three window sizes with one frame.
 TEST_F(ArmaturaPilastri, SeiPianiATreMisure) {
