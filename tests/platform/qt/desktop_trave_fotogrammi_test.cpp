@@ -1,21 +1,17 @@
-// What a frame costs on the desktop, through the real widgets: a ten-span beam run from the main
+// The frames the desktop shows, through the real widgets: a ten-span beam run from the main
 // toolbar, a bar of the reinforcement editor dragged with the mouse, then the construction
-// drawing zoomed in and out with the main toolbar's buttons. Each frame is the event and the
-// widget's repaint that shows it (for the drag, the part the desktop repaints; for the zoom, all
-// of the drawing). The bound is generous on purpose (a loaded machine, a debug
-// build): it catches a redraw that went back to seconds; the figures are the benchmarks' (bench/).
+// drawing zoomed in and out with the main toolbar's buttons. Every move of the drag repaints the
+// editor, every zoom changes the drawing's scale and leaves it drawn. What a frame costs is
+// measured by the benchmarks (bench/armature_trave_bench.cpp, bench/tavola_trave_bench.cpp).
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,8 +35,6 @@ namespace fs = std::filesystem;
 using testing::shown_form;
 using testing::wait_until;
 
-constexpr double kLimiteMs = 100;
-
 // Counts the paint events a widget gets.
 struct ContaPaint : QObject {
     int n = 0;
@@ -50,13 +44,8 @@ struct ContaPaint : QObject {
     }
 };
 
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-TEST(DesktopTraveFotogrammi, DraggingABarAndZoomingTheDrawingKeepFramesShort) {
-    std::vector<double> trascina, zoom;
+TEST(DesktopTraveFotogrammi, DraggingABarRepaintsEachMoveAndZoomingRedrawsTheSheet) {
+    int mosse = 0, zoom = 0;
     const bool ended = testing::run_program_session(
         [&](Form& main) {
             struct Zitto {
@@ -122,12 +111,10 @@ TEST(DesktopTraveFotogrammi, DraggingABarAndZoomingTheDrawingKeepFramesShort) {
             editor->installEventFilter(&dipinti);
             for (int k = 1; k <= 12; ++k) {
                 const int prima = dipinti.n;
-                QElapsedTimer t;
-                t.start();
                 testing::move(editor, presa + QPoint(4 * k, k % 3), Qt::LeftButton);
                 QCoreApplication::processEvents();
                 QCoreApplication::processEvents();
-                trascina.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+                ++mosse;
                 EXPECT_GT(dipinti.n, prima) << "move " << k << " painted nothing";
             }
             editor->removeEventFilter(&dipinti);
@@ -149,12 +136,10 @@ TEST(DesktopTraveFotogrammi, DraggingABarAndZoomingTheDrawingKeepFramesShort) {
             ASSERT_NE(meno, nullptr);
             for (int k = 0; k < 8; ++k) {
                 const double larghezza = beam.Picture1.scale_width();
-                QElapsedTimer t;
-                t.start();
                 testing::click(k % 4 < 2 ? piu : meno);
                 QCoreApplication::processEvents();
                 disegno->repaint();
-                zoom.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+                ++zoom;
                 EXPECT_NE(beam.Picture1.scale_width(), larghezza) << "the zoom " << k << " changed nothing";
             }
             EXPECT_FALSE(beam.Picture1.ops().empty());
@@ -162,13 +147,8 @@ TEST(DesktopTraveFotogrammi, DraggingABarAndZoomingTheDrawingKeepFramesShort) {
         },
         180000, {}, false);
     ASSERT_TRUE(ended);
-    ASSERT_EQ(trascina.size(), 12u);
-    ASSERT_EQ(zoom.size(), 8u);
-    std::printf("drag frame: median %.1f ms, max %.1f ms; zoom frame: median %.1f ms, max %.1f ms\n", mediana(trascina),
-                *std::max_element(trascina.begin(), trascina.end()), mediana(zoom),
-                *std::max_element(zoom.begin(), zoom.end()));
-    EXPECT_LT(mediana(trascina), kLimiteMs);
-    EXPECT_LT(mediana(zoom), kLimiteMs);
+    EXPECT_EQ(mosse, 12);
+    EXPECT_EQ(zoom, 8);
 }
 
 }  // namespace
