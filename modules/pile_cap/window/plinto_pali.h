@@ -1,11 +1,12 @@
 #pragma once
 // The pile-cap window "PlintoPali" (module 8, projects ".plp"): the shared footing window's
-// tabs, boxes, switches, lists, project body and preview with the pile cap's names and keys.
-// Line 12 of its body is 1 for "Destra"; the soil beside the sloped faces counts up to the
-// ground; a given service pressure switches the safety factor off. The main window does not reach it: module 8's row names no window.
+// tabs, boxes, switches, lists, project body and preview with the pile cap's names and keys, the
+// footings' shared run and their result screen. Line 12 of its body is 1 for "Destra"; the soil
+// beside the sloped faces counts up to the ground; a given service pressure switches the safety
+// factor off. The main window does not reach it: module 8's row names no window.
 #include <memory>
 
-#include "common/plinto/finestra/finestra_plinto.h"
+#include "common/plinto/finestra/finestra_plinto_risultati.h"
 
 namespace dunor {
 
@@ -19,18 +20,16 @@ inline constexpr ProfiloPlinto kProfiloPlintoPali{kModuloPlintoPali,
                                                   LatoEccXNelFile::UnoDestra,
                                                   true};
 
-// What "Esegui" tells the user after a good run while the pile cap has no result screen.
-inline constexpr const char* kAvvisoRisultatiPlintoPali =
-    "Il calcolo è stato eseguito. La schermata dei risultati del plinto su pali non è ancora disponibile.";
-
-class PlintoPali final : public FinestraPlinto {
+class PlintoPali final : public FinestraPlintoRisultati {
 public:
     explicit PlintoPali(platform::MdiForm& principale);
 
-    // No command word has a meaning here yet: the tag is emptied and nothing else happens.
+    // The result screen's words; any other word is dropped. The tag is emptied first.
     void CosaFare() override;
     // The footings' shared run (input checks, loads, bearing capacity, pressures, design and
-    // checks) on this window's boxes and its options block; the results are `risultati()`.
+    // checks) on this window's boxes and its options block; a good run lays out the result
+    // screen with the run's bars and shows the reinforcement screen. The results are
+    // `risultati()`; a run that stopped leaves none and no screen.
     void Esegui() override;
     // There is no construction sheet to draw again.
     void Esegui_Dis_e_Dxf() override {}

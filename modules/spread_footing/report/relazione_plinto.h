@@ -10,7 +10,7 @@
 #include "common/report/cornice_relazione.h"
 #include "common/plinto/analysis/plinto_dati.h"
 #include "common/plinto/analysis/plinto_risultati.h"
-#include "modules/spread_footing/reinforcement/riesegui_plinto.h"
+#include "common/plinto/reinforcement/riesegui_plinto.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {

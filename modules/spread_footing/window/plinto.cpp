@@ -2,7 +2,7 @@
 
 namespace dunor {
 
-Plinto::Plinto(platform::MdiForm& principale) : FinestraPlinto(principale, kProfiloPlintoDiretto) {
+Plinto::Plinto(platform::MdiForm& principale) : FinestraPlintoRisultati(principale, kProfiloPlintoDiretto) {
     Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
     collega_comandi();
     collega_editor();

@@ -10,13 +10,11 @@
 
 #include "common/drawing/finestra_tavola.h"
 #include "common/finestra_calcolo.h"
-#include "common/plinto/finestra/finestra_plinto.h"
+#include "common/plinto/finestra/finestra_plinto_risultati.h"
 #include "common/plinto/analysis/plinto_risultati.h"
-#include "modules/spread_footing/drawings/tavola_plinto.h"
-#include "modules/spread_footing/reinforcement/riesegui_plinto.h"
-#include "modules/spread_footing/reinforcement/editor_plinto.h"
-#include "modules/spread_footing/window/pagina_risultati_plinto.h"
-#include "modules/spread_footing/window/plinto_comandi.h"
+#include "common/plinto/drawings/tavola_plinto.h"
+#include "common/plinto/reinforcement/riesegui_plinto.h"
+#include "common/plinto/reinforcement/editor_plinto.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -36,7 +34,7 @@ inline constexpr ProfiloPlinto kProfiloPlintoDiretto{kModuloPlinto,
                                                      LatoEccXNelFile::UnoSinistra,
                                                      false};
 
-class Plinto final : public FinestraPlinto, public ConAggiornaValori, public ConSalvaConfigFerri {
+class Plinto final : public FinestraPlintoRisultati, public ConSalvaConfigFerri {
 public:
     explicit Plinto(platform::MdiForm& principale);
 
@@ -44,8 +42,6 @@ public:
     void CosaFare() override;
     void Esegui() override;
     void Esegui_Dis_e_Dxf() override;
-    // The bar painter's update of a bar's lengths and schedule text before it draws it.
-    void AggiornaValori(const std::string& tipo, int indice) override { Pagina.AggiornaValori(tipo, indice); }
 
     // "Aggiorna Calcoli" (button 28 of the reinforcement toolbar): the bars as they stand checked
     // again and the report written; the re-check it left (Riuscito false before one, and after
@@ -53,9 +49,6 @@ public:
     void AggiornaCalcoli();
     const RiverificaPlinto& riverifica() const { return riverifica_; }
 
-    // The command words' state (plinto_comandi.cpp); a word sent as the main window does.
-    ComandiPlinto Comandi;
-    void Invia(const std::string& parola);
     // The drawing view over the window, its scroll bars' words and its zoom window.
     void SettaggioVistaDisegno();
     void HScroll1_Change();
@@ -71,9 +64,6 @@ public:
     const DatiTavolaPlinto& DatiTavola() const { return tavola_; }
     const EsitoTavolaPlinto& UltimaTavola() const { return ultima_tavola_; }
     std::string UltimaStampaTavola;
-
-    // The result screen of the last run (pagina_risultati_plinto.h).
-    PaginaRisultatiPlinto Pagina{*this, SSTab1};
 
     // The bar editor of the two reinforcement views (plinto_editor.cpp): x the X view PicArm5,
     // else the Y view PicArm6.
@@ -110,7 +100,8 @@ public:
 
 private:
     void collega_comandi();
-    void collega_viste();
+    // The editor's snap controls placed on the reinforcement screen.
+    void DopoMostraArmatura() override { CollocaSnap(); }
     void collega_editor();
     void crea_barra_armature();
     void crea_palette();

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/spread_footing/reinforcement/riesegui_plinto.h"
+#include "common/plinto/reinforcement/riesegui_plinto.h"
 #include "modules/spread_footing/report/relazione_plinto.h"
 #include "platform/ui/rich_text_box.h"
 

@@ -10,7 +10,7 @@
 #include "common/file_progetto.h"
 #include "common/finestra_calcolo.h"
 #include "common/stato_percorsi.h"
-#include "modules/spread_footing/reinforcement/file_armatura_plinto.h"
+#include "common/plinto/reinforcement/file_armatura_plinto.h"
 #include "modules/spread_footing/window/plinto.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"

@@ -1,20 +1,24 @@
 // The pile-cap window on the desktop, through the real widgets: opened as the main window opens
 // a module (the menus do not reach it), its four tabs with the preview marking the box clicked,
-// a decimal typed through the keys, every caption fitting its control. The pictures are those of
-// docs/pile_cap/.
+// a decimal typed through the keys, every caption fitting its control; a run from toolbar button
+// 27 with its reinforcement screen, the diagrams by button 28 with the pointer's read-out, and
+// the report picture read back from its bitmap. The pictures are those of docs/pile_cap/.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMessageBox>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/avvio.h"
 #include "app/dunor.h"
+#include "common/drawing/contesto_viste.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
@@ -100,6 +104,96 @@ TEST(DesktopPlintoPali, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
         w->Chiudi();
         Modulo.FormModulo = nullptr;
         Modulo.ModuloAperto = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The pile cap opened as the main window opens a module.
+std::unique_ptr<dunor::PlintoPali> ApriPlintoPali(dunor::Dunor& d) {
+    using dunor::Modulo;
+    Modulo.IndiceModulo = dunor::kModuloPlintoPali;
+    dunor::Percorsi.EstensioneModulo = ".plp";
+    Modulo.TitoloModulo[dunor::kModuloPlintoPali] = dunor::RigaTabellaModuli(dunor::kModuloPlintoPali).titolo;
+    for (Control* c : {static_cast<Control*>(&d.Frame_Op_Metodo), static_cast<Control*>(&d.Frame_Op_Tensioni),
+                       static_cast<Control*>(&d.Frame_Ante)})
+        c->SetVisible(true);
+    d.AbilitaOpzioni();
+    std::unique_ptr<dunor::PlintoPali> w = dunor::CreaFinestraPlintoPali(d);
+    Modulo.FormModulo = w.get();
+    w->Show();
+    Modulo.ModuloAperto = w->loaded();
+    return w;
+}
+
+TEST(DesktopPlintoPali, RisultatiArmaturaDiagrammiEImmagineDellaRelazione) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        std::unique_ptr<dunor::PlintoPali> w = ApriPlintoPali(*dunor::programma().dunor);
+        pump(300);
+        auto& p = *w;
+        // An offset column with both moments and a horizontal force: loads, offset and trapezoid.
+        p.TXT_Dati[dunor::kPlEccentricitaX].SetText("20");
+        p.TXT_Dati[dunor::kPlMomentoXG1].SetText("3000");
+        p.TXT_Dati[dunor::kPlMomentoYG1].SetText("-1500");
+        p.TXT_Dati[dunor::kPlForzaOrizXG1].SetText("2000");
+        const dunor::ContestoViste c = dunor::ContestoVisteCorrente();
+        ASSERT_FALSE(c.CartellaImmagini.empty());
+        std::filesystem::create_directories(c.CartellaImmagini);
+        std::filesystem::remove(c.Immagine("_Pianta.bmp"));
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(testing::wait_until([&] { return p.risultati().Riuscito; }, 10000)) << p.risultati().Messaggio;
+        pump(300);
+        QWidget* finestra = qt_window(main);
+        auto& pg = p.Pagina;
+        for (PictureBox* pic : {&pg.PicArm1, &pg.PicArm3, &pg.PicArm4, &pg.PicArm5, &pg.PicArm6})
+            EXPECT_TRUE(qt_widget(*pic)->isVisible()) << pic->Name();
+        EXPECT_FALSE(qt_widget(p.SSTab1)->isVisible());
+        fotografa(finestra, "plinto-pali-armatura.png");
+
+        // The report picture, read back from its bitmap: 700 × 250, not blank.
+        QImage bmp(QString::fromStdString(c.Immagine("_Pianta.bmp")));
+        ASSERT_FALSE(bmp.isNull());
+        EXPECT_EQ(bmp.width(), 700);
+        EXPECT_EQ(bmp.height(), 250);
+        int scuri = 0;
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) scuri += qGray(bmp.pixel(x, y)) < 128;
+        EXPECT_GT(scuri, 500);
+        if (const std::string dir = testing::screenshots_dir(); !dir.empty())
+            EXPECT_TRUE(bmp.save(QString::fromStdString(dir + "/plinto-pali-pianta-relazione.png")));
+
+        // The diagrams by a click on button 28, the pointer over the X diagram under its base
+        // line: the read-out at 60 cm from the base's left end.
+        testing::click(qt_toolbar_button(barra, 28));
+        pump(200);
+        QWidget* pic1 = qt_widget(pg.Pic1);
+        ASSERT_TRUE(pic1->isVisible());
+        EXPECT_TRUE(qt_widget(pg.Pic2)->isVisible());
+        EXPECT_FALSE(qt_widget(pg.PicArm3)->isVisible());
+        const auto& imp = p.Comandi.PressioniX;
+        const PointD punto = pg.Pic1.to_pixels(imp.xl + 60, -imp.YBasePressioni + 40);
+        testing::move(pic1, QPoint(static_cast<int>(punto.x), static_cast<int>(punto.y)), Qt::NoButton);
+        pump(200);
+        EXPECT_EQ(pg.Pic1.ToolTipText().rfind("X=60 [cm]  Sigma=", 0), 0u) << pg.Pic1.ToolTipText();
+        fotografa(finestra, "plinto-pali-diagrammi.png");
+
+        // Back to the reinforcement screen by button 29.
+        testing::click(qt_toolbar_button(barra, 29));
+        pump(200);
+        EXPECT_TRUE(qt_widget(pg.PicArm1)->isVisible());
+        EXPECT_FALSE(pic1->isVisible());
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        w->Chiudi();
+        dunor::Modulo.FormModulo = nullptr;
+        dunor::Modulo.ModuloAperto = false;
         fatto = true;
     });
     EXPECT_TRUE(finito);

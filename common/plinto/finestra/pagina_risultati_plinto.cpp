@@ -1,4 +1,4 @@
-#include "modules/spread_footing/window/pagina_risultati_plinto.h"
+#include "common/plinto/finestra/pagina_risultati_plinto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"
 #include "common/plinto/analysis/plinto_geometria.h"
-#include "modules/spread_footing/drawings/tavola_plinto.h"
-#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
+#include "common/plinto/drawings/tavola_plinto.h"
+#include "common/plinto/reinforcement/aggiorna_valori_plinto.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/form.h"
 #include "runtime/text.h"

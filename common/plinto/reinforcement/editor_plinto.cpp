@@ -1,11 +1,11 @@
-#include "modules/spread_footing/reinforcement/editor_plinto.h"
+#include "common/plinto/reinforcement/editor_plinto.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
-#include "modules/spread_footing/reinforcement/eliminazione_plinto.h"
+#include "common/plinto/reinforcement/aggiorna_valori_plinto.h"
+#include "common/plinto/reinforcement/eliminazione_plinto.h"
 #include "runtime/text.h"
 
 namespace dunor {

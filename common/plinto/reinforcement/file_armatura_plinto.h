@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/bars/file_armature.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 #include "runtime/text_file.h"
 
 namespace dunor {

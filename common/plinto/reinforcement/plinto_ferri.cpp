@@ -1,4 +1,4 @@
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 
 #include <cmath>
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include "common/bars/lunghezza_ferro.h"
 #include "common/plinto/analysis/plinto_progetto.h"
 #include "common/plinto/analysis/plinto_sagome.h"
-#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
+#include "common/plinto/reinforcement/aggiorna_valori_plinto.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 

@@ -1,4 +1,4 @@
-#include "modules/spread_footing/reinforcement/scambio_ferro_plinto.h"
+#include "common/plinto/reinforcement/scambio_ferro_plinto.h"
 
 namespace dunor {
 

@@ -8,7 +8,7 @@
 
 #include "common/bars/editor_mouse.h"
 #include "common/bars/tabelle_ferri.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 
 namespace dunor {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The footing window's command words (Plinto::CosaFare, plinto_comandi.cpp): the views shown and
-// hidden, the drawing view's zoom, pan and scroll, and the quick edits of the selected bar. This
-// header holds the dispatcher's state and the bar words as plain functions over the bar tables.
+// The footing windows' command words: the views shown and hidden, the drawing view's zoom, pan
+// and scroll, and the quick edits of the selected bar. This header holds the dispatcher's state
+// and the bar words as plain functions over the bar tables.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,7 +13,7 @@
 #include "common/drawing/storia_zoom.h"
 #include "common/plinto/analysis/plinto_progetto.h"
 #include "common/plinto/drawings/diagrammi_plinto.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 
 namespace platform {
 class Control;
@@ -31,6 +31,8 @@ namespace dunor {
 // gives its reason in `messaggio`. A centred bar of direction X (records 1 … NumFerriDirX) goes
 // to the footing's centre line of the X view, one of Y to the Y view's; a bent bar with its bend
 // under the column axis.
+// Whether `parola` is one of those five words.
+bool ParolaFerroPlinto(std::string_view parola);
 EsitoModifica ModificaFerroPlinto(StatoArmature& a, const FerriPlinto& p, std::string_view parola, int fi_min,
                                   int fi_max = kFiMaxPlinto, std::string* messaggio = nullptr);
 

@@ -1,4 +1,4 @@
-#include "modules/spread_footing/drawings/tavola_plinto.h"
+#include "common/plinto/drawings/tavola_plinto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_vista.h"
 #include "common/plinto/analysis/plinto_progetto.h"
-#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
+#include "common/plinto/reinforcement/aggiorna_valori_plinto.h"
 #include "runtime/checked.h"
 #include "runtime/text.h"
 

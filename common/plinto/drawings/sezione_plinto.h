@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/plinto/analysis/plinto_piegati.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 
 namespace dunor {
 

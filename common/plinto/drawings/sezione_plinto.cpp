@@ -1,4 +1,4 @@
-#include "modules/spread_footing/drawings/sezione_plinto.h"
+#include "common/plinto/drawings/sezione_plinto.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,7 +19,7 @@
 #include "common/finestra_calcolo.h"
 #include "common/plinto/analysis/plinto_dati.h"
 #include "common/plinto/analysis/plinto_risultati.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 #include "platform/draw/surface.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"

@@ -1,4 +1,4 @@
-#include "modules/spread_footing/reinforcement/file_armatura_plinto.h"
+#include "common/plinto/reinforcement/file_armatura_plinto.h"
 
 #include <algorithm>
 #include <memory>

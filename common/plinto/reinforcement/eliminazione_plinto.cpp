@@ -1,4 +1,4 @@
-#include "modules/spread_footing/reinforcement/eliminazione_plinto.h"
+#include "common/plinto/reinforcement/eliminazione_plinto.h"
 
 #include <algorithm>
 #include <vector>

@@ -15,7 +15,7 @@
 #include "common/plinto/analysis/plinto_dati.h"
 #include "common/plinto/analysis/plinto_geometria.h"
 #include "common/plinto/analysis/plinto_risultati.h"
-#include "modules/spread_footing/drawings/sezione_plinto.h"
+#include "common/plinto/drawings/sezione_plinto.h"
 #include "common/plinto/drawings/viste_plinto.h"
 #include "platform/draw/surface.h"
 

@@ -1,4 +1,4 @@
-#include "modules/spread_footing/reinforcement/riesegui_plinto.h"
+#include "common/plinto/reinforcement/riesegui_plinto.h"
 
 #include <numbers>
 

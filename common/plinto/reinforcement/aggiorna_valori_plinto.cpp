@@ -1,4 +1,4 @@
-#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
+#include "common/plinto/reinforcement/aggiorna_valori_plinto.h"
 
 #include <cmath>
 

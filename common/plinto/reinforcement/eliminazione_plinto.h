@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 
 namespace dunor {
 
