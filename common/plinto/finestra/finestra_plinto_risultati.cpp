@@ -17,6 +17,7 @@
 #include "platform/ui/constants.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
+#include "runtime/text.h"
 
 namespace dunor {
 
@@ -168,6 +169,34 @@ bool FinestraPlintoRisultati::ParolaRisultati(const std::string& parola) {
         mostra(v.Armatura, false);
         mostra(v.Diagrammi, false);
         Cls();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool FinestraPlintoRisultati::ParolaFerri(const std::string& parola) {
+    VisteComandiPlinto& v = Comandi.Viste;
+    if (parola == "Long_Modifica") {
+        if (Armature.FerroSel < 1 || Armature.FerroSel > Armature.NumFerri || !v.Invoca_frmFerriLong) return true;
+        v.Invoca_frmFerriLong(Armature.FerroSel);
+    } else if (parola == "Long_Elimina" || parola == "Long_Duplica") {
+        const auto& azione = parola == "Long_Elimina" ? v.EliminaSel : v.DuplicaSel;
+        if (!azione) return true;
+        azione();
+        if (v.DisattivaTastiSelezione) v.DisattivaTastiSelezione();
+    } else if (ParolaFerroPlinto(parola)) {
+        if (!v.Ferri) return true;
+        const int fi_min = OpzioniModulo.FiMinPrinc > 0 ? static_cast<int>(OpzioniModulo.FiMinPrinc) : 12;
+        std::string perche;
+        if (ModificaFerroPlinto(Armature, *v.Ferri, parola, fi_min, kFiMaxPlinto, &perche) != EsitoModifica::Modificata) {
+            if (!perche.empty()) platform::MsgBox(perche, platform::vbOKOnly, Caption());
+            return true;
+        }
+        // The common ending: the record's lengths and texts, then both bar views.
+        const int i = Armature.FerroSel;
+        AggiornaValori(rt::trim(Armature.Ferri.TipoFerro(i)), i);
+        if (v.RidisegnaFerri) v.RidisegnaFerri();
     } else {
         return false;
     }

@@ -38,6 +38,10 @@ protected:
     // "Chiudi Diagrammi", "Nascondi Controlli"): true when `parola` was one of them. The screens
     // show only for a current run.
     bool ParolaRisultati(const std::string& parola);
+    // The selected bar's words ("Long_Modifica", "Long_Elimina", "Long_Duplica" and those of
+    // ModificaFerroPlinto): true when `parola` was one of them; nothing changes without a bar
+    // selected or an editor to serve them.
+    bool ParolaFerri(const std::string& parola);
     // What the reinforcement screen adds once shown (the bar editor's snap controls).
     virtual void DopoMostraArmatura() {}
 

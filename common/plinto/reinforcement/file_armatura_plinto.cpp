@@ -47,8 +47,9 @@ FormatoArmature FormatoArmaturaPlinto(FerriPlinto& p) {
 
 void SalvaConfigFerriPlinto(rt::TextFileWriter& f, FerriPlinto& p) { ScriviCorpoArmature(f, FormatoArmaturaPlinto(p)); }
 
-EsitoCaricaArmatura CaricaArmaturaPlinto(const std::filesystem::path& file, FerriPlinto& p) {
-    return CaricaFileArmature(file, kNomeFinestraPlinto, FormatoArmaturaPlinto(p));
+EsitoCaricaArmatura CaricaArmaturaPlinto(const std::filesystem::path& file, FerriPlinto& p,
+                                         std::string_view nome_finestra) {
+    return CaricaFileArmature(file, nome_finestra, FormatoArmaturaPlinto(p));
 }
 
 }  // namespace dunor

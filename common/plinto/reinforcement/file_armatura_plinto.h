@@ -23,12 +23,14 @@ FormatoArmature FormatoArmaturaPlinto(FerriPlinto& p);
 // line 2 and keeps open.
 void SalvaConfigFerriPlinto(rt::TextFileWriter& f, FerriPlinto& p);
 
-// Loads the file into Armature and p.NumFerriDirX. A missing file, or one of another window,
+// Loads the file of the window `nome_finestra` (line 2: the spread footing's "PlintoDir", the
+// pile cap's "PlintoPali") into Armature and p.NumFerriDirX. A missing file, or one of another window,
 // gives kArmaturaNonTrovata; a file without "*Fe*" changes nothing and says nothing; counts beyond
 // the tables, a bar of more than 8 vertices, an X count outside the bars, a bar's count below 0
 // or past what the footing's width holds, a value that does not convert or a file cut short give
 // the reader's message. On failure the tables, the X count and
 // the selection stay as they were; on success nothing is selected.
-EsitoCaricaArmatura CaricaArmaturaPlinto(const std::filesystem::path& file, FerriPlinto& p);
+EsitoCaricaArmatura CaricaArmaturaPlinto(const std::filesystem::path& file, FerriPlinto& p,
+                                         std::string_view nome_finestra = kNomeFinestraPlinto);
 
 }  // namespace dunor

@@ -1,11 +1,15 @@
 #include "modules/spread_footing/window/plinto.h"
 
+#include "dialogs/frm_ferri_long.h"
+
 namespace dunor {
 
-Plinto::Plinto(platform::MdiForm& principale) : FinestraPlintoRisultati(principale, kProfiloPlintoDiretto) {
+Plinto::Plinto(platform::MdiForm& principale) : FinestraPlintoEditor(principale, kProfiloPlintoDiretto) {
     Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
     collega_comandi();
-    collega_editor();
+    DialogoFerro = MostraFrmFerriLong;
+    // Button 28 of the reinforcement toolbar: the re-check of the bars as they stand.
+    Comandi.Viste.RiEseguiCalcoli = [this] { AggiornaCalcoli(); };
 }
 
 }  // namespace dunor

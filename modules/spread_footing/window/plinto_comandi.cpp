@@ -81,7 +81,6 @@ void Plinto::CosaFare() {
     if (parola.empty()) return;
     int puntatore = platform::vbDefault;
     trappa("07-CF, case " + parola, [&] {
-        VisteComandiPlinto& v = Comandi.Viste;
         if (ParolaTavola(parola) && TavolaNonDisponibile(parola)) return;
         if (parola == "Nuovo") {
             for (int i = 0; i < Modulo.NumCampi && i < kNumCampiPlinto; ++i) TXT_Dati[i].SetText("");
@@ -119,27 +118,8 @@ void Plinto::CosaFare() {
             tavola_finestra_.Mostra();
         } else if (ParolaRisultati(parola)) {
             // The result screen's views.
-        } else if (parola == "Long_Modifica") {
-            if (Armature.FerroSel < 1 || Armature.FerroSel > Armature.NumFerri || !v.Invoca_frmFerriLong) return;
-            v.Invoca_frmFerriLong(Armature.FerroSel);
-        } else if (parola == "Long_Elimina" || parola == "Long_Duplica") {
-            const auto& azione = parola == "Long_Elimina" ? v.EliminaSel : v.DuplicaSel;
-            if (!azione) return;
-            azione();
-            if (v.DisattivaTastiSelezione) v.DisattivaTastiSelezione();
-        } else if (ParolaFerroPlinto(parola)) {
-            if (!v.Ferri) return;
-            const int fi_min = OpzioniModulo.FiMinPrinc > 0 ? static_cast<int>(OpzioniModulo.FiMinPrinc) : 12;
-            std::string perche;
-            if (ModificaFerroPlinto(Armature, *v.Ferri, parola, fi_min, kFiMaxPlinto, &perche) !=
-                EsitoModifica::Modificata) {
-                if (!perche.empty()) platform::MsgBox(perche, platform::vbOKOnly, Caption());
-                return;
-            }
-            // The common ending: the record's lengths and texts, then both bar views.
-            const int i = Armature.FerroSel;
-            if (auto* agg = dynamic_cast<ConAggiornaValori*>(this)) agg->AggiornaValori(rt::trim(Armature.Ferri.TipoFerro(i)), i);
-            if (v.RidisegnaFerri) v.RidisegnaFerri();
+        } else if (ParolaFerri(parola)) {
+            // The selected bar's words.
         }
     });
     if (puntatore >= 0) platform::Screen::SetMousePointer(puntatore);

@@ -2,7 +2,8 @@
 // a module (the menus do not reach it), its four tabs with the preview marking the box clicked,
 // a decimal typed through the keys, every caption fitting its control; a run from toolbar button
 // 27 with its reinforcement screen, the diagrams by button 28 with the pointer's read-out, and
-// the report picture read back from its bitmap. The pictures are those of docs/pile_cap/.
+// the report picture read back from its bitmap; a bar dragged on its view and one dropped from
+// the palette. The pictures are those of docs/pile_cap/.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "app/avvio.h"
 #include "app/dunor.h"
+#include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
@@ -27,6 +30,7 @@
 #include "program_session.h"
 #include "qt_support.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "text_fits_support.h"
 
 namespace platform {
@@ -191,6 +195,82 @@ TEST(DesktopPlintoPali, RisultatiArmaturaDiagrammiEImmagineDellaRelazione) {
         EXPECT_FALSE(pic1->isVisible());
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
+        w->Chiudi();
+        dunor::Modulo.FormModulo = nullptr;
+        dunor::Modulo.ModuloAperto = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// A straight X bar dragged 40 pixels down on its view with the real mouse, then a "Diritto
+// inferiore" taken from the palette and dropped on the X view, its dialog closed as the user
+// closes it; the sections follow.
+TEST(DesktopPlintoPali, TrascinaUnaBarraEUnaDallaPalette) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        std::unique_ptr<dunor::PlintoPali> w = ApriPlintoPali(*dunor::programma().dunor);
+        pump(300);
+        auto& p = *w;
+        testing::click(qt_toolbar_button(main.control<Toolbar>("BarraStrum"), 27));
+        ASSERT_TRUE(testing::wait_until([&] { return p.risultati().Riuscito; }, 10000)) << p.risultati().Messaggio;
+        pump(300);
+        auto& pg = p.Pagina;
+        QWidget* pic5 = qt_widget(pg.PicArm5);
+        ASSERT_TRUE(pic5->isVisible());
+        QWidget* snap = qt_widget(p.chkSnap);
+        ASSERT_TRUE(snap->isVisible());
+        testing::click(snap);
+        pump(100);
+        ASSERT_EQ(p.chkSnap.Value(), vbUnchecked);
+        auto& f = dunor::Armature.Ferri;
+        int i = 0;
+        for (int k = 1; k <= pg.Ferri().NumFerriDirX && i == 0; ++k)
+            if (dunor::rt::trim(f.TipoFerro(k).str()) == "dir_inf") i = k;
+        ASSERT_GT(i, 0);
+        const double x = f.XVertice(i, 1) + (f.XVertice(i, 2) - f.XVertice(i, 1)) / 3, y0 = f.YVertice(i, 1);
+        const PointD a = pg.PicArm5.to_pixels(x, -y0);
+        const QPoint da(static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)));
+        testing::move(pic5, da, Qt::NoButton);
+        pump(50);
+        testing::press(pic5, da);
+        pump(50);
+        ASSERT_EQ(dunor::Armature.FerroSel, i);
+        for (int d = 10; d <= 40; d += 10) {
+            testing::move(pic5, da + QPoint(0, d), Qt::LeftButton);
+            pump(30);
+        }
+        testing::release(pic5, da + QPoint(0, 40));
+        pump(200);
+        const double passo = pg.Ferri().Viste.UnitaPixelArmX;
+        EXPECT_NEAR(f.YVertice(i, 1), y0 - 40 * passo, 1.5 * passo);
+        EXPECT_DOUBLE_EQ(f.YVertice(i, 2), f.YVertice(i, 1));
+        fotografa(qt_window(main), "plinto-pali-editor-trascinamento.png");
+
+        const int n = dunor::Armature.NumFerri, nx = pg.Ferri().NumFerriDirX;
+        QWidget* palette = qt_toolbar_button(pg.Toolbar1, 3);
+        ASSERT_NE(palette, nullptr);
+        ASSERT_TRUE(palette->isVisible());
+        testing::press(palette, palette->rect().center());
+        pump(50);
+        testing::release(palette, palette->mapFromGlobal(pic5->mapToGlobal(pic5->rect().center())));
+        pump(50);
+        ASSERT_EQ(p.Comandi.TipoTrascinato, "dir_inf");
+        const PointD b = pg.PicArm5.to_pixels(pg.Ferri().XPlintoArmX + pg.Ferri().LarghezzaPlinto / 2, -y0 + 60);
+        testing::move(pic5, QPoint(static_cast<int>(b.x), static_cast<int>(b.y)), Qt::NoButton);
+        ASSERT_TRUE(testing::wait_until([&] { return dunor::Armature.NumFerri == n + 1; }, 5000));
+        pump(300);
+        EXPECT_EQ(pg.Ferri().NumFerriDirX, nx + 1);
+        EXPECT_EQ(dunor::rt::trim(f.TipoFerro(nx + 1).str()), "dir_inf");
+        fotografa(qt_window(main), "plinto-pali-editor-palette.png");
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        p.ImprontaFileArmatura.clear();
         w->Chiudi();
         dunor::Modulo.FormModulo = nullptr;
         dunor::Modulo.ModuloAperto = false;

@@ -1,4 +1,4 @@
-// The bar editor of the footing window on its two reinforcement views (PicArm5 the X bars,
+// The bar editor of the footing windows on their two reinforcement views (PicArm5 the X bars,
 // PicArm6 the Y bars): the shared mouse and keyboard machine over each view's bars, the bar
 // dialog, deletion and duplication, the snap box, the status panels and the bar menu.
 #include <cmath>
@@ -16,11 +16,10 @@
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "common/stato_vista.h"
-#include "dialogs/frm_ferri_long.h"
 #include "common/plinto/reinforcement/editor_plinto.h"
 #include "common/plinto/reinforcement/eliminazione_plinto.h"
 #include "common/plinto/reinforcement/scambio_ferro_plinto.h"
-#include "modules/spread_footing/window/plinto.h"
+#include "common/plinto/finestra/finestra_plinto_editor.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/format.h"
@@ -43,13 +42,18 @@ platform::Menu* voce_principale(const char* nome) {
 
 }  // namespace
 
-platform::PictureBox& Plinto::PicVista(bool x) { return x ? Pagina.PicArm5 : Pagina.PicArm6; }
-EditorMouse& Plinto::MouseVista(bool x) { return x ? *mouse_x_ : *mouse_y_; }
-EditorVistaPlinto& Plinto::EditorVista(bool x) { return x ? EditorX : EditorY; }
+FinestraPlintoEditor::FinestraPlintoEditor(platform::MdiForm& principale, const ProfiloPlinto& profilo)
+    : FinestraPlintoRisultati(principale, profilo) {
+    collega_editor();
+}
 
-bool Plinto::EditorPronto() const { return risultati_.Riuscito && Pagina.Impaginata() && mouse_x_ && mouse_y_; }
+platform::PictureBox& FinestraPlintoEditor::PicVista(bool x) { return x ? Pagina.PicArm5 : Pagina.PicArm6; }
+EditorMouse& FinestraPlintoEditor::MouseVista(bool x) { return x ? *mouse_x_ : *mouse_y_; }
+EditorVistaPlinto& FinestraPlintoEditor::EditorVista(bool x) { return x ? EditorX : EditorY; }
 
-void Plinto::crea_editore() {
+bool FinestraPlintoEditor::EditorPronto() const { return risultati_.Riuscito && Pagina.Impaginata() && mouse_x_ && mouse_y_; }
+
+void FinestraPlintoEditor::crea_editore() {
     EditorX.X = true;
     EditorY.X = false;
     Mouse.TollSelezione = 6;
@@ -77,17 +81,13 @@ void Plinto::crea_editore() {
     }
 }
 
-bool Plinto::Invoca_frmFerriLong(int Indice) {
-    if (Indice < 1 || Indice > Armature.NumFerri) return false;
+bool FinestraPlintoEditor::Invoca_frmFerriLong(int Indice) {
+    if (Indice < 1 || Indice > Armature.NumFerri || !DialogoFerro) return false;
     auto& f = Armature.Ferri;
-    FrmFerriLong& dlg = frmFerriLong();
-    dlg.LabelPos.SetCaption("Posizione " + std::to_string(f.NumPosizione(Indice)) + "  -  " +
-                            f.DescrizioneFerro(Indice).str());
-    dlg.SetTag(rt::trim(f.TipoFerro(Indice).str()));
     IngressoFerroPlinto(Armature, Indice, DialogoFerri);
-    dlg.Show(platform::vbModal);
-    dlg.SetTag("");
-    bool ok = dlg.ChiusoConOK();
+    bool ok = DialogoFerro("Posizione " + std::to_string(f.NumPosizione(Indice)) + "  -  " +
+                               f.DescrizioneFerro(Indice).str(),
+                           rt::trim(f.TipoFerro(Indice).str()));
     if (ok) {
         // A count the footing's width cannot hold at the chosen diameter keeps the bar as it was;
         // a bar just dropped on the X view is one of its bars though not yet among them.
@@ -107,13 +107,13 @@ bool Plinto::Invoca_frmFerriLong(int Indice) {
     return ok;
 }
 
-void Plinto::EliminaSel() {
+void FinestraPlintoEditor::EliminaSel() {
     trappa("07-ES ", [&] {
         if (EliminaSelPlinto(Armature, Pagina.Ferri())) Pagina.RidisegnaFerri();
     });
 }
 
-void Plinto::DuplicaSel() {
+void FinestraPlintoEditor::DuplicaSel() {
     trappa("07-DS ", [&] {
         if (Armature.FerroSel < 1) return;
         const std::string m = DuplicaSelPlinto(Armature, Pagina.Ferri());
@@ -127,7 +127,7 @@ void Plinto::DuplicaSel() {
 
 // ---- the snap box --------------------------------------------------------------------------
 
-void Plinto::chkSnap_Click() {
+void FinestraPlintoEditor::chkSnap_Click() {
     const bool on = chkSnap.Value() == platform::vbChecked;
     txt_snap.SetEnabled(on);
     txt_snap.SetBackColor(on ? platform::vbWindowBackground : platform::RGB(224, 224, 224));
@@ -135,7 +135,7 @@ void Plinto::chkSnap_Click() {
     ScriviPannello(5, Mouse.StatoSnap);
 }
 
-void Plinto::txt_snap_KeyPress(int& KeyAscii) {
+void FinestraPlintoEditor::txt_snap_KeyPress(int& KeyAscii) {
     const int tasto = KeyAscii;
     trappa("07-T.S.KP, case " + std::to_string(tasto),
            [&] { KeyAscii = FiltroTastoSnap(txt_snap.Text(), txt_snap.SelStart(), tasto, rt::decimal_separator()); });
@@ -143,7 +143,7 @@ void Plinto::txt_snap_KeyPress(int& KeyAscii) {
 
 // ---- the pointer and the keys over the two views -------------------------------------------
 
-void Plinto::PicArm_MouseMove(bool x, int Button, int /*Shift*/, float X, float Y) {
+void FinestraPlintoEditor::PicArm_MouseMove(bool x, int Button, int /*Shift*/, float X, float Y) {
     if (!EditorPronto()) return;
     EditorVistaPlinto& e = EditorVista(x);
     EditorMouse& m = MouseVista(x);
@@ -180,7 +180,7 @@ void Plinto::PicArm_MouseMove(bool x, int Button, int /*Shift*/, float X, float 
     for (int b = 1; b <= Pagina.Toolbar1.ButtonCount(); ++b) Pagina.Toolbar1.Buttons(b).SetValue(platform::tbrUnpressed);
 }
 
-void Plinto::PicArm_MouseDown(bool x, int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+void FinestraPlintoEditor::PicArm_MouseDown(bool x, int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
     if (!EditorPronto()) return;
     MouseVista(x).mouse_down(Button == platform::vbLeftButton);
     // The sections show the bars as they stand, the picked one's view first.
@@ -192,7 +192,7 @@ void Plinto::PicArm_MouseDown(bool x, int Button, int /*Shift*/, float /*X*/, fl
     abilita_pulsanti_selezione();
 }
 
-void Plinto::PicArm_MouseUp(bool x, int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+void FinestraPlintoEditor::PicArm_MouseUp(bool x, int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
     if (!EditorPronto()) return;
     platform::Screen::SetMousePointer(platform::vbDefault);
     EditorMouse& m = MouseVista(x);
@@ -202,11 +202,11 @@ void Plinto::PicArm_MouseUp(bool x, int Button, int /*Shift*/, float /*X*/, floa
     if (Button == platform::vbRightButton) menu_ferro();
 }
 
-void Plinto::PicArm_Click(bool x) {
+void FinestraPlintoEditor::PicArm_Click(bool x) {
     if (EditorPronto()) MouseVista(x).click();
 }
 
-void Plinto::PicArm_DblClick(bool x) {
+void FinestraPlintoEditor::PicArm_DblClick(bool x) {
     if (!EditorPronto()) return;
     EditorMouse& m = MouseVista(x);
     m.double_click_at();
@@ -216,7 +216,7 @@ void Plinto::PicArm_DblClick(bool x) {
     }
 }
 
-void Plinto::PicArm_KeyDown(bool x, int& KeyCode, int /*Shift*/) {
+void FinestraPlintoEditor::PicArm_KeyDown(bool x, int& KeyCode, int /*Shift*/) {
     if (!EditorPronto()) return;
     platform::PictureBox& pic = PicVista(x);
     const FerriPlinto& p = Pagina.Ferri();
@@ -245,7 +245,7 @@ void Plinto::PicArm_KeyDown(bool x, int& KeyCode, int /*Shift*/) {
     }
 }
 
-void Plinto::abilita_pulsanti_selezione() {
+void FinestraPlintoEditor::abilita_pulsanti_selezione() {
     platform::Toolbar& t = Pagina.BarraArmature;
     for (int b : {3, 5, 6, 8, 9, 10, 12, 13, 15, 16, 18, 19, 21, 22, 23, 24, 26})
         if (b <= t.ButtonCount()) t.Buttons(b).SetEnabled(false);
@@ -255,14 +255,14 @@ void Plinto::abilita_pulsanti_selezione() {
     if (10 <= t.ButtonCount()) t.Buttons(10).SetToolTipText("Centra...");
 }
 
-void Plinto::disattiva_tasti_selezione() {
+void FinestraPlintoEditor::disattiva_tasti_selezione() {
     platform::Toolbar& t = Pagina.BarraArmature;
     for (int b : {21, 26})
         if (b <= t.ButtonCount()) t.Buttons(b).SetEnabled(false);
 }
 
 // The bar menu on a bar (not one of its labels): the items the footing's words serve.
-void Plinto::menu_ferro() {
+void FinestraPlintoEditor::menu_ferro() {
     if (!Modulo.FinestraPrincipale) return;
     if (Armature.TipoSelezione != "Long" || Armature.FerroSel < 1 || Armature.FerroSel > Armature.NumFerri) return;
     NascondiPopupLong();
@@ -278,7 +278,7 @@ void Plinto::menu_ferro() {
     if (platform::Menu* menu = voce_principale("PopUp_Long")) PopupMenu(*menu);
 }
 
-void Plinto::collega_editor() {
+void FinestraPlintoEditor::collega_editor() {
     crea_editore();
     crea_barra_armature();
     crea_palette();
@@ -302,8 +302,6 @@ void Plinto::collega_editor() {
     v.DuplicaSel = [this] { DuplicaSel(); };
     v.Invoca_frmFerriLong = [this](int i) { Invoca_frmFerriLong(i); };
     v.DisattivaTastiSelezione = [this] { disattiva_tasti_selezione(); };
-    // Button 28 of the reinforcement toolbar: the re-check of the bars as they stand.
-    v.RiEseguiCalcoli = [this] { AggiornaCalcoli(); };
 }
 
 }  // namespace dunor
@@ -312,7 +310,7 @@ namespace dunor {
 
 // ---- the palette of the four shapes and the scroll bars of the two views -------------------
 
-void Plinto::crea_palette() {
+void FinestraPlintoEditor::crea_palette() {
     platform::Toolbar& t = Pagina.Toolbar1;
     if (t.ButtonCount() > 0) return;
     for (const char* tipo : {"pie_med", "pie_inf", "dir_inf", "sta_pli"}) {
@@ -348,7 +346,7 @@ void Plinto::crea_palette() {
     }
 }
 
-void Plinto::Palette_MouseDown(float X, float Y) {
+void FinestraPlintoEditor::Palette_MouseDown(float X, float Y) {
     platform::Toolbar& t = Pagina.Toolbar1;
     const std::string tipo = PulsantePalettePlinto(Y * t.event_unit_twips_y());
     (void)X;
@@ -361,7 +359,7 @@ void Plinto::Palette_MouseDown(float X, float Y) {
     Comandi.TipoTrascinato = tipo;
 }
 
-void Plinto::Palette_ButtonClick() {
+void FinestraPlintoEditor::Palette_ButtonClick() {
     platform::Toolbar& t = Pagina.Toolbar1;
     for (int b = 1; b <= t.ButtonCount(); ++b) t.Buttons(b).SetValue(platform::tbrUnpressed);
     t.SetTag("");
@@ -369,7 +367,7 @@ void Plinto::Palette_ButtonClick() {
     platform::Screen::SetDragPicture("");
 }
 
-void Plinto::Scorri(bool x) {
+void FinestraPlintoEditor::Scorri(bool x) {
     if (!EditorPronto()) return;
     platform::PictureBox& p = PicVista(x);
     const platform::VScrollBar& s = x ? Pagina.VScroll5 : Pagina.VScroll6;

@@ -1,6 +1,7 @@
 // The reinforcement toolbar over the footing's two bar views (BarraArmature on PicArm0): its 28
 // buttons, what a click does with the selection, the project's ".arm" file
-// (reinforcement/file_armatura_plinto) and the question about edited bars before a close.
+// (reinforcement/file_armatura_plinto, line 2 the window's name) and the question about edited
+// bars before a close.
 #include <string>
 
 #include "common/bars/barra_armature.h"
@@ -11,7 +12,7 @@
 #include "common/finestra_calcolo.h"
 #include "common/stato_percorsi.h"
 #include "common/plinto/reinforcement/file_armatura_plinto.h"
-#include "modules/spread_footing/window/plinto.h"
+#include "common/plinto/finestra/finestra_plinto_editor.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
@@ -26,7 +27,7 @@ void trappa(const std::string& tag, F f) {
 
 }  // namespace
 
-void Plinto::crea_barra_armature() {
+void FinestraPlintoEditor::crea_barra_armature() {
     // The footing's buttons: 26 duplicates, 28 runs the checks again.
     CreaBarraArmature(Pagina.BarraArmature, {"Momento Resistente", "Taglio Resistente"}, true);
     Pagina.BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
@@ -34,7 +35,7 @@ void Plinto::crea_barra_armature() {
 }
 
 // The snap box on the toolbar's strip, right of "Aggiorna Calcoli", while the bars show.
-void Plinto::CollocaSnap() {
+void FinestraPlintoEditor::CollocaSnap() {
     platform::Toolbar& t = Pagina.BarraArmature;
     if (t.ButtonCount() < 28) return;
     const double x = Pagina.PicArm0.left_twips() + t.left_twips() + t.Buttons(28).Left() + t.Buttons(28).Width() + 120;
@@ -45,11 +46,11 @@ void Plinto::CollocaSnap() {
     txt_snap.SetVisible(true);
 }
 
-std::string Plinto::FileArmatura() const { return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"); }
+std::string FinestraPlintoEditor::FileArmatura() const { return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"); }
 
-void Plinto::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriPlinto(f, Pagina.Ferri()); }
+void FinestraPlintoEditor::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriPlinto(f, Pagina.Ferri()); }
 
-bool Plinto::SalvaArmatura() {
+bool FinestraPlintoEditor::SalvaArmatura() {
     // Only the ".arm" is written: the project's data keep their own unsaved state.
     if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
     Pagina.BarraArmature.Buttons(1).SetEnabled(true);
@@ -57,8 +58,8 @@ bool Plinto::SalvaArmatura() {
     return true;
 }
 
-void Plinto::CaricaArmatura() {
-    const EsitoCaricaArmatura e = CaricaArmaturaPlinto(rt::map_path(FileArmatura()), Pagina.Ferri());
+void FinestraPlintoEditor::CaricaArmatura() {
+    const EsitoCaricaArmatura e = CaricaArmaturaPlinto(rt::map_path(FileArmatura()), Pagina.Ferri(), Profilo().Finestra);
     platform::Screen::SetMousePointer(platform::vbDefault);
     if (!e.messaggio.empty())
         platform::MsgBox(e.messaggio, e.messaggio == kArmaturaNonTrovata ? platform::vbInformation : platform::vbExclamation,
@@ -70,16 +71,16 @@ void Plinto::CaricaArmatura() {
     ImprontaFileArmatura = ImprontaArmature(Armature);
 }
 
-bool Plinto::ArmatureDaSalvare() {
+bool FinestraPlintoEditor::ArmatureDaSalvare() {
     return risultati_.Riuscito && !ImprontaFileArmatura.empty() && ImprontaArmature(Armature) != ImprontaFileArmatura;
 }
 
-bool Plinto::ChiediSalvataggioFinestra() {
+bool FinestraPlintoEditor::ChiediSalvataggioFinestra() {
     if (!ArmatureDaSalvare()) return true;
     return ChiediSalvataggioArmatura(*this, [this] { return SalvaArmatura(); });
 }
 
-void Plinto::BarraArmature_ButtonClick(int indice) {
+void FinestraPlintoEditor::BarraArmature_ButtonClick(int indice) {
     if (!risultati_.Riuscito) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     // A selection that names a record no longer in use (after a load or a deletion) is none.
