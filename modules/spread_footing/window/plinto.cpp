@@ -4,9 +4,7 @@
 
 namespace dunor {
 
-Plinto::Plinto(platform::MdiForm& principale) : FinestraPlintoEditor(principale, kProfiloPlintoDiretto) {
-    Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
-    collega_comandi();
+Plinto::Plinto(platform::MdiForm& principale) : FinestraPlintoTavola(principale, kProfiloPlintoDiretto) {
     DialogoFerro = MostraFrmFerriLong;
     // Button 28 of the reinforcement toolbar: the re-check of the bars as they stand.
     Comandi.Viste.RiEseguiCalcoli = [this] { AggiornaCalcoli(); };

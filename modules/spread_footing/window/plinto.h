@@ -1,20 +1,15 @@
 #pragma once
-// The spread-footing window "PlintoDir" (module 7): the shared footing window's input side
-// (common/plinto/finestra/finestra_plinto.h) with the footing's run, result screen, bar editor,
-// construction sheet and reports.
+// The spread-footing window "PlintoDir" (module 7): the shared footing window (input side, run,
+// result screen, bar editor, construction sheet and command words of common/plinto/finestra/)
+// with the footing's re-check and reports.
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "common/bars/editor_mouse.h"
-
-#include "common/drawing/finestra_tavola.h"
 #include "common/finestra_calcolo.h"
-#include "common/plinto/finestra/finestra_plinto_editor.h"
+#include "common/plinto/finestra/finestra_plinto_tavola.h"
 #include "common/plinto/analysis/plinto_risultati.h"
-#include "common/plinto/drawings/tavola_plinto.h"
 #include "common/plinto/reinforcement/riesegui_plinto.h"
-#include "common/plinto/reinforcement/editor_plinto.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -34,14 +29,9 @@ inline constexpr ProfiloPlinto kProfiloPlintoDiretto{kModuloPlinto,
                                                      LatoEccXNelFile::UnoSinistra,
                                                      false};
 
-class Plinto final : public FinestraPlintoEditor {
+class Plinto final : public FinestraPlintoTavola {
 public:
     explicit Plinto(platform::MdiForm& principale);
-
-    // The calculation-window contract.
-    void CosaFare() override;
-    void Esegui() override;
-    void Esegui_Dis_e_Dxf() override;
 
     // "Aggiorna Calcoli" (button 28 of the reinforcement toolbar): the bars as they stand checked
     // again and the report written; the re-check it left (Riuscito false before one, and after
@@ -49,32 +39,10 @@ public:
     void AggiornaCalcoli();
     const RiverificaPlinto& riverifica() const { return riverifica_; }
 
-    // The drawing view over the window, its scroll bars' words and its zoom window.
-    void SettaggioVistaDisegno();
-    void HScroll1_Change();
-    void VScroll1_Change();
-    void ZoomFinestra();
-
-    // The construction sheet (plinto_disegno.cpp): prepared from the run's bars and drawn once
-    // into the display list, fitted and saved as a bitmap; false (and no sheet) without a
-    // completed design or when the pass failed. The DXF export and the print replay it.
-    bool PredisposizioneDisegni();
-    bool CreaFileDxf();
-    void StampaDisegno();
-    const DatiTavolaPlinto& DatiTavola() const { return tavola_; }
-    const EsitoTavolaPlinto& UltimaTavola() const { return ultima_tavola_; }
-    std::string UltimaStampaTavola;
-
 private:
-    void collega_comandi();
-    // True (and, for "Disegno", "DXF" and "Stampa Disegno", said) while no sheet stands.
-    bool TavolaNonDisponibile(const std::string& parola);
-    DatiTavolaPlinto tavola_;
-    std::string impronta_tavola_;  // the bars the sheet was drawn from
-    EsitoTavolaPlinto ultima_tavola_;
+    // Nor an earlier re-check stays: it belongs to the bars of that run.
+    void PrimaDelCalcolo() override { riverifica_ = RiverificaPlinto{}; }
     RiverificaPlinto riverifica_;
-    // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
-    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, Comandi.Zoom, "07"};
 };
 
 }  // namespace dunor

@@ -1,7 +1,6 @@
-// The footing window's command words (CosaFare): the project, the result views (the shared
-// FinestraPlintoRisultati), the drawing view's zoom, pan and scroll with its mouse and scroll
-// bars, and the quick edits of the selected bar. Every word is compared as written and ends with the tag cleared.
-#include "common/plinto/finestra/plinto_comandi.h"
+// The footing windows' command words (CosaFare): the project, the result views
+// (FinestraPlintoRisultati), the drawing view's zoom, pan and scroll with its mouse and scroll
+// bars, and the quick edits of the selected bar; and "Esegui", the shared run with its screen. Every word is compared as written and ends with the tag cleared.
 
 #include <initializer_list>
 #include <string>
@@ -19,7 +18,7 @@
 #include "common/stato_vista.h"
 #include "common/plinto/drawings/diagrammi_plinto.h"
 #include "common/plinto/drawings/viste_plinto.h"
-#include "modules/spread_footing/window/plinto.h"
+#include "common/plinto/finestra/finestra_plinto_tavola.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/services.h"
@@ -49,7 +48,33 @@ void mostra(std::initializer_list<platform::Control*> c, bool si) {
 
 // ---- the window
 
-void Plinto::collega_comandi() {
+namespace {
+
+// The two figures of the module's index that its trap tags begin with ("07", "08").
+std::string sigla(const ProfiloPlinto& p) { return (p.Modulo < 10 ? "0" : "") + std::to_string(p.Modulo); }
+
+}  // namespace
+
+FinestraPlintoTavola::FinestraPlintoTavola(platform::MdiForm& principale, const ProfiloPlinto& profilo)
+    : FinestraPlintoEditor(principale, profilo),
+      tavola_finestra_{*this, Picture1, HScroll1, VScroll1, Comandi.Zoom, sigla(profilo)} {
+    Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
+    collega_comandi();
+}
+
+void FinestraPlintoTavola::Esegui() {
+    // Nor an earlier construction sheet: it belongs to the bars of that run.
+    Comandi.TavolaPronta = false;
+    PrimaDelCalcolo();
+    if (!CalcolaPlinto()) return;
+    // The result screen and the bars of this run.
+    ImpaginaRisultati();
+    // The bars of the run are those a close compares with.
+    ImprontaFileArmatura = ImprontaArmature(Armature);
+    AttivaRisultati();
+}
+
+void FinestraPlintoTavola::collega_comandi() {
     // A word left in the tag is looked at again when the window comes to the front.
     Activate = [this, prima = Activate] {
         if (prima) prima();
@@ -59,14 +84,14 @@ void Plinto::collega_comandi() {
                                   [this](const std::string& p) { Invia(p); });
 }
 
-void Plinto::HScroll1_Change() { Invia("Hscroll Cambiato"); }
-void Plinto::VScroll1_Change() { Invia("Vscroll Cambiato"); }
+void FinestraPlintoTavola::HScroll1_Change() { Invia("Hscroll Cambiato"); }
+void FinestraPlintoTavola::VScroll1_Change() { Invia("Vscroll Cambiato"); }
 
-void Plinto::ZoomFinestra() { dunor::ZoomFinestra(Picture1, *this, "07-ZF "); }
+void FinestraPlintoTavola::ZoomFinestra() { dunor::ZoomFinestra(Picture1, *this, sigla(Profilo()) + "-ZF "); }
 
-void Plinto::SettaggioVistaDisegno() { tavola_finestra_.Settaggio(); }
+void FinestraPlintoTavola::SettaggioVistaDisegno() { tavola_finestra_.Settaggio(); }
 
-bool Plinto::TavolaNonDisponibile(const std::string& parola) {
+bool FinestraPlintoTavola::TavolaNonDisponibile(const std::string& parola) {
     // Bars edited after the re-check: the sheet no longer shows the editor's bars.
     const bool superata = Comandi.TavolaPronta && !impronta_tavola_.empty() && ImprontaArmature(Armature) != impronta_tavola_;
     if (Comandi.TavolaPronta && !superata) return false;
@@ -74,13 +99,13 @@ bool Plinto::TavolaNonDisponibile(const std::string& parola) {
     return true;
 }
 
-void Plinto::CosaFare() {
+void FinestraPlintoTavola::CosaFare() {
     const std::string parola = Tag();
     // The tag is emptied first: nothing a word does can leave it to run again.
     SetTag("");
     if (parola.empty()) return;
     int puntatore = platform::vbDefault;
-    trappa("07-CF, case " + parola, [&] {
+    trappa(sigla(Profilo()) + "-CF, case " + parola, [&] {
         if (ParolaTavola(parola) && TavolaNonDisponibile(parola)) return;
         if (parola == "Nuovo") {
             for (int i = 0; i < Modulo.NumCampi && i < kNumCampiPlinto; ++i) TXT_Dati[i].SetText("");

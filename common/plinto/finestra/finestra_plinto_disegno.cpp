@@ -1,19 +1,19 @@
-// The footing's construction sheet on the window's drawing picture: the recording pass with its
+// The footing windows' construction sheet on the window's drawing picture: the recording pass with its
 // fit and bitmap, the DXF export and the print, through the windows' shared sheet plumbing
 // (common/drawing/finestra_tavola.h). The sheet is drawn from the bars the run laid out and the
 // geometry the run used, frozen when the sheet is prepared.
 #include "common/bars/impronta_armature.h"
 #include "common/stato_opzioni.h"
-#include "modules/spread_footing/window/plinto.h"
+#include "common/plinto/finestra/finestra_plinto_tavola.h"
 
 namespace dunor {
 
-void Plinto::Esegui_Dis_e_Dxf() {
+void FinestraPlintoTavola::Esegui_Dis_e_Dxf() {
     if (!Comandi.TavolaPronta) return;
     ultima_tavola_ = dunor::Esegui_Dis_e_Dxf(tavola_, Picture1);
 }
 
-bool Plinto::PredisposizioneDisegni() {
+bool FinestraPlintoTavola::PredisposizioneDisegni() {
     // Only a completed design has bars to draw.
     if (!risultati_.Riuscito || !risultati_.Progetto.Riuscito) {
         Comandi.TavolaPronta = false;
@@ -35,12 +35,12 @@ bool Plinto::PredisposizioneDisegni() {
     return ok;
 }
 
-bool Plinto::CreaFileDxf() {
+bool FinestraPlintoTavola::CreaFileDxf() {
     if (TavolaNonDisponibile("DXF")) return false;
     return tavola_finestra_.Dxf();
 }
 
-void Plinto::StampaDisegno() {
+void FinestraPlintoTavola::StampaDisegno() {
     if (TavolaNonDisponibile("Stampa Disegno")) return;
     UltimaStampaTavola = tavola_finestra_.Stampa();
 }
