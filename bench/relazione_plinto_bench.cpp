@@ -14,7 +14,7 @@
 #include "common/plinto/analysis/plinto_geometria.h"
 #include "common/plinto/reinforcement/plinto_ferri.h"
 #include "common/plinto/reinforcement/riesegui_plinto.h"
-#include "modules/spread_footing/report/relazione_sl_plinto.h"
+#include "common/plinto/report/relazione_sl_plinto.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/ui/ui.h"

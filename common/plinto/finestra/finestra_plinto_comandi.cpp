@@ -60,12 +60,14 @@ FinestraPlintoTavola::FinestraPlintoTavola(platform::MdiForm& principale, const 
       tavola_finestra_{*this, Picture1, HScroll1, VScroll1, Comandi.Zoom, sigla(profilo)} {
     Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
     collega_comandi();
+    // Button 28 of the reinforcement toolbar: the re-check of the bars as they stand.
+    Comandi.Viste.RiEseguiCalcoli = [this] { AggiornaCalcoli(); };
 }
 
 void FinestraPlintoTavola::Esegui() {
-    // Nor an earlier construction sheet: it belongs to the bars of that run.
+    // Nor an earlier construction sheet or re-check: they belong to the bars of that run.
     Comandi.TavolaPronta = false;
-    PrimaDelCalcolo();
+    riverifica_ = RiverificaPlinto{};
     if (!CalcolaPlinto()) return;
     // The result screen and the bars of this run.
     ImpaginaRisultati();

@@ -2,13 +2,15 @@
 // A footing window with its construction sheet and command words, which the spread footing and
 // the pile cap share: "Esegui" (the shared run, the result screen and the bars), the sheet on the
 // window's drawing picture (drawn once into the display list from the bars of the last re-check,
-// fitted, saved as a bitmap, exported as DXF, printed), its zoom, pan and scroll, and the
-// dispatcher of the words the main window and the menus send (CosaFare).
+// fitted, saved as a bitmap, exported as DXF, printed), its zoom, pan and scroll, the re-check
+// with the report ("Aggiorna Calcoli"), and the dispatcher of the words the main window and the
+// menus send (CosaFare).
 #include <string>
 
 #include "common/drawing/finestra_tavola.h"
 #include "common/plinto/drawings/tavola_plinto.h"
 #include "common/plinto/finestra/finestra_plinto_editor.h"
+#include "common/plinto/reinforcement/riesegui_plinto.h"
 
 namespace dunor {
 
@@ -37,10 +39,15 @@ public:
     const EsitoTavolaPlinto& UltimaTavola() const { return ultima_tavola_; }
     std::string UltimaStampaTavola;
 
+    // "Aggiorna Calcoli" (button 28 of the reinforcement toolbar, plinto_aggiorna_calcoli.cpp):
+    // the bars as they stand checked again, the sheet prepared from them and the report of the
+    // run's method written (its title the module's); the re-check it left (Riuscito false before
+    // one, and after one that could not check).
+    void AggiornaCalcoli();
+    const RiverificaPlinto& riverifica() const { return riverifica_; }
+
 protected:
     FinestraPlintoTavola(platform::MdiForm& principale, const ProfiloPlinto& profilo);
-    // What a module forgets of an earlier run before a new one (the re-check of its bars).
-    virtual void PrimaDelCalcolo() {}
 
 private:
     void collega_comandi();
@@ -49,6 +56,7 @@ private:
     DatiTavolaPlinto tavola_;
     std::string impronta_tavola_;  // the bars the sheet was drawn from
     EsitoTavolaPlinto ultima_tavola_;
+    RiverificaPlinto riverifica_;
     // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
     TavolaFinestra tavola_finestra_;
 };

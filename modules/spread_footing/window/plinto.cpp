@@ -6,8 +6,6 @@ namespace dunor {
 
 Plinto::Plinto(platform::MdiForm& principale) : FinestraPlintoTavola(principale, kProfiloPlintoDiretto) {
     DialogoFerro = MostraFrmFerriLong;
-    // Button 28 of the reinforcement toolbar: the re-check of the bars as they stand.
-    Comandi.Viste.RiEseguiCalcoli = [this] { AggiornaCalcoli(); };
 }
 
 }  // namespace dunor

@@ -1,7 +1,7 @@
 #pragma once
-// The spread-footing window "PlintoDir" (module 7): the shared footing window (input side, run,
-// result screen, bar editor, construction sheet and command words of common/plinto/finestra/)
-// with the footing's re-check and reports.
+// The spread-footing window "PlintoDir" (module 7): the shared footing window of
+// common/plinto/finestra/ (input side, run, result screen, bar editor, construction sheet,
+// re-check, reports and command words) with the footing's names and keys.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,7 +9,6 @@
 #include "common/finestra_calcolo.h"
 #include "common/plinto/finestra/finestra_plinto_tavola.h"
 #include "common/plinto/analysis/plinto_risultati.h"
-#include "common/plinto/reinforcement/riesegui_plinto.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -32,17 +31,6 @@ inline constexpr ProfiloPlinto kProfiloPlintoDiretto{kModuloPlinto,
 class Plinto final : public FinestraPlintoTavola {
 public:
     explicit Plinto(platform::MdiForm& principale);
-
-    // "Aggiorna Calcoli" (button 28 of the reinforcement toolbar): the bars as they stand checked
-    // again and the report written; the re-check it left (Riuscito false before one, and after
-    // one that could not check).
-    void AggiornaCalcoli();
-    const RiverificaPlinto& riverifica() const { return riverifica_; }
-
-private:
-    // Nor an earlier re-check stays: it belongs to the bars of that run.
-    void PrimaDelCalcolo() override { riverifica_ = RiverificaPlinto{}; }
-    RiverificaPlinto riverifica_;
 };
 
 }  // namespace dunor

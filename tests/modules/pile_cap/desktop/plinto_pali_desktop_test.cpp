@@ -3,7 +3,8 @@
 // a decimal typed through the keys, every caption fitting its control; a run from toolbar button
 // 27 with its reinforcement screen, the diagrams by button 28 with the pointer's read-out, and
 // the report picture read back from its bitmap; a bar dragged on its view and one dropped from
-// the palette. The pictures are those of docs/pile_cap/.
+// the palette; "Aggiorna Calcoli" with both reports and the construction sheet in the drawing
+// view. The pictures are those of docs/pile_cap/.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -269,6 +270,58 @@ TEST(DesktopPlintoPali, TrascinaUnaBarraEUnaDallaPalette) {
         EXPECT_EQ(dunor::rt::trim(f.TipoFerro(nx + 1).str()), "dir_inf");
         fotografa(qt_window(main), "plinto-pali-editor-palette.png");
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        p.ImprontaFileArmatura.clear();
+        w->Chiudi();
+        dunor::Modulo.FormModulo = nullptr;
+        dunor::Modulo.ModuloAperto = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// "Aggiorna Calcoli" from the reinforcement toolbar by limit states: the report under the pile
+// cap's title, then the construction sheet in the drawing view; the same by allowable stresses.
+TEST(DesktopPlintoPali, RelazioniETavola) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget*) {});
+        dunor::Dunor& d = *dunor::programma().dunor;
+        std::unique_ptr<dunor::PlintoPali> w = ApriPlintoPali(d);
+        pump(300);
+        auto& p = *w;
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        for (const bool ta : {false, true}) {
+            SCOPED_TRACE(ta ? "T.A." : "S.L.");
+            if (ta) {
+                p.SSTab1.SetVisible(true);
+                d.Picture2.SetVisible(true);
+                d.OpzTA.click();
+                pump(100);
+            }
+            testing::click(qt_toolbar_button(barra, 27));
+            ASSERT_TRUE(testing::wait_until([&] { return p.risultati().Riuscito; }, 10000)) << p.risultati().Messaggio;
+            pump(200);
+            testing::click(qt_toolbar_button(p.Pagina.BarraArmature, 28));
+            ASSERT_TRUE(testing::wait_until([&] { return p.riverifica().Riuscito; }, 10000)) << p.riverifica().Messaggio;
+            ASSERT_FALSE(dunor::Percorsi.FileRelazione.empty());
+            pump(100);
+            testing::click(qt_toolbar_button(barra, 30));
+            ASSERT_TRUE(testing::wait_until([&] { return qt_widget(p.RTBox)->isVisible(); }, 5000));
+            pump(300);
+            EXPECT_NE(p.RTBox.Text().find("PLINTO SU PALI IN C.A."), std::string::npos);
+            EXPECT_NE(p.RTBox.Text().find(ta ? "Tensioni Ammissibili" : "Valori di calcolo per SLU"), std::string::npos);
+            fotografa(qt_window(main), ta ? "plinto-pali-relazione-ta.png" : "plinto-pali-relazione-sl.png");
+            if (!ta) {
+                p.Invia("Disegno");
+                ASSERT_TRUE(testing::wait_until([&] { return qt_widget(p.Picture1)->isVisible(); }, 5000));
+                pump(300);
+                EXPECT_TRUE(p.Comandi.TavolaPronta);
+                fotografa(qt_window(main), "plinto-pali-tavola.png");
+                p.Invia("Chiudi Vista");
+            }
+        }
         dunor::Modulo.DatiModificati = false;
         p.ImprontaFileArmatura.clear();
         w->Chiudi();

@@ -1,6 +1,6 @@
 #pragma once
 // The footing's allowable-stress report ("Tensioni Ammissibili").
-#include "modules/spread_footing/report/relazione_plinto.h"
+#include "common/plinto/report/relazione_plinto.h"
 
 namespace dunor {
 

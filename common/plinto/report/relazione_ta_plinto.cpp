@@ -1,10 +1,10 @@
 // The allowable-stress report: method, scheme, plan, data, actions, stresses and checks of
 // both directions and of the soil, the material quantities.
-#include "modules/spread_footing/report/relazione_ta_plinto.h"
+#include "common/plinto/report/relazione_ta_plinto.h"
 
 #include <cmath>
 
-#include "modules/spread_footing/report/scrittore_plinto.h"
+#include "common/plinto/report/scrittore_plinto.h"
 
 namespace dunor {
 

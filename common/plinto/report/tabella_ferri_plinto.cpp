@@ -1,4 +1,4 @@
-#include "modules/spread_footing/report/tabella_ferri_plinto.h"
+#include "common/plinto/report/tabella_ferri_plinto.h"
 
 #include <algorithm>
 #include <cmath>

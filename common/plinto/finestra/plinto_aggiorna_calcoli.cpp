@@ -1,11 +1,11 @@
-#include "modules/spread_footing/window/plinto_aggiorna_calcoli.h"
+#include "common/plinto/finestra/plinto_aggiorna_calcoli.h"
 
 #include "common/comandi.h"
 #include "common/stato_modulo.h"
 #include "common/report/pagina_relazione.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
-#include "modules/spread_footing/window/plinto.h"
+#include "common/plinto/finestra/finestra_plinto_tavola.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
@@ -13,9 +13,9 @@
 
 namespace dunor {
 
-ContestoRelazionePlinto ContestoRelazioneImpostazioniPlinto() {
+ContestoRelazionePlinto ContestoRelazioneImpostazioniPlinto(int modulo) {
     ContestoRelazionePlinto c;
-    static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloPlinto);
+    static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(modulo);
     c.UMForzaTon = Unita.UMForzaTon;
     return c;
 }
@@ -57,18 +57,18 @@ void voce(const char* nome, bool si) {
 
 }  // namespace
 
-void Plinto::AggiornaCalcoli() {
+void FinestraPlintoTavola::AggiornaCalcoli() {
     if (!risultati_.Riuscito) return;
     // The report box and its rulers in their place before the report is written into them (its
     // lines wrap at the box's width); the layout is in the window's pixels.
-    rt::run_trapped("07-DR ", [&](int&) {
+    rt::run_trapped((Profilo().Modulo < 10 ? "0" : "") + std::to_string(Profilo().Modulo) + "-DR ", [&](int&) {
         const ReportLayout l = report_layout(Width(), client_height_twips() / 15);
         for (const auto& [k, q] : {std::pair<platform::Control*, ReportRect>{&RTBox, l.RTBox}, {&PicTop, l.PicTop},
                                    {&PicLef, l.PicLef}})
             k->set_geometry_twips(q.Left * 15, q.Top * 15, q.Width * 15, q.Height * 15);
     });
     platform::Screen::SetMousePointer(platform::vbHourglass);
-    ContestoRelazionePlinto c = ContestoRelazioneImpostazioniPlinto();
+    ContestoRelazionePlinto c = ContestoRelazioneImpostazioniPlinto(Profilo().Modulo);
     c.Righello = &PicLef;
     c.CheckSigTer = CheckSigTer.Value() == 1;
     c.CheckFalda = CheckFalda.Value() == 1;

@@ -1,11 +1,11 @@
 // The limit-state report of the footing.
-#include "modules/spread_footing/report/relazione_sl_plinto.h"
+#include "common/plinto/report/relazione_sl_plinto.h"
 
 #include <cmath>
 
 #include "common/report/legami_materiali.h"
-#include "modules/spread_footing/report/relazione_ta_plinto.h"
-#include "modules/spread_footing/report/scrittore_plinto.h"
+#include "common/plinto/report/relazione_ta_plinto.h"
+#include "common/plinto/report/scrittore_plinto.h"
 
 namespace dunor {
 

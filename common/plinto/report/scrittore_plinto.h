@@ -6,9 +6,9 @@
 
 #include "common/report/cornice_relazione.h"
 #include "common/util/vettori.h"
-#include "modules/spread_footing/report/relazione_plinto.h"
+#include "common/plinto/report/relazione_plinto.h"
 #include "common/bar_areas/stringhe_ferri.h"
-#include "modules/spread_footing/report/tabella_ferri_plinto.h"
+#include "common/plinto/report/tabella_ferri_plinto.h"
 #include "runtime/numbers.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"

@@ -2,7 +2,7 @@
 // The footing's limit-state report: title pages, input data and actions (characteristic from the
 // input, design values from the run), ultimate and service checks of both directions, punching,
 // the soil and the material quantities.
-#include "modules/spread_footing/report/relazione_plinto.h"
+#include "common/plinto/report/relazione_plinto.h"
 
 namespace dunor {
 
