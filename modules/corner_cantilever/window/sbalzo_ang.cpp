@@ -30,6 +30,11 @@ void SbalzoAng::CosaFare() {
         SSTab1.SetVisible(true);
         return;
     }
+    if (parola == "Aggiorna Calcoli") {
+        SetTag("");
+        AggiornaCalcoli();
+        return;
+    }
     if (parola == "Mostra Armatura") {
         SetTag("");
         if (Calcolo.CalcoloEseguito()) PaginaArmatura.Mostra();

@@ -6,6 +6,7 @@
 // into it at once, so the record is always the input in force. What it does as the lateral
 // window does is common/finestra_sbalzo.h.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/finestra_sbalzo.h"
@@ -15,6 +16,8 @@
 #include "modules/corner_cantilever/analysis/sbalzo_ang_risultati.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_anteprima.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_leggi_ferro.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_riesegui.h"
+#include "modules/corner_cantilever/report/sbalzo_ang_relazione.h"
 #include "modules/corner_cantilever/window/sbalzo_ang_pagina_armatura.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -83,6 +86,15 @@ public:
     }
     const TelaioArmatureSbalzoAng& TelaioArmature() const { return telaio_; }
 
+    // "Aggiorna Calcoli" (window/sbalzo_ang_aggiorna_calcoli.cpp): the checks repeated on the
+    // bars as they stand with the forces of the run that stands, the result commands enabled,
+    // the report's pictures saved and the report of the run's method written and told. True when
+    // the report was saved; without a current run it says why and writes nothing.
+    bool AggiornaCalcoli();
+    // The last re-check (none before one, after a new run or a refused one) and its report.
+    const std::optional<RiverificaSbalzoAng>& Riverifica() const { return riverifica_; }
+    const RelazioneSbalzoAng& UltimaRelazione() const { return relazione_; }
+
     // Tabs, frames and the lists.
     platform::TabControl SSTab1{*this, "SSTab1", 3};
     platform::Frame frm_Cls{SSTab1.page(0), "frm_Cls"};
@@ -142,6 +154,8 @@ private:
 
     RisultatiSbalzoAng risultati_;
     TelaioArmatureSbalzoAng telaio_;
+    std::optional<RiverificaSbalzoAng> riverifica_;
+    RelazioneSbalzoAng relazione_;
 };
 
 }  // namespace dunor
