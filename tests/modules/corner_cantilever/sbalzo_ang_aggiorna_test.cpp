@@ -50,6 +50,15 @@ TEST_F(AggiornaSbalzoAng, EachMethodWritesItsOwnReport) {
     EXPECT_TRUE(contiene(t, "Tensioni Ammissibili."));
     EXPECT_FALSE(contiene(t, "Verifiche SLU"));
     EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / (Percorsi.NomeFileBase + "_Pianta.bmp")));
+    // The report view, as the main window asks for it, and back to the data.
+    invia("Nascondi Controlli");
+    invia("Mostra Relazione");
+    EXPECT_FALSE(w().SSTab1.Visible());
+    EXPECT_FALSE(w().PicArm1.Visible());
+    EXPECT_TRUE(w().PicLef.Visible());
+    invia("Chiudi Relazione");
+    EXPECT_TRUE(w().SSTab1.Visible());
+    EXPECT_FALSE(w().PicLef.Visible());
 
     // The stirrups edited and checked again: the report shows them as they now stand.
     staffe_8_30();
