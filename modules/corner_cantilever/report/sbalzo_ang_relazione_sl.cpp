@@ -123,7 +123,7 @@ void dati(ScrittoreSbalzoAng& w) {
     w.riga(10, "Classe del calcestruzzo", m.ClasseCls.empty() ? d.ClasseCls : m.ClasseCls);
     const int ts = w.TS();
     const std::string us = w.Ucm2();
-    simbolica(w, ts, "Rresistenza caratteristica cubica (R", nullptr, "ck",
+    simbolica(w, ts, "Resistenza caratteristica cubica (R", nullptr, "ck",
               w.cornice.UMForza + "/cm\xC2\xB2] " + rt::number_text(m.Rck > 0 ? m.Rck : d.Rck));
     simbolica(w, ts, "Resistenza caratteristica cilindrica (f", nullptr, "ck", us + W(m.Fck));
     simbolica(w, ts, "Resistenza di calcolo del cls (f", nullptr, "cd", us + W(m.Fcd));

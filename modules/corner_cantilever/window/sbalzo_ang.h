@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/finestra_sbalzo.h"
+#include "common/risultati_modulo.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_dati.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_file.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_input.h"
@@ -67,7 +68,8 @@ struct RegoleSbalzoAng {
     }
 };
 
-class SbalzoAng final : public FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng> {
+class SbalzoAng final : public FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng>,
+                        public ConVisteRisultati {
 public:
     explicit SbalzoAng(platform::MdiForm& principale);
 
@@ -94,6 +96,14 @@ public:
     // The last re-check (none before one, after a new run or a refused one) and its report.
     const std::optional<RiverificaSbalzoAng>& Riverifica() const { return riverifica_; }
     const RelazioneSbalzoAng& UltimaRelazione() const { return relazione_; }
+    // The views a run gives: the reinforcement page and the report; no diagrams, and no
+    // construction sheet yet, so their commands stay greyed.
+    VisteFinestra VisteDisponibili() const override {
+        VisteFinestra v;
+        v.Diagrammi = false;
+        v.Esecutivi = false;
+        return v;
+    }
 
     // Tabs, frames and the lists.
     platform::TabControl SSTab1{*this, "SSTab1", 3};

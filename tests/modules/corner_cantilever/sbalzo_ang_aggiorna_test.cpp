@@ -11,6 +11,8 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "platform/ui/bars.h"
 #include "common/stato_percorsi.h"
 #include "runtime/text.h"
 #include "tests/modules/corner_cantilever/sbalzo_ang_prova.h"
@@ -50,6 +52,10 @@ TEST_F(AggiornaSbalzoAng, EachMethodWritesItsOwnReport) {
     EXPECT_TRUE(contiene(t, "Tensioni Ammissibili."));
     EXPECT_FALSE(contiene(t, "Verifiche SLU"));
     EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / (Percorsi.NomeFileBase + "_Pianta.bmp")));
+    // The report's commands on, the views the window does not have still greyed.
+    EXPECT_TRUE(PulsanteBarraStrum(30)->Enabled());
+    EXPECT_FALSE(PulsanteBarraStrum(28)->Enabled());
+    EXPECT_FALSE(PulsanteBarraStrum(31)->Enabled());
     // The report view, as the main window asks for it, and back to the data.
     invia("Nascondi Controlli");
     invia("Mostra Relazione");
