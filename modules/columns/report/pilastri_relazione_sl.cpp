@@ -112,20 +112,21 @@ TabellaCelle CelleVerificheSLU(const StatoPilastrata& s, const CorniceRelazione&
     TabellaCelle T;
     T.Colonne = 9;
     T.Righe = s.NumPiani + 2;
-    T.Celle = {"{\\f1\\fs16\\b Piano}6",
-               "{\\f1\\fs16  N\\dn5\\fs12 Sd\\dn0\\b0 }8",
-               "{\\f1\\fs16  N\\dn5\\fs12 Rd\\dn0\\b0 }8",
-               "{\\f1\\fs16  M\\dn5\\fs12 Sd\\dn0\\b0 }8",
-               "{\\f1\\fs16  M\\dn5\\fs12 Rd\\dn0\\b0 }8",
-               "{\\f1\\fs16  Coeff. Sic. h}2",
-               "{\\f1\\fs16  Coeff. Sic. b}2",
-               "{\\f2\\fs20  l\\f1\\fs16  / \\f2\\fs20 l\\f1\\dn5\\fs12 lim\\dn0\\b0 }4",
-               "{\\f1\\fs16  Esito }7",
+    // Nine columns in the page's width: the cells are centred, one blank before each.
+    T.Celle = {"{\\f1\\fs16\\b Piano}1",
+               "{\\f1\\fs16 N\\dn5\\fs12 Sd\\dn0\\b0 }1",
+               "{\\f1\\fs16 N\\dn5\\fs12 Rd\\dn0\\b0 }1",
+               "{\\f1\\fs16 M\\dn5\\fs12 Sd\\dn0\\b0 }1",
+               "{\\f1\\fs16 M\\dn5\\fs12 Rd\\dn0\\b0 }1",
+               "{\\f1\\fs16 Coeff. Sic. h}1",
+               "{\\f1\\fs16 Coeff. Sic. b}1",
+               "{\\f2\\fs20 l\\f1\\fs16  / \\f2\\fs20 l\\f1\\dn5\\fs12 lim\\dn0\\b0 }1",
+               "{\\f1\\fs16 Esito }1",
                kVuota,
-               unita("   ", U.forza, 6),
-               unita("   ", U.forza, 6),
-               unita("   ", U.momento, 5),
-               unita("   ", U.momento, 5),
+               unita(" ", U.forza, 1),
+               unita(" ", U.forza, 1),
+               unita(" ", U.momento, 1),
+               unita(" ", U.momento, 1),
                kVuota,
                kVuota,
                kVuota,
@@ -143,15 +144,15 @@ TabellaCelle CelleVerificheSLU(const StatoPilastrata& s, const CorniceRelazione&
         const std::string tl = F(asse_b ? lb : lh, "0.0") + " / " + F(asse_b ? llb : llh, "0.0");
         const bool fallisce = FallisceSLUPilastri(s, i);
         if (fallisce && fallimenti) ++*fallimenti;
-        T.Celle.push_back("{\\f1\\b " + std::to_string(i) + "}10");
-        T.Celle.push_back(valore(tN, 8 - caratteri(tN) % 4));
-        T.Celle.push_back(valore(tNr, 8 - caratteri(tNr) % 4, N > Nr));
-        T.Celle.push_back(valore(tM, 9 - caratteri(tM) % 3));
-        T.Celle.push_back(valore(tMr, 8 - caratteri(tMr) % 4, std::fabs(M) > std::fabs(Mr)));
-        T.Celle.push_back(valore(F(gh, "0.00"), 8, gh < 1));
-        T.Celle.push_back(valore(F(gb, "0.00"), 8, gb < 1));
-        T.Celle.push_back(valore(tl, 4));
-        T.Celle.push_back(esito(fallisce, 1, 5));
+        T.Celle.push_back("{\\f1\\b " + std::to_string(i) + "}1");
+        T.Celle.push_back(valore(tN, 1));
+        T.Celle.push_back(valore(tNr, 1, N > Nr));
+        T.Celle.push_back(valore(tM, 1));
+        T.Celle.push_back(valore(tMr, 1, std::fabs(M) > std::fabs(Mr)));
+        T.Celle.push_back(valore(F(gh, "0.00"), 1, gh < 1));
+        T.Celle.push_back(valore(F(gb, "0.00"), 1, gb < 1));
+        T.Celle.push_back(valore(tl, 1));
+        T.Celle.push_back(esito(fallisce, 1, 1));
     }
     return T;
 }
@@ -274,7 +275,7 @@ void verifiche_sl(relazione::ScrittorePilastri& w) {
     w.grassetto(false);
     int fallimenti = 0;
     w.tabella("Verifiche allo SLU", CelleVerificheSLU(s, w.cornice, &fallimenti),
-              "950;1100;1100;1100;1100;1100;1100;1350;1450");
+              "700;1150;1150;1150;1150;1100;1100;1400;1650");
     w.acapo(2);
     const double lr = LimiteRaraPilastri(w.d, w.m), lq = LimiteQPPilastri(w.d, w.m);
     w.tab(550 - (w.si() ? 63 : 53));
