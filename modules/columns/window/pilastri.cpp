@@ -224,7 +224,10 @@ void Pilastri::Esegui() {
         return;
     }
     risultati_ = std::move(r);
+    dati_calcolo_ = dati_;
+    materiali_calcolo_ = m;
     mostra_armatura();
+    impronta_calcolo_ = impronta();
 }
 
 void Pilastri::mostra_armatura() {

@@ -15,6 +15,7 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
+#include "common/report/cornice_relazione.h"
 #include "modules/columns/analysis/pilastri_calcolo.h"
 #include "modules/columns/analysis/pilastri_dati.h"
 #include "modules/columns/analysis/pilastri_input.h"
@@ -67,6 +68,13 @@ public:
     // project's own unsaved changes stay unsaved.
     void BarraArmature_ButtonClick(int indice);
     std::string FileArmatura() const;
+    // "Aggiorna Calcoli" (button 28): the report of the run's method over the run's storeys and
+    // the bars as they stand, saved and made the program's current report. Refused, with no
+    // report current, while bars or sections differ from those the run checked.
+    void AggiornaCalcoli();
+    const EsitoRelazione& UltimaRelazione() const { return ultima_relazione_; }
+    // The report stands for the bars and sections it was written over only.
+    bool RelazioneNonAggiornata() override;
     bool SalvaArmatura();
     void CaricaArmatura();
     // The section dialog of a storey for "ModificaSez": given the section's base and height,
@@ -183,6 +191,14 @@ private:
 
     MisureAnteprimaPilastri ultima_anteprima_;
     StatoPilastrata risultati_;
+    // What the last run that succeeded was made of: its data, its design constants, and the
+    // fingerprint of the bars it laid out and of the storeys' sections.
+    DatiPilastri dati_calcolo_;
+    MaterialiCalcolo materiali_calcolo_;
+    std::string impronta_calcolo_;
+    std::string impronta();
+    EsitoRelazione ultima_relazione_;
+    std::string impronta_relazione_;
     std::unordered_map<std::string, std::function<void()>> comandi_;
     std::string ultimo_rifiuto_;
     // The construction sheet of the stack is not drawn yet: no sheet is ever current.
