@@ -275,7 +275,7 @@ void verifiche_sl(relazione::ScrittorePilastri& w) {
     w.grassetto(false);
     int fallimenti = 0;
     w.tabella("Verifiche allo SLU", CelleVerificheSLU(s, w.cornice, &fallimenti),
-              "700;1150;1150;1150;1150;1100;1100;1400;1650");
+              "800;1150;1150;1150;1150;1100;1100;1350;1600");
     w.acapo(2);
     const double lr = LimiteRaraPilastri(w.d, w.m), lq = LimiteQPPilastri(w.d, w.m);
     w.tab(550 - (w.si() ? 63 : 53));

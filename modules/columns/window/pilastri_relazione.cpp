@@ -5,11 +5,14 @@
 #include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
+#include "common/report/pagina_relazione.h"
+#include "common/report/stato_relazione.h"
 #include "common/stato_percorsi.h"
 #include "modules/columns/report/pilastri_relazione_sl.h"
 #include "modules/columns/window/pilastri.h"
 #include "platform/ui/services.h"
 #include "runtime/numbers.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -41,6 +44,14 @@ void Pilastri::AggiornaCalcoli() {
         platform::MsgBox(kArmatureModificatePilastri, platform::vbExclamation, Caption());
         return;
     }
+    // The box and its rulers in their place before the report is written: its lines wrap at the
+    // box's width.
+    rt::run_trapped("11-DR ", [&](int&) {
+        const ReportLayout l = report_layout(Width(), client_height_twips() / 15);
+        for (const auto& [k, q] : {std::pair<platform::Control*, ReportRect>{&RTBox, l.RTBox}, {&PicTop, l.PicTop},
+                                   {&PicLef, l.PicLef}})
+            k->set_geometry_twips(q.Left * 15, q.Top * 15, q.Width * 15, q.Height * 15);
+    });
     platform::Screen::SetMousePointer(platform::vbHourglass);
     ContestoRelazionePilastri c;
     static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloPilastri);
@@ -56,8 +67,11 @@ void Pilastri::AggiornaCalcoli() {
     Percorsi.FileRelazione = ultima_relazione_.FileRelazione;
     if (ultima_relazione_.Salvata) {
         impronta_relazione_ = impronta_calcolo_;
+        Relazione.FontMatematico = ultima_relazione_.Font.Matematico;
         AttivaMenuRisultati();
     }
+    // Writing the report is no edit of the user's to save back.
+    Relazione.RelazioneDaRigenerare = false;
     MostraEsitoRelazione(ultima_relazione_, Caption());
 }
 
