@@ -97,6 +97,20 @@ void ScrittorePilastri::geometria(bool dopo_omogeneizzazione) {
     }
 }
 
+void ScrittorePilastri::rilievi() {
+    if (c.Rilievi.empty()) return;
+    acapo(1);
+    grassetto(true);
+    testo("  Regole di dettaglio non rispettate");
+    acapo(1);
+    grassetto(false);
+    for (const std::string& r : c.Rilievi) {
+        testo("  - " + r);
+        acapo(1);
+    }
+    acapo(1);
+}
+
 void ScrittorePilastri::tavola() {
     centrato();
     acapo(1);

@@ -23,6 +23,8 @@ struct ContestoRelazionePilastri : CorniceRelazione {
     const StatoArmature* Armature = nullptr;     // the bars and blocks as they stand
     const TelaioPilastri* Telaio = nullptr;      // which storey holds each group and block
     std::vector<LegatureLivelloPilastri> Legature;  // per storey 1 … t
+    // The detailing rules the storeys break, as the re-check words them, listed in chapter 2.
+    std::vector<std::string> Rilievi;
     // The picture of the construction drawing in "\Img" after the project's base name.
     std::string SuffissoTavola = ".bmp";
 };
@@ -74,6 +76,8 @@ public:
     void titolo();
     void schema();
     void geometria(bool dopo_omogeneizzazione);
+    // The detailing rules broken, a line each, under their heading; nothing without any.
+    void rilievi();
     // The construction drawing's picture centred with its caption.
     void tavola();
     // Chapter 3: the bar tables and the take-off lines, the concrete line with its label.

@@ -266,7 +266,9 @@ void verifiche_sl(relazione::ScrittorePilastri& w) {
     w.acapo(3);
     w.grassetto(false);
     w.tabella("Sollecitazioni e Armature", CelleSollecitazioniSL(s, w.cornice), "1240;1240;1240;1240;1240;1240;1240;1240");
-    w.acapo(2);
+    w.acapo(1);
+    w.rilievi();
+    w.acapo(1);
     w.grassetto(true);
     w.testo("  Verifica stato limite ultimo");
     w.acapo(1);

@@ -117,6 +117,7 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
                   "1240;1240;1240;1240;1240;1240;1240;1240");
         w.fallimenti += fallimenti;
         w.acapo(1);
+        w.rilievi();
         w.tavola();
         w.dimensione(11);
         w.acapo(1);

@@ -226,8 +226,9 @@ void Pilastri::Esegui() {
     risultati_ = std::move(r);
     dati_calcolo_ = dati_;
     materiali_calcolo_ = m;
+    verifica_ = StatoPilastrata{};
+    rilievi_.clear();
     mostra_armatura();
-    impronta_calcolo_ = impronta();
 }
 
 void Pilastri::mostra_armatura() {

@@ -20,6 +20,7 @@
 #include "modules/columns/analysis/pilastri_dati.h"
 #include "modules/columns/analysis/pilastri_input.h"
 #include "modules/columns/drawings/pilastri_anteprima.h"
+#include "modules/columns/reinforcement/pilastri_riesegui.h"
 #include "modules/columns/window/pagina_armatura_pilastri.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -68,11 +69,13 @@ public:
     // project's own unsaved changes stay unsaved.
     void BarraArmature_ButtonClick(int indice);
     std::string FileArmatura() const;
-    // "Aggiorna Calcoli" (button 28): the report of the run's method over the run's storeys and
-    // the bars as they stand, saved and made the program's current report. Refused, with no
-    // report current, while bars or sections differ from those the run checked.
+    // "Aggiorna Calcoli" (button 28): the stack checked again with the bars and sections as
+    // they stand (Verifica(), the rules broken in Rilievi(), all in one message), then the
+    // report of the run's method over that check, saved and made the program's current report.
     void AggiornaCalcoli();
     const EsitoRelazione& UltimaRelazione() const { return ultima_relazione_; }
+    const StatoPilastrata& Verifica() const { return verifica_; }
+    const std::vector<RilievoPilastri>& Rilievi() const { return rilievi_; }
     // The report stands for the bars and sections it was written over only.
     bool RelazioneNonAggiornata() override;
     bool SalvaArmatura();
@@ -191,11 +194,13 @@ private:
 
     MisureAnteprimaPilastri ultima_anteprima_;
     StatoPilastrata risultati_;
-    // What the last run that succeeded was made of: its data, its design constants, and the
-    // fingerprint of the bars it laid out and of the storeys' sections.
+    // What the last run that succeeded was made of: its data and its design constants.
     DatiPilastri dati_calcolo_;
     MaterialiCalcolo materiali_calcolo_;
-    std::string impronta_calcolo_;
+    // The last re-check and what it found; the fingerprint of the bars and sections the report
+    // was written over.
+    StatoPilastrata verifica_;
+    std::vector<RilievoPilastri> rilievi_;
     std::string impronta();
     EsitoRelazione ultima_relazione_;
     std::string impronta_relazione_;

@@ -1,5 +1,6 @@
-// "Aggiorna Calcoli" of the columns window: the report of the last run over the bars as they
-// stand, made the program's current report.
+// "Aggiorna Calcoli" of the columns window: the stack checked again with the bars as they stand,
+// the detailing rules broken in one message, the report of the run's method over the re-check,
+// made the program's current report.
 #include <string>
 
 #include "common/bars/impronta_armature.h"
@@ -8,6 +9,7 @@
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_percorsi.h"
+#include "modules/columns/reinforcement/pilastri_riesegui.h"
 #include "modules/columns/report/pilastri_relazione_sl.h"
 #include "modules/columns/window/pilastri.h"
 #include "platform/ui/services.h"
@@ -15,10 +17,6 @@
 #include "runtime/trap.h"
 
 namespace dunor {
-
-inline constexpr const char* kArmatureModificatePilastri =
-    "Armature o sezioni modificate dopo il calcolo: la relazione non \xC3\xA8 stata creata.\r\n"
-    "Ripetere il calcolo per verificare la pilastrata con le armature e le sezioni correnti.";
 
 std::string Pilastri::impronta() {
     std::string t = ImprontaArmature(Armature);
@@ -36,14 +34,7 @@ bool Pilastri::RelazioneNonAggiornata() {
 void Pilastri::AggiornaCalcoli() {
     if (!risultati_.Riuscito) return;
     ultima_relazione_ = EsitoRelazione{};
-    // The run's checks stand for the bars and sections it laid out only: a report over others
-    // would print numbers that are not theirs.
-    if (impronta() != impronta_calcolo_) {
-        Percorsi.FileRelazione.clear();
-        ultima_relazione_.Messaggi.push_back(kArmatureModificatePilastri);
-        platform::MsgBox(kArmatureModificatePilastri, platform::vbExclamation, Caption());
-        return;
-    }
+    impronta_relazione_.clear();
     // The box and its rulers in their place before the report is written: its lines wrap at the
     // box's width.
     rt::run_trapped("11-DR ", [&](int&) {
@@ -53,20 +44,34 @@ void Pilastri::AggiornaCalcoli() {
             k->set_geometry_twips(q.Left * 15, q.Top * 15, q.Width * 15, q.Height * 15);
     });
     platform::Screen::SetMousePointer(platform::vbHourglass);
+    // The stack checked again with the bars and sections as they stand, over the run's loads.
+    EsitoRiesamePilastri r =
+        RiEseguiCalcoli(risultati_, Armature, PaginaArmatura.Telaio(), dati_calcolo_, materiali_calcolo_);
+    verifica_ = std::move(r.Stato);
+    rilievi_ = std::move(r.Rilievi);
+    if (!verifica_.Riuscito) {
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        Percorsi.FileRelazione.clear();
+        return;
+    }
+    // Every rule broken, of every storey, in one message.
+    if (!rilievi_.empty()) platform::MsgBox(MessaggioRilieviPilastri(rilievi_), platform::vbExclamation, Caption());
+    platform::Screen::SetMousePointer(platform::vbHourglass);
     ContestoRelazionePilastri c;
     static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloPilastri);
     c.Righello = &PicLef;
     c.Dati = &dati_calcolo_;
-    c.Stato = &risultati_;
+    c.Stato = &verifica_;
+    for (const RilievoPilastri& x : rilievi_) c.Rilievi.push_back(x.Testo);
     c.Materiali = &materiali_calcolo_;
     c.Armature = &Armature;
     c.Telaio = &PaginaArmatura.Telaio();
-    c.Legature = LegatureDaSezioni(PaginaArmatura.Sezioni(), risultati_.NumPiani);
+    c.Legature = LegatureDaSezioni(PaginaArmatura.Sezioni(), verifica_.NumPiani);
     ultima_relazione_ = CreaFileRTFPilastri(RTBox, c);
     platform::Screen::SetMousePointer(platform::vbDefault);
     Percorsi.FileRelazione = ultima_relazione_.FileRelazione;
     if (ultima_relazione_.Salvata) {
-        impronta_relazione_ = impronta_calcolo_;
+        impronta_relazione_ = impronta();
         Relazione.FontMatematico = ultima_relazione_.Font.Matematico;
         AttivaMenuRisultati();
     }

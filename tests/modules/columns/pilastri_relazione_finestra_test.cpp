@@ -1,6 +1,6 @@
 // "Aggiorna Calcoli" of the columns window driven as a user drives it: a run of 6 storeys by
 // limit states and by allowable stresses, button 28, the report saved in "\Doc" and shown by the
-// report view; bars edited after the run are refused with no report left current.
+// report view; bars edited after the run checked again, the rules broken in one message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,24 +72,36 @@ TEST_F(RelazioneFinestraPilastri, AggiornaCalcoliScriveEMostraLaRelazione) {
     }
 }
 
-// Bars edited after the run: the run's checks do not stand for them, so no report is written
-// and none stays current.
-TEST_F(RelazioneFinestraPilastri, ArmatureModificateDopoIlCalcolo) {
+// Bars edited after the run are checked again as they stand: the report stands for them; the
+// rules two storeys break come in one message, listed in the report too.
+TEST_F(RelazioneFinestraPilastri, ArmatureModificateVerificateDiNuovo) {
     esegui_sei_piani(true);
     w().BarraArmature.click_button(28);
     ASSERT_TRUE(w().UltimaRelazione().Salvata);
+    const int prima = w().Verifica().NumFerriLiv[2];
     Armature.Ferri.NumFerriGruppo(2) += 2;
     EXPECT_TRUE(w().RelazioneNonAggiornata());
+    // The central blocks of storeys 2 and 3 shrunk below their mid-heights.
+    const TelaioPilastri& t = w().PaginaArmatura.Telaio();
+    for (int piano : {2, 3}) {
+        const double meta = t.Piede[static_cast<std::size_t>(piano)] + t.Altezza(piano) / 2;
+        for (int j = 1; j <= Armature.NumStaffe; ++j)
+            if (Armature.Staffe.YVerticeBlocco(j, 1) < meta && Armature.Staffe.YVerticeBlocco(j, 2) > meta)
+                Armature.Staffe.YVerticeBlocco(j, 2) = meta - 1;
+    }
     const std::size_t n = messaggi().size();
     w().BarraArmature.click_button(28);
-    EXPECT_FALSE(w().UltimaRelazione().Salvata);
-    EXPECT_TRUE(Percorsi.FileRelazione.empty());
-    ASSERT_EQ(messaggi().size(), n + 1);
-    EXPECT_NE(messaggi().back().find("Armature o sezioni modificate dopo il calcolo"), std::string::npos);
-    // A new run stands for the bars again.
-    esegui();
-    w().BarraArmature.click_button(28);
-    EXPECT_TRUE(w().UltimaRelazione().Salvata);
+    ASSERT_TRUE(w().UltimaRelazione().Salvata);
+    EXPECT_FALSE(w().RelazioneNonAggiornata());
+    EXPECT_EQ(w().Verifica().NumFerriLiv[2], prima + 2);
+    EXPECT_EQ(w().Verifica().StringaStaffe[2], "");
+    // The findings' message, then the missing picture's.
+    ASSERT_EQ(messaggi().size(), n + 2);
+    const std::string rilievi = messaggi()[n];
+    EXPECT_NE(rilievi.find("Staffe assenti al livello 2\xC2\xB0 (zona centrale)."), std::string::npos) << rilievi;
+    EXPECT_NE(rilievi.find("Staffe assenti al livello 3\xC2\xB0 (zona centrale)."), std::string::npos) << rilievi;
+    const std::string rtf = leggi(lavori() / "Doc" / "torre.v2.rtf");
+    EXPECT_NE(rtf.find("Staffe assenti al livello 3"), std::string::npos);
 }
 
 }  // namespace

@@ -111,6 +111,16 @@ TEST_F(Relazione, DatiEComputoDelleTensioniAmmissibili) {
     s = scrivi();
     EXPECT_TRUE(ha(s, "Sforzo normale al piano tipo [kN] " + n(230, "0.0")));
     EXPECT_TRUE(ha(s, "[daN/cm\xC2\xB2] 2600"));
+    EXPECT_FALSE(ha(s, "Regole di dettaglio non rispettate"));
+    // The rules the storeys break, listed in chapter 2 before the picture.
+    c.Rilievi = {"Passo staffe livello 2\xC2\xB0 > 25", "Staffe assenti al livello 3\xC2\xB0 (zona centrale)."};
+    s = scrivi();
+    const auto elenco = s.testo.find("Regole di dettaglio non rispettate");
+    ASSERT_NE(elenco, std::string::npos);
+    EXPECT_LT(s.testo.find("Tab. 1 - Sollecitazioni"), elenco);
+    EXPECT_LT(elenco, s.testo.find("Sezioni e armature pilastro"));
+    EXPECT_TRUE(ha(s, "- Passo staffe livello 2\xC2\xB0 > 25"));
+    EXPECT_TRUE(ha(s, "- Staffe assenti al livello 3\xC2\xB0 (zona centrale)."));
 }
 
 // The per-storey table of the allowable stresses: 3 storeys → 5 rows, every cell its field; a
