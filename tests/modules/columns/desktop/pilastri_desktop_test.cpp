@@ -278,5 +278,58 @@ TEST(DesktopPilastri, RelazioneAllaTabellaDelleVerifiche) {
     EXPECT_TRUE(fatto);
 }
 
+// Three detailing rules broken after a run of 4 storeys (the central stirrups of storey 2 at 26 cm
+// on 12 mm bars, those of storey 3 gone): "Aggiorna Calcoli" lists them all in one message box;
+// the picture docs/columns/pilastri-rilievi.png.
+TEST(DesktopPilastri, RegoleNonRispettateInUnMessaggio) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        std::vector<std::string> rilievi;
+        testing::ModalCloser closer([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->text().contains("Valori fuori norma.")) return;
+            rilievi.push_back(box->text().toStdString());
+            pump(150);
+            const std::filesystem::path file = std::filesystem::path(testing::screenshots_dir()) / "pilastri-rilievi.png";
+            EXPECT_TRUE(box->grab().save(QString::fromStdString(file.string()), "PNG"));
+        });
+        dunor::Pilastri* aperta = apri_pilastri(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& p = *aperta;
+        for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{{dunor::kPiNumPiani, "4"},
+                                                                            {dunor::kPiQuotaPrimoPiano, "400"},
+                                                                            {dunor::kPiInterpiano, "320"},
+                                                                            {dunor::kPiCaricoStrutturale, "25000"},
+                                                                            {dunor::kPiCaricoNonStrutturale, "10000"},
+                                                                            {dunor::kPiCaricoVariabile, "12000"}})
+            p.TXT_Dati[i].SetText(t);
+        p.Esegui();
+        pump(300);
+        ASSERT_TRUE(p.Risultati().Riuscito);
+        const dunor::TelaioPilastri& t = p.PaginaArmatura.Telaio();
+        auto& a = dunor::Armature;
+        for (int piano : {2, 3}) {
+            const double meta = t.Piede[static_cast<std::size_t>(piano)] + t.Altezza(piano) / 2;
+            for (int j = 1; j <= a.NumStaffe; ++j) {
+                if (!(a.Staffe.YVerticeBlocco(j, 1) < meta && a.Staffe.YVerticeBlocco(j, 2) > meta)) continue;
+                if (piano == 2) a.Staffe.PasBloc(j) = 26;
+                else a.Staffe.YVerticeBlocco(j, 2) = meta - 1;
+            }
+        }
+        for (int j = 1; j <= a.NumFerri; ++j) a.Ferri.Diametro(j) = 12;
+        testing::click(qt_toolbar_button(p.BarraArmature, 28));
+        ASSERT_TRUE(wait_until([&] { return !rilievi.empty(); }, 20000));
+        pump(200);
+        ASSERT_EQ(rilievi.size(), 1u);
+        for (const char* x : {"Passo staffe livello 2\xC2\xB0 > 12 * Diametro longitudinale minimo.",
+                              "Passo staffe livello 2\xC2\xB0 > 25", "Staffe assenti al livello 3\xC2\xB0 (zona centrale)."})
+            EXPECT_NE(rilievi[0].find(x), std::string::npos) << x << "\n" << rilievi[0];
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 }  // namespace
 }  // namespace platform
