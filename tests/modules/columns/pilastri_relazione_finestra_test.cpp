@@ -7,8 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <cmath>
+
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
+#include "runtime/numbers.h"
 #include "tests/modules/columns/pilastri_prova.h"
 
 namespace dunor::testing {
@@ -102,6 +105,49 @@ TEST_F(RelazioneFinestraPilastri, ArmatureModificateVerificateDiNuovo) {
     EXPECT_NE(rilievi.find("Staffe assenti al livello 3\xC2\xB0 (zona centrale)."), std::string::npos) << rilievi;
     const std::string rtf = leggi(lavori() / "Doc" / "torre.v2.rtf");
     EXPECT_NE(rtf.find("Staffe assenti al livello 3"), std::string::npos);
+}
+
+// The user's edits, "Aggiorna Calcoli" after each: the central block of storey 2 deleted by
+// button 21 (the storey reported without stirrups, "—" in the report); storey 3's section
+// changed through "ModificaSez" (its concrete and its weight in the re-check and the report).
+TEST_F(RelazioneFinestraPilastri, OgniModificaNellaRelazione) {
+    esegui_sei_piani(true);
+    const TelaioPilastri& t = w().PaginaArmatura.Telaio();
+    const double meta = t.Piede[2] + t.Altezza(2) / 2;
+    int j = 0;
+    for (int k = 1; k <= Armature.NumStaffe; ++k)
+        if (Armature.Staffe.YVerticeBlocco(k, 1) < meta && Armature.Staffe.YVerticeBlocco(k, 2) > meta) j = k;
+    ASSERT_GT(j, 0);
+    Armature.TipoSelezione = "Staf";
+    Armature.StaffaSel = j;
+    w().BarraArmature.Buttons(21).SetEnabled(true);
+    const int blocchi = Armature.NumStaffe;
+    w().BarraArmature.click_button(21);
+    ASSERT_EQ(Armature.NumStaffe, blocchi - 1);
+    w().BarraArmature.click_button(28);
+    ASSERT_TRUE(w().UltimaRelazione().Salvata);
+    EXPECT_EQ(w().Verifica().StringaStaffe[2], "");
+    ASSERT_FALSE(w().Rilievi().empty());
+    EXPECT_EQ(w().Rilievi().front().Testo, "Staffe assenti al livello 2\xC2\xB0 (zona centrale).");
+    std::string rtf = leggi(lavori() / "Doc" / "torre.v2.rtf");
+    EXPECT_NE(rtf.find("Staffe assenti al livello 2"), std::string::npos);
+    EXPECT_NE(rtf.find("\\u8212"), std::string::npos) << "the dash of a storey without stirrups";
+
+    const double B = w().Risultati().BaseSez[3] + 10, A = w().Risultati().AltezzaSez[3];
+    w().DialogoSezione = [&](double& base, double& altezza) {
+        base = B;
+        altezza = A;
+        return true;
+    };
+    Armature.TipoSelezione = "Sez3";
+    invia("ModificaSez");
+    ASSERT_EQ(w().Risultati().BaseSez[3], B);
+    w().BarraArmature.click_button(28);
+    ASSERT_TRUE(w().UltimaRelazione().Salvata);
+    EXPECT_EQ(w().Verifica().AreaCls[3], A * B);
+    EXPECT_EQ(w().Verifica().PesoPilastro[3], std::trunc(2500.0 * 320 * A * B / 1e6));
+    rtf = leggi(lavori() / "Doc" / "torre.v2.rtf");
+    EXPECT_NE(rtf.find(rt::number_text(A) + "x" + rt::number_text(B)), std::string::npos);
 }
 
 }  // namespace
