@@ -1,6 +1,7 @@
 // The frame of the columns' reports: units, title, scheme, geometry, picture, take-off, trap.
 #include "modules/columns/report/pilastri_relazione_comune.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -28,6 +29,23 @@ std::string FraseCarichiVariabiliPilastri(int regola) {
         default: return "";
     }
 }
+
+namespace celle_pilastri {
+int Caratteri(std::string_view s) {
+    int n = 0;
+    for (unsigned char ch : s)
+        if ((ch & 0xC0) != 0x80) ++n;
+    return n;
+}
+std::string SenzaSpazi(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+std::string Valore(const std::string& testo, int spazi, bool rosso) {
+    return std::string(rosso ? "{\\f1\\cf6\\fs18 " : "{\\f1\\fs18 ") + rtf_escape(testo) + "}" +
+           std::to_string(std::max(spazi, 0));
+}
+}  // namespace celle_pilastri
 
 double VolumeClsPilastri(const DatiPilastri& d, const StatoPilastrata& s) {
     double V = 0;

@@ -6,6 +6,7 @@
 // tables and the take-off lines, and the trap that turns a step that fails into a report not
 // written.
 #include <functional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,17 @@ std::string FraseCarichiVariabiliPilastri(int regola);
 // The concrete of the stack [m³]: every storey B × A over its own height (QuotaPrimoPiano for
 // storey 1).
 double VolumeClsPilastri(const DatiPilastri& d, const StatoPilastrata& s);
+
+// The cells of the reports' tables.
+namespace celle_pilastri {
+// Characters of a UTF-8 text.
+int Caratteri(std::string_view s);
+std::string SenzaSpazi(std::string s);
+// A value cell "{\f1\fs18 v}k", red ("\cf6") when it fails.
+std::string Valore(const std::string& testo, int spazi, bool rosso = false);
+// An empty cell that is still written.
+inline const std::string kVuota = "\r";
+}  // namespace celle_pilastri
 
 // The failure message of a report that could not be written.
 inline constexpr const char* kRelazioneNonCreataPilastri = "La relazione non \xC3\xA8 stata creata: ";

@@ -19,24 +19,14 @@ template <class T>
 T at(const std::vector<T>& v, int i) {
     return i >= 0 && u(i) < v.size() ? v[u(i)] : T{};
 }
-int caratteri(std::string_view s) {
-    int n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xC0) != 0x80) ++n;
-    return n;
-}
-std::string senza_spazi(std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
-}
+using celle_pilastri::Caratteri;
+using celle_pilastri::SenzaSpazi;
+using celle_pilastri::kVuota;
 std::string F(double v, const char* p) { return rt::format_number(v, p); }
-std::string valore(const std::string& t, int k, bool rosso = false, const char* apertura = "{\\f1\\fs18 ") {
-    return std::string(rosso ? "{\\f1\\cf6\\fs18 " : apertura) + rtf_escape(t) + "}" + std::to_string(std::max(k, 0));
-}
+using celle_pilastri::Valore;
 std::string unita(const char* blanks, const std::string& u, int k) {
-    return std::string("{\\f1\\fs16") + blanks + rtf_escape(senza_spazi(u)) + "}" + std::to_string(k);
+    return std::string("{\\f1\\fs16") + blanks + rtf_escape(SenzaSpazi(u)) + "}" + std::to_string(k);
 }
-const std::string kVuota = "\r";
 const std::string kCm2 = "{\\f1\\fs16 " + rtf_escape("[cm\xC2\xB2]") + "}6";
 std::string esito(bool fallisce, int k_no, int k_si) {
     return fallisce ? "{\\f1\\cf6\\b\\fs18 Non Verificato}" + std::to_string(k_no)
@@ -92,17 +82,17 @@ TabellaCelle CelleSollecitazioniSL(const StatoPilastrata& s, const CorniceRelazi
     for (int i = 1; i <= s.NumPiani; ++i) {
         const std::string N = F(at(s.SforzoNormale, i) / U.div, "0.0"), M = F(at(s.Momento, i) / U.div, "0.0");
         const std::string An = F(at(s.AreaNecessaria, i), "0"), As = F(at(s.AreaArmatura, i), "0.0");
-        const std::string sez = senza_spazi(rt::number_text(at(s.AltezzaSez, i)) + "x" + rt::number_text(at(s.BaseSez, i)));
+        const std::string sez = SenzaSpazi(rt::number_text(at(s.AltezzaSez, i)) + "x" + rt::number_text(at(s.BaseSez, i)));
         const std::string ferri = at(s.StringaFerri, i);
         const std::string staffe = at(s.StringaStaffe, i).empty() ? "\xE2\x80\x94" : at(s.StringaStaffe, i);
         T.Celle.push_back("{\\f1\\b " + std::to_string(i) + "}9");
-        T.Celle.push_back(valore(N, 7 - caratteri(N) % 4));
-        T.Celle.push_back(valore(M, 8 - caratteri(M) % 3));
-        T.Celle.push_back(valore(An, 9 - (caratteri(An) + 4) % 5));
-        T.Celle.push_back(valore(As, 8 - caratteri(As) % 3));
-        T.Celle.push_back(valore(sez, 6 - caratteri(sez) % 4));
-        T.Celle.push_back(valore(ferri, 7 - caratteri(ferri) % 3));
-        T.Celle.push_back(valore(staffe, 3));
+        T.Celle.push_back(Valore(N, 7 - Caratteri(N) % 4));
+        T.Celle.push_back(Valore(M, 8 - Caratteri(M) % 3));
+        T.Celle.push_back(Valore(An, 9 - (Caratteri(An) + 4) % 5));
+        T.Celle.push_back(Valore(As, 8 - Caratteri(As) % 3));
+        T.Celle.push_back(Valore(sez, 6 - Caratteri(sez) % 4));
+        T.Celle.push_back(Valore(ferri, 7 - Caratteri(ferri) % 3));
+        T.Celle.push_back(Valore(staffe, 3));
     }
     return T;
 }
@@ -145,13 +135,13 @@ TabellaCelle CelleVerificheSLU(const StatoPilastrata& s, const CorniceRelazione&
         const bool fallisce = FallisceSLUPilastri(s, i);
         if (fallisce && fallimenti) ++*fallimenti;
         T.Celle.push_back("{\\f1\\b " + std::to_string(i) + "}1");
-        T.Celle.push_back(valore(tN, 1));
-        T.Celle.push_back(valore(tNr, 1, N > Nr));
-        T.Celle.push_back(valore(tM, 1));
-        T.Celle.push_back(valore(tMr, 1, std::fabs(M) > std::fabs(Mr)));
-        T.Celle.push_back(valore(F(gh, "0.00"), 1, gh < 1));
-        T.Celle.push_back(valore(F(gb, "0.00"), 1, gb < 1));
-        T.Celle.push_back(valore(tl, 1));
+        T.Celle.push_back(Valore(tN, 1));
+        T.Celle.push_back(Valore(tNr, 1, N > Nr));
+        T.Celle.push_back(Valore(tM, 1));
+        T.Celle.push_back(Valore(tMr, 1, std::fabs(M) > std::fabs(Mr)));
+        T.Celle.push_back(Valore(F(gh, "0.00"), 1, gh < 1));
+        T.Celle.push_back(Valore(F(gb, "0.00"), 1, gb < 1));
+        T.Celle.push_back(Valore(tl, 1));
         T.Celle.push_back(esito(fallisce, 1, 1));
     }
     return T;
@@ -163,7 +153,7 @@ TabellaCelle CelleLimitazioneTensioni(const StatoPilastrata& s, const CorniceRel
     TabellaCelle T;
     T.Colonne = 6;
     T.Righe = s.NumPiani + 2;
-    const std::string ut = "{\\f1\\fs16   " + rtf_escape(senza_spazi(c.UMForza + "/cm\xC2\xB2]")) + "}" + (U.si ? "4" : "3");
+    const std::string ut = "{\\f1\\fs16   " + rtf_escape(SenzaSpazi(c.UMForza + "/cm\xC2\xB2]")) + "}" + (U.si ? "4" : "3");
     T.Celle = {"{\\f1\\fs16\\b Piano}8",
                "{\\f1\\fs16  N\\dn5\\fs12 rara\\dn0\\b0 }9",
                "{\\f1\\fs16  N\\dn5\\fs12 q.perm\\dn0\\b0 }8",
@@ -184,10 +174,10 @@ TabellaCelle CelleLimitazioneTensioni(const StatoPilastrata& s, const CorniceRel
         const bool fr = sr > lim_rara, fq = sq > lim_qp;
         if ((fr || fq) && fallimenti) ++*fallimenti;
         T.Celle.push_back("{\\f1\\fs18\\b " + std::to_string(i) + "}12");
-        T.Celle.push_back(valore(tr, 10 - caratteri(tr) % 4));
-        T.Celle.push_back(valore(tq, 10 - caratteri(tq) % 4));
-        T.Celle.push_back(valore(tsr, 11 - caratteri(tsr) % 3, fr));
-        T.Celle.push_back(valore(tsq, 11 - caratteri(tsq) % 3, fq));
+        T.Celle.push_back(Valore(tr, 10 - Caratteri(tr) % 4));
+        T.Celle.push_back(Valore(tq, 10 - Caratteri(tq) % 4));
+        T.Celle.push_back(Valore(tsr, 11 - Caratteri(tsr) % 3, fr));
+        T.Celle.push_back(Valore(tsq, 11 - Caratteri(tsq) % 3, fq));
         T.Celle.push_back(esito(fr || fq, 2, 7));
     }
     return T;

@@ -12,21 +12,10 @@ namespace dunor {
 namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
-int caratteri(std::string_view s) {
-    int n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xC0) != 0x80) ++n;
-    return n;
-}
-std::string senza_spazi(std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
-}
+using celle_pilastri::Caratteri;
+using celle_pilastri::SenzaSpazi;
+using celle_pilastri::kVuota;
 std::string F(double v, const char* p) { return rt::format_number(v, p); }
-std::string valore(const std::string& t, int k, bool rosso = false) {
-    return std::string(rosso ? "{\\f1\\cf6\\fs18 " : "{\\f1\\fs18 ") + rtf_escape(t) + "}" + std::to_string(std::max(k, 0));
-}
-const std::string kVuota = "\r";
 
 }  // namespace
 
@@ -46,29 +35,29 @@ TabellaCelle CelleSollecitazioniTA(const DatiPilastri& d, const StatoPilastrata&
                "{\\f1\\fs16 Staffe}5",
                "{\\f2\\fs20 s\\f1\\dn5\\fs12 c\\dn0\\b0 }8",
                kVuota,
-               "{\\f1\\fs16 " + senza_spazi(si ? "[kN]" : " [t]") + "}7",
+               "{\\f1\\fs16 " + SenzaSpazi(si ? "[kN]" : " [t]") + "}7",
                "{\\f1\\fs16 " + rtf_escape("[cm\xC2\xB2]") + "}6",
                "{\\f1\\fs16 " + rtf_escape("[cm\xC2\xB2]") + "}6",
                "{\\f1\\fs16 " + rtf_escape("[cm\xC2\xB7" "cm]") + "}4",
                kVuota,
                kVuota,
-               "{\\f1\\fs16 " + rtf_escape(senza_spazi(c.UMForza) + "/cm\xC2\xB2]") + "}2"};
+               "{\\f1\\fs16 " + rtf_escape(SenzaSpazi(c.UMForza) + "/cm\xC2\xB2]") + "}2"};
     for (int i = 1; i <= s.NumPiani; ++i) {
         const std::string N = F(s.SforzoNormale[u(i)] / div, "0.0"), Ac = F(s.AreaCls[u(i)], "0"),
                           As = F(s.AreaArmatura[u(i)], "0.0");
-        const std::string sez = senza_spazi(rt::number_text(s.AltezzaSez[u(i)]) + "x" + rt::number_text(s.BaseSez[u(i)]));
+        const std::string sez = SenzaSpazi(rt::number_text(s.AltezzaSez[u(i)]) + "x" + rt::number_text(s.BaseSez[u(i)]));
         const std::string ferri = s.StringaFerri[u(i)], staffe = s.StringaStaffe[u(i)].empty() ? "\xE2\x80\x94" : s.StringaStaffe[u(i)];
         const std::string sc = F(s.SigmaC[u(i)], "#0.0");
         const bool fallisce = s.SigmaC[u(i)] > d.SigmaCAmm;
         if (fallisce && fallimenti) ++*fallimenti;
         T.Celle.push_back("{\\f1\\b " + std::to_string(i) + "}9");
-        T.Celle.push_back(valore(N, 7 - caratteri(N) % 4));
-        T.Celle.push_back(valore(Ac, 7 - caratteri(Ac) % 3));
-        T.Celle.push_back(valore(As, 7 - caratteri(As) % 3));
-        T.Celle.push_back(valore(sez, 6 - caratteri(sez) % 4));
-        T.Celle.push_back(valore(ferri, 7 - caratteri(ferri) % 3));
-        T.Celle.push_back(valore(staffe, 3));
-        T.Celle.push_back(valore(sc, 7 - caratteri(sc) % 3, fallisce));
+        T.Celle.push_back(celle_pilastri::Valore(N, 7 - Caratteri(N) % 4));
+        T.Celle.push_back(celle_pilastri::Valore(Ac, 7 - Caratteri(Ac) % 3));
+        T.Celle.push_back(celle_pilastri::Valore(As, 7 - Caratteri(As) % 3));
+        T.Celle.push_back(celle_pilastri::Valore(sez, 6 - Caratteri(sez) % 4));
+        T.Celle.push_back(celle_pilastri::Valore(ferri, 7 - Caratteri(ferri) % 3));
+        T.Celle.push_back(celle_pilastri::Valore(staffe, 3));
+        T.Celle.push_back(celle_pilastri::Valore(sc, 7 - Caratteri(sc) % 3, fallisce));
     }
     return T;
 }
