@@ -150,5 +150,35 @@ TEST_F(RelazioneFinestraPilastri, OgniModificaNellaRelazione) {
     EXPECT_NE(rtf.find(rt::number_text(A) + "x" + rt::number_text(B)), std::string::npos);
 }
 
+// The ".arm" of a stack of 6 storeys loaded over a run of 3 with other sections: the groups
+// that fall outside the stack count for none, every storey is checked with what lies in it, the
+// findings come, every number of the re-check is finite and the report is written.
+TEST_F(RelazioneFinestraPilastri, ArmaturaDiUnAltraPilastrata) {
+    esegui_sei_piani(true);
+    w().BarraArmature.click_button(2);
+    ASSERT_TRUE(fs::exists(lavori() / "torre.v2.arm"));
+    alla_maschera();
+    scrivi(kPiNumPiani, "3");
+    scrivi(kPiCaricoStrutturale, "60000");
+    esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    ASSERT_EQ(Armature.NumFerri, 3);
+    w().BarraArmature.click_button(1);
+    ASSERT_EQ(Armature.NumFerri, 6) << "the six storeys' groups loaded";
+    const std::size_t n = messaggi().size();
+    w().BarraArmature.click_button(28);
+    const StatoPilastrata& v = w().Verifica();
+    ASSERT_EQ(v.NumPiani, 3);
+    for (int i = 1; i <= 3; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        for (double x : {v.SforzoNormale[k], v.Momento[k], v.AreaArmatura[k], v.SigmaCRara[k], v.SigmaCQP[k],
+                         v.GradoSicurezzaLiv[k], v.MomentoUltimoLiv[k]})
+            EXPECT_TRUE(std::isfinite(x)) << i;
+    }
+    EXPECT_FALSE(w().Rilievi().empty());
+    EXPECT_GE(messaggi().size(), n + 1);
+    EXPECT_TRUE(w().UltimaRelazione().Salvata);
+}
+
 }  // namespace
 }  // namespace dunor::testing
