@@ -25,6 +25,7 @@ struct FerriDelPiano {
     std::string Stringa;
     int DiametroMin = 0, DiametroMax = 0;
     int Blocco = 0;  // the block across mid-height, 0 none
+    bool PassoNullo = false;  // a block of the storey has a spacing not above 0
 };
 
 FerriDelPiano ferri_del_piano(const StatoArmature& a, const TelaioPilastri& t, int i) {
@@ -38,6 +39,8 @@ FerriDelPiano ferri_del_piano(const StatoArmature& a, const TelaioPilastri& t, i
         f.DiametroMin = f.DiametroMin == 0 ? d : std::min(f.DiametroMin, d);
         f.DiametroMax = std::max(f.DiametroMax, d);
     }
+    for (int j = 1; j <= a.NumStaffe; ++j)
+        if (PianoBlocco(t, a.Staffe, j) == i && !(a.Staffe.PasBloc(j) > 0)) f.PassoNullo = true;
     // The block that crosses the storey's mid-height; the last one when more do.
     const double meta = t.Piede[u(i)] + t.Altezza(i) / 2;
     for (int j = 1; j <= a.NumStaffe; ++j) {
@@ -168,6 +171,7 @@ EsitoRiesamePilastri RiEseguiCalcoli(const StatoPilastrata& run, const StatoArma
              [&] { return "\xC2\xB0 < " + numero(std::trunc(R)) + " cm\xC2\xB2"; }},
         };
         if (!staffe) e.Rilievi.push_back({i, 9, "Staffe assenti al livello " + L + "\xC2\xB0 (zona centrale)."});
+        if (f.PassoNullo) e.Rilievi.push_back({i, 11, "Passo staffe nullo al livello " + L + "\xC2\xB0."});
         for (const Regola& r : regole)
             if (r.viola()) e.Rilievi.push_back({i, r.numero, r.soggetto + L + r.condizione()});
     }

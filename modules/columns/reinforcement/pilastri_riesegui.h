@@ -18,7 +18,8 @@
 namespace dunor {
 
 // A detailing rule a storey breaks: its number (1 … 8 of the rules' table; 9 no stirrups across
-// mid-height, 10 a section of no area) and its text, "Passo staffe livello 3° > 25".
+// mid-height, 10 a section of no area, 11 a block of spacing not above 0) and its text,
+// "Passo staffe livello 3° > 25".
 struct RilievoPilastri {
     int Piano = 0;
     int Regola = 0;

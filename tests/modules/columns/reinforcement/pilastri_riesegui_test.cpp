@@ -4,6 +4,7 @@
 // the sections and bars that would divide by zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -221,6 +222,14 @@ TEST_F(RiesamePilastri, StaffeAssentiESezioneNulla) {
     ASSERT_FALSE(regole(e, 2).empty());
     EXPECT_EQ(regole(e, 2).front(), 9);
     EXPECT_EQ(e.Rilievi.front().Testo, "Staffe assenti al livello 2\xC2\xB0 (zona centrale).");
+    // A block of spacing 0 (a ".arm" edited by hand): reported once for its storey.
+    Armature.Staffe.YVerticeBlocco(j, 2) = Armature.Staffe.YVerticeBlocco(j, 1) + 100;
+    Armature.Staffe.PasBloc(j) = 0;
+    for (int k = 1; k <= Armature.NumStaffe; ++k)
+        if (PianoBlocco(t, Armature.Staffe, k) == 2 && k != j) Armature.Staffe.PasBloc(k) = 0;
+    e = riesame();
+    const std::vector<int> r2 = regole(e, 2);
+    EXPECT_EQ(std::count(r2.begin(), r2.end(), 11), 1);
     run.BaseSez[1] = 0;
     e = riesame();
     EXPECT_EQ(regole(e, 1), (std::vector<int>{10}));
