@@ -130,8 +130,9 @@ bool Dimensiona(const Contesto& c, StatoPilastrata& s, int i, double& A, double&
     return ok;
 }
 
-// Step 10: the moments of storey i about both axes, first order.
-void Momenti(const Contesto& c, StatoPilastrata& s, int i, double A, double B) {
+}  // namespace
+
+void MomentiPianoPilastri(StatoPilastrata& s, int i, double A, double B, bool filo_laterale) {
     const double N = s.SforzoNormale[i];
     const bool base = B > A;
     const double h = base ? B : A, b = base ? A : B;
@@ -141,14 +142,13 @@ void Momenti(const Contesto& c, StatoPilastrata& s, int i, double A, double B) {
     // The axes of two storeys aligned on a side line lie half the difference of their sides apart:
     // the force from above acts off the axis of the storey below.
     s.MomentoScostamento[i] =
-        c.filo_laterale ? s.MomentoScostamento[i + 1] + s.SforzoNormale[i + 1] * (h - h_sopra) / 2 / 100 : 0;
+        filo_laterale ? s.MomentoScostamento[i + 1] + s.SforzoNormale[i + 1] * (h - h_sopra) / 2 / 100 : 0;
     s.Momento[i] = std::max(s.MomentoScostamento[i], N * s.EccMinima[i] / 100);
     s.Eccentricita[i] = 100 * s.Momento[i] / N;
     s.MomentoDebole[i] = N * s.EccMinimaDebole[i] / 100;
 }
 
-// Records the check of storey i.
-void Registra(StatoPilastrata& s, int i, const EsitoVerificaPiano& v) {
+void RegistraVerificaPianoPilastri(StatoPilastrata& s, int i, const EsitoVerificaPiano& v) {
     s.SnellezzaH[i] = v.H.Snellezza, s.SnellezzaB[i] = v.B.Snellezza;
     s.SnellezzaLimH[i] = v.H.SnellezzaLim, s.SnellezzaLimB[i] = v.B.SnellezzaLim;
     s.EccSecondoH[i] = v.H.EccSecondo, s.EccSecondoB[i] = v.B.EccSecondo;
@@ -168,6 +168,8 @@ void Registra(StatoPilastrata& s, int i, const EsitoVerificaPiano& v) {
     s.SigmaC[i] = v.H.SigmaC;
     s.SigmaCDebole[i] = v.B.SigmaC;
 }
+
+namespace {
 
 // The design of storey i (steps 1 … 12); false with the message when the section passes the
 // largest side.
@@ -190,7 +192,7 @@ bool ProgettaPiano(const Contesto& c, StatoPilastrata& s, int i) {
         s.PassoStaffe[i] = st.Passo;
         s.StringaStaffe[i] = std::string(rt::kDiameterSign) + numero(st.Diametro) + "/" + numero(st.Passo);
         if (i == c.d.NumPiani) s.AltezzaSez[i + 1] = A, s.BaseSez[i + 1] = B;
-        Momenti(c, s, i, A, B);
+        MomentiPianoPilastri(s, i, A, B, c.filo_laterale);
         DatiVerificaPiano dv;
         dv.StatiLimite = c.sl;
         dv.A = A, dv.B = B;
@@ -208,7 +210,7 @@ bool ProgettaPiano(const Contesto& c, StatoPilastrata& s, int i) {
         dv.SigmaCAmm = c.sl ? c.m.Fcd : c.d.SigmaCAmm;
         dv.FermaAlPrimoRifiuto = true;
         const EsitoVerificaPiano v = VerificaPiano(dv, c.m);
-        Registra(s, i, v);
+        RegistraVerificaPianoPilastri(s, i, v);
         if (c.sl) s.SigmaC[i] = s.SigmaCDebole[i] = s.InerziaIdeale[i] = 0;
         if (v.Verificato) return true;
         B += 10;

@@ -11,6 +11,7 @@
 
 #include "common/materials/stato_materiali.h"
 #include "modules/columns/analysis/pilastri_dati.h"
+#include "modules/columns/analysis/pilastri_sezione.h"
 
 namespace dunor {
 
@@ -77,6 +78,13 @@ struct FerriPiano {
     bool operator==(const FerriPiano&) const = default;
 };
 FerriPiano FerriPilastro(double as_min, double s, double FiMinPrinc);
+
+// The first-order moments of storey i of section A × B about both axes, from its axial force
+// and the storey above: the least eccentricities, the offset of the axes at a side fixed line
+// (`filo_laterale`) added up from the top, the moment, its eccentricity and the other axis's.
+void MomentiPianoPilastri(StatoPilastrata& s, int i, double A, double B, bool filo_laterale);
+// The check of storey i into its tables (both axes, the governing one, the stresses).
+void RegistraVerificaPianoPilastri(StatoPilastrata& s, int i, const EsitoVerificaPiano& v);
 
 // The whole run on a copy of the data, with the design constants `m` (CalcolaMateriali of the
 // project's materials). The result says whether it succeeded; a run that stops (no design load,

@@ -224,6 +224,10 @@ void Pilastri::Esegui() {
         return;
     }
     risultati_ = std::move(r);
+    dati_calcolo_ = dati_;
+    materiali_calcolo_ = m;
+    verifica_ = StatoPilastrata{};
+    rilievi_.clear();
     mostra_armatura();
 }
 

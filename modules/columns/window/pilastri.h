@@ -15,10 +15,12 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
+#include "common/report/cornice_relazione.h"
 #include "modules/columns/analysis/pilastri_calcolo.h"
 #include "modules/columns/analysis/pilastri_dati.h"
 #include "modules/columns/analysis/pilastri_input.h"
 #include "modules/columns/drawings/pilastri_anteprima.h"
+#include "modules/columns/reinforcement/pilastri_riesegui.h"
 #include "modules/columns/window/pagina_armatura_pilastri.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -67,6 +69,15 @@ public:
     // project's own unsaved changes stay unsaved.
     void BarraArmature_ButtonClick(int indice);
     std::string FileArmatura() const;
+    // "Aggiorna Calcoli" (button 28): the stack checked again with the bars and sections as
+    // they stand (Verifica(), the rules broken in Rilievi(), all in one message), then the
+    // report of the run's method over that check, saved and made the program's current report.
+    void AggiornaCalcoli();
+    const EsitoRelazione& UltimaRelazione() const { return ultima_relazione_; }
+    const StatoPilastrata& Verifica() const { return verifica_; }
+    const std::vector<RilievoPilastri>& Rilievi() const { return rilievi_; }
+    // The report stands for the bars and sections it was written over only.
+    bool RelazioneNonAggiornata() override;
     bool SalvaArmatura();
     void CaricaArmatura();
     // The section dialog of a storey for "ModificaSez": given the section's base and height,
@@ -183,6 +194,16 @@ private:
 
     MisureAnteprimaPilastri ultima_anteprima_;
     StatoPilastrata risultati_;
+    // What the last run that succeeded was made of: its data and its design constants.
+    DatiPilastri dati_calcolo_;
+    MaterialiCalcolo materiali_calcolo_;
+    // The last re-check and what it found; the fingerprint of the bars and sections the report
+    // was written over.
+    StatoPilastrata verifica_;
+    std::vector<RilievoPilastri> rilievi_;
+    std::string impronta();
+    EsitoRelazione ultima_relazione_;
+    std::string impronta_relazione_;
     std::unordered_map<std::string, std::function<void()>> comandi_;
     std::string ultimo_rifiuto_;
     // The construction sheet of the stack is not drawn yet: no sheet is ever current.

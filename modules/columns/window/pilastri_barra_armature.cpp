@@ -55,6 +55,7 @@ void Pilastri::BarraArmature_ButtonClick(int indice) {
             return;
         case AzioneBarra::Salva: SalvaArmatura(); break;
         case AzioneBarra::Parola: Invia(effetto.parola); break;
+        case AzioneBarra::AggiornaCalcoli: AggiornaCalcoli(); break;
         default: break;
     }
     evidenzia_selezione();

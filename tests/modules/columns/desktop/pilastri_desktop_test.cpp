@@ -19,6 +19,7 @@
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "modules/columns/window/pilastri.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -220,6 +221,109 @@ TEST(DesktopPilastri, BarraArmatureSullaVista) {
         EXPECT_EQ(immagini, 20);
         fotografa_controllo(qt_widget(p.PicArm3), "pilastri-barra-armature.png");
         fotografa(qt_window(main), "pilastri-armatura-barra.png");
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// "Aggiorna Calcoli" after a run of 6 storeys by limit states, then "Mostra Relazione" (button
+// 30): the report box shows the report with the table of the ultimate checks brought into view;
+// the picture docs/columns/pilastri-relazione-slu.png.
+TEST(DesktopPilastri, RelazioneAllaTabellaDelleVerifiche) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        std::vector<std::string> messaggi;
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Pilastri* aperta = apri_pilastri(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& p = *aperta;
+        for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{{dunor::kPiNumPiani, "6"},
+                                                                            {dunor::kPiQuotaPrimoPiano, "400"},
+                                                                            {dunor::kPiInterpiano, "320"},
+                                                                            {dunor::kPiCaricoStrutturale, "25000"},
+                                                                            {dunor::kPiCaricoNonStrutturale, "10000"},
+                                                                            {dunor::kPiCaricoVariabile, "12000"}})
+            p.TXT_Dati[i].SetText(t);
+        p.Esegui();
+        pump(300);
+        ASSERT_TRUE(p.Risultati().Riuscito);
+        testing::click(qt_toolbar_button(p.BarraArmature, 28));
+        ASSERT_TRUE(wait_until([&] { return !dunor::Percorsi.FileRelazione.empty(); }, 20000));
+        pump(200);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 30));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(p.RTBox)->isVisible(); }, 5000));
+        pump(300);
+        const std::string testo = p.RTBox.Text();
+        const auto tabella = testo.find("Verifica Stato limite di limitazione");
+        ASSERT_NE(tabella, std::string::npos);
+        EXPECT_NE(testo.find("Tab. 2 - Verifiche allo SLU"), std::string::npos);
+        // The caret after table B, counted in characters, so that the box scrolls the table in.
+        long caratteri = 0;
+        for (std::size_t k = 0; k < tabella; ++k) caratteri += (static_cast<unsigned char>(testo[k]) & 0xC0) != 0x80;
+        p.RTBox.SetSelStart(caratteri);
+        pump(300);
+        fotografa(qt_window(main), "pilastri-relazione-slu.png");
+        // The construction drawing's picture is not made yet: its message is the only one.
+        ASSERT_EQ(messaggi.size(), 1u);
+        EXPECT_NE(messaggi[0].find(".bmp"), std::string::npos) << messaggi[0];
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// Three detailing rules broken after a run of 4 storeys (the central stirrups of storey 2 at 26 cm
+// on 12 mm bars, those of storey 3 gone): "Aggiorna Calcoli" lists them all in one message box;
+// the picture docs/columns/pilastri-rilievi.png.
+TEST(DesktopPilastri, RegoleNonRispettateInUnMessaggio) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        std::vector<std::string> rilievi;
+        testing::ModalCloser closer([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->text().contains("Valori fuori norma.")) return;
+            rilievi.push_back(box->text().toStdString());
+            pump(150);
+            const std::filesystem::path file = std::filesystem::path(testing::screenshots_dir()) / "pilastri-rilievi.png";
+            EXPECT_TRUE(box->grab().save(QString::fromStdString(file.string()), "PNG"));
+        });
+        dunor::Pilastri* aperta = apri_pilastri(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& p = *aperta;
+        for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{{dunor::kPiNumPiani, "4"},
+                                                                            {dunor::kPiQuotaPrimoPiano, "400"},
+                                                                            {dunor::kPiInterpiano, "320"},
+                                                                            {dunor::kPiCaricoStrutturale, "25000"},
+                                                                            {dunor::kPiCaricoNonStrutturale, "10000"},
+                                                                            {dunor::kPiCaricoVariabile, "12000"}})
+            p.TXT_Dati[i].SetText(t);
+        p.Esegui();
+        pump(300);
+        ASSERT_TRUE(p.Risultati().Riuscito);
+        const dunor::TelaioPilastri& t = p.PaginaArmatura.Telaio();
+        auto& a = dunor::Armature;
+        for (int piano : {2, 3}) {
+            const double meta = t.Piede[static_cast<std::size_t>(piano)] + t.Altezza(piano) / 2;
+            for (int j = 1; j <= a.NumStaffe; ++j) {
+                if (!(a.Staffe.YVerticeBlocco(j, 1) < meta && a.Staffe.YVerticeBlocco(j, 2) > meta)) continue;
+                if (piano == 2) a.Staffe.PasBloc(j) = 26;
+                else a.Staffe.YVerticeBlocco(j, 2) = meta - 1;
+            }
+        }
+        for (int j = 1; j <= a.NumFerri; ++j) a.Ferri.Diametro(j) = 12;
+        testing::click(qt_toolbar_button(p.BarraArmature, 28));
+        ASSERT_TRUE(wait_until([&] { return !rilievi.empty(); }, 20000));
+        pump(200);
+        ASSERT_EQ(rilievi.size(), 1u);
+        for (const char* x : {"Passo staffe livello 2\xC2\xB0 > 12 * Diametro longitudinale minimo.",
+                              "Passo staffe livello 2\xC2\xB0 > 25", "Staffe assenti al livello 3\xC2\xB0 (zona centrale)."})
+            EXPECT_NE(rilievi[0].find(x), std::string::npos) << x << "\n" << rilievi[0];
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
