@@ -12,6 +12,7 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "modules/plane_frame/analysis/telaio_dati.h"
 #include "modules/plane_frame/analysis/telaio_griglie.h"
 #include "modules/plane_frame/analysis/telaio_input.h"
@@ -35,8 +36,12 @@ class TelPia final : public FinestraModulo<DatiTelaio>,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
-                     public ConAnteprimaSegnata<-1> {
+                     public ConAnteprimaSegnata<-1>,
+                     public ConVisteRisultati {
 public:
+    // The construction sheet is the frame's only result view so far.
+    VisteFinestra VisteDisponibili() const override { return {false, false, false, true}; }
+
     explicit TelPia(platform::MdiForm& principale);
 
     // The calculation-window contract.

@@ -53,6 +53,7 @@ void TelPia::scarta_tavola() {
     foglio_ = {};
     zoom_.livello = 0;
     Picture1.cls();
+    DisattivaMenuRisultati();
 }
 
 void TelPia::prepara_tavola() {
@@ -74,6 +75,7 @@ void TelPia::prepara_tavola() {
     tavola_finestra_.CollegaMouse([this] { return tavola_pronta_; }, [this](const std::string& p) { Invia(p); });
     tavola_pronta_ = true;
     if (!tavola_finestra_.Passo()) tavola_pronta_ = false;
+    if (tavola_pronta_) AttivaMenuRisultati();
 }
 
 void TelPia::CosaFare() {
