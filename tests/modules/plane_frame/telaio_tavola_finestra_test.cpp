@@ -218,6 +218,19 @@ TEST_F(TavolaTelaio, DisegnoZoomStampaEDxf) {
     EXPECT_EQ(messaggi().back().rfind("Impossibile creare il file:", 0), 0u) << messaggi().back();
     EXPECT_FALSE(fs::is_regular_file(dxf()));
     fs::remove_all(dxf());
+
+    // "Chiudi Vista" with the report's button down hides only the sheet; without it the input
+    // comes back.
+    invia("Disegno");
+    dunor().BarraStrum.Buttons(30).SetValue(platform::tbrPressed);
+    invia("Chiudi Vista");
+    EXPECT_FALSE(w().Picture1.Visible());
+    EXPECT_FALSE(w().SSTab1.Visible());
+    dunor().BarraStrum.Buttons(30).SetValue(platform::tbrUnpressed);
+    invia("Disegno");
+    invia("Chiudi Vista");
+    EXPECT_FALSE(w().Picture1.Visible());
+    EXPECT_TRUE(w().SSTab1.Visible());
 }
 
 TEST_F(TavolaTelaio, UnSecondoCalcoloHaLaSuaTavolaEIlSuoAcciaio) {
