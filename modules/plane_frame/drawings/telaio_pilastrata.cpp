@@ -10,25 +10,6 @@ namespace dunor {
 
 namespace {
 
-// The whole number formed by up to two leading digits of s.
-int due_cifre(std::string_view s) {
-    int n = 0, k = 0;
-    while (k < 2 && k < static_cast<int>(s.size()) && s[static_cast<std::size_t>(k)] >= '0' &&
-           s[static_cast<std::size_t>(k)] <= '9')
-        n = 10 * n + (s[static_cast<std::size_t>(k++)] - '0');
-    return n;
-}
-
-// The stirrup's rectangle with its two hook tails at the upper-left corner.
-void staffa(double x, double y, double b, double h) {
-    SegmentoTelaio(x, y, x + b, y);
-    SegmentoTelaio(x + b, y, x + b, y + h);
-    SegmentoTelaio(x + b, y + h, x, y + h);
-    SegmentoTelaio(x, y + h, x, y);
-    SegmentoTelaio(x + 1.5, y + h, x + 3.5, y + h - 2);
-    SegmentoTelaio(x, y + h - 1.5, x + 2, y + h - 3.5);
-}
-
 void tratto(bool pari, double x1, double y1, double x2, double y2) {
     if (pari) TrattegiatoTelaio(x1, y1, x2, y2, 2, 1);
     else SegmentoTelaio(x1, y1, x2, y2);
@@ -64,20 +45,19 @@ std::string metri(double cm, char sep) {
 
 }  // namespace
 
-int FerriPerFaccia(const std::string& ferri) {
-    int n = due_cifre(ferri);
-    if (const auto piu = ferri.find('+'); piu != std::string::npos) n += due_cifre(std::string_view(ferri).substr(piu + 1));
-    return n / 2;
-}
+int FerriPerFaccia(const std::string& ferri) { return ContoSezioneTelaio(ferri) / 2; }
 
 double DisegnaSezionePilastro(const FoglioTelaio& f, double x0, double y0, double B, double H, const std::string& ferri,
                               const std::string& staffe) {
     (void)staffe;
     const double c = f.Ferri.Copriferro;
     ColoriTelaio(2, 2);
-    staffa(x0, y0, B, H);  // the outline, its tails drawn over by the stirrup's
+    SegmentoTelaio(x0, y0, x0 + B, y0);
+    SegmentoTelaio(x0 + B, y0, x0 + B, y0 + H);
+    SegmentoTelaio(x0 + B, y0 + H, x0, y0 + H);
+    SegmentoTelaio(x0, y0 + H, x0, y0);
     ColoriTelaio(12, 1);
-    staffa(x0 + c, y0 + c, B - 2 * c, H - 2 * c);
+    StaffaTelaio(x0 + c, y0 + c, B - 2 * c, H - 2 * c);
     const double xl = x0 + c + 1, xr = x0 + B - c - 1, yb = y0 + c + 1, yt = y0 + H - c - 1;
     for (const auto& [x, y] : {std::pair{xl, yb}, std::pair{xr, yb}, std::pair{xl, yt}, std::pair{xr, yt}})
         PallinoTelaio(x, y);
@@ -118,7 +98,7 @@ double DisegnaSezionePilastro(const FoglioTelaio& f, double x0, double y0, doubl
     ColoreSchermoTelaio(12);
     const double b = B - 2 * c, h = H - 2 * c;
     const double sx = B >= H ? x0 + c : x0 + B + 10, sy = B >= H ? y0 - H - 10 : y0 + c;
-    staffa(sx, sy, b, h);
+    StaffaTelaio(sx, sy, b, h);
     const std::string tb = InteroTesto(b), th = InteroTesto(h);
     TestoTelaio(tb, sx + b - 2 - f.AltQuote * 0.9 * CaratteriTelaio(tb), sy + h + 2, f.AltQuote);
     TestoTelaio(th, sx + b + 2, sy + h - 2, f.AltQuote, 270);

@@ -89,6 +89,26 @@ double EtichettaTelaio(const std::string& testo, double altezza, double angolo, 
     return xt;
 }
 
+void StaffaTelaio(double x, double y, double b, double h) {
+    SegmentoTelaio(x, y, x + b, y);
+    SegmentoTelaio(x + b, y, x + b, y + h);
+    SegmentoTelaio(x + b, y + h, x, y + h);
+    SegmentoTelaio(x, y + h, x, y);
+    SegmentoTelaio(x + 1.5, y + h, x + 3.5, y + h - 2);
+    SegmentoTelaio(x, y + h - 1.5, x + 2, y + h - 3.5);
+}
+
+int ContoSezioneTelaio(std::string_view s) {
+    const auto due = [](std::string_view x) {
+        int v = 0;
+        for (std::size_t k = 0; k < 2 && k < x.size() && x[k] >= '0' && x[k] <= '9'; ++k) v = 10 * v + (x[k] - '0');
+        return v;
+    };
+    int n = due(s);
+    if (const auto piu = s.find('+'); piu != std::string_view::npos) n += due(s.substr(piu + 1));
+    return n;
+}
+
 std::string InteroTesto(double v) { return rt::number_text(std::round(v)); }
 
 }  // namespace dunor

@@ -29,6 +29,12 @@ void PallinoTelaio(double x, double y);
 // insertion point's X.
 double EtichettaTelaio(const std::string& testo, double altezza, double angolo, std::string_view codice, double x,
                        double y);
+// A stirrup b × h with its lower-left corner at (x, y) and its two 45° hook tails at the
+// upper-left corner.
+void StaffaTelaio(double x, double y, double b, double h);
+// The bars of a string as the sections count them: the number of its first two characters, plus
+// that of the two after its "+".
+int ContoSezioneTelaio(std::string_view s);
 // A number as the sheet writes a length: whole, halves away from zero.
 std::string InteroTesto(double v);
 

@@ -338,29 +338,6 @@ void etichetta_strato(const F& f, const std::string& t, double px, double py) {
     TestoTelaio(t, px - w + 3, py + 3, f.AltTesto);
 }
 
-int conto_sezione(const std::string& s) {
-    int n = 0;
-    const auto leggi = [](std::string_view x) {
-        int v = 0, k = 0;
-        while (k < 2 && k < static_cast<int>(x.size()) && x[static_cast<std::size_t>(k)] >= '0' &&
-               x[static_cast<std::size_t>(k)] <= '9')
-            v = 10 * v + (x[static_cast<std::size_t>(k++)] - '0');
-        return v;
-    };
-    n = leggi(s);
-    if (const auto piu = s.find('+'); piu != std::string::npos) n += leggi(std::string_view(s).substr(piu + 1));
-    return n;
-}
-
-void staffa_con_code(double x, double y, double b, double h) {
-    SegmentoTelaio(x, y, x + b, y);
-    SegmentoTelaio(x + b, y, x + b, y + h);
-    SegmentoTelaio(x + b, y + h, x, y + h);
-    SegmentoTelaio(x, y + h, x, y);
-    SegmentoTelaio(x + 1.5, y + h, x + 3.5, y + h - 2);
-    SegmentoTelaio(x, y + h - 1.5, x + 2, y + h - 3.5);
-}
-
 }  // namespace
 
 LivelliTravata Livelli(const FoglioTelaio& f, double Yb) {
@@ -412,7 +389,7 @@ void DisegnaSezioneTrave(const FoglioTelaio& f, double x0, double y0, double B, 
     SegmentoTelaio(x0 + B, y0 + H, x0, y0 + H);
     SegmentoTelaio(x0, y0 + H, x0, y0);
     ColoriTelaio(12, 1);
-    staffa_con_code(x0 + c, y0 + c, B - 2 * c, H - 2 * c);
+    StaffaTelaio(x0 + c, y0 + c, B - 2 * c, H - 2 * c);
     const double xl = x0 + c + 1, xr = x0 + B - c - 1, yb = y0 + c + 1, yt = y0 + H - c - 1;
     // Bottom bars.
     const double bx = x0 - 7, by = y0 - 7;
@@ -420,10 +397,10 @@ void DisegnaSezioneTrave(const FoglioTelaio& f, double x0, double y0, double B, 
     ferro_con_richiamo(xr, yb, bx, by, 12, 1);
     ColoriTelaio(12, 1);
     etichetta_strato(f, inf, bx, by);
-    const int ni = conto_sezione(inf);
+    const int ni = ContoSezioneTelaio(inf);
     for (int k = 1; k <= ni - 2; ++k) ferro_con_richiamo(xl + k * (B - 2 * c - 2) / (ni - 1), yb, bx, by, 7, 7);
     // Web bars, half on each face.
-    const int np = conto_sezione(parete);
+    const int np = ContoSezioneTelaio(parete);
     if (np > 0) {
         const int m = np / 2;
         const double px = x0 - 7, py = y0 + H / 2;
@@ -439,7 +416,7 @@ void DisegnaSezioneTrave(const FoglioTelaio& f, double x0, double y0, double B, 
     const double tx = x0 - 7, ty = y0 + H + 7;
     ferro_con_richiamo(xl, yt, tx, ty, 7, 7);
     ferro_con_richiamo(xr, yt, tx, ty, 7, 7);
-    const int ns = conto_sezione(sup);
+    const int ns = ContoSezioneTelaio(sup);
     for (int k = 1; k <= ns - 2; ++k) ferro_con_richiamo(xl + k * (B - 2 * c - 2) / (ns - 1), yt, tx, ty, 7, 7);
     ColoriTelaio(7, 7);
     etichetta_strato(f, sup, tx, ty);
@@ -447,7 +424,7 @@ void DisegnaSezioneTrave(const FoglioTelaio& f, double x0, double y0, double B, 
     TestoTelaio("St." + staffe, x0 + B + 30, y0 + H - c + 12, f.AltTesto);
     // The stirrup's shape.
     const double sx = x0 + B + 30, sy = y0 + c, b = B - 2 * c, h = H - 2 * c;
-    staffa_con_code(sx, sy, b, h);
+    StaffaTelaio(sx, sy, b, h);
     const std::string tb = InteroTesto(b), th = InteroTesto(h);
     TestoTelaio(tb, sx + b - 2 - f.AltQuote * 0.9 * CaratteriTelaio(tb), sy + h + 2, f.AltQuote);
     TestoTelaio(th, sx + b + 2, sy + h - 2, f.AltQuote, 270);
