@@ -33,4 +33,35 @@ inline constexpr std::string_view kLarghezzeLuciSezioni = "1670;1650;1650;1650;1
 TableCells TabellaLuciSezioniTravi(const GeometriaTelaioCm& g, const std::vector<std::string>& nomi,
                                    const TabellaCalcolo& InerziaTrave);
 
+// The units and the force factor of a report: "[kg" or "[daN", "[t" or "[kN", 1 or 10.
+struct UnitaTabelleTelaio {
+    std::string UMForza = "[kg", UMForzaTon = "[t";
+    double FattoreForze = 1;
+};
+
+// " - Geometria dei pilastri e peso proprio": line, storey, width, depth, inertia [m⁴], the
+// characteristic and the factored self weight, line by line, a band between two lines.
+inline constexpr std::string_view kLarghezzeGeometriaPilastri = "1400;1400;1400;1400;1520;1400;1400";
+TableCells TabellaGeometriaPilastri(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
+                                    const UnitaTabelleTelaio& k);
+
+// " - Caratteristiche di sollecitazione nelle travi" and "… nei pilastri": end moments and shears
+// (and the columns' axial force) times the force factor.
+inline constexpr std::string_view kLarghezzeSollecitazioni = "1670;1650;1650;1650;1650;1650";
+TableCells TabellaSollecitazioniTravi(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
+                                      const UnitaTabelleTelaio& k);
+TableCells TabellaSollecitazioniPilastri(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
+                                         const UnitaTabelleTelaio& k);
+
+// Storey j's " - Armatura in campata (con ferri dritti)" and " - Armatura sugli appoggi".
+inline constexpr std::string_view kLarghezzeArmaturaCampata = "1340;1550;1550;1550;1550;1190;1190";
+inline constexpr std::string_view kLarghezzeArmaturaAppoggi = "4920;5000";
+TableCells TabellaArmaturaCampate(const RisultatiTelaio& r, int j);
+TableCells TabellaArmaturaAppoggi(const RisultatiTelaio& r, int j);
+
+// " - Armatura nei pilastri": storey by storey from the top, line by line, a band between two
+// storeys; the axial force in kg (or daN), compression negative.
+inline constexpr std::string_view kLarghezzeArmaturaPilastri = "1410;1410;1420;1420;1420;1420;1420";
+TableCells TabellaArmaturaPilastri(const RisultatiTelaio& r, const UnitaTabelleTelaio& k);
+
 }  // namespace dunor
