@@ -125,5 +125,34 @@ TEST(TabelleTelaio, ForzeNelleUnitaDelSistema) {
     rt::set_decimal_separator(separatore);
 }
 
+TEST(TabelleTelaio, CelleScritteDalloScrittoreDelleTabelle) {
+    // Every table through the report's table writer: each group stays a group (a cell that would
+    // break out of its cell is written as plain text instead, its backslashes doubled), the bar
+    // texts with their diameter sign.
+    const RisultatiTelaio r = AnalizzaTelaio(Telaio({500, 450}, {320, 300}), Materiali(), Opzioni());
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const GeometriaTelaioCm g = GeometriaInCm(r.Telaio);
+    const struct {
+        TableCells T;
+        std::string_view larghezze;
+    } tabelle[] = {{TabellaAltezzaPiani(g), kLarghezzeAltezzaPiani},
+                   {TabellaLuciSezioniTravi(g, {}, r.InerziaTrave), kLarghezzeLuciSezioni},
+                   {TabellaGeometriaPilastri(r, {}, {}), kLarghezzeGeometriaPilastri},
+                   {TabellaSollecitazioniTravi(r, {}, {}), kLarghezzeSollecitazioni},
+                   {TabellaSollecitazioniPilastri(r, {}, {}), kLarghezzeSollecitazioni},
+                   {TabellaArmaturaCampate(r, 1), kLarghezzeArmaturaCampata},
+                   {TabellaArmaturaAppoggi(r, 1), kLarghezzeArmaturaAppoggi},
+                   {TabellaArmaturaPilastri(r, {}), kLarghezzeArmaturaPilastri}};
+    for (const auto& t : tabelle) {
+        const std::string rtf = table_rtf(FontRelazione{}, t.T.rows(), t.T.columns(), t.T, "L", t.larghezze, 10);
+        EXPECT_EQ(rtf.find("\\\\f1"), std::string::npos) << rtf.substr(0, 400);
+        EXPECT_NE(rtf.find("\\row"), std::string::npos);
+    }
+    const std::string campate =
+        table_rtf(FontRelazione{}, 3, 7, tabelle[5].T, "L", kLarghezzeArmaturaCampata, 10);
+    EXPECT_NE(campate.find("Campata 2"), std::string::npos);
+    EXPECT_NE(campate.find("\\'f8"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dunor
