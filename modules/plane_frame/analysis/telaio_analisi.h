@@ -14,10 +14,10 @@ namespace dunor {
 
 // What a run reads besides the frame and its materials: the combination factors and the
 // masonry the module's options put on every beam with automatic loads.
-// What a good run says: the drawings and the reports come later.
+// What a good run says: the construction sheet is ready, the report comes later.
 inline constexpr const char* kMessaggioProgettoTelaio =
-    "Calcolo e progetto delle membrature del telaio eseguiti. Esecutivi e relazione non sono ancora disponibili in "
-    "questa versione.";
+    "Calcolo e progetto delle membrature del telaio eseguiti. Gli esecutivi sono disponibili; la relazione non è "
+    "ancora disponibile in questa versione.";
 
 struct OpzioniTelaio {
     CoefficientiPsi Psi;

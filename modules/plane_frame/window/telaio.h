@@ -9,13 +9,17 @@
 #include <string>
 
 #include "common/blocco_materiali.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "modules/plane_frame/analysis/telaio_dati.h"
 #include "modules/plane_frame/analysis/telaio_griglie.h"
 #include "modules/plane_frame/analysis/telaio_input.h"
 #include "modules/plane_frame/analysis/telaio_risultati.h"
 #include "modules/plane_frame/analysis/telaio_validazione.h"
 #include "modules/plane_frame/drawings/telaio_anteprima.h"
+#include "modules/plane_frame/drawings/telaio_tavola.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -32,16 +36,22 @@ class TelPia final : public FinestraModulo<DatiTelaio>,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
-                     public ConAnteprimaSegnata<-1> {
+                     public ConAnteprimaSegnata<-1>,
+                     public ConVisteRisultati {
 public:
+    // The construction sheet is the frame's only result view so far.
+    VisteFinestra VisteDisponibili() const override { return {false, false, false, true}; }
+
     explicit TelPia(platform::MdiForm& principale);
 
     // The calculation-window contract.
-    void CosaFare() override {}
+    // The command words (telaio_comandi.cpp).
+    void CosaFare() override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override {}
+    // The construction sheet of the last good run; nothing without one.
+    void Esegui_Dis_e_Dxf() override;
     void MostraDati() override;
     void DatiIniziali() override;
     void OpzioneMetodo() override;
@@ -61,6 +71,13 @@ public:
     // The last run's results; Riuscito false when there is none (never run, or the last run was
     // refused).
     const RisultatiTelaio& Risultati() const { return risultati_; }
+    // The construction sheet: whether the last run has one, what its last pass found, the
+    // steel of the run (the total the bill of materials reads), the last print's page.
+    bool TavolaPronta() const { return tavola_pronta_; }
+    const EsitoTavolaTelaio& UltimaTavola() const { return ultima_tavola_; }
+    double PesoTotaleFerri() const { return risultati_.Riuscito ? foglio_.Computo.PesoTotaleFerri : 0; }
+    const ComputoTelaio& Computo() const { return foglio_.Computo; }
+    std::string UltimaStampaTavola;
     // Storey and item of the last cell entered on any page.
     int PianoCorrente = 0, ElementoCorrente = 0;
 
@@ -161,9 +178,17 @@ private:
     void carichi_automatici(double peso_specifico);
     // A finding of the checks shown: its message, its tab, its box.
     void mostra_rilievo(const RilievoTelaio& r);
+    // The sheet of a run that succeeded: its input taken from the run and drawn once, recorded.
+    void prepara_tavola();
+    // The sheet of an earlier run put away: not current, not shown.
+    void scarta_tavola();
+    void Invia(const std::string& parola);
 
     CelleTelaio celle_;
     RisultatiTelaio risultati_;
+    FoglioTelaio foglio_;
+    EsitoTavolaTelaio ultima_tavola_;
+    bool tavola_pronta_ = false;
     // The frame as it stood when the user began typing a count: each digit lays the pages out
     // from it, so that a count passing through a smaller one ("1" of "12") loses nothing.
     std::optional<DatiTelaio> riserva_conteggi_;
@@ -173,6 +198,8 @@ private:
     // The cell being edited: page, row, column (row 0: none).
     int riga_corrente_[kPagineTelaio]{};
     int colonna_corrente_[kPagineTelaio]{};
+    StoriaZoom zoom_;
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_, "16"};
 };
 
 }  // namespace dunor

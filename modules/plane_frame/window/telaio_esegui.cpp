@@ -63,6 +63,7 @@ void TelPia::mostra_rilievo(const RilievoTelaio& r) {
 void TelPia::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     risultati_ = RisultatiTelaio{};
+    scarta_tavola();
     AcquisisciTutto();
     // The boxes as they stand; a count keeps the text of the frame laid out (a count left below
     // its minimum while typed holds the minimum there).
@@ -119,6 +120,7 @@ void TelPia::Esegui() {
     }
     for (const std::string& a : r.Progetto.Avvisi) platform::MsgBox(a, platform::vbExclamation, Caption());
     risultati_ = std::move(r);
+    prepara_tavola();
     platform::MsgBox(kMessaggioProgettoTelaio, platform::vbInformation, Caption());
 }
 

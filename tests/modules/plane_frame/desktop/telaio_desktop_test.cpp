@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/stato_modulo.h"
+#include "modules/plane_frame/analysis/telaio_analisi.h"
 #include "modules/plane_frame/window/telaio.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -92,6 +93,99 @@ TEST(DesktopTelaio, OgniPaginaConLAnteprimaEDidascalieCheEntrano) {
         fotografa(finestra, "telaio-geometria-materiali-ta.png");
         for (const std::string& r : testing::captions_that_do_not_fit(t)) ADD_FAILURE() << r;
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The construction sheet of a 3-storey 2-bay frame after a run, shown by "Esecutivi": the whole
+// sheet, then a zoom window on the top storey's beam elevation, a column elevation, the column
+// table and the moment diagram.
+TEST(DesktopTelaio, TavolaEsecutiva) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::TelPia* aperta = apri_telaio(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& t = *aperta;
+        testing::click_tab(t.SSTab1, 0);
+        t.TXT_Dati[dunor::kTpNumImpalcati].SetText("3");
+        t.TXT_Dati_LostFocus(dunor::kTpNumImpalcati);
+        pump(100);
+        ASSERT_EQ(t.dati().NumImpalcati, 3);
+        for (int r : {5, 6}) {
+            t.GridTelaio[1].SetTextMatrix(r, 2, "30");
+            t.GridTelaio[1].SetTextMatrix(r, 3, "50");
+            t.GridTelaio[3].SetTextMatrix(r, 1, "1800");
+            t.GridTelaio[3].SetTextMatrix(r, 2, "600");
+        }
+        for (int r : {7, 8, 9}) {
+            t.GridTelaio[2].SetTextMatrix(r, 1, "300");
+            t.GridTelaio[2].SetTextMatrix(r, 2, "30");
+            t.GridTelaio[2].SetTextMatrix(r, 3, "30");
+        }
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        // The run's closing message closed: the sheet is ready.
+        ASSERT_TRUE(wait_until([&] { return !messaggi.empty(); }, 20000));
+        ASSERT_TRUE(t.TavolaPronta()) << messaggi.back();
+        EXPECT_EQ(messaggi.back(), dunor::kMessaggioProgettoTelaio);
+        pump(200);
+        testing::click(qt_toolbar_button(barra, 31));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(t.Picture1)->isVisible(); }, 5000));
+        pump(300);
+        EXPECT_FALSE(qt_widget(t.SSTab1)->isVisible());
+        fotografa(qt_window(main), "telaio-tavola.png");
+        // Each part whole, then the left end of the top beam elevation, the foot of the column
+        // elevation and the table's first cell close enough to read the labels.
+        struct Zoom {
+            const char* parte;
+            const char* file;
+            // A detail: from the part's left edge and from its bottom (or, negative, its top) and
+            // its size; 0 wide the whole part.
+            double dx, dy, larghezza, altezza;
+        } zoom[] = {{"Travata 3", "telaio-tavola-travata.png", 0, 0, 0, 0},
+                    {"Pilastrata 1", "telaio-tavola-pilastrata.png", 0, 0, 0, 0},
+                    {"Tabella", "telaio-tavola-tabella.png", 0, 0, 0, 0},
+                    {"Diagramma", "telaio-tavola-diagramma.png", 0, 0, 0, 0},
+                    {"Travata 3", "telaio-tavola-travata-nodo.png", 100, 0, 300, 600},
+                    {"Pilastrata 1", "telaio-tavola-pilastrata-piede.png", 0, 0, 430, 320},
+                    {"Tabella", "telaio-tavola-tabella-cella.png", 0, -190, 330, 190}};
+        for (const Zoom& z : zoom) {
+            const char* parte = z.parte;
+            const dunor::ParteTavolaTelaio* trovata = nullptr;
+            for (const auto& x : t.UltimaTavola().Parti)
+                if (x.Nome == parte) trovata = &x;
+            ASSERT_NE(trovata, nullptr) << parte;
+            dunor::ParteTavolaTelaio riquadro = *trovata;
+            if (z.larghezza > 0) {
+                const double y0 = z.dy >= 0 ? riquadro.Y1 + z.dy : riquadro.Y2 + z.dy;
+                riquadro.X1 += z.dx;
+                riquadro.X2 = riquadro.X1 + z.larghezza;
+                riquadro.Y1 = y0;
+                riquadro.Y2 = y0 + z.altezza;
+            }
+            const dunor::ParteTavolaTelaio* b = &riquadro;
+            const std::string file = z.file;
+            t.SetTag("Zoom Estensione");
+            t.CosaFare();
+            t.SetTag("Zoom Finestra");
+            t.CosaFare();
+            t.Picture1.MouseDown(1, 0, static_cast<float>(b->X1), static_cast<float>(-b->Y2));
+            t.Picture1.MouseMove(1, 0, static_cast<float>(b->X2), static_cast<float>(-b->Y1));
+            t.Picture1.MouseUp(1, 0, static_cast<float>(b->X2), static_cast<float>(-b->Y1));
+            pump(200);
+            // The view holds the window dragged, grown only to the view's proportions.
+            EXPECT_LE(t.Picture1.scale_left(), b->X1 + 1e-6) << parte;
+            EXPECT_GE(t.Picture1.scale_left() + t.Picture1.scale_width(), b->X2 - 1e-6) << parte;
+            EXPECT_LE(t.Picture1.scale_top(), -b->Y2 + 1e-6) << parte;
+            fotografa(qt_window(main), file);
+        }
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

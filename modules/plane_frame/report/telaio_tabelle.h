@@ -1,0 +1,67 @@
+#pragma once
+// The numbered tables both reports of the frame share, as cells for the table writer: each cell
+// a group and its lead (the blanks the writer puts before it). Headings and units in Verdana
+// 8.5 point, values in the report's Verdana; a value's lead makes every text of its column end
+// at the same place: P − ((L + a) mod m) for a text of L characters.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/report/tabella_rtf.h"
+#include "modules/plane_frame/analysis/telaio_computo.h"
+
+namespace dunor {
+
+// The lead of a value of `lunghezza` characters in a column of counts (a, m, P).
+int SpaziValoreTelaio(int lunghezza, int a, int m, int P);
+// A heading or unit cell, and a value cell with its column's counts.
+std::string IntestazioneCellaTelaio(std::string_view testo, int spazi);
+std::string ValoreCellaTelaio(const std::string& testo, int a, int m, int P);
+
+// A column line's name as the tables write it ("0": a number without decimals), and a beam's:
+// its left line's name, "-", its right line's.
+std::string NomeRittoTabella(const std::vector<std::string>& nomi, int n);
+std::string NomeTraveTabella(const std::vector<std::string>& nomi, int b);
+
+// " - Altezza dei piani": storey and height, a row per storey.
+inline constexpr std::string_view kLarghezzeAltezzaPiani = "4920;5000";
+TableCells TabellaAltezzaPiani(const GeometriaTelaioCm& g);
+
+// " - Luci e sezioni delle travi": beam, storey, span, width, depth, inertia [m⁴], bay by bay and
+// storey by storey within, a blank band between two bays.
+inline constexpr std::string_view kLarghezzeLuciSezioni = "1670;1650;1650;1650;1650;1650";
+TableCells TabellaLuciSezioniTravi(const GeometriaTelaioCm& g, const std::vector<std::string>& nomi,
+                                   const TabellaCalcolo& InerziaTrave);
+
+// The units and the force factor of a report: "[kg" or "[daN", "[t" or "[kN", 1 or 10.
+struct UnitaTabelleTelaio {
+    std::string UMForza = "[kg", UMForzaTon = "[t";
+    double FattoreForze = 1;
+};
+
+// " - Geometria dei pilastri e peso proprio": line, storey, width, depth, inertia [m⁴], the
+// characteristic and the factored self weight, line by line, a band between two lines.
+inline constexpr std::string_view kLarghezzeGeometriaPilastri = "1400;1400;1400;1400;1520;1400;1400";
+TableCells TabellaGeometriaPilastri(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
+                                    const UnitaTabelleTelaio& k);
+
+// " - Caratteristiche di sollecitazione nelle travi" and "… nei pilastri": end moments and shears
+// (and the columns' axial force) times the force factor.
+inline constexpr std::string_view kLarghezzeSollecitazioni = "1670;1650;1650;1650;1650;1650";
+TableCells TabellaSollecitazioniTravi(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
+                                      const UnitaTabelleTelaio& k);
+TableCells TabellaSollecitazioniPilastri(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
+                                         const UnitaTabelleTelaio& k);
+
+// Storey j's " - Armatura in campata (con ferri dritti)" and " - Armatura sugli appoggi".
+inline constexpr std::string_view kLarghezzeArmaturaCampata = "1340;1550;1550;1550;1550;1190;1190";
+inline constexpr std::string_view kLarghezzeArmaturaAppoggi = "4920;5000";
+TableCells TabellaArmaturaCampate(const RisultatiTelaio& r, int j);
+TableCells TabellaArmaturaAppoggi(const RisultatiTelaio& r, int j);
+
+// " - Armatura nei pilastri": storey by storey from the top, line by line, a band between two
+// storeys; the axial force in kg (or daN), compression negative.
+inline constexpr std::string_view kLarghezzeArmaturaPilastri = "1410;1410;1420;1420;1420;1420;1420";
+TableCells TabellaArmaturaPilastri(const RisultatiTelaio& r, const UnitaTabelleTelaio& k);
+
+}  // namespace dunor
