@@ -19,6 +19,7 @@ BENCHMARK(BM_SoluzioneTraliccio)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond
 
 void BM_SoluzioneEAnteprimaTraliccio(benchmark::State& state) {
     platform::Surface pic(399, 385);
+    pic.set_auto_redraw(true);  // as the truss tab's picture, which keeps its drawing
     const bool rendi = state.range(0) != 0;
     for (auto _ : state) {
         const dunor::RisultatiTraliccio r = dunor::RisolviTraliccio(dunor::kShed, kGrande);

@@ -60,14 +60,15 @@ bool from_qimage(const QImage& src, Image& out) {
     // without the copy the conversion makes first.
     const bool rgb = src.format() == QImage::Format_RGB32;
     const QImage img = rgb ? src : src.convertToFormat(QImage::Format_ARGB32);
-    Image result(img.width(), img.height());
-    for (int y = 0; y < img.height(); ++y) {
-        std::uint32_t* d = result.pixels().data() + static_cast<std::size_t>(y) * img.width();
+    const int w = img.width(), h = img.height();  // asked once: out-of-line calls in the loop
+    Image result(w, h);
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* d = result.pixels().data() + static_cast<std::size_t>(y) * w;
         if (rgb) {
             const QRgb* s = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-            for (int x = 0; x < img.width(); ++x) d[x] = s[x] | 0xFF000000u;
+            for (int x = 0; x < w; ++x) d[x] = s[x] | 0xFF000000u;
         } else {
-            std::memcpy(d, img.constScanLine(y), static_cast<std::size_t>(img.width()) * 4);
+            std::memcpy(d, img.constScanLine(y), static_cast<std::size_t>(w) * 4);
         }
     }
     out = std::move(result);

@@ -49,9 +49,10 @@ TensioniPressoFlessione TensioniPressoFlessioneRett(const SezionePressoFlessa& s
     const auto sigma = [&](double y) { return N / A + Mg * (yg - y) / I; };
     if (N > 0 && sigma(h) >= 0) {
         t.TuttaCompressa = true;
-        t.x = Mg > 0 ? yg + N / A * I / Mg : 1e30;
-        t.SigmaC = sigma(0);
-        t.SigmaSCompressa = s.n * std::max(sigma(s.c), sigma(d));
+        t.x = Mg != 0 ? (Mg > 0 ? yg : h - yg) + N / A * I / std::abs(Mg) : 1e30;
+        // The face nearer a single layer may be the less compressed one, whatever the moment.
+        t.SigmaC = std::max(sigma(0), sigma(h));
+        t.SigmaSCompressa = s.n * std::max(Ac > 0 ? sigma(s.c) : 0.0, At > 0 ? sigma(d) : 0.0);
         t.Valido = true;
         return t;
     }
@@ -106,8 +107,9 @@ TensioniPressoFlessione TensioniPressoFlessioneRett(const SezionePressoFlessa& s
             if (k > 0 && std::isfinite(k)) {
                 t.x = x;
                 t.SigmaC = k * std::max(x, 0.0);
-                t.SigmaSCompressa = std::max(s.n * k * (x - s.c), 0.0);
-                t.SigmaSTesa = std::max(s.n * k * (d - x), 0.0);
+                // A layer without bars has no stress.
+                t.SigmaSCompressa = Ac > 0 ? std::max(s.n * k * (x - s.c), 0.0) : 0.0;
+                t.SigmaSTesa = At > 0 ? std::max(s.n * k * (d - x), 0.0) : 0.0;
                 t.Valido = true;
                 trovato = true;
             }

@@ -17,8 +17,10 @@ struct SezionePressoFlessa {
 struct TensioniPressoFlessione {
     double x = 0;            // neutral-axis depth from the most compressed face; above H when all is compressed
     double SigmaC = 0;       // concrete stress at the most compressed face, ≥ 0
-    double SigmaSTesa = 0;   // stress of the bars in tension (positive), 0 when none is
-    double SigmaSCompressa = 0;  // compressive stress of the bars nearer the compressed face, ≥ 0
+    // Stress of the bars in tension (positive), 0 when none is; of the compressed bars, ≥ 0 (the
+    // larger of both layers when the whole section is compressed). A layer without bars has none.
+    double SigmaSTesa = 0;
+    double SigmaSCompressa = 0;
     bool TuttaCompressa = false;
     bool Valido = false;     // false on unusable data (no width, depth or n; no bars under tension)
 };

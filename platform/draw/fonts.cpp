@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -234,13 +235,37 @@ QString face_text(const Font& font, std::string_view utf8) {
     return s;
 }
 
+GlyphLine glyph_line(const Font& font, std::string_view utf8_line) {
+    // A drawing measures and draws the same few texts over and over (member numbers, bar marks):
+    // each line of each face, variant and encoding is laid out once, and the last ones are kept.
+    struct Key {
+        int face_variant;
+        bool symbol;
+        std::string text;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<std::string_view>{}(k.text) ^ (static_cast<std::size_t>(k.face_variant) << 1 | k.symbol);
+        }
+    };
+    thread_local std::unordered_map<Key, GlyphLine, Hash> kept;
+    Key key{face_of(font) * 4 + variant_of(font), class_of(font).symbol, std::string(utf8_line)};
+    if (const auto it = kept.find(key); it != kept.end()) return it->second;
+    GlyphLine line;
+    const QRawFont& raw = design_font(font);
+    line.glyphs = raw.glyphIndexesForString(face_text(font, utf8_line));
+    line.advances = design_advances(font, line.glyphs);
+    double sum = 0;
+    for (const QPointF& a : line.advances) sum += a.x();
+    line.advance_em = raw.unitsPerEm() > 0 ? sum / raw.unitsPerEm() : 0;
+    if (kept.size() >= 4096) kept.clear();
+    return kept.emplace(std::move(key), line).first->second;
+}
+
 double advance_em(const Font& font, std::string_view utf8_line) {
     if (utf8_line.empty()) return 0;
-    const QRawFont& raw = design_font(font);
-    const QList<quint32> glyphs = raw.glyphIndexesForString(face_text(font, utf8_line));
-    double sum = 0;
-    for (const QPointF& a : design_advances(font, glyphs)) sum += a.x();
-    return raw.unitsPerEm() > 0 ? sum / raw.unitsPerEm() : 0;
+    return glyph_line(font, utf8_line).advance_em;
 }
 
 double ascent_em(const Font& font) {

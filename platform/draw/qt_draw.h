@@ -32,6 +32,13 @@ QList<QPointF> design_advances(const Font& font, const QList<quint32>& glyphs);
 // The text as the face must show it: the symbol-encoded fonts ("Symbol" and the like) show
 // Latin letters as Greek ones.
 QString face_text(const Font& font, std::string_view utf8);
+// One line of text as the face shows it: its glyphs, their design advances and their sum in ems.
+struct GlyphLine {
+    QList<quint32> glyphs;
+    QList<QPointF> advances;
+    double advance_em = 0;
+};
+GlyphLine glyph_line(const Font& font, std::string_view utf8_line);
 // Advance of one line of text, ascent and descent, in ems.
 double advance_em(const Font& font, std::string_view utf8_line);
 double ascent_em(const Font& font);

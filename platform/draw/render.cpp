@@ -201,9 +201,9 @@ void paint(QPainter& p, const TextOp& op, double dpi, bool snap) {
     const Font& font = op.state.font;
     const double px_size = font.size * dpi / 72.0;
     const QRawFont& design = design_font(font);
-    const QString text = face_text(font, op.text);
-    const QList<quint32> glyphs = design.glyphIndexesForString(text);
-    const QList<QPointF> advances = design_advances(font, glyphs);
+    const GlyphLine line = glyph_line(font, op.text);
+    const QList<quint32>& glyphs = line.glyphs;
+    const QList<QPointF>& advances = line.advances;
     // Positions from the design advances, so that the drawn width is exactly text_width.
     const double k = design.unitsPerEm() > 0 ? px_size / design.unitsPerEm() : 0;
     QList<QPointF> positions;

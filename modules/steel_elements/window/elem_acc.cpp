@@ -105,6 +105,9 @@ void ElemAcc::MostraDati() {
     dati_ = letti;
     classe_ = ClasseDellIndice(dati_.IndiceClasseAcciaio);
     Modulo.FormCaricato = caricato;
+    // The data shown are new: a solution of the data before goes, and the sketch shows these.
+    ScartaRisultatiTraliccio();
+    Anteprima();
 }
 
 void ElemAcc::RiempiListeProfili() {

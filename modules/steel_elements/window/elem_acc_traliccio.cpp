@@ -81,6 +81,8 @@ void ElemAcc::crea_traliccio() {
     SSTab2.set_geometry_twips(300, 1200, 5900, 5500);
     Picture3.set_geometry_twips(6400, 1200, 3900, 5500);
     Picture3.SetBackColor(0xFFFFFF);
+    // The preview keeps what is drawn on it, the picture the report takes.
+    Picture3.set_auto_redraw(true);
     for (int tipo = 0; tipo < kNumTipiTrave; ++tipo) {
         SSTab2.SetTabCaption(tipo, kSchedeTraliccio[tipo]);
         platform::TabPage& pagina = SSTab2.page(tipo);

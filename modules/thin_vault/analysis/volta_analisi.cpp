@@ -318,6 +318,8 @@ void GrigliaMembrana(const VoltaCalcolo& v, double k, double T, MembranaVolta& r
             pt.SforzoPrincipale2 = pt.SforzoMedio - rq;
             const double phi = std::atan(pt.SforzoPrincipale1 / T);
             pt.AngoloBeta = std::atan(std::cos(a) * std::sin(phi) / std::cos(b) / std::sin(g0 + kPi / 2 - phi));
+            pt.Gamma0 = g0;
+            pt.AngoloPrimaDirezione = std::atan(std::cos(b) * std::cos(g0) * (std::tan(phi) - std::tan(g0)) / std::cos(a));
             maxt = std::max({maxt, pt.SforzoPrincipale1, pt.SforzoPrincipale2});
             minc = std::min({minc, pt.SforzoPrincipale1, pt.SforzoPrincipale2});
         }

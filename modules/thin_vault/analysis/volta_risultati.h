@@ -74,6 +74,9 @@ struct PuntoMembrana {
     double X = 0, Y = 0;  // [m]
     double SforzoMedio = 0, SforzoPrincipale1 = 0, SforzoPrincipale2 = 0;
     double AngoloBeta = 0;
+    // γ0, and the first principal direction's angle in the plan, φ1 = atan(cos β cos γ0 (tan φ −
+    // tan γ0) / cos α): what the report's table and the plan of the sheet show of the point.
+    double Gamma0 = 0, AngoloPrimaDirezione = 0;
 };
 
 struct MembranaVolta {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/service/tensioni_presso_flessione.h"
 #include "common/util/vettori.h"
 #include "runtime/text.h"
 
@@ -79,70 +80,30 @@ ProgettoVolta ProgettoFibraSuperiore(const SezioneVolta& s, double sc, double ss
     return p;
 }
 
-// The stresses with the upper face the compressed one (M ≥ 0), layers as given.
-TensioniVolta TensioniFibraSuperiore(const SezioneVolta& s) {
+// The stresses with the layers as given: the shared solution of a rectangle with two layers
+// (a hogging moment by the mirrored section, x from the compressed face), with the states the
+// design rules read: "COMP" the whole section compressed (σs the larger of both layers), "TESA"
+// the bars alone in tension (σs the more stretched layer), "IMPO" a load the section cannot
+// carry, "PARZ" cracked (σs the tensioned layer).
+TensioniVolta Tensioni(const SezioneVolta& s) {
     TensioniVolta t;
     t.As = s.As;
     t.As1 = s.As1;
-    const double h = s.h, d = s.h - s.cv, cv = s.cv, n = s.n, b = s.b, N = s.N, M = s.M;
-    const double g0 = EquazioneAsseNeutro(s, 0).G, gh = EquazioneAsseNeutro(s, h).G;
-    if (g0 * gh < 0) {
-        double a = 0, c = h, fa = g0, x = 0, prec = -1;
-        AsseNeutroVolta r;
-        for (int it = 0; it < 200; ++it) {
-            x = (a + c) / 2;
-            r = EquazioneAsseNeutro(s, x);
-            const double g = std::fabs(r.G);
-            if (g < 0.01 || g == prec || r.G * fa == 0) break;
-            prec = g;
-            if (r.G * fa < 0) {
-                c = x;
-            } else {
-                a = x;
-                fa = r.G;
-            }
-        }
-        // k, the stress per cm of distance from the axis, from the moment about the axis.
-        const double k = (N * (x - h / 2) + M) / r.I;
-        t.x = x;
-        t.S = r.S;
-        t.SigmaC = k * x;
-        t.SigmaS = n * k * (d - x);
-        t.Stato = "PARZ";
+    const TensioniPressoFlessione r =
+        TensioniPressoFlessioneRett({s.b, s.h, s.As, s.As1, s.cv, s.n}, s.N, s.M / 100);
+    if (!r.Valido) {
+        t.Stato = "IMPO";
         return t;
     }
-    if (N >= 0) {
-        const double A = b * h + n * (s.As + s.As1);
-        const double yG = (b * h * h / 2 + n * s.As1 * cv + n * s.As * d) / A;
-        const double I = b * yG * yG * yG / 3 + b * (h - yG) * (h - yG) * (h - yG) / 3 +
-                         n * s.As1 * (yG - cv) * (yG - cv) + n * s.As * (d - yG) * (d - yG);
-        const double Mg = M + N * (yG - h / 2);
-        t.yG = yG;
-        t.x = h;
-        t.S = EquazioneAsseNeutro(s, h).S;
-        t.SigmaC = N / A + Mg * yG / I;
-        t.SigmaS = n * std::max(std::fabs(N / A + Mg * (yG - cv) / I), std::fabs(N / A - Mg * (d - yG) / I));
+    t.x = r.x;
+    t.SigmaC = r.SigmaC;
+    if (r.TuttaCompressa || (s.N == 0 && s.M == 0)) {
         t.Stato = "COMP";
-        return t;
+        t.SigmaS = r.SigmaSCompressa;
+    } else {
+        t.Stato = r.SigmaC == 0 && s.N < 0 ? "TESA" : "PARZ";
+        t.SigmaS = r.SigmaSTesa;
     }
-    if (s.As > 0 && s.As1 > 0) {
-        const double yG = (d * s.As + cv * s.As1) / (s.As + s.As1);
-        const double Is = s.As1 * (yG - cv) * (yG - cv) + s.As * (d - yG) * (d - yG);
-        const double Mg = M + N * (yG - h / 2);
-        t.yG = yG;
-        t.SigmaC = 0;
-        t.SigmaS = -N / (s.As + s.As1) + Mg * (d - yG) / Is;
-        t.Stato = "TESA";
-        return t;
-    }
-    t.Stato = "IMPO";
-    return t;
-}
-
-TensioniVolta Tensioni(const SezioneVolta& s) {
-    if (s.M >= 0) return TensioniFibraSuperiore(s);
-    TensioniVolta t = TensioniFibraSuperiore(Specchiata(s));
-    std::swap(t.As, t.As1);
     return t;
 }
 
@@ -157,18 +118,6 @@ ProgettoVolta ProgettoSezione(const SezioneVolta& s, double sigma_c, double sigm
     ProgettoVolta p = ProgettoFibraSuperiore(Specchiata(s), sigma_c, sigma_s);
     std::swap(p.As, p.As1);
     return p;
-}
-
-AsseNeutroVolta EquazioneAsseNeutro(const SezioneVolta& s, double x) {
-    const double d = s.h - s.cv;
-    const double xc = std::clamp(x, 0.0, s.h);
-    AsseNeutroVolta r;
-    // Concrete from the face down to x (at most h), about the axis at depth x.
-    r.S = s.b * (x * x - (x - xc) * (x - xc)) / 2 + s.n * s.As1 * (x - s.cv) - s.n * s.As * (d - x);
-    r.I = s.b * (x * x * x - (x - xc) * (x - xc) * (x - xc)) / 3 + s.n * s.As1 * (x - s.cv) * (x - s.cv) +
-          s.n * s.As * (d - x) * (d - x);
-    r.G = s.N * r.I - r.S * (s.N * (x - s.h / 2) + s.M);
-    return r;
 }
 
 TensioniVolta TensioniSezione(const SezioneVolta& s, bool fisse) {

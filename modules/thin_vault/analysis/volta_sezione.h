@@ -30,28 +30,19 @@ ProgettoVolta ProgettoSezione(const SezioneVolta& s, double sigma_c, double sigm
 // The residual of the design's neutral axis: b σs x² (3d − x)/6 − n Ms (d − x).
 double EquilibrioProgetto(double b, double d, double n, double sigma_s, double x, double Ms);
 
-// TensioniSezione: σc (upper face, or the compressed one) and σs (the tensioned layer; both
-// layers' larger stress when the whole section is compressed), the state ("PARZ" cracked, "COMP",
-// "TESA", "IMPO" a tension without both layers, stresses 0), the neutral axis x and the static
-// moment S of the compressed transformed section about it, the centroid yG of a wholly compressed
-// or wholly tensioned section. With `fisse` false a cracked section's steel is shifted between
+// TensioniSezione: σc (the compressed face) and σs, the state ("PARZ" cracked, σs of the
+// tensioned layer; "COMP" wholly compressed, the larger of both layers' stresses; "TESA" the bars
+// alone in tension, the more stretched layer's; "IMPO" a load the section cannot carry, stresses
+// 0) and the neutral axis x from the compressed face, by the program's allowable-stress solution
+// of a rectangle with two layers. With `fisse` false a cracked section's steel is shifted between
 // the layers in steps of 0.01 cm² (total unchanged) while σc falls; As, As1 are the layers used.
 struct TensioniVolta {
     double SigmaC = 0, SigmaS = 0;
     std::string Stato;
-    double x = 0, S = 0, yG = 0;
+    double x = 0;
     double As = 0, As1 = 0;
 };
 TensioniVolta TensioniSezione(const SezioneVolta& s, bool fisse);
-
-// The neutral-axis equation of the cracked section at a trial depth x: the second moment I and
-// the static moment S of the transformed section (concrete 0 … x, both layers n times) about the
-// axis, and the residual N·I − S·(N·(x − h/2) + M), whose root is the neutral axis (the resultant
-// of the stresses passes through the load point).
-struct AsseNeutroVolta {
-    double I = 0, S = 0, G = 0;
-};
-AsseNeutroVolta EquazioneAsseNeutro(const SezioneVolta& s, double x);
 
 // A gap between bars: 2 cm up to 20 mm, the diameter above [cm].
 double InterferroVolta(double fi_mm);

@@ -74,5 +74,27 @@ TEST(TensioniPressoFlessione, CompressioneCentrataEFessurataInEquilibrio) {
     EXPECT_FALSE(TensioniPressoFlessioneRett(SezionePressoFlessa{30, 40, 0, 0, 3, 15}, -1000, 0).Valido);
 }
 
+TEST(TensioniPressoFlessione, CompressaConUnSoloStratoLaFacciaPiuCompressa) {
+    // 47 × 51, one layer of 26 cm² 3 cm above the bottom, N 8054 kg, a small hogging moment: the
+    // layer draws the homogenised centroid down, so the top face is the more compressed one.
+    // Homogenised section written here: A, yG from the top, I about yG, σ(y) = N/A + M′(yG − y)/I.
+    const double b = 47.08, h = 50.91, As = 25.95, c = 3, n = 15, N = 8054, M = -5.98;  // M in kg m
+    const double d = h - c, A = b * h + n * As, yG = (b * h * h / 2 + n * As * d) / A;
+    const double I = b * h * h * h / 12 + b * h * (h / 2 - yG) * (h / 2 - yG) + n * As * (d - yG) * (d - yG);
+    const double Mg = 100 * M + N * (yG - h / 2);
+    const auto sigma = [&](double y) { return N / A + Mg * (yG - y) / I; };
+    ASSERT_GT(sigma(0), sigma(h));
+    ASSERT_GT(sigma(h), 0);
+    const TensioniPressoFlessione r = TensioniPressoFlessioneRett(SezionePressoFlessa{b, h, As, 0, c, n}, N, M);
+    ASSERT_TRUE(r.Valido);
+    EXPECT_TRUE(r.TuttaCompressa);
+    EXPECT_NEAR(r.SigmaC, sigma(0), 1e-9);
+    // The steel where the bars are, not at the empty upper layer.
+    EXPECT_NEAR(r.SigmaSCompressa, n * sigma(d), 1e-9);
+    // The neutral axis beyond the bottom face, measured from the top.
+    EXPECT_NEAR(sigma(r.x), 0, 1e-9);
+    EXPECT_GT(r.x, h);
+}
+
 }  // namespace
 }  // namespace dunor

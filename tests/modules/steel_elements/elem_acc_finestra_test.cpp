@@ -5,8 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <utility>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/dunor.h"
@@ -101,6 +102,16 @@ TEST_F(FinestraElemAcc, OpensFromTheMenuOnTheTrussTabWithTheShippedDefaults) {
     EXPECT_EQ(w().cmbPilastro.ListCount(), static_cast<int>(ElencoProfili(tabella, 'H', 'H').size()));
     EXPECT_EQ(w().cmbTraveAnt.ListCount(), static_cast<int>(tabella.Profili.size() - ElencoProfili(tabella, 'H', 'H').size()));
     EXPECT_EQ(OpzioneScelta(w().dati(), 0), kOpzSaldata);
+    // The sketch of the shed shows at once, without numbers, and the picture keeps it.
+    EXPECT_EQ(w().UltimaAnteprima.Aste.size(), 17u);
+    EXPECT_TRUE(w().UltimaAnteprima.Numeri.empty());
+    EXPECT_DOUBLE_EQ(w().UltimaAnteprima.Lato, 680);
+    std::size_t linee = 0;
+    for (const platform::DrawOp& op : w().Picture3.ops()) {
+        if (std::holds_alternative<platform::LineOp>(op)) ++linee;
+        EXPECT_TRUE(std::visit([](const auto& o) { return o.state.persistent; }, op));
+    }
+    EXPECT_GE(linee, 6u + 17u + 5u * 3u) << "supports, members, arrows";
 }
 
 // A "Dunor.ini" without the block: the class list is filled all the same, Fe 360.
@@ -242,6 +253,7 @@ TEST_F(FinestraElemAcc, SavedClosedAndOpenedAgain) {
     EXPECT_EQ(w().cmbAcciaio.Text(), "Fe 430");
     EXPECT_NEAR(w().Classe().TensioneAmmTang, 1096.97, 0.005);
     EXPECT_EQ(w().cmbPilastro.Text(), "HEA 200");
+    EXPECT_DOUBLE_EQ(w().UltimaAnteprima.Lato, 4 * 152.5 + 80) << "the sketch of the project read";
 
     // Written under "." with another left profile: read here under "," the same.
     auto punto = righe;

@@ -52,14 +52,15 @@ TEST_F(EseguiVolta, GuscioInstabileEFalliti) {
     EXPECT_FALSE(detto(kEseguito, da));
     EXPECT_FALSE(w().Risultati().Riuscito);
     EXPECT_EQ(w().Risultati().Colmo.AltezzaColmoMezzeria, 0);
-    // 14 × 14 m, rise 2.5, 2000 kg/m², typed σc 150: the tie's search ends at the grade's 26 mm.
+    // 20 × 20 m, rise 1, 200 kg/m², typed σc 150: the tie's search ends at the grade's 26 mm.
     da = messaggi().size();
     dunor().Op_Tensioni1.click();
     scrivi(kVoRck, "250");
     scrivi(kVoSigmaCAmm, "150");
-    scrivi(kVoLuceX, "1400");
-    scrivi(kVoLuceY, "1400");
-    scrivi(kVoCaricoUniforme, "2000");
+    scrivi(kVoLuceX, "2000");
+    scrivi(kVoLuceY, "2000");
+    scrivi(kVoAltezzaFalda, "100");
+    scrivi(kVoCaricoUniforme, "200");
     esegui();
     EXPECT_TRUE(detto("Sezione catena insufficiente: nessuna dimensione ammessa soddisfa le verifiche.", da));
     EXPECT_FALSE(w().Risultati().Riuscito);

@@ -217,6 +217,22 @@ TEST(SurfaceText, SymbolFontShowsGreekLetters) {
     }
 }
 
+// Lines of text are laid out once and kept; a drawing that measures thousands of other texts
+// in between gets the same width and the same pixels for a text as the first time.
+TEST(SurfaceText, ATextAfterThousandsOfOthersIsLaidOutAsTheFirstTime) {
+    Surface s(120, 40);
+    s.set_font_name("Arial");
+    s.set_font_size(10);
+    const double w = s.text_width("P/2 17");
+    s.print("P/2 17");
+    const Image first = s.render();
+    for (int i = 0; i < 10000; ++i) s.text_width(std::to_string(i));
+    s.cls();
+    EXPECT_DOUBLE_EQ(s.text_width("P/2 17"), w);
+    s.print("P/2 17");
+    EXPECT_TRUE(s.render() == first);
+}
+
 TEST(SurfacePersistence, RefreshAndClsDropNonPersistentDrawing) {
     Surface s(100, 100);
     s.set_auto_redraw(true);

@@ -100,7 +100,7 @@ TEST(DesktopElemAcc, TheFiveTrussTabsTheKeysAndElabora) {
     EXPECT_TRUE(fatto);
 }
 
-// Each kind's preview on the desktop, with the focused box's element and after "Elabora" with
+// The sketch shown at opening; each kind's preview on the desktop, with the focused box's element and after "Elabora" with
 // its member numbers, pictured (docs/steel_elements/); the report's picture read back.
 TEST(DesktopElemAcc, EachTrussPreviewedAndSolved) {
     bool fatto = false;
@@ -114,6 +114,16 @@ TEST(DesktopElemAcc, EachTrussPreviewedAndSolved) {
         ASSERT_NE(aperta, nullptr);
         auto& w = *aperta;
         QWidget* finestra = qt_window(main);
+        // The shed's sketch is there as the window opens, before any box or "Elabora".
+        EXPECT_TRUE(testing::save_screenshot(finestra, "elemacc-apertura.png"));
+        const QImage aperta_img = qt_widget(w.Picture3)->grab().toImage();
+        int tratti = 0;
+        for (int y = 0; y < aperta_img.height(); ++y)
+            for (int x = 0; x < aperta_img.width(); ++x) {
+                const QRgb p = aperta_img.pixel(x, y);
+                tratti += qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60;
+            }
+        EXPECT_GT(tratti, 200) << "the members in black";
         const char* file[dunor::kNumTipiTrave] = {"shed", "neville", "mohnie", "capriata", "inglese"};
         // The box whose element each kind's picture shows marked.
         const int segnata[dunor::kNumTipiTrave] = {4, 3, 2, 2, 4};

@@ -174,9 +174,9 @@ TEST(VoltaAnalisi, CatenaEntroIlDiametroMassimo) {
     EXPECT_GE(c.AreaFerriCatena, c.TiroCatena / 2200);
     EXPECT_LE(c.TensioneCatena, 2200);
     EXPECT_LE(c.AperturaFessure, 0.1);
-    // 14 × 14 m, rise 2.5, 2000 kg/m², σc 150: no bar of the grade (26 mm at most) fits the tie's
+    // 20 × 20 m, rise 1, 200 kg/m², σc 150: no bar of the grade (26 mm at most) fits the tie's
     // 25 cm; the run stops with the tie's message instead of widening it past every bar.
-    DatiVolta d = Volta(1400, 1400, 250, 2000);
+    DatiVolta d = Volta(2000, 2000, 100, 200);
     d.SigmaCAmm = 150;
     const RisultatiVolta r = Esegui(d);
     EXPECT_FALSE(r.Riuscito);
@@ -186,8 +186,9 @@ TEST(VoltaAnalisi, CatenaEntroIlDiametroMassimo) {
 }
 
 TEST(VoltaAnalisi, PesoProprioDelPilastroDelLatoProgettato) {
-    // 10 × 10 m, 2000 kg/m²: the column grows past 30; its own weight is that of its side, γ L² c.
-    const RisultatiVolta r = Esegui(Volta(1000, 1000, 200, 2000));
+    // 10 × 10 m, rise 2.5, 1500 kg/m²: the column grows past 30; its own weight is that of its
+    // side, γ L² c.
+    const RisultatiVolta r = Esegui(Volta(1000, 1000, 250, 1500));
     ASSERT_TRUE(r.Riuscito) << r.Messaggio;
     const PilastriVolta& p = r.Pilastri;
     EXPECT_GT(p.LatoPilastro, 30);

@@ -87,6 +87,28 @@ TEST(VoltaSezione, InteramenteCompressaETesa) {
     EXPECT_NEAR(t.SigmaS, N / (2 * As) + M * (h / 2 - cv) / Is, 1e-6 * t.SigmaS);
     // A tension on one layer only cannot be carried.
     EXPECT_EQ(TensioniSezione({b, h, cv, M, -N, As, 0, n}, true).Stato, "IMPO");
+    // A tension nearer the thin upper layer stretches that layer most, though the moment
+    // compresses the upper face: the two bar forces T1 (up), T2 (down) of the statics of two
+    // bars, T1 + T2 = T and T2 − T1 = M / a (a = h/2 − cv); σs is the upper one's.
+    const double T = 20000, Mt = 1e5, a = 50.0 / 2 - cv, Ai = 10, As_ = 3;
+    const TensioniVolta su = TensioniSezione({b, 50, cv, Mt, -T, Ai, As_, n}, true);
+    EXPECT_EQ(su.Stato, "TESA");
+    EXPECT_NEAR(su.SigmaS, (T - Mt / a) / 2 / As_, 1e-6 * su.SigmaS);
+    EXPECT_GT(su.SigmaS, (T + Mt / a) / 2 / Ai);
+}
+
+TEST(VoltaSezione, SenzaFerriFuoriDalNocciolo) {
+    // A ridge section the design left without bars, 25 × 160 under N 62500 kg at e = 60 cm (a
+    // hogging moment): outside the core the section cracks; the concrete alone carries N with the
+    // triangle of depth x = 3 (h/2 − e), σc = 2 N / (b x), and no bar has a stress. (Taken as
+    // wholly compressed it would show σc near 51, and the beam would pass unsafe.)
+    const double b = 25, h = 160, N = 62500, M = -3.76367e6;
+    const double x = 3 * (h / 2 - std::fabs(M) / N);
+    const TensioniVolta t = TensioniSezione({b, h, 3, M, N, 0, 0, 15}, true);
+    EXPECT_EQ(t.Stato, "PARZ");
+    EXPECT_NEAR(t.x, x, 1e-6 * x);
+    EXPECT_NEAR(t.SigmaC, 2 * N / (b * x), 1e-6 * t.SigmaC);
+    EXPECT_EQ(t.SigmaS, 0);
 }
 
 TEST(VoltaSezione, ProgettoRaggiungeLeTensioniAmmesse) {
