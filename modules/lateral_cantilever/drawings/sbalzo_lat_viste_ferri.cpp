@@ -20,7 +20,7 @@ constexpr int kMaxTratti = 10000;  // no break line of a sound view comes near i
 const platform::Color kGrigioBlocchi = platform::RGB(227, 227, 227);
 
 // Dimensions end to end along y from x0, each of the given lengths.
-void Catena(std::vector<QuotaVista>& q, double x0, double y, std::initializer_list<double> l) {
+void Catena(std::vector<TrattoVistaLat>& q, double x0, double y, std::initializer_list<double> l) {
     for (double d : l) {
         q.push_back({{x0, y}, {x0 + d, y}});
         x0 += d;
@@ -38,14 +38,14 @@ double Scala(platform::Surface& pic, double larghezza, double scorrimento, doubl
 }
 
 void Disegna(platform::Surface& pic, const ContornoVistaSbalzoLat& c, double s) {
-    for (const RettangoloVista& b : c.blocchi) pic.box(b.x1, -b.y1, b.x2, -b.y2, kGrigioBlocchi, true);
+    for (const RettangoloVistaLat& b : c.blocchi) pic.box(b.x1, -b.y1, b.x2, -b.y2, kGrigioBlocchi, true);
     pic.set_draw_width(1);
     const platform::Color grigio = platform::qb_color(8);
     for (const auto& k : c.catene)
         for (std::size_t i = 1; i < k.size(); ++i) pic.line(k[i - 1].x, -k[i - 1].y, k[i].x, -k[i].y, grigio);
-    for (const InterruzioneVista& r : c.interruzioni) {
-        for (const QuotaVista& t : r.tratti) pic.line(t.a.x, -t.a.y, t.b.x, -t.b.y, grigio);
-        for (const PuntoVista& p : r.punti) pic.pset(p.x, -p.y, grigio);
+    for (const InterruzioneVistaLat& r : c.interruzioni) {
+        for (const TrattoVistaLat& t : r.tratti) pic.line(t.a.x, -t.a.y, t.b.x, -t.b.y, grigio);
+        for (const PuntoVistaLat& p : r.punti) pic.pset(p.x, -p.y, grigio);
     }
     CambioBersaglio bersaglio;
     Disegno.PicDisegno = &pic;
@@ -55,7 +55,7 @@ void Disegna(platform::Surface& pic, const ContornoVistaSbalzoLat& c, double s) 
     {
         QuoteSuVista quote(pic, 6 * s);
         // A dimension of no length (a step of 0) has nothing to show.
-        for (const QuotaVista& q : c.quote)
+        for (const TrattoVistaLat& q : c.quote)
             if (std::hypot(q.b.x - q.a.x, q.b.y - q.a.y) > 1e-9)
                 DisegnaQuota(q.a.x, q.a.y, q.b.x, q.b.y, 2 * s, 5 * s, "Q_AC");
     }
@@ -69,8 +69,8 @@ void Disegna(platform::Surface& pic, const ContornoVistaSbalzoLat& c, double s) 
 
 }  // namespace
 
-InterruzioneVista InterruzioneSbalzoLat(double x, double ys, double stop, double p) {
-    InterruzioneVista r;
+InterruzioneVistaLat InterruzioneSbalzoLat(double x, double ys, double stop, double p) {
+    InterruzioneVistaLat r;
     if (!(p > 0) || !std::isfinite(ys) || !std::isfinite(stop)) return r;
     double y = ys;
     for (int k = 0; k < kMaxTratti; ++k) {
@@ -146,10 +146,10 @@ double VistaFeContrappesoLat(platform::Surface& pic, const TelaioArmatureSbalzoL
     return s;
 }
 
-ScaleViste RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platform::PictureBox& PicArm6,
+ScaleVisteSbalzoLat RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platform::PictureBox& PicArm6,
                                    const TelaioArmatureSbalzoLat& t, const VisteFerriSbalzoLat& v) {
     const StatoArmature& a = Armature;
-    ScaleViste sc;
+    ScaleVisteSbalzoLat sc;
     PicArm6.set_auto_redraw(true);
     sc.ScalaPicArm6 = VistaFeContrappesoLat(PicArm6, t, v);
     PicArm5.set_auto_redraw(true);

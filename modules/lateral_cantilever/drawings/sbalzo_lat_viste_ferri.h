@@ -33,28 +33,28 @@ struct VisteFerriSbalzoLat {
     double Scorrimento5 = 0, Scorrimento6 = 0;
 };
 
-struct PuntoVista {
+struct PuntoVistaLat {
     double x = 0, y = 0;  // y upward
 };
-struct RettangoloVista {
+struct RettangoloVistaLat {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
-struct QuotaVista {
-    PuntoVista a, b;
+struct TrattoVistaLat {
+    PuntoVistaLat a, b;
 };
 // A break line: its strokes (pairs of points) and its dots.
-struct InterruzioneVista {
-    std::vector<QuotaVista> tratti;
-    std::vector<PuntoVista> punti;
+struct InterruzioneVistaLat {
+    std::vector<TrattoVistaLat> tratti;
+    std::vector<PuntoVistaLat> punti;
 };
 
 // What one view draws of the concrete, in drawing units from the view's corner (X0, Y0).
 struct ContornoVistaSbalzoLat {
     double D = 0;                                 // the drawing's width
-    std::vector<RettangoloVista> blocchi;         // the grey blocks
-    std::vector<std::vector<PuntoVista>> catene;  // the outline's chains
-    std::vector<InterruzioneVista> interruzioni;
-    std::vector<QuotaVista> quote;
+    std::vector<RettangoloVistaLat> blocchi;         // the grey blocks
+    std::vector<std::vector<PuntoVistaLat>> catene;  // the outline's chains
+    std::vector<InterruzioneVistaLat> interruzioni;
+    std::vector<TrattoVistaLat> quote;
     // The centre line's abscissa, its end far below the view and its end under the floor.
     double XAsse = 0, YAsseFondo = 0, YAsseBasso = 0;
 };
@@ -62,7 +62,7 @@ struct ContornoVistaSbalzoLat {
 // A break line at x from ys upward with step p, stopping at `stop`: a stroke from y + p to
 // y + 2p, then a dot p above its end, until a stroke's end or a dot reaches the stop. A step
 // not above 0 draws nothing.
-InterruzioneVista InterruzioneSbalzoLat(double x, double ys, double stop, double p);
+InterruzioneVistaLat InterruzioneSbalzoLat(double x, double ys, double stop, double p);
 
 // The cantilever's view from its free end X0 and its top Y0 (the frame's OrigineXFeSbalzo and
 // OrigineYFeSbalzo); s the picture's scale factor, which places the centre line's lower end;
@@ -75,7 +75,7 @@ ContornoVistaSbalzoLat ContornoFeContrappesoLat(const VisteFerriSbalzoLat& v, do
                                                 double altezza_pic);
 
 // The scale the views set on the pictures: drawing units per pixel of each.
-struct ScaleViste {
+struct ScaleVisteSbalzoLat {
     double ScalaPicArm5 = 1, ScalaPicArm6 = 1;
 };
 
@@ -87,7 +87,7 @@ double VistaFeContrappesoLat(platform::Surface& pic, const TelaioArmatureSbalzoL
 
 // Both views and every bar and block of the program's tables: the joist's bars ("dir_sup",
 // "dir_inf") and the blocks on PicArm6, the cantilever's bars on PicArm5.
-ScaleViste RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platform::PictureBox& PicArm6,
+ScaleVisteSbalzoLat RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platform::PictureBox& PicArm6,
                                    const TelaioArmatureSbalzoLat& t, const VisteFerriSbalzoLat& v);
 
 }  // namespace dunor

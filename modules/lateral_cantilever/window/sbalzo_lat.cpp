@@ -16,6 +16,30 @@ SbalzoLat::SbalzoLat(platform::MdiForm& principale) : FinestraSbalzo(principale,
     collega_eventi_comuni();
     chkTipoSol.Click = [this] { chkTipoSol_Click(); };
     DatiIniziali();
+    PaginaArmatura.Collega();
+    chkSnap.Click = [this] { chkSnap_Click(); };
+    txt_snap.KeyPress = [this](int& k) { txt_snap_KeyPress(k); };
+    // The page follows the window: laid out again on the client area it has now.
+    Resize = [this, prima = Resize] {
+        if (prima) prima();
+        if (PaginaArmatura.Visibile()) PaginaArmatura.Mostra();
+    };
+}
+
+void SbalzoLat::CosaFare() {
+    const std::string parola = Tag();
+    if (parola == "Chiudi Armatura") {
+        SetTag("");
+        PaginaArmatura.Nascondi();
+        SSTab1.SetVisible(true);
+        return;
+    }
+    if (parola == "Mostra Armatura") {
+        SetTag("");
+        if (Calcolo.CalcoloEseguito()) PaginaArmatura.Mostra();
+        return;
+    }
+    FinestraSbalzo::CosaFare();
 }
 
 void SbalzoLat::chkTipoSol_Click() {

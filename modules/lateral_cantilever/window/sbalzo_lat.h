@@ -17,6 +17,8 @@
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_anteprima.h"
+#include "modules/lateral_cantilever/window/sbalzo_lat_pagina_armatura.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -112,6 +114,27 @@ public:
     CreaControlliPerNome controlli_per_nome_{*this};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
+
+    // The reinforcement page a run opens (window/sbalzo_lat_pagina_armatura.*).
+    platform::PictureBox PicArm3{*this, "PicArm3"};
+    platform::PictureBox PicArm1{*this, "PicArm1"};
+    platform::PictureBox PicArm2{*this, "PicArm2"};
+    platform::PictureBox PicArm4{*this, "PicArm4"};
+    platform::PictureBox PicArm5{*this, "PicArm5"};
+    platform::PictureBox PicArm6{*this, "PicArm6"};
+    platform::VScrollBar VScroll5{*this, "VScroll5"};
+    platform::VScrollBar VScroll6{*this, "VScroll6"};
+    platform::Toolbar BarraArmature{PicArm3, "BarraArmature"};
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 3};
+    PaginaArmaturaSbalzoLat PaginaArmatura{
+        *this,
+        {{nullptr, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6}, &VScroll5, &VScroll6, &Separatore,
+         &BarraArmature},
+        SSTab1};
+    // "Chiudi Armatura" hides the reinforcement page and shows the tabs again; "Mostra Armatura"
+    // shows the page of the run that stands. The other words go to the cantilevers' window.
+    // The command words of the drawing and of the bars are wired here as they come.
+    void CosaFare() override;
 
 private:
     friend class FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>;

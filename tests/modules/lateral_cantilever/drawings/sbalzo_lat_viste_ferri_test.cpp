@@ -29,7 +29,7 @@ VisteFerriSbalzoLat Viste(double G = 6, bool alleggerito = true) {
     return v;
 }
 
-using Catena = std::vector<PuntoVista>;
+using Catena = std::vector<PuntoVistaLat>;
 
 void Uguali(const Catena& a, const Catena& b, const char* cosa) {
     ASSERT_EQ(a.size(), b.size()) << cosa;
@@ -53,7 +53,7 @@ TEST(VisteFerriSbalzoLat, ContornoDelloSbalzo) {
     Uguali(c.catene[2], {{175, -98}, {175, -124}, {145, -124}, {145, -100}, {10, -100}, {10, -80}}, "beam");
     ASSERT_EQ(c.blocchi.size(), 4u);
     for (int i = 0; i < 4; ++i) {
-        const RettangoloVista& b = c.blocchi[static_cast<std::size_t>(i)];
+        const RettangoloVistaLat& b = c.blocchi[static_cast<std::size_t>(i)];
         EXPECT_DOUBLE_EQ(b.x1, 200 + 50 * i);
         EXPECT_DOUBLE_EQ(b.x2 - b.x1, i == 3 ? 20 : 40);
         EXPECT_DOUBLE_EQ(b.y1, -78);
@@ -108,14 +108,14 @@ TEST(VisteFerriSbalzoLat, ContornoDelTravetto) {
 // A step of 0: the two tops level, the step's dimension of no length (not drawn).
 TEST(VisteFerriSbalzoLat, GradinoNullo) {
     const ContornoVistaSbalzoLat c = ContornoFeSbalzoLat(Viste(0), 0, -80, 0.5, 600);
-    for (const PuntoVista& p : c.catene[0]) EXPECT_DOUBLE_EQ(p.y, -80);
+    for (const PuntoVistaLat& p : c.catene[0]) EXPECT_DOUBLE_EQ(p.y, -80);
     const ContornoVistaSbalzoLat t = ContornoFeContrappesoLat(Viste(0), 0, -50, 0.5, 600);
-    for (const PuntoVista& p : t.catene[0]) EXPECT_DOUBLE_EQ(p.y, -50);
+    for (const PuntoVistaLat& p : t.catene[0]) EXPECT_DOUBLE_EQ(p.y, -50);
 }
 
 TEST(VisteFerriSbalzoLat, LineaDiInterruzione) {
     // From 0 with step 3 up to 10: strokes 3–6 and 12–15, the dot at 9 between them.
-    const InterruzioneVista r = InterruzioneSbalzoLat(7, 0, 10, 3);
+    const InterruzioneVistaLat r = InterruzioneSbalzoLat(7, 0, 10, 3);
     ASSERT_EQ(r.tratti.size(), 2u);
     ASSERT_EQ(r.punti.size(), 1u);
     EXPECT_DOUBLE_EQ(r.tratti[0].a.y, 3);
@@ -163,7 +163,7 @@ TEST_F(PictureViste, OrigineDelTelaioAdOgniMisura) {
     for (const auto& [w5, h5] : {std::pair{330, 700}, {500, 400}}) {
         pic5.resize(w5, h5);
         pic6.resize(w5, h5);
-        const ScaleViste s = RidisegnaFerriSbalzoLat(pic5, pic6, t, v);
+        const ScaleVisteSbalzoLat s = RidisegnaFerriSbalzoLat(pic5, pic6, t, v);
         EXPECT_NEAR(s.ScalaPicArm5, 400.0 / w5, 1e-12);
         EXPECT_NEAR(s.ScalaPicArm6, 310.0 / w5, 1e-12);
         // The cantilever's top from its free end to the beam's outer face; the joist view's

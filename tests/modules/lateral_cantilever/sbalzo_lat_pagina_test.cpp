@@ -1,0 +1,185 @@
+// The reinforcement page after a run, headless as a user sees it: every picture placed inside
+// the window and shown, the plan with only the picked item thick (each joist bar, the block, each
+// main bar in every spacing) for a solid and a lightened cantilever, the main bars where the
+// layout put them after the window was resized, the pointer over the plan rounded to the snap
+// step, a loaded block of spacing 0, and the three pictures saved only when asked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/contesto_viste.h"
+#include "common/stato_mouse.h"
+#include "platform/ui/constants.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+#include "tests/modules/lateral_cantilever/sbalzo_lat_prova.h"
+
+namespace dunor {
+namespace {
+
+using testing::FinestraSbalzoLat;
+
+std::vector<SegmentoPiantaLat> Spessi(const PiantaSbalzoLat& p) {
+    std::vector<SegmentoPiantaLat> v;
+    for (const auto& s : p.segmenti)
+        if (s.spesso) v.push_back(s);
+    return v;
+}
+
+class PaginaSbalzoLat : public FinestraSbalzoLat {
+protected:
+    // Picks as the editors leave them: the row (or the block) selected, the plan drawn again.
+    std::vector<SegmentoPiantaLat> scegli(int ferro, int staffa) {
+        Armature.FerroSel = ferro, Armature.StaffaSel = staffa;
+        w().PaginaArmatura.VistaPianta();
+        return Spessi(w().PaginaArmatura.Pianta());
+    }
+    void esegui(int alleggerito) {
+        if (w().dati().SbalzoAlleggerito != alleggerito) {
+            scheda(SchedaCasellaSbalzoLat(kSlLuceSbalzo));
+            w().chkTipoSol.click();
+        }
+        const std::size_t n = messaggi().size();
+        w().Esegui();
+        ASSERT_EQ(messaggi().size(), n) << messaggi().back();
+        ASSERT_TRUE(w().Risultati().Riuscito) << w().Risultati().Messaggio;
+    }
+};
+
+TEST_F(PaginaSbalzoLat, PaginaDopoIlCalcoloEScelte) {
+    apri();
+    for (int alleggerito : {0, 1}) {
+        esegui(alleggerito);
+        PaginaArmaturaSbalzoLat& p = w().PaginaArmatura;
+        EXPECT_TRUE(p.Visibile());
+        EXPECT_FALSE(w().SSTab1.Visible());
+        const double W = w().client_width_twips() / 15, H = w().client_height_twips() / 15;
+        for (platform::PictureBox* c : {&w().PicArm1, &w().PicArm2, &w().PicArm3, &w().PicArm4, &w().PicArm5,
+                                        &w().PicArm6}) {
+            EXPECT_TRUE(c->Visible()) << c->Name();
+            EXPECT_LE((c->left_twips() + c->width_twips()) / 15, W + 1e-6) << c->Name();
+            EXPECT_LE((c->top_twips() + c->height_twips()) / 15, H + 1e-6) << c->Name();
+        }
+        EXPECT_TRUE(w().VScroll5.Visible() && w().VScroll6.Visible());
+        EXPECT_TRUE(Spessi(p.Pianta()).empty());
+        const RisultatiSbalzoLat& r = w().Risultati();
+        const int NS = r.NumFerriSupTrave, NI = r.NumFerriInfTrave;
+        for (int k = 1; k <= NS + NI; ++k) {
+            const auto s = scegli(k, 0);
+            ASSERT_EQ(s.size(), 2u) << k;  // in both counterweight joists
+            for (const auto& t : s) {
+                EXPECT_EQ(t.parte, k <= NS ? PartePiantaLat::FerriSup : PartePiantaLat::FerriInf) << k;
+                EXPECT_EQ(t.indice, k);
+            }
+        }
+        const auto blocco = scegli(0, 1);
+        ASSERT_FALSE(blocco.empty());
+        for (const auto& s : blocco) EXPECT_EQ(s.parte, PartePiantaLat::Staffe);
+        for (int k = NS + NI + 1; k <= Armature.NumFerri; ++k) {
+            const auto s = scegli(k, 0);
+            ASSERT_EQ(s.size(), static_cast<std::size_t>(p.Pianta().Spaziature)) << k;
+            for (const auto& t : s) EXPECT_TRUE(t.parte == PartePiantaLat::Principali && t.indice == k) << k;
+        }
+        // Only the lightened cantilever shows block rows left of the beam.
+        int righe = 0;
+        for (const auto& s : p.Pianta().segmenti)
+            righe += s.parte == PartePiantaLat::Solaio && std::max(s.u1, s.u2) < w().dati().LuceSbalzo - 15;
+        EXPECT_EQ(righe > 0, alleggerito == 1);
+        scegli(0, 0);
+    }
+}
+
+// The window made smaller with an "inf_sup" bar picked, then larger, picked again: the page laid
+// out on the window as it is now, the bar views at another scale, and the plan's main bars where
+// the layout put them, from the cantilever's free end.
+TEST_F(PaginaSbalzoLat, RidimensionataTraDueScelte) {
+    apri();
+    esegui(1);
+    PaginaArmaturaSbalzoLat& p = w().PaginaArmatura;
+    const RisultatiSbalzoLat& r = w().Risultati();
+    const int riga = r.NumFerriSupTrave + r.NumFerriInfTrave + 1;
+    ASSERT_EQ(rt::trim(Armature.Ferri.TipoFerro(riga).str()), "inf_sup");
+    const double atteso = Armature.Ferri.XVertice(riga, 1) - w().TelaioArmature().OrigineXFeSbalzo;
+    EXPECT_NEAR(atteso, w().dati().LuceSbalzo * 2 / 3, 1e-9);
+    const auto prima = scegli(riga, 0);
+    ASSERT_FALSE(prima.empty());
+    const double scala = p.ScaleFerri().ScalaPicArm5, larga = w().PicArm5.width_twips();
+    for (const double f : {0.7, 1.3}) {
+        w().resize(w().Width() * f, w().Height() * f);
+        EXPECT_NE(w().PicArm5.width_twips(), larga) << f;
+        EXPECT_NE(p.ScaleFerri().ScalaPicArm5, scala) << f;
+        const auto dopo = scegli(riga, 0);
+        ASSERT_EQ(dopo.size(), prima.size());
+        for (const auto& s : dopo) EXPECT_NEAR(s.u1, atteso, 1e-9) << f;
+    }
+}
+
+TEST_F(PaginaSbalzoLat, PuntatoreSullaPianta) {
+    apri();
+    esegui(0);
+    w().chkSnap.SetValue(platform::vbChecked);
+    w().chkSnap_Click();
+    EXPECT_EQ(Mouse.StatoSnap, "SNAP ON");
+    EXPECT_TRUE(w().txt_snap.Enabled());
+    struct Caso {
+        std::string testo;
+        double x, atteso, passo;
+        std::string resta;  // the box afterwards
+    };
+    const std::string millesimi = std::string("0") + rt::decimal_separator() + "004";
+    for (const Caso& c : {Caso{"5", 12.5, 15, 5, "5"}, Caso{"5", -12.5, -10, 5, "5"}, Caso{"0", 3.4, 3, 1, ""},
+                          Caso{"abc", 3.6, 4, 1, ""}, Caso{millesimi, 3.456, 3.46, 0.01, millesimi}}) {
+        const double xp = Mouse.XCursore, yp = Mouse.YCursore;
+        w().txt_snap.SetText(c.testo);
+        w().PicArm1.MouseMove(0, 0, static_cast<float>(c.x), static_cast<float>(-c.x));
+        EXPECT_EQ(TestoPannello(7), rt::format_number(xp, "0.0") + "; " + rt::format_number(-yp, "0.0"));
+        EXPECT_NEAR(Mouse.XCursore, c.atteso, 1e-6) << c.testo << " " << c.x;
+        EXPECT_NEAR(Mouse.YCursore, c.atteso, 1e-6) << c.testo;
+        EXPECT_DOUBLE_EQ(Mouse.PassoSnap, c.passo) << c.testo;
+        EXPECT_EQ(w().txt_snap.Text(), c.resta) << c.testo;
+    }
+    w().chkSnap.SetValue(platform::vbUnchecked);
+    w().chkSnap_Click();
+    EXPECT_EQ(Mouse.StatoSnap, "SNAP OFF");
+    w().PicArm1.MouseMove(0, 0, 12.49f, 3.0f);
+    EXPECT_NEAR(Mouse.XCursore, 12.49, 1e-5);
+    EXPECT_DOUBLE_EQ(Mouse.PassoSnap, 1);
+    int k = '-';
+    w().txt_snap_KeyPress(k);
+    EXPECT_EQ(k, 0);
+}
+
+// A block of spacing 0, as only a file can give it: the plan without stirrups, the rest drawn,
+// nothing said. The pictures are saved only when the re-check asks, each under its name.
+TEST_F(PaginaSbalzoLat, BloccoConPassoZeroEImmagini) {
+    apri();
+    esegui(1);
+    const std::size_t n = messaggi().size();
+    Armature.Staffe.PasBloc(1) = 0;
+    w().PaginaArmatura.VistaPianta();
+    w().PaginaArmatura.VistaStaffa();
+    int staffe = 0;
+    for (const auto& s : w().PaginaArmatura.Pianta().segmenti) staffe += s.parte == PartePiantaLat::Staffe;
+    EXPECT_EQ(staffe, 0);
+    EXPECT_FALSE(w().PaginaArmatura.Pianta().segmenti.empty());
+    EXPECT_EQ(messaggi().size(), n);
+    // Redraws write no file.
+    ContestoViste c;
+    c.CartellaImmagini = (lavori() / "Img").string();
+    std::filesystem::create_directories(c.CartellaImmagini);
+    c.NomeFileBase = "Prova";
+    w().PaginaArmatura.RidisegnaFerri();
+    w().VScroll5.SetValue(50);
+    for (const char* s : {"_Pianta.bmp", "_FerSba.bmp", "_FerTra.bmp"}) EXPECT_FALSE(std::filesystem::exists(c.Immagine(s)));
+    EXPECT_EQ(w().PaginaArmatura.ScriviImmagini(c), "");
+    for (const char* s : {"_Pianta.bmp", "_FerSba.bmp", "_FerTra.bmp"}) EXPECT_TRUE(std::filesystem::exists(c.Immagine(s))) << s;
+    c.CartellaImmagini = (lavori() / "manca").string();
+    EXPECT_NE(w().PaginaArmatura.ScriviImmagini(c).find("Impossibile salvare"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dunor
