@@ -39,6 +39,11 @@ struct ControlliPaginaSbalzo {
 // duplication.
 inline constexpr int kPulsantiSpentiPaginaSbalzo[] = {5, 6, 21, 22, 23, 24, 26};
 
+// What a window shows of its inner area, pixels: its client area, no larger than the free area of
+// the main window it sits in (the main window's inner area less the bars and panels docked along
+// its edges), where a maximised child may reach past what is seen.
+RiquadroPx AreaVisibilePx(const platform::Form& w);
+
 // Lays the page out on the window's client area as it shows (the main window's side panel in
 // place, so nothing of the page lies out of sight): every picture placed, white, persistent,
 // cleared and shown, the scroll bars along the bar views, the toolbar across the strip with

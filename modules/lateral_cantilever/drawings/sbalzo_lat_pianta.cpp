@@ -269,7 +269,9 @@ ScalaPiantaSbalzoLat ScalaPiantaSbalzoLatPx(const PiantaSbalzoLat& p, double w, 
     a.ScaleTop = top;
     a.ScaleWidth = p.S + 20;
     a.ScaleHeight = a.ScaleWidth * H / W;
-    if (1.6 * w < a.ScaleHeight) {
+    // A picture a little taller than the plan's upper part shows its whole height; a taller one
+    // keeps the whole width in sight (the plan is never cut at the sides).
+    if (1.6 * w < a.ScaleHeight && a.ScaleHeight < 1.6 * w + 80) {
         a.ScaleHeight = 1.6 * w + 80;
         a.ScaleWidth = a.ScaleHeight * W / H;
     }

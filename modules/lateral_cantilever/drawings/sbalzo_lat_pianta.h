@@ -73,7 +73,8 @@ struct PiantaSbalzoLat {
 PiantaSbalzoLat PiantaSbalzoLatDa(const IngressoPiantaSbalzoLat& in);
 
 // The picture's scale for the plan: S + 20 across and the height in proportion; when that height
-// exceeds 1,6 w, 1,6 w + 80 high and the width in proportion. The picture's top is `top` (its
+// exceeds 1,6 w but not 1,6 w + 80, 1,6 w + 80 high and the width in proportion (so a taller
+// picture never narrows the plan past its width). The picture's top is `top` (its
 // place in the window), the origin half the width across; the extents drawn (drawing units).
 struct ScalaPiantaSbalzoLat {
     double ScaleLeft = 0, ScaleTop = 0, ScaleWidth = 0, ScaleHeight = 0;

@@ -41,16 +41,20 @@ TEST(PiantaSbalzoLat, MisureEScalaDelQuadro) {
     const PiantaSbalzoLat p = PiantaSbalzoLatDa(Ingresso());
     EXPECT_DOUBLE_EQ(p.S, 375);
     EXPECT_DOUBLE_EQ(p.T, 270);
-    // A picture 350 × 300: 395 across gives 338,6 down, more than 1,6 w = 240, so 320 down and the
-    // width in the picture's proportion; a picture 350 × 150 keeps 395 across.
-    const ScalaPiantaSbalzoLat a = ScalaPiantaSbalzoLatPx(p, 150, 350, 300, 23);
+    // A picture 350 × 260: 395 across gives 293,4 down, more than 1,6 w = 240, so 320 down and the
+    // width in the picture's proportion; a picture 350 × 150 keeps 395 across, and so does a
+    // picture 350 × 300 (338,6 down), which 320 down would cut at the sides.
+    const ScalaPiantaSbalzoLat a = ScalaPiantaSbalzoLatPx(p, 150, 350, 260, 23);
     EXPECT_DOUBLE_EQ(a.ScaleHeight, 320);
-    EXPECT_NEAR(a.ScaleWidth, 320.0 * 350 / 300, 1e-9);
+    EXPECT_NEAR(a.ScaleWidth, 320.0 * 350 / 260, 1e-9);
     EXPECT_DOUBLE_EQ(a.ScaleTop, 23);
     EXPECT_NEAR(a.ScalaPicArm1, a.ScaleWidth / 350, 1e-12);
+    for (const int H : {150, 300, 600}) {
+        const ScalaPiantaSbalzoLat b = ScalaPiantaSbalzoLatPx(p, 150, 350, H, 23);
+        EXPECT_DOUBLE_EQ(b.ScaleWidth, 395) << H;
+        EXPECT_NEAR(b.ScaleHeight, 395.0 * H / 350, 1e-9) << H;
+    }
     const ScalaPiantaSbalzoLat b = ScalaPiantaSbalzoLatPx(p, 150, 350, 150, 23);
-    EXPECT_DOUBLE_EQ(b.ScaleWidth, 395);
-    EXPECT_NEAR(b.ScaleHeight, 395.0 * 150 / 350, 1e-9);
     // The extents hold the break lines beyond the plan: past S + 20 across and T + 20 down.
     EXPECT_GT(b.XMax - b.XMin, p.S + 20);
     EXPECT_GT(b.YMax - b.YMin, p.T + 20);
