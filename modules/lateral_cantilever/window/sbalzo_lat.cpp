@@ -39,6 +39,7 @@ void SbalzoLat::CosaFare() {
         if (Calcolo.CalcoloEseguito()) PaginaArmatura.Mostra();
         return;
     }
+    // "Aggiorna Calcoli", the drawing's, the report's and the bars' words go here.
     FinestraSbalzo::CosaFare();
 }
 

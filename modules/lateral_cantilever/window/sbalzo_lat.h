@@ -133,7 +133,6 @@ public:
         SSTab1};
     // "Chiudi Armatura" hides the reinforcement page and shows the tabs again; "Mostra Armatura"
     // shows the page of the run that stands. The other words go to the cantilevers' window.
-    // The command words of the drawing and of the bars are wired here as they come.
     void CosaFare() override;
 
 private:

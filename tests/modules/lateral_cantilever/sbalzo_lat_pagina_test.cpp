@@ -154,7 +154,7 @@ TEST_F(PaginaSbalzoLat, PuntatoreSullaPianta) {
 }
 
 // A block of spacing 0, as only a file can give it: the plan without stirrups, the rest drawn,
-// nothing said. The pictures are saved only when the re-check asks, each under its name.
+// nothing said. The pictures are saved only when asked (the re-check asks), each under its name.
 TEST_F(PaginaSbalzoLat, BloccoConPassoZeroEImmagini) {
     apri();
     esegui(1);
@@ -177,6 +177,15 @@ TEST_F(PaginaSbalzoLat, BloccoConPassoZeroEImmagini) {
     for (const char* s : {"_Pianta.bmp", "_FerSba.bmp", "_FerTra.bmp"}) EXPECT_FALSE(std::filesystem::exists(c.Immagine(s)));
     EXPECT_EQ(w().PaginaArmatura.ScriviImmagini(c), "");
     for (const char* s : {"_Pianta.bmp", "_FerSba.bmp", "_FerTra.bmp"}) EXPECT_TRUE(std::filesystem::exists(c.Immagine(s))) << s;
+    // The re-check writes them where the report reads them.
+    const ContestoViste corrente = ContestoVisteCorrente();
+    ASSERT_FALSE(corrente.CartellaImmagini.empty());
+    for (const char* s : {"_Pianta.bmp", "_FerSba.bmp", "_FerTra.bmp"}) std::filesystem::remove(corrente.Immagine(s));
+    Armature.Staffe.PasBloc(1) = w().Risultati().PassoStaffe;
+    ASSERT_TRUE(w().AggiornaCalcoli()) << messaggi().back();
+    for (const char* s : {"_Pianta.bmp", "_FerSba.bmp", "_FerTra.bmp"})
+        EXPECT_TRUE(std::filesystem::exists(corrente.Immagine(s))) << corrente.Immagine(s);
+    EXPECT_EQ(messaggi().size(), n);
     c.CartellaImmagini = (lavori() / "manca").string();
     EXPECT_NE(w().PaginaArmatura.ScriviImmagini(c).find("Impossibile salvare"), std::string::npos);
 }
