@@ -13,6 +13,7 @@
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_file.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_input.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_aggiorna_valori.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/tab_control.h"
+#include "runtime/text.h"
 
 namespace dunor {
 
@@ -66,9 +68,14 @@ struct RegoleSbalzoLat {
     }
 };
 
-class SbalzoLat final : public FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat> {
+class SbalzoLat final : public FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>, public ConAggiornaValori {
 public:
     explicit SbalzoLat(platform::MdiForm& principale);
+
+    // The painter's update of a row before it draws it (reinforcement/sbalzo_lat_aggiorna_valori.h).
+    void AggiornaValori(const std::string& tipo, int indice) override {
+        AggiornaValoriSbalzoLat(Armature, rt::trim(tipo), indice);
+    }
 
     // VerificaDati's findings (the question with No as default), then the empty-box stop, then
     // the run; a failed run keeps no result and says why.
