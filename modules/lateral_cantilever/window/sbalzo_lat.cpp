@@ -16,6 +16,7 @@ SbalzoLat::SbalzoLat(platform::MdiForm& principale) : FinestraSbalzo(principale,
     collega_eventi_comuni();
     chkTipoSol.Click = [this] { chkTipoSol_Click(); };
     DatiIniziali();
+    crea_barra_armature();
     PaginaArmatura.Collega();
     chkSnap.Click = [this] { chkSnap_Click(); };
     txt_snap.KeyPress = [this](int& k) { txt_snap_KeyPress(k); };
@@ -39,7 +40,19 @@ void SbalzoLat::CosaFare() {
         if (Calcolo.CalcoloEseguito()) PaginaArmatura.Mostra();
         return;
     }
-    // "Aggiorna Calcoli", the drawing's, the report's and the bars' words go here.
+    if (parola == "Long_Elimina" || parola == "Long_Duplica") {
+        SetTag("");
+        // Only a bar in use moves; a refused edit (a group at its limit) changes nothing.
+        const bool fatto = parola == "Long_Elimina" ? EliminaSelSbalzoLat(Armature, conteggi_)
+                                                    : DuplicaSelSbalzoLat(Armature, conteggi_);
+        if (fatto && PaginaArmatura.Pronta()) {
+            PaginaArmatura.RidisegnaFerri();
+            PaginaArmatura.VistaPianta();
+            PaginaArmatura.VistaSezione();
+        }
+        return;
+    }
+    // "Aggiorna Calcoli", the drawing's, the report's and the other bars' words go here.
     FinestraSbalzo::CosaFare();
 }
 

@@ -14,6 +14,7 @@
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_input.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_aggiorna_valori.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_duplica_elimina.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
@@ -68,7 +69,9 @@ struct RegoleSbalzoLat {
     }
 };
 
-class SbalzoLat final : public FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>, public ConAggiornaValori {
+class SbalzoLat final : public FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>,
+                        public ConAggiornaValori,
+                        public ConSalvaConfigFerri {
 public:
     explicit SbalzoLat(platform::MdiForm& principale);
 
@@ -142,6 +145,19 @@ public:
     // shows the page of the run that stands. The other words go to the cantilevers' window.
     void CosaFare() override;
 
+    // The reinforcement toolbar (window/sbalzo_lat_barra_armature.cpp): a click with the
+    // selection as it stands, then the marks on the selected item.
+    void BarraArmature_ButtonClick(int indice);
+    // The project's ".arm" file: the body the main window's save writes after its two lines;
+    // the save of button 2 (the project's own unsaved changes stay unsaved); the load of button
+    // 1 (the checks and the bill of the earlier bars dropped until "Aggiorna Calcoli").
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    bool SalvaArmatura();
+    void CaricaArmatura();
+    std::string FileArmatura() const;
+    // The counts of the groups the tables hold (joist top, bottom, strip).
+    const ConteggiFerriSbalzoLat& Conteggi() const { return conteggi_; }
+
 private:
     friend class FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>;
     // The shared load, then the report box's text in Verdana 10.
@@ -159,7 +175,12 @@ private:
     // The run's bars laid out into the shared tables, with the pictures' text measured at 8.25.
     void disponi_armature();
 
+    void crea_barra_armature();
+    // The squares on the selected bar's vertices or block's corners, on the picture it lies on.
+    void SegnaSelezione();
+
     RisultatiSbalzoLat risultati_;
+    ConteggiFerriSbalzoLat conteggi_;
     TelaioArmatureSbalzoLat telaio_;
     RiverificaSbalzoLat riverifica_;
     ComputoSbalzoLat computo_;

@@ -101,6 +101,7 @@ void SbalzoLat::disponi_armature() {
     m.LarghezzaVScroll = VScroll6.width_twips() / 15;
     std::string pieno;
     telaio_ = PredisposizioneFerriSbalzoLat(Armature, risultati_, g, m, &pieno);
+    conteggi_ = ConteggiFerriSbalzoLatDa(Armature);
     if (!pieno.empty()) platform::MsgBox(pieno, platform::vbExclamation, Caption());
 }
 
