@@ -2,19 +2,23 @@
 // the window and shown, the plan with only the picked item thick (each joist bar, the block, each
 // main bar in every spacing) for a solid and a lightened cantilever, the main bars where the
 // layout put them after the window was resized, the pointer over the plan rounded to the snap
-// step, a loaded block of spacing 0, and the three pictures saved only when asked.
+// step, a loaded block of spacing 0, the three pictures saved only when asked, and the toolbar:
+// duplicate and delete to the limits, the ".arm" saved and loaded into another layout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include "common/bars/file_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
+#include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "platform/ui/constants.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/modules/lateral_cantilever/sbalzo_lat_prova.h"
 
@@ -188,6 +192,77 @@ TEST_F(PaginaSbalzoLat, BloccoConPassoZeroEImmagini) {
     EXPECT_EQ(messaggi().size(), n);
     c.CartellaImmagini = (lavori() / "manca").string();
     EXPECT_NE(w().PaginaArmatura.ScriviImmagini(c).find("Impossibile salvare"), std::string::npos);
+}
+
+// The toolbar as the user clicks it after picking a bar: the strip's bar duplicated (refused at
+// three), deleted to two (refused then), the bars saved with the project's changes kept unsaved, a
+// new run laying out three strip bars again, the saved file loaded: two strip bars counted, the
+// earlier re-check dropped until button 28, which checks the loaded bars. A file of the corner
+// window is refused with its message.
+TEST_F(PaginaSbalzoLat, BarraDegliStrumentiEFileArmatura) {
+    apri();
+    esegui(1);
+    ASSERT_EQ(w().BarraArmature.ButtonCount(), 28);
+    const auto premi = [&](int b) { w().BarraArmature_ButtonClick(b); };
+    const auto scegli_ferro = [&](int i) {
+        Armature.TipoSelezione = "Long";
+        Armature.FerroSel = i;
+    };
+    const int nb = w().Conteggi().NumFerriSupTrave + w().Conteggi().NumFerriInfTrave;
+    ASSERT_EQ(Armature.NumFerri, nb + 3);
+    scegli_ferro(nb + 1);
+    premi(26);
+    EXPECT_EQ(Armature.NumFerri, nb + 3);
+    EXPECT_EQ(Armature.FerroSel, nb + 1);
+    premi(21);
+    EXPECT_EQ(Armature.NumFerri, nb + 2);
+    EXPECT_EQ(Armature.FerroSel, 0);
+    EXPECT_EQ(w().Conteggi().NumFerriTravetto, 2);
+    // Right after the deletion nothing is in use: a second click changes nothing.
+    premi(21);
+    EXPECT_EQ(Armature.NumFerri, nb + 2);
+    scegli_ferro(nb + 1);
+    premi(21);
+    EXPECT_EQ(Armature.NumFerri, nb + 2);
+    // The plan shows two main bars in each spacing.
+    int principali = 0;
+    for (const auto& t : w().PaginaArmatura.Pianta().segmenti) principali += t.parte == PartePiantaLat::Principali;
+    EXPECT_EQ(principali, 2 * w().PaginaArmatura.Pianta().Spaziature);
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    const std::string ferri_due = w().Riverifica().Risultati.FerriSbalzo;
+    ASSERT_EQ(ferri_due.substr(0, 1), "2");
+    Modulo.DatiModificati = true;
+    const std::size_t n = messaggi().size();
+    premi(2);
+    EXPECT_EQ(messaggi().size(), n);
+    EXPECT_TRUE(Modulo.DatiModificati);
+    EXPECT_TRUE(std::filesystem::exists(rt::map_path(w().FileArmatura())));
+    EXPECT_TRUE(w().BarraArmature.Buttons(1).Enabled());
+    // A new run: three strip bars again, and a re-check on them.
+    esegui(1);
+    ASSERT_EQ(Armature.NumFerri, nb + 3);
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    premi(1);
+    EXPECT_EQ(messaggi().size(), n);
+    EXPECT_EQ(Armature.NumFerri, nb + 2);
+    EXPECT_EQ(w().Conteggi().NumFerriTravetto, 2);
+    EXPECT_FALSE(w().Riverifica().Risultati.Riuscito);
+    EXPECT_EQ(w().RTBox.Text(), "");
+    premi(28);
+    EXPECT_TRUE(w().Riverifica().Risultati.Riuscito) << messaggi().back();
+    EXPECT_EQ(w().Riverifica().Risultati.FerriSbalzo, ferri_due);
+    // The file of another window: refused, the tables as they were.
+    {
+        std::vector<std::string> r = righe(rt::map_path(w().FileArmatura()));
+        r[1] = "SbalzoAng";
+        scrivi_file(rt::map_path(w().FileArmatura()), r);
+    }
+    const double x = Armature.Ferri.XVertice(1, 1);
+    premi(1);
+    EXPECT_EQ(messaggi().back(), std::string(kArmaturaNonTrovata));
+    EXPECT_EQ(Armature.NumFerri, nb + 2);
+    EXPECT_DOUBLE_EQ(Armature.Ferri.XVertice(1, 1), x);
+    Modulo.DatiModificati = false;
 }
 
 }  // namespace

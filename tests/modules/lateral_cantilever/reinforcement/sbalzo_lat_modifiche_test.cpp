@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_aggiorna_valori.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_barra.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_duplica_elimina.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "runtime/text.h"
@@ -188,6 +189,35 @@ TEST(ModificheSbalzoLat, LunghezzeEdEtichette) {
     AggiornaValoriSbalzoLat(a, "mol_sin", 1);
     EXPECT_NEAR(f.LunghezzaFerro(1), std::hypot(f.XVertice(1, 2) - f.XVertice(1, 1), f.YVertice(1, 2) - f.YVertice(1, 1)),
                 1e-9);
+}
+
+// The toolbar's buttons by selection: 10 centres any bar on its support, 21 and 26 go to the
+// dispatcher whatever is selected, a block's words only with a block, the buttons of no action.
+TEST(BarraSbalzoLat, PulsantiPerSelezione) {
+    using A = AzioneBarraSbalzoLat;
+    struct Caso {
+        int pulsante;
+        const char* tipo;
+        A azione;
+        const char* parola;
+    };
+    const Caso casi[] = {
+        {1, "", A::Carica, ""},          {2, "Long", A::Salva, ""},
+        {10, "Long", A::Parola, "Long_CentraAppog"},    {10, "Staf", A::Nessuna, ""},
+        {8, "Staf", A::Parola, "Staf_AllineaCopriFe"},  {8, "Long", A::Nessuna, ""},
+        {9, "Staf", A::Parola, "Staf_AllineaFiloPil"},  {15, "Long", A::Parola, "Long_AumentaFi"},
+        {15, "Staf", A::Parola, "Staf_AumentaFi"},      {16, "Long", A::Parola, "Long_DiminuisceFi"},
+        {16, "", A::Nessuna, ""},                       {18, "Staf", A::Parola, "Staf_AumentaPasso"},
+        {19, "Staf", A::Parola, "Staf_DiminuiscePasso"}, {19, "Long", A::Nessuna, ""},
+        {21, "", A::Parola, "Long_Elimina"},            {26, "Staf", A::Parola, "Long_Duplica"},
+        {28, "", A::AggiornaCalcoli, ""},               {3, "Long", A::Nessuna, ""},
+        {12, "Long", A::Nessuna, ""},                   {24, "Long", A::Nessuna, ""},
+    };
+    for (const Caso& c : casi) {
+        const EffettoPulsanteSbalzoLat e = EffettoPulsanteBarraSbalzoLat(c.pulsante, c.tipo);
+        EXPECT_EQ(e.azione, c.azione) << c.pulsante << " " << c.tipo;
+        EXPECT_EQ(e.parola, c.parola) << c.pulsante << " " << c.tipo;
+    }
 }
 
 }  // namespace
