@@ -18,6 +18,7 @@ SbalzoLat::SbalzoLat(platform::MdiForm& principale) : FinestraSbalzo(principale,
     DatiIniziali();
     crea_barra_armature();
     PaginaArmatura.Collega();
+    collega_editori();
     chkSnap.Click = [this] { chkSnap_Click(); };
     txt_snap.KeyPress = [this](int& k) { txt_snap_KeyPress(k); };
     // The page follows the window: laid out again on the client area it has now.

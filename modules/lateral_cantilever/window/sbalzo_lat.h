@@ -6,6 +6,7 @@
 // live in a plain DatiSbalzoLat record: every edit writes into it at once, so the record is
 // always the input in force. What it does as the corner window does is common/finestra_sbalzo.h.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "common/finestra_sbalzo.h"
@@ -15,6 +16,7 @@
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_aggiorna_valori.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_duplica_elimina.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_editor.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
@@ -158,6 +160,15 @@ public:
     // The counts of the groups the tables hold (joist top, bottom, strip).
     const ConteggiFerriSbalzoLat& Conteggi() const { return conteggi_; }
 
+    // The two bar editors (window/sbalzo_lat_editor_mouse.cpp): `travetto` the joist picture
+    // PicArm6, else the cantilever picture PicArm5; events in the picture's units.
+    EditorMouse* editor(bool travetto);
+    void PicArm_MouseMove(bool travetto, int Button, float X, float Y);
+    void PicArm_MouseDown(bool travetto, int Button);
+    void PicArm_MouseUp(bool travetto, int Button);
+    void PicArm_DblClick(bool travetto);
+    void PicArm_KeyDown(bool travetto, int& KeyCode);
+
 private:
     friend class FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>;
     // The shared load, then the report box's text in Verdana 10.
@@ -176,11 +187,17 @@ private:
     void disponi_armature();
 
     void crea_barra_armature();
+    void avvia_editori();
+    void collega_editori();
+    // The toolbar's buttons for the item picked.
+    void abilita_pulsanti_selezione();
     // The squares on the selected bar's vertices or block's corners, on the picture it lies on.
     void SegnaSelezione();
 
     RisultatiSbalzoLat risultati_;
     ConteggiFerriSbalzoLat conteggi_;
+    EditorSbalzoLat editor5_, editor6_;
+    std::unique_ptr<EditorMouse> mouse5_, mouse6_;
     TelaioArmatureSbalzoLat telaio_;
     RiverificaSbalzoLat riverifica_;
     ComputoSbalzoLat computo_;

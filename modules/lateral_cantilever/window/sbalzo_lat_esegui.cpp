@@ -68,6 +68,7 @@ void SbalzoLat::Esegui() {
     Metodo.InserisciArmature = true;
     disponi_armature();
     Calcolo.Eseguito();
+    avvia_editori();
     PaginaArmatura.DopoCalcolo(dati_, OpzioniModulo.Lateriz, OpzioniModulo.Cordolo, risultati_, telaio_);
     comandi_pagina_armatura();
 }

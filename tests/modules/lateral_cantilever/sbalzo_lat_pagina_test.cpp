@@ -6,6 +6,7 @@
 // duplicate and delete to the limits, the ".arm" saved and loaded into another layout.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -263,6 +264,85 @@ TEST_F(PaginaSbalzoLat, BarraDegliStrumentiEFileArmatura) {
     EXPECT_EQ(Armature.NumFerri, nb + 2);
     EXPECT_DOUBLE_EQ(Armature.Ferri.XVertice(1, 1), x);
     Modulo.DatiModificati = false;
+}
+
+// The two editors as the user drags: the "pie_inf" bar picked on the cantilever picture and
+// dragged 10 to the right (every vertex and label with it, its length as it was, the plan's thick
+// line that bar), then, in vertex mode (a double click on its fifth vertex), its last vertex
+// pulled 5 on (the developed length the test's own sum of segments and legs); the same place on
+// the joist picture picks none of the strip's bars; Delete with nothing in use changes nothing.
+TEST_F(PaginaSbalzoLat, TrascinamentiSuiDueEditori) {
+    apri();
+    esegui(1);
+    FerriLongTab& f = Armature.Ferri;
+    const int r = Armature.NumFerri;
+    ASSERT_EQ(rt::trim(f.TipoFerro(r).str()), "pie_inf");
+    const auto vertici = [&] {
+        std::vector<std::pair<double, double>> v;
+        for (int k = 1; k <= f.NumVertici(r); ++k) v.push_back({f.XVertice(r, k), f.YVertice(r, k)});
+        return v;
+    };
+    const auto prima = vertici();
+    const double xe = f.XEtichettaFi(r), lunghezza = f.LunghezzaFerro(r);
+    platform::PictureBox& p5 = w().PicArm5;
+    const auto muovi = [&](platform::PictureBox& p, double x, double y, bool sinistro) {
+        p.MouseMove(sinistro ? platform::vbLeftButton : 0, 0, static_cast<float>(x), static_cast<float>(-y));
+    };
+    const auto [x3, y3] = prima[4];  // the free end's lower corner, away from the labels
+    muovi(p5, x3, y3, false);
+    p5.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x3), static_cast<float>(-y3));
+    ASSERT_EQ(Armature.TipoSelezione, "Long");
+    ASSERT_EQ(Armature.FerroSel, r);
+    muovi(p5, x3 + 4, y3, true);
+    muovi(p5, x3 + 10, y3, true);
+    p5.MouseUp(platform::vbLeftButton, 0, static_cast<float>(x3 + 10), static_cast<float>(-y3));
+    p5.Click();
+    const auto dopo = vertici();
+    for (std::size_t k = 0; k < prima.size(); ++k) {
+        EXPECT_NEAR(dopo[k].first, prima[k].first + 10, 1e-3) << k + 1;
+        EXPECT_NEAR(dopo[k].second, prima[k].second, 1e-3) << k + 1;
+    }
+    EXPECT_NEAR(f.XEtichettaFi(r), xe + 10, 1e-3);
+    EXPECT_NEAR(f.LunghezzaFerro(r), lunghezza, 1e-6);
+    bool spesso = false;
+    for (const auto& s : w().PaginaArmatura.Pianta().segmenti)
+        if (s.spesso) {
+            spesso = true;
+            EXPECT_EQ(s.indice, r);
+        }
+    EXPECT_TRUE(spesso);
+    EXPECT_TRUE(w().BarraArmature.Buttons(26).Enabled());
+    // Vertex mode: the fifth vertex fixed, the last one pulled 5 further along X.
+    muovi(p5, dopo[4].first, dopo[4].second, false);
+    p5.DblClick();
+    EXPECT_EQ(w().editor(false)->VerticeFisso, 5);
+    const auto [x6, y6] = dopo[5];
+    muovi(p5, x6, y6, false);
+    p5.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x6), static_cast<float>(-y6));
+    muovi(p5, x6 + 2, y6, true);
+    muovi(p5, x6 + 5, y6, true);
+    p5.MouseUp(platform::vbLeftButton, 0, static_cast<float>(x6 + 5), static_cast<float>(-y6));
+    EXPECT_NEAR(f.XVertice(r, 6), x6 + 5, 1e-3);
+    EXPECT_NEAR(f.XVertice(r, 5), dopo[4].first, 1e-3);
+    EXPECT_NEAR(f.XVertice(r, 1), dopo[0].first, 1e-3);
+    double tratti = 0;
+    for (int k = 1; k < f.NumVertici(r); ++k)
+        tratti += std::hypot(f.XVertice(r, k + 1) - f.XVertice(r, k), f.YVertice(r, k + 1) - f.YVertice(r, k));
+    EXPECT_NEAR(f.LunghezzaFerro(r), tratti, 1e-9);
+    // The joist picture picks no strip bar.
+    platform::PictureBox& p6 = w().PicArm6;
+    muovi(p6, f.XVertice(r, 2), f.YVertice(r, 2), false);
+    p6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(f.XVertice(r, 2)), static_cast<float>(-f.YVertice(r, 2)));
+    p6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(f.XVertice(r, 2)), static_cast<float>(-f.YVertice(r, 2)));
+    EXPECT_FALSE(Armature.TipoSelezione == "Long" && Armature.FerroSel > w().Conteggi().NumFerriSupTrave +
+                                                                           w().Conteggi().NumFerriInfTrave);
+    // Delete with nothing in use.
+    Armature.TipoSelezione = "Long";
+    Armature.FerroSel = 0;
+    const int n = Armature.NumFerri;
+    int canc = kTastoCanc;
+    p5.KeyDown(canc, 0);
+    EXPECT_EQ(Armature.NumFerri, n);
 }
 
 }  // namespace
