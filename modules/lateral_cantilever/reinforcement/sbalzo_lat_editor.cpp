@@ -22,6 +22,29 @@ bool DiQuestoEditore(const StatoArmature& a, const ConteggiFerriSbalzoLat& n, bo
     return a.FerroSel >= r.primo && a.FerroSel <= r.ultimo;
 }
 
+std::vector<VocePopupSbalzoLat> PopupFerroSbalzoLat(std::string_view tipo) {
+    std::vector<VocePopupSbalzoLat> v = {{"PU_Long_AllineaRampa", false}, {"PU_Long_CentraAppog", false}};
+    if (tipo == "pie_inf") v.push_back({"PU_Long_AllineaAssiPil", true, "Allinea a sinistra..."});
+    if (tipo == "inf_sup") {
+        v.push_back({"PU_Long_AllineaAssiPil", false});
+        v.push_back({"PU_Long_CentraAppog", true, "Centra in asse..."});
+    }
+    for (const char* nome :
+         {"PU_Long_AumentaNum", "PU_Long_DiminuisceNum", "PU_Long_Modifica", "PU_Long_separa3", "PU_Long_separa4"})
+        v.push_back({nome, false});
+    v.push_back({"PU_Long_Copia", true});
+    return v;
+}
+
+std::vector<VocePopupSbalzoLat> DopoPopupFerroSbalzoLat() {
+    std::vector<VocePopupSbalzoLat> v;
+    for (const char* nome :
+         {"PU_Long_AumentaNum", "PU_Long_DiminuisceNum", "PU_Long_Modifica", "PU_Long_separa3", "PU_Long_separa4"})
+        v.push_back({nome, true});
+    v.push_back({"PU_Long_Copia", false});
+    return v;
+}
+
 ContestoEditorMouse ContestoEditorSbalzoLat(StatoArmature& a, EditorSbalzoLat& e, ConteggiFerriSbalzoLat& n) {
     ContestoEditorMouse c;
     c.XCursore = &e.XCursore;

@@ -3,6 +3,7 @@
 // (common/bars/editor_mouse.h) over the window's tables: the joist picture (PicArm6) edits the
 // counterweight joist's bars and its stirrup block, the cantilever picture (PicArm5) the strip's
 // bars. No bar is dropped from a palette here.
+#include <string_view>
 #include <vector>
 
 #include "common/bars/editor_mouse.h"
@@ -27,6 +28,21 @@ struct RigheEditorSbalzoLat {
 RigheEditorSbalzoLat RigheEditorSbalzoLatDa(const StatoArmature& a, const ConteggiFerriSbalzoLat& n, bool travetto);
 // Whether the selection is one of that editor's rows (or nothing at all).
 bool DiQuestoEditore(const StatoArmature& a, const ConteggiFerriSbalzoLat& n, bool travetto);
+
+// An item of the main window's bar menu as the editors set it before it pops up (a caption only
+// where it changes).
+struct VocePopupSbalzoLat {
+    const char* nome;
+    bool visibile;
+    const char* caption = nullptr;
+};
+// Before: the alignment to the slope and the centring hidden; a "pie_inf" bar offers "Allinea a
+// sinistra..." (the alignment to the free end), an "inf_sup" bar "Centra in asse..." (the
+// centring on the edge beam), another kind keeps the alignment item as it is; the count and
+// properties items and their separators hidden, the duplication shown. After: those shown again
+// and the duplication hidden.
+std::vector<VocePopupSbalzoLat> PopupFerroSbalzoLat(std::string_view tipo);
+std::vector<VocePopupSbalzoLat> DopoPopupFerroSbalzoLat();
 
 // The machine's side of the window: the pointer in e, the label values brought up to date
 // (AggiornaValoriSbalzoLat), the deletion within the groups' limits with the counts n. The

@@ -191,6 +191,8 @@ private:
     void collega_editori();
     // The toolbar's buttons for the item picked.
     void abilita_pulsanti_selezione();
+    // The main window's bar or block menu on a right-button release, fitted to the item.
+    void menu_selezione();
     // The squares on the selected bar's vertices or block's corners, on the picture it lies on.
     void SegnaSelezione();
 

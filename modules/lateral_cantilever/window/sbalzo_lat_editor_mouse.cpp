@@ -8,6 +8,7 @@
 
 #include "common/bars/barra_armature.h"
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/menu_ferri.h"
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
@@ -16,6 +17,7 @@
 #include "common/stato_vista.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "platform/ui/constants.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -96,6 +98,26 @@ void SbalzoLat::PicArm_MouseUp(bool travetto, int Button) {
         PaginaArmatura.VistaPianta();
         SegnaSelezione();
     }
+    if (Button == platform::vbRightButton) menu_selezione();
+}
+
+void SbalzoLat::menu_selezione() {
+    const std::string_view cosa = SelezioneInUso(Armature);
+    if (cosa == "Staf") {
+        if (platform::Menu* menu = VocePopupPrincipale("PopUp_Staffe")) PopupMenu(*menu);
+        return;
+    }
+    if (cosa != "Long") return;
+    const auto applica = [](const std::vector<VocePopupSbalzoLat>& voci) {
+        for (const VocePopupSbalzoLat& v : voci)
+            if (platform::Menu* m = VocePopupPrincipale(v.nome)) {
+                m->SetVisible(v.visibile);
+                if (v.caption) m->SetCaption(v.caption);
+            }
+    };
+    applica(PopupFerroSbalzoLat(rt::trim(Armature.Ferri.TipoFerro(Armature.FerroSel).str())));
+    if (platform::Menu* menu = VocePopupPrincipale("PopUp_Long")) PopupMenu(*menu);
+    applica(DopoPopupFerroSbalzoLat());
 }
 
 void SbalzoLat::PicArm_DblClick(bool travetto) {

@@ -17,6 +17,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "platform/ui/constants.h"
+#include "platform/ui/menu.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
@@ -329,6 +330,36 @@ TEST_F(PaginaSbalzoLat, TrascinamentiSuiDueEditori) {
     for (int k = 1; k < f.NumVertici(r); ++k)
         tratti += std::hypot(f.XVertice(r, k + 1) - f.XVertice(r, k), f.YVertice(r, k + 1) - f.YVertice(r, k));
     EXPECT_NEAR(f.LunghezzaFerro(r), tratti, 1e-9);
+    // The menu of a right-button release fits the bar: "pie_inf" aligns to the free end,
+    // "inf_sup" centres on the edge beam.
+    for (const int riga : {r, r - 1}) {
+        // On the bar's run along the cantilever (4-5 of the "pie_inf", 1-2 of an "inf_sup"),
+        // away from its labels.
+        const int k = riga == r ? 4 : 1;
+        const double xm = f.XVertice(riga, k) + 0.6 * (f.XVertice(riga, k + 1) - f.XVertice(riga, k));
+        const double ym = f.YVertice(riga, k) + 0.6 * (f.YVertice(riga, k + 1) - f.YVertice(riga, k));
+        muovi(p5, xm, ym, false);
+        p5.MouseDown(platform::vbRightButton, 0, static_cast<float>(xm), static_cast<float>(-ym));
+        ASSERT_EQ(Armature.FerroSel, riga);
+        ASSERT_EQ(Armature.TipoSelezione, "Long") << riga;
+        const std::size_t menu = ui.popups().size();
+        ui.dismiss_popup();
+        p5.MouseUp(platform::vbRightButton, 0, static_cast<float>(xm), static_cast<float>(-ym));
+        ASSERT_EQ(ui.popups().size(), menu + 1);
+        EXPECT_EQ(ui.popups().back(), "PopUp_Long");
+        const auto voce = [&](const char* n) -> platform::Menu& { return dunor().control<platform::Menu>(n); };
+        if (riga == r) {
+            EXPECT_EQ(voce("PU_Long_AllineaAssiPil").Caption(), "Allinea a sinistra...");
+            EXPECT_TRUE(voce("PU_Long_AllineaAssiPil").Visible());
+            EXPECT_FALSE(voce("PU_Long_CentraAppog").Visible());
+        } else {
+            EXPECT_EQ(voce("PU_Long_CentraAppog").Caption(), "Centra in asse...");
+            EXPECT_TRUE(voce("PU_Long_CentraAppog").Visible());
+            EXPECT_FALSE(voce("PU_Long_AllineaAssiPil").Visible());
+        }
+        EXPECT_FALSE(voce("PU_Long_Copia").Visible());  // shown only while the menu is up
+        EXPECT_TRUE(voce("PU_Long_Modifica").Visible());
+    }
     // The joist picture picks no strip bar.
     platform::PictureBox& p6 = w().PicArm6;
     muovi(p6, f.XVertice(r, 2), f.YVertice(r, 2), false);
