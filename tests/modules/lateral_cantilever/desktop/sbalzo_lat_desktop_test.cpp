@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "platform/qt/qt_views.h"
@@ -185,6 +187,34 @@ TEST(DesktopSbalzoLat, PaginaArmaturaDopoIlCalcolo) {
         fotografa_widget(qt_widget(s.PicArm1), "sbalzo-lat-armatura-pianta.png");
         fotografa_widget(qt_widget(s.PicArm5), "sbalzo-lat-armatura-sbalzo.png");
         fotografa_widget(qt_widget(s.PicArm6), "sbalzo-lat-armatura-travetti.png");
+        // The "pie_inf" bar dragged through the real picture, 20 units to the right, snap off: on
+        // the press it is picked, the plan shows it thick, the release leaves it there.
+        {
+            auto& f = dunor::Armature.Ferri;
+            const int r = dunor::Armature.NumFerri;
+            const double x0 = f.XVertice(r, 5), y0 = f.YVertice(r, 5), xr = f.XVertice(r, 1);
+            QWidget* q5 = qt_widget(s.PicArm5);
+            const auto pixel = [&](double x, double y) {
+                const PointD p = s.PicArm5.to_pixels(x, -y);
+                return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+            };
+            testing::move(q5, pixel(x0, y0), Qt::NoButton);
+            testing::press(q5, pixel(x0, y0));
+            pump(50);
+            EXPECT_EQ(dunor::Armature.FerroSel, r);
+            for (int k = 1; k <= 4; ++k) {
+                testing::move(q5, pixel(x0 + 5 * k, y0), Qt::LeftButton);
+                pump(20);
+            }
+            fotografa_widget(q5, "sbalzo-lat-armatura-trascina.png");
+            testing::release(q5, pixel(x0 + 20, y0));
+            pump(100);
+            EXPECT_NEAR(f.XVertice(r, 1), xr + 20, 2 * s.PaginaArmatura.ScaleFerri().ScalaPicArm5);
+            bool spesso = false;
+            for (const auto& t : s.PaginaArmatura.Pianta().segmenti) spesso = spesso || (t.spesso && t.indice == r);
+            EXPECT_TRUE(spesso);
+            fotografa(finestra, "sbalzo-lat-armatura-dopo.png");
+        }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
