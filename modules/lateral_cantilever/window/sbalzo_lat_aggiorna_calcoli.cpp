@@ -2,6 +2,7 @@
 // the result commands, and the bill per metre of cantilever in the report box.
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
+#include "common/drawing/contesto_viste.h"
 #include "common/materials/stato_materiali.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
@@ -30,6 +31,9 @@ bool SbalzoLat::AggiornaCalcoli() {
     NumTabella = 0;
     RTBox.SetText("");
     CreaRTF_tabelleSbalzoLat(RTBox, computo_, NumTabella);
+    // The page's pictures for the report, written here only: a redraw writes no file.
+    const std::string immagini = PaginaArmatura.ScriviImmagini(ContestoVisteCorrente());
+    if (!immagini.empty()) platform::MsgBox(immagini, platform::vbExclamation, Caption());
     return true;
 }
 
