@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QTabBar>
 
@@ -133,6 +134,67 @@ TEST(DesktopSbalzoAng, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
         EXPECT_EQ(s.TXT_Dati[dunor::kSaRck].Text(), rck);
         fotografa(finestra, "sbalzo-ang-dati-elastici-sl.png");
         for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The reinforcement page after a run, the main window then sized to two sizes: every picture and
+// scroll bar shown, none overlapping another, each inside the part of the window the desktop
+// shows (the main window's left panel in place): the page is laid out again for each size. The
+// page pictured at each size.
+TEST(DesktopSbalzoAng, PaginaArmaturaDopoIlCalcolo) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        std::vector<std::string> messaggi;
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        QWidget* finestra = qt_window(main);
+        dunor::SbalzoAng* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        s.Esegui();
+        pump(300);
+        ASSERT_TRUE(s.Risultati().Riuscito);
+        auto* mdi = finestra->findChild<QMdiArea*>();
+        ASSERT_NE(mdi, nullptr);
+        const auto controlla = [&](int W) {
+            std::vector<QWidget*> w;
+            for (PictureBox* p : {&s.PicArm1, &s.PicArm2, &s.PicArm3, &s.PicArm4, &s.PicArm5, &s.PicArm6})
+                w.push_back(qt_widget(*p));
+            QWidget* area = w[0]->parentWidget();
+            const QRect visibile = mdi->viewport()->rect();
+            const auto sul_desktop = [&](QWidget* x) { return QRect(x->mapTo(mdi->viewport(), QPoint(0, 0)), x->size()); };
+            EXPECT_TRUE(qt_widget(main.control<PictureBox>("Picture2"))->isVisible());
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                const QRect r = sul_desktop(w[i]);
+                EXPECT_TRUE(w[i]->isVisible()) << i;
+                EXPECT_TRUE(area->rect().contains(w[i]->geometry())) << W << " " << i;
+                EXPECT_TRUE(visibile.contains(r)) << W << " " << i << ": " << r.right() << ", " << r.bottom() << " in "
+                                                  << visibile.right() << ", " << visibile.bottom();
+                for (std::size_t j = i + 1; j < w.size(); ++j)
+                    EXPECT_FALSE(w[i]->geometry().intersects(w[j]->geometry())) << W << " " << i << " " << j;
+            }
+            // The bar views fill the window across, less the separators' gaps.
+            EXPECT_GE(sul_desktop(w[5]).right(), visibile.right() - 2) << W;
+            for (VScrollBar* v : {&s.VScroll5, &s.VScroll6}) {
+                QWidget* b = qt_widget(*v);
+                EXPECT_TRUE(b->isVisible());
+                EXPECT_TRUE(visibile.contains(sul_desktop(b))) << W;
+            }
+        };
+        // As the run left it, then at each size.
+        controlla(0);
+        for (const auto [W, H] : {std::pair{1024, 768}, {1600, 1000}}) {
+            finestra->resize(W, H);
+            pump(400);
+            controlla(W);
+            fotografa(finestra, "sbalzo-ang-pagina-armatura-" + std::to_string(W) + ".png");
+        }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
