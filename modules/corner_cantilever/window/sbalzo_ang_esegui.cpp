@@ -117,6 +117,7 @@ void SbalzoAng::Esegui() {
     if (!pieno.empty()) platform::MsgBox(pieno, platform::vbExclamation, Caption());
     Calcolo.Eseguito();
     PaginaArmatura.DopoCalcolo(dati_, opzioni_del_programma().Lateriz, OpzioniModulo.Cordolo, risultati_, telaio_);
+    avvia_editori();
 
     // The reinforcement command, its button down and the other views closed; the report and the
     // drawings wait for the re-check.
