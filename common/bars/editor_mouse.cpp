@@ -162,9 +162,9 @@ void EditorMouse::Seleziona() {
     if (!ferro_prima && !blocco_prima) return;
     const bool stesso = ferro_prima ? SceltaFerro(a_.TipoSelezione) && a_.FerroSel == ferro
                                     : SceltaBlocco(a_.TipoSelezione) && a_.StaffaSel == staffa;
-    // The item itself selected (not one of its labels): a press on one of its vertices is on the
-    // item, though the box of its own label covers that vertex too.
-    const bool elemento_prima = tipo == "Long" || tipo == "Staf";
+    // In vertex mode, the item itself selected (not one of its labels): a press on one of its
+    // vertices grabs that vertex, though the box of its own label covers it too.
+    const bool elemento_prima = (tipo == "Long" || tipo == "Staf") && VerticeFisso > 0;
     if (stesso && (!elemento_prima || a_.TipoSelezione == tipo)) return;
     const std::string tipo_dopo = a_.TipoSelezione;
     const int ferro_dopo = a_.FerroSel, staffa_dopo = a_.StaffaSel;

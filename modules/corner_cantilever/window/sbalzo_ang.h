@@ -19,6 +19,7 @@
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_duplica_elimina.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_editor.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_leggi_ferro.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_predisposizione.h"
 #include "modules/corner_cantilever/window/sbalzo_ang_pagina_armatura.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -184,6 +185,8 @@ private:
     void mostra_interruttori_propri(const DatiSbalzoAng&) {}
     // The text metrics the layout takes: "Pos.0" and a text's width in "Arial" 8.25.
     void misure_testo(TelaioArmatureSbalzoAng& t);
+    // What the bar layout reads of the input and the options.
+    DatiArmatureSbalzoAng dati_armature() const;
 
     RisultatiSbalzoAng risultati_;
     TelaioArmatureSbalzoAng telaio_;

@@ -9,7 +9,6 @@
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/file_progetto.h"
-#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_pianta.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_aggiorna_valori.h"
@@ -63,12 +62,7 @@ GruppoModificato SbalzoAng::EliminaSel() {
 
 void SbalzoAng::RiconfiguraFerri(GruppoModificato g) {
     if (g == GruppoModificato::Nessuno || !Calcolo.CalcoloEseguito()) return;
-    DatiArmatureSbalzoAng d;
-    d.BaseTraveBordo = dati_.BaseTraveBordo;
-    d.AltezzaSolaio = dati_.AltezzaSolaio;
-    d.Copriferro = dati_.Copriferro;
-    if (OpzioniModulo.AncorL > 0) d.AncorL = OpzioniModulo.AncorL;
-    if (OpzioniModulo.AncStaf > 0) d.AncStaf = OpzioniModulo.AncStaf;
+    const DatiArmatureSbalzoAng d = dati_armature();
     const ConteggiFerriSbalzoAng c = ContaFerriSbalzoAng(Armature);
     const IngressoVentaglio v = IngressoVentaglioSbalzoAng(dati_, PaginaArmatura.IngressoPianta().Lat, risultati_,
                                                            NumFerriVentaglioSbalzoAng(Armature));

@@ -41,6 +41,18 @@ void mostra(const char* nome, bool visibile) {
     if (platform::Menu* m = VocePopupPrincipale(nome)) m->SetVisible(visibile);
 }
 
+// Every item of popup `nome` back to the caption and visibility the main window made it with.
+void RipristinaPopup(std::string_view nome) {
+    for (const MenuPopup& m : MenuPopupFerri()) {
+        if (nome != m.nome) continue;
+        for (const VocePopup& v : m.voci)
+            if (platform::Menu* voce = VocePopupPrincipale(v.nome)) {
+                voce->SetCaption(v.caption);
+                voce->SetVisible(v.visibile);
+            }
+    }
+}
+
 }  // namespace
 
 void SbalzoAng::avvia_editori() {
@@ -212,41 +224,37 @@ void SbalzoAng::PicArm5_KeyDown(int& KeyCode, int) {
 void SbalzoAng::popup_selezione(bool trave) {
     if (!Modulo.FinestraPrincipale) return;
     const auto& a = Armature;
+    const auto didascalia = [](const char* nome, const char* testo) {
+        if (platform::Menu* m = VocePopupPrincipale(nome)) m->SetCaption(testo);
+    };
     if (a.TipoSelezione == "Long" && a.FerroSel >= 1 && a.FerroSel <= a.NumFerri) {
         platform::Menu* menu = VocePopupPrincipale("PopUp_Long");
         if (!menu) return;
-        // Every item this menu shows is set here, and put back after it.
+        // Every item this menu shows is set here; after it the menu is as the main window made it.
         NascondiPopupLong();
         mostra("PU_Long_AllineaRampa", false);
         mostra("PU_Long_CentraAppog", trave);
-        if (platform::Menu* m = VocePopupPrincipale("PU_Long_CentraAppog")) m->SetCaption("Centra in asse...");
+        didascalia("PU_Long_CentraAppog", "Centra in asse...");
         mostra("PU_Long_AllineaAssiPil", !trave);
-        if (platform::Menu* m = VocePopupPrincipale("PU_Long_AllineaAssiPil")) m->SetCaption("Allinea a sinistra...");
-        for (const char* v : {"PU_Long_AumentaFi", "PU_Long_RiduciFi", "PU_Long_Elimina", "PU_Long_Copia"}) mostra(v, true);
+        didascalia("PU_Long_AllineaAssiPil", "Allinea a sinistra...");
+        for (const char* v : {"PU_Long_separa1", "PU_Long_AumentaFi", "PU_Long_DiminuisceFi", "PU_Long_separa2",
+                              "PU_Long_Elimina", "PU_Long_Copia", "PU_Long_separa5"})
+            mostra(v, true);
         for (const char* v : {"PU_Long_AumentaNum", "PU_Long_DiminuisceNum", "PU_Long_Modifica", "PU_Long_separa3",
                               "PU_Long_separa4"})
             mostra(v, false);
         (trave ? PicArm6 : PicArm5).set_auto_redraw(false);
         PopupMenu(*menu);
-        NascondiPopupLong();
-        for (const char* v : {"PU_Long_AumentaNum", "PU_Long_DiminuisceNum", "PU_Long_Modifica", "PU_Long_separa3",
-                              "PU_Long_separa4"})
-            mostra(v, true);
-        if (platform::Menu* m = VocePopupPrincipale("PU_Long_AllineaAssiPil")) m->SetCaption("Allinea agli assi dei pilastri...");
-        if (platform::Menu* m = VocePopupPrincipale("PU_Long_CentraAppog")) m->SetCaption("Centra sull'appoggio...");
+        RipristinaPopup("PopUp_Long");
         return;
     }
     if (trave && a.TipoSelezione == "Staf" && a.StaffaSel >= 1 && a.StaffaSel <= a.NumStaffe) {
         platform::Menu* menu = VocePopupPrincipale("PopUp_Staffe");
         if (!menu) return;
-        platform::Menu* filo = VocePopupPrincipale("PU_Staf_AllineaFiloPil");
-        const std::string didascalia = filo ? filo->Caption() : std::string();
-        if (filo) filo->SetCaption("Allinea al filo delle travi...");
-        const char* nascosti[] = {"PU_Staf_Modifica", "PU_Staf_Elimina", "PU_Staf_separa4", "PU_Staf_separa5"};
-        for (const char* v : nascosti) mostra(v, false);
+        didascalia("PU_Staf_AllineaFiloPil", "Allinea al filo delle travi...");
+        for (const char* v : {"PU_Staf_Modifica", "PU_Staf_Elimina", "PU_Staf_separa4", "PU_Staf_separa5"}) mostra(v, false);
         PopupMenu(*menu);
-        for (const char* v : nascosti) mostra(v, true);
-        if (filo) filo->SetCaption(didascalia);
+        RipristinaPopup("PopUp_Staffe");
     }
 }
 

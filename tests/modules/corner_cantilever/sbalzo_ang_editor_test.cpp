@@ -220,6 +220,7 @@ TEST_F(EditorSbalzoAngTest, DuplicaEliminaFinoAiLimitiEFileArmatura) {
     auto& principale = dunor();
     EXPECT_FALSE(principale.control<platform::Menu>("PU_Long_Copia").Visible());
     EXPECT_TRUE(principale.control<platform::Menu>("PU_Long_AumentaNum").Visible());
+    EXPECT_EQ(principale.control<platform::Menu>("PU_Long_AllineaAssiPil").Caption(), "Allinea agli assi dei pilastri...");
     for (int volte = 0; volte < 10; ++volte) {
         scegli(w().PicArm5, ultima_molla());
         w().PicArm5.press_key(46);
