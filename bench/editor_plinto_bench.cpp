@@ -15,7 +15,7 @@
 #include "app/dunor.h"
 #include "bench/avvio_headless.h"
 #include "common/bars/tabelle_ferri.h"
-#include "modules/spread_footing/reinforcement/eliminazione_plinto.h"
+#include "common/plinto/reinforcement/eliminazione_plinto.h"
 #include "modules/spread_footing/window/plinto.h"
 #include "platform/ui/constants.h"
 #include "runtime/paths.h"

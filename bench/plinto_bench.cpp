@@ -11,8 +11,8 @@
 #include "common/plinto/analysis/plinto_analisi.h"
 #include "common/plinto/analysis/plinto_geometria.h"
 #include "common/plinto/analysis/plinto_pressioni.h"
-#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/aggiorna_valori_plinto.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 #include "runtime/text.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/plinto/analysis/plinto_analisi.h"
 #include "common/plinto/drawings/diagrammi_plinto.h"
 #include "common/plinto/drawings/viste_plinto.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
 #include "common/plinto/analysis/plinto_progetto.h"
-#include "modules/spread_footing/drawings/tavola_plinto.h"
+#include "common/plinto/drawings/tavola_plinto.h"
 #include "platform/draw/surface.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/paths.h"

@@ -926,4 +926,13 @@ void FrmFerriLong::cmdAnnulla_Click() {
     Hide();
 }
 
+bool MostraFrmFerriLong(const std::string& didascalia, const std::string& tipo) {
+    FrmFerriLong& dlg = frmFerriLong();
+    dlg.LabelPos.SetCaption(didascalia);
+    dlg.SetTag(tipo);
+    dlg.Show(platform::vbModal);
+    dlg.SetTag("");
+    return dlg.ChiusoConOK();
+}
+
 }  // namespace dunor

@@ -170,4 +170,8 @@ private:
 // The program's one bar dialog, made at its first use.
 FrmFerriLong& frmFerriLong();
 
+// The bar dialog shown modal over the working state of DialogoFerri, with `didascalia` over its
+// boxes and the bar's kind `tipo` in its tag while it shows; true when it was closed with "OK".
+bool MostraFrmFerriLong(const std::string& didascalia, const std::string& tipo);
+
 }  // namespace dunor

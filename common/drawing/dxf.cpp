@@ -1,5 +1,7 @@
 #include "common/drawing/dxf.h"
 
+#include <vector>
+
 #include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/stato_disegno.h"
@@ -162,10 +164,56 @@ bool NomeFileDXF() {
     return true;
 }
 
-void ApriFileDXF() {
+void IntestazioneTipiLineaDXF(DxfWriter& f) {
+    f.text(0, "SECTION");
+    f.text(2, "HEADER");
+    f.text(9, "$LTSCALE");
+    f.text(40, "0.2000");
+    f.text(0, "ENDSEC");
+    f.text(0, "SECTION");
+    f.text(2, "TABLES");
+    f.text(0, "TABLE");
+    f.text(2, "LTYPE");
+    f.text(70, "     5");
+    // Name, description, number of elements, pattern length, the dashes (+) and gaps (−).
+    struct Tipo {
+        const char* nome;
+        const char* descrizione;
+        const char* elementi;
+        const char* lunghezza;
+        std::vector<const char*> tratti;
+    };
+    const Tipo tipi[] = {
+        {"CONTINUOUS", "Solid line", "     0", "     0", {}},
+        {"ACAD_ISO03W100", "Tratto ISO Spazio __    __    __    __    __", "     2", "    30", {"    12", "   -18"}},
+        {"ACAD_ISO10W100", "Tratto ISO Punto __ . __ . __ . __ . __ . __ .", "     4", "    18",
+         {"    12", "    -3", "     0", "    -3"}},
+        {"ACAD_ISO11W100", "Due tratti ISO Punto __ __ . __ __ . __ __ . __", "     6", "    33",
+         {"    12", "    -3", "    12", "    -3", "     0", "    -3"}},
+        {"ACAD_ISO12W100", "Tratto ISO Due punti __ . . __ . . __ . . __ .", "     6", "    21",
+         {"    12", "    -3", "     0", "    -3", "     0", "    -3"}},
+    };
+    for (const Tipo& t : tipi) {
+        f.text(0, "LTYPE");
+        f.text(2, t.nome);
+        f.text(70, "     0");
+        f.text(3, t.descrizione);
+        f.text(72, "    65");
+        f.text(73, t.elementi);
+        f.text(40, t.lunghezza);
+        for (const char* x : t.tratti) f.text(49, x);
+    }
+    f.text(0, "ENDTAB");
+    f.text(0, "ENDSEC");
+}
+
+void ApriFileDXF() { ApriFileDXF(false); }
+
+void ApriFileDXF(bool tipi_linea) {
     auto& d = Disegno;
     d.FileDXF.reset();
     d.FileDXF = std::make_unique<DxfWriter>(rt::map_path(d.PercorsoDXF));
+    if (tipi_linea) IntestazioneTipiLineaDXF(*d.FileDXF);
     d.FileDXF->text(0, "SECTION");
     d.FileDXF->text(2, "ENTITIES");
 }
@@ -177,7 +225,8 @@ void ChiudiFileDXF() {
     f.close();
 }
 
-bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato) {
+bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato,
+                 bool tipi_linea) {
     auto& d = Disegno;
     const auto stato = [&](const std::string& s) {
         if (barra_stato) barra_stato(s);
@@ -206,7 +255,7 @@ bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::
         platform::Screen::SetMousePointer(platform::vbHourglass);
         stato(in_corso);
         try {
-            ApriFileDXF();
+            ApriFileDXF(tipi_linea);
             d.DisegnoSuSchermo = false;
             finestra.Esegui_Dis_e_Dxf();
             ChiudiFileDXF();

@@ -48,6 +48,14 @@ bool NomeFileDXF();
 // Opens PercorsoDXF as FileDXF and writes 0 SECTION, 2 ENTITIES; writes 0 ENDSEC, 0 EOF and
 // closes it, replacing the file on disk. Both raise the classic file errors.
 void ApriFileDXF();
+// The same, for a drawing that draws dashed lines, first with the HEADER section ($LTSCALE 0.2)
+// and the TABLES section of its five line types (IntestazioneTipiLineaDXF) when `tipi_linea`.
+void ApriFileDXF(bool tipi_linea);
+// The HEADER and the LTYPE table, the same bytes for every drawing: CONTINUOUS and the ISO dashed
+// types 03 (dash-space), 10 (dash-dot), 11 (two dashes-dot), 12 (dash-two dots) at 100, their
+// elements in drawing units, the integers right-aligned in six characters.
+class DxfWriter;
+void IntestazioneTipiLineaDXF(DxfWriter& f);
 void ChiudiFileDXF();
 
 // The export of the open window's drawing: the file named by NomeFileDXF, EsportazioneDXF True
@@ -56,6 +64,8 @@ void ChiudiFileDXF();
 // closing message "Creazione del file completata." — only when the file was written. A file
 // that cannot be written gives the message "Impossibile creare il file: …" with the reason, and
 // the answer false. The flags are back at their resting values on every exit.
-bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato = {});
+// With `tipi_linea` the file starts with the header and line types of ApriFileDXF(true).
+bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato = {},
+                 bool tipi_linea = false);
 
 }  // namespace dunor

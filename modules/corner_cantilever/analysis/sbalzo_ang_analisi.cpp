@@ -79,6 +79,7 @@ RisultatiSbalzoAng AnalisiSbalzoAng(const DatiSbalzoAng& d, const MaterialiCalco
     r.CaricoTotaleCalcolo = k.qd;
     r.SigmaCCalcolo = k.SigmaC;
     r.SigmaFeCalcolo = k.SigmaFe;
+    r.Costanti = k.Costanti;
     const auto rapporti = RapportiCombinazioneSbalzoDa(k.G1, k.G2, k.Q, k.qd, o.Psi1, o.Psi2);
     if (!rapporti || !(k.qd > 0)) return Fallito(kNessunCaricoSbalzoAng);
     r.Rapporti = *rapporti;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/cantilevers/fattori_carico.h"
+#include "common/materials/stato_materiali.h"
 
 namespace dunor {
 
@@ -26,6 +27,9 @@ struct RisultatiSbalzoAng {
     RapportiCombinazioneSbalzo Rapporti;
     // The working stresses of the run (fcd and fyd by limit states).
     double SigmaCCalcolo = 0, SigmaFeCalcolo = 0;
+    // The design constants the run checked with (the record's cover and n): the re-check of the
+    // edited bars and the reports take the same.
+    MaterialiCalcolo Costanti;
 
     // The diagonal cantilever.
     double LatoPilastroCalcolo = 0;     // W

@@ -32,6 +32,28 @@ void SbalzoAng::CosaFare() {
         SSTab1.SetVisible(true);
         return;
     }
+    // The main window hides every view before it shows one: the report with its rulers.
+    if (parola == "Nascondi Controlli") {
+        SetTag("");
+        PaginaArmatura.Nascondi();
+        SSTab1.SetVisible(false);
+        PicTop.SetVisible(false);
+        PicLef.SetVisible(false);
+        return;
+    }
+    if (parola == "Mostra Relazione" || parola == "Apri Relazione" || parola == "Chiudi Relazione") {
+        SetTag("");
+        const bool mostra = parola != "Chiudi Relazione";
+        PicTop.SetVisible(mostra);
+        PicLef.SetVisible(mostra);
+        if (!mostra) SSTab1.SetVisible(true);
+        return;
+    }
+    if (parola == "Aggiorna Calcoli") {
+        SetTag("");
+        AggiornaCalcoli();
+        return;
+    }
     if (parola == "Mostra Armatura") {
         SetTag("");
         if (Calcolo.CalcoloEseguito()) PaginaArmatura.Mostra();

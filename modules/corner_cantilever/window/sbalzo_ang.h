@@ -6,11 +6,12 @@
 // into it at once, so the record is always the input in force. What it does as the lateral
 // window does is common/finestra_sbalzo.h.
 #include <array>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/finestra_sbalzo.h"
+#include "common/risultati_modulo.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_dati.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_file.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_input.h"
@@ -20,6 +21,8 @@
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_editor.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_leggi_ferro.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_predisposizione.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_riesegui.h"
+#include "modules/corner_cantilever/report/sbalzo_ang_relazione.h"
 #include "modules/corner_cantilever/window/sbalzo_ang_pagina_armatura.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -69,12 +72,8 @@ struct RegoleSbalzoAng {
     }
 };
 
-class SbalzoAng;
-// The re-check of the edited bars that "Aggiorna Calcoli" (button 28 of the reinforcement
-// toolbar) runs on the window; none while nothing is given.
-inline std::function<void(SbalzoAng&)> AggiornaCalcoliBarraSbalzoAng;
-
 class SbalzoAng final : public FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng>,
+                        public ConVisteRisultati,
                         public ConAggiornaValori,
                         public ConSalvaConfigFerri {
 public:
@@ -94,6 +93,23 @@ public:
         return Calcolo.CalcoloEseguito() ? risultati_ : nessuno;
     }
     const TelaioArmatureSbalzoAng& TelaioArmature() const { return telaio_; }
+
+    // "Aggiorna Calcoli" (window/sbalzo_ang_aggiorna_calcoli.cpp): the checks repeated on the
+    // bars as they stand with the forces of the run that stands, the result commands enabled,
+    // the report's pictures saved and the report of the run's method written and told. True when
+    // the report was saved; without a current run it says why and writes nothing.
+    bool AggiornaCalcoli();
+    // The last re-check (none before one, after a new run or a refused one) and its report.
+    const std::optional<RiverificaSbalzoAng>& Riverifica() const { return riverifica_; }
+    const RelazioneSbalzoAng& UltimaRelazione() const { return relazione_; }
+    // The views a run gives: the reinforcement page and the report; no diagrams, and no
+    // construction sheet yet, so their commands stay greyed.
+    VisteFinestra VisteDisponibili() const override {
+        VisteFinestra v;
+        v.Diagrammi = false;
+        v.Esecutivi = false;
+        return v;
+    }
 
     // Tabs, frames and the lists.
     platform::TabControl SSTab1{*this, "SSTab1", 3};
@@ -157,7 +173,8 @@ public:
     GruppoModificato DuplicaSel();
     GruppoModificato EliminaSel();
     void RiconfiguraFerri(GruppoModificato g);
-    // "Long_Duplica" and "Long_Elimina" (the toolbar's buttons 26 and 21, the popups' items).
+    // The page's edit words ("Long_…", "Staf_…": the toolbar's buttons, the popups' items) on
+    // the selection; false for a word that is not one of them.
     bool ComandoModificaFerri(const std::string& parola);
     void BarraArmature_ButtonClick(int indice);
     // The two editors' events.
@@ -190,6 +207,8 @@ private:
 
     RisultatiSbalzoAng risultati_;
     TelaioArmatureSbalzoAng telaio_;
+    std::optional<RiverificaSbalzoAng> riverifica_;
+    RelazioneSbalzoAng relazione_;
 
     // The editors of a run (window/sbalzo_ang_editor_mouse.cpp).
     void crea_barra_armature();

@@ -1,7 +1,7 @@
 // The reinforcement toolbar of the corner cantilever (BarraArmature on the strip PicArm3): what
-// each of its 28 buttons does with the selection, the project's ".arm" file, the duplication and
-// deletion of the selected bar with the rebuild of the group it changed, and the marks of the
-// selection's vertices after every button.
+// each of its 28 buttons does with the selection, the project's ".arm" file, the page's edit
+// words (the duplication and deletion of the selected bar with the rebuild of the group it
+// changed among them), and the marks of the selection's vertices after every button.
 #include <algorithm>
 #include <span>
 #include <string>
@@ -9,9 +9,12 @@
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/file_progetto.h"
+#include "common/risultati_modulo.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_pianta.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_aggiorna_valori.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_comandi_modifica.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_file_armatura.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_predisposizione.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
@@ -45,6 +48,11 @@ void SbalzoAng::CaricaArmatura() {
         platform::MsgBox(e.messaggio, e.messaggio == kArmaturaNonTrovata ? platform::vbInformation : platform::vbExclamation,
                          Caption());
     if (!e.caricato) return;
+    // The checks and the report were of the bars before the load: none stands until the
+    // re-check ("Aggiorna Calcoli") runs on the loaded ones.
+    riverifica_.reset();
+    relazione_ = {};
+    ScartaRelazione();
     PaginaArmatura.Mostra();
 }
 
@@ -81,13 +89,37 @@ void SbalzoAng::RiconfiguraFerri(GruppoModificato g) {
 }
 
 bool SbalzoAng::ComandoModificaFerri(const std::string& parola) {
-    if (parola != "Long_Duplica" && parola != "Long_Elimina") return false;
+    if (!parola.starts_with("Long_") && !parola.starts_with("Staf_")) return false;
+    if (!Calcolo.CalcoloEseguito()) return false;
+    GeometriaComandiSbalzoAng g;
+    g.XInizioTrave = telaio_.XInizioTrave;
+    g.YSommitaTrave = telaio_.YSommitaTrave;
+    g.LunghezzaTraveContrappeso = risultati_.LunghezzaTraveContrappeso;
+    g.BaseTraveContrappeso = risultati_.BaseTraveContrappeso;
+    g.AltezzaSolaio = dati_.AltezzaSolaio;
+    g.Copriferro = dati_.Copriferro;
+    g.ProlungamentoFerriTrave = telaio_.ProlungamentoFerriTrave;
+    g.XOrigineFeSbalzo = telaio_.XOrigineFeSbalzo;
+    LimitiComandiSbalzoAng lim;
+    if (OpzioniModulo.FiMinPrinc > 0) lim.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
+    if (OpzioniModulo.FiMinStaf > 0) lim.FiMinStaf = static_cast<int>(OpzioniModulo.FiMinStaf);
+    if (OpzioniModulo.PassoMinStaf > 0) lim.PassoMinStaf = OpzioniModulo.PassoMinStaf;
+    lim.DiametroMassimo = risultati_.DiametroMassimo;
+    // The group a duplication or a deletion changed, which alone is laid out again.
+    GruppoModificato cambiato = GruppoModificato::Nessuno;
+    AzioniComandiSbalzoAng azioni;
+    azioni.DuplicaSel = [&] { return (cambiato = DuplicaSel()) != GruppoModificato::Nessuno; };
+    azioni.EliminaSel = [&] { return (cambiato = EliminaSel()) != GruppoModificato::Nessuno; };
+    azioni.AggiornaValori = [this](const std::string& tipo, int riga) { AggiornaValori(tipo, riga); };
+    const RispostaComandoSbalzoAng r = EseguiComandoSbalzoAng(Armature, g, parola, lim, azioni);
+    if (r.Esito == EsitoComandoSbalzoAng::Ignota) return false;
     SetTag("");
-    if (!Calcolo.CalcoloEseguito()) return true;
-    RiconfiguraFerri(parola == "Long_Duplica" ? DuplicaSel() : EliminaSel());
+    if (r.Esito == EsitoComandoSbalzoAng::Nessuna || r.Esito == EsitoComandoSbalzoAng::Didascalia) return true;
+    RiconfiguraFerri(cambiato);
     PaginaArmatura.VistaPianta();
     PaginaArmatura.VistaSezione();
     PaginaArmatura.RidisegnaFerri();
+    if (r.VistaStaffa) PaginaArmatura.VistaStaffa();
     return true;
 }
 
@@ -117,7 +149,8 @@ void SbalzoAng::BarraArmature_ButtonClick(int indice) {
                 CosaFare();
                 break;
             case AzioneBarra::AggiornaCalcoli:
-                if (AggiornaCalcoliBarraSbalzoAng) AggiornaCalcoliBarraSbalzoAng(*this);
+                SetTag("Aggiorna Calcoli");
+                CosaFare();
                 break;
             default: break;
         }

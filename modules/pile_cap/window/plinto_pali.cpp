@@ -1,15 +1,11 @@
 #include "modules/pile_cap/window/plinto_pali.h"
 
-#include "platform/ui/services.h"
+#include "dialogs/frm_ferri_long.h"
 
 namespace dunor {
 
-PlintoPali::PlintoPali(platform::MdiForm& principale) : FinestraPlinto(principale, kProfiloPlintoPali) {}
-
-void PlintoPali::CosaFare() { SetTag(""); }
-
-void PlintoPali::Esegui() {
-    if (CalcolaPlinto()) platform::MsgBox(kAvvisoRisultatiPlintoPali, platform::vbInformation, Caption());
+PlintoPali::PlintoPali(platform::MdiForm& principale) : FinestraPlintoTavola(principale, kProfiloPlintoPali) {
+    DialogoFerro = MostraFrmFerriLong;
 }
 
 std::unique_ptr<PlintoPali> CreaFinestraPlintoPali(platform::MdiForm& principale) {

@@ -1,11 +1,13 @@
 #pragma once
 // The pile-cap window "PlintoPali" (module 8, projects ".plp"): the shared footing window's
-// tabs, boxes, switches, lists, project body and preview with the pile cap's names and keys.
-// Line 12 of its body is 1 for "Destra"; the soil beside the sloped faces counts up to the
-// ground; a given service pressure switches the safety factor off. The main window does not reach it: module 8's row names no window.
+// tabs, boxes, switches, lists, project body and preview with the pile cap's names and keys, the
+// footings' shared run, result screen, bar editor, construction sheet and command words. Line 12 of its body is 1 for
+// "Destra"; the soil beside the sloped faces counts up to the ground; a given service pressure
+// switches the safety factor off. The main window does not reach it: module 8's row names no
+// window.
 #include <memory>
 
-#include "common/plinto/finestra/finestra_plinto.h"
+#include "common/plinto/finestra/finestra_plinto_tavola.h"
 
 namespace dunor {
 
@@ -19,21 +21,9 @@ inline constexpr ProfiloPlinto kProfiloPlintoPali{kModuloPlintoPali,
                                                   LatoEccXNelFile::UnoDestra,
                                                   true};
 
-// What "Esegui" tells the user after a good run while the pile cap has no result screen.
-inline constexpr const char* kAvvisoRisultatiPlintoPali =
-    "Il calcolo è stato eseguito. La schermata dei risultati del plinto su pali non è ancora disponibile.";
-
-class PlintoPali final : public FinestraPlinto {
+class PlintoPali final : public FinestraPlintoTavola {
 public:
     explicit PlintoPali(platform::MdiForm& principale);
-
-    // No command word has a meaning here yet: the tag is emptied and nothing else happens.
-    void CosaFare() override;
-    // The footings' shared run (input checks, loads, bearing capacity, pressures, design and
-    // checks) on this window's boxes and its options block; the results are `risultati()`.
-    void Esegui() override;
-    // There is no construction sheet to draw again.
-    void Esegui_Dis_e_Dxf() override {}
 };
 
 // The pile-cap window over the main window `principale`, not yet loaded.

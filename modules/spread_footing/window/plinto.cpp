@@ -1,11 +1,11 @@
 #include "modules/spread_footing/window/plinto.h"
 
+#include "dialogs/frm_ferri_long.h"
+
 namespace dunor {
 
-Plinto::Plinto(platform::MdiForm& principale) : FinestraPlinto(principale, kProfiloPlintoDiretto) {
-    Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
-    collega_comandi();
-    collega_editor();
+Plinto::Plinto(platform::MdiForm& principale) : FinestraPlintoTavola(principale, kProfiloPlintoDiretto) {
+    DialogoFerro = MostraFrmFerriLong;
 }
 
 }  // namespace dunor

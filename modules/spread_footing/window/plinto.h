@@ -1,22 +1,14 @@
 #pragma once
-// The spread-footing window "PlintoDir" (module 7): the shared footing window's input side
-// (common/plinto/finestra/finestra_plinto.h) with the footing's run, result screen, bar editor,
-// construction sheet and reports.
+// The spread-footing window "PlintoDir" (module 7): the shared footing window of
+// common/plinto/finestra/ (input side, run, result screen, bar editor, construction sheet,
+// re-check, reports and command words) with the footing's names and keys.
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "common/bars/editor_mouse.h"
-
-#include "common/drawing/finestra_tavola.h"
 #include "common/finestra_calcolo.h"
-#include "common/plinto/finestra/finestra_plinto.h"
+#include "common/plinto/finestra/finestra_plinto_tavola.h"
 #include "common/plinto/analysis/plinto_risultati.h"
-#include "modules/spread_footing/drawings/tavola_plinto.h"
-#include "modules/spread_footing/reinforcement/riesegui_plinto.h"
-#include "modules/spread_footing/reinforcement/editor_plinto.h"
-#include "modules/spread_footing/window/pagina_risultati_plinto.h"
-#include "modules/spread_footing/window/plinto_comandi.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -36,100 +28,9 @@ inline constexpr ProfiloPlinto kProfiloPlintoDiretto{kModuloPlinto,
                                                      LatoEccXNelFile::UnoSinistra,
                                                      false};
 
-class Plinto final : public FinestraPlinto, public ConAggiornaValori, public ConSalvaConfigFerri {
+class Plinto final : public FinestraPlintoTavola {
 public:
     explicit Plinto(platform::MdiForm& principale);
-
-    // The calculation-window contract.
-    void CosaFare() override;
-    void Esegui() override;
-    void Esegui_Dis_e_Dxf() override;
-    // The bar painter's update of a bar's lengths and schedule text before it draws it.
-    void AggiornaValori(const std::string& tipo, int indice) override { Pagina.AggiornaValori(tipo, indice); }
-
-    // "Aggiorna Calcoli" (button 28 of the reinforcement toolbar): the bars as they stand checked
-    // again and the report written; the re-check it left (Riuscito false before one, and after
-    // one that could not check).
-    void AggiornaCalcoli();
-    const RiverificaPlinto& riverifica() const { return riverifica_; }
-
-    // The command words' state (plinto_comandi.cpp); a word sent as the main window does.
-    ComandiPlinto Comandi;
-    void Invia(const std::string& parola);
-    // The drawing view over the window, its scroll bars' words and its zoom window.
-    void SettaggioVistaDisegno();
-    void HScroll1_Change();
-    void VScroll1_Change();
-    void ZoomFinestra();
-
-    // The construction sheet (plinto_disegno.cpp): prepared from the run's bars and drawn once
-    // into the display list, fitted and saved as a bitmap; false (and no sheet) without a
-    // completed design or when the pass failed. The DXF export and the print replay it.
-    bool PredisposizioneDisegni();
-    bool CreaFileDxf();
-    void StampaDisegno();
-    const DatiTavolaPlinto& DatiTavola() const { return tavola_; }
-    const EsitoTavolaPlinto& UltimaTavola() const { return ultima_tavola_; }
-    std::string UltimaStampaTavola;
-
-    // The result screen of the last run (pagina_risultati_plinto.h).
-    PaginaRisultatiPlinto Pagina{*this, SSTab1};
-
-    // The bar editor of the two reinforcement views (plinto_editor.cpp): x the X view PicArm5,
-    // else the Y view PicArm6.
-    bool Invoca_frmFerriLong(int Indice);
-    void EliminaSel();
-    void DuplicaSel();
-    void PicArm_MouseMove(bool x, int Button, int Shift, float X, float Y);
-    void PicArm_MouseDown(bool x, int Button, int Shift, float X, float Y);
-    void PicArm_MouseUp(bool x, int Button, int Shift, float X, float Y);
-    void PicArm_Click(bool x);
-    void PicArm_DblClick(bool x);
-    void PicArm_KeyDown(bool x, int& KeyCode, int Shift);
-    void chkSnap_Click();
-    void txt_snap_KeyPress(int& KeyAscii);
-    EditorVistaPlinto EditorX, EditorY;
-    EditorMouse& MouseVista(bool x);
-
-    // The palette of the four shapes (a press picks by its height in twips) and the views' scroll.
-    void Palette_MouseDown(float X, float Y);
-    void Palette_ButtonClick();
-    void Scorri(bool x);
-
-    // The reinforcement toolbar and the ".arm" file (plinto_barra_armature.cpp).
-    void BarraArmature_ButtonClick(int indice);
-    void CollocaSnap();
-    void SalvaConfigFerri(rt::TextFileWriter& f) override;
-    bool SalvaArmatura();
-    void CaricaArmatura();
-    std::string FileArmatura() const;
-    // The bars differ from the last save or load of the ".arm".
-    bool ArmatureDaSalvare();
-    bool ChiediSalvataggioFinestra() override;
-    std::string ImprontaFileArmatura;
-
-private:
-    void collega_comandi();
-    void collega_viste();
-    void collega_editor();
-    void crea_barra_armature();
-    void crea_palette();
-    void crea_editore();
-    bool EditorPronto() const;
-    platform::PictureBox& PicVista(bool x);
-    EditorVistaPlinto& EditorVista(bool x);
-    void abilita_pulsanti_selezione();
-    void disattiva_tasti_selezione();
-    void menu_ferro();
-    // True (and, for "Disegno", "DXF" and "Stampa Disegno", said) while no sheet stands.
-    bool TavolaNonDisponibile(const std::string& parola);
-    DatiTavolaPlinto tavola_;
-    std::string impronta_tavola_;  // the bars the sheet was drawn from
-    EsitoTavolaPlinto ultima_tavola_;
-    RiverificaPlinto riverifica_;
-    std::unique_ptr<EditorMouse> mouse_x_, mouse_y_;
-    // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
-    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, Comandi.Zoom, "07"};
 };
 
 }  // namespace dunor

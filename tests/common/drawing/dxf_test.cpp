@@ -274,3 +274,60 @@ TEST_F(Esportazione, AnExportThatFailsLeavesNoHalfFile) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// A drawing with dashed lines asks for the header ($LTSCALE 0.2) and its five line types before
+// the entities: the same bytes whatever the project, read back by the independent reader with
+// each pattern as quoted (the pattern lengths the sums of their elements).
+class DxfTipiLinea : public drawing_test::DrawingTest {};
+
+TEST_F(DxfTipiLinea, HeaderAndLineTypesBeforeTheEntities) {
+    const std::filesystem::path doc = rt::map_path("C:\\Dunor\\Lavori\\Doc");
+    std::filesystem::create_directories(doc);
+    Righe prima;
+    for (const char* nome : {"uno.dxf", "due.dxf"}) {
+        Disegno.PercorsoDXF = std::string("C:\\Dunor\\Lavori\\Doc\\") + nome;
+        ApriFileDXF(true);
+        Disegno.EsportazioneDXF = true;
+        Disegno.DisegnoSuSchermo = false;
+        Disegno.TipoLineaDXF = "ACAD_ISO10W100";
+        Disegno.X1 = 0, Disegno.Y1 = 0, Disegno.X2 = 100 + (nome[0] == 'd') * 50, Disegno.Y2 = 0;
+        LineaDXF();
+        ChiudiFileDXF();
+        Disegno.EsportazioneDXF = false;
+        Disegno.DisegnoSuSchermo = true;
+        Disegno.TipoLineaDXF = "CONTINUOUS";
+        const Righe all = righe(rt::read_file(doc / nome));
+        const auto entita = std::find(all.begin(), all.end(), "ENTITIES");
+        ASSERT_NE(entita, all.end());
+        const Righe testa(all.begin(), entita + 1);
+        ASSERT_GE(testa.size(), 20u);
+        EXPECT_EQ(Righe(testa.begin(), testa.begin() + 10),
+                  (Righe{" 0 ", "SECTION", " 2 ", "HEADER", " 9 ", "$LTSCALE", " 40 ", "0.2000", " 0 ", "ENDSEC"}));
+        EXPECT_EQ(Righe(testa.begin() + 18, testa.begin() + 20), (Righe{" 70 ", "     5"}));
+        EXPECT_NE(std::find(testa.begin(), testa.end(), "Tratto ISO Punto __ . __ . __ . __ . __ . __ ."), testa.end());
+        EXPECT_EQ(std::count(testa.begin(), testa.end(), "LTYPE"), 6);  // the table and its five entries
+        if (prima.empty())
+            prima = testa;
+        else
+            EXPECT_EQ(testa, prima);
+        const auto lettura = drawing_test::leggi_dxf(doc / nome);
+        ASSERT_TRUE(lettura.ok) << lettura.errors;
+        Righe tipi;
+        for (const std::string& e : lettura.entities)
+            if (e.rfind("LTYPE ", 0) == 0) tipi.push_back(e);
+        EXPECT_EQ(tipi, (Righe{"LTYPE CONTINUOUS|Solid line|0.0|",
+                               "LTYPE ACAD_ISO03W100|Tratto ISO Spazio __    __    __    __    __|30.0|12.0,-18.0",
+                               "LTYPE ACAD_ISO10W100|Tratto ISO Punto __ . __ . __ . __ . __ . __ .|18.0|12.0,-3.0,0.0,-3.0",
+                               "LTYPE ACAD_ISO11W100|Due tratti ISO Punto __ __ . __ __ . __ __ . __|33.0|12.0,-3.0,12.0,-3.0,0.0,-3.0",
+                               "LTYPE ACAD_ISO12W100|Tratto ISO Due punti __ . . __ . . __ . . __ .|21.0|12.0,-3.0,0.0,-3.0,0.0,-3.0"}));
+        ASSERT_FALSE(lettura.entities.empty());
+        EXPECT_EQ(lettura.entities[0].rfind("LINE ", 0), 0u) << lettura.entities[0];
+        EXPECT_NE(lettura.entities[0].find(" ACAD_ISO10W100 "), std::string::npos) << lettura.entities[0];
+    }
+}
+
+}  // namespace
+}  // namespace dunor

@@ -7,6 +7,8 @@ its entities one a line for the drawing tests:
     ARC color x y radius start end
     TEXT color x y height rotation text          (the text as stored, %% codes included)
     POLYLINE color closed start_width end_width vertices, then one "VERTEX x y bulge" each
+    LTYPE name|description|pattern length|dash,dash,...   (after the entities: the line types
+                                                           the file itself defines)
 
 Exit status 1 when the reader or its audit finds an error, 2 when ezdxf is not installed.
 """
@@ -53,6 +55,15 @@ def main(path):
                 print("VERTEX", repr(p.x), repr(p.y), repr(x.dxf.get("bulge", 0.0)))
         else:
             print("OTHER", t)
+    for lt in doc.linetypes:
+        d = lt.dxf.get("description")
+        if d is None or lt.dxf.name.upper() in ("BYBLOCK", "BYLAYER"):
+            continue  # made up by the reader, not in the file
+        tags = lt.pattern_tags.tags
+        lunghezza = [t.value for t in tags if t.code == 40]
+        tratti = [repr(float(t.value)) for t in tags if t.code == 49]
+        print("LTYPE " + lt.dxf.name + "|" + d + "|" + (repr(float(lunghezza[0])) if lunghezza else "") + "|" +
+              ",".join(tratti))
     return 0
 
 

@@ -2,7 +2,8 @@
 // after a run: a bar of the beam dragged whole with snap and ortho, a U-bar's end dragged beyond
 // its fixed vertex, the keys, the bars duplicated and deleted from the toolbar to each group's
 // limits with the other group left where it was, the popup fitted and put back, the ".arm"
-// saved and loaded back, and closing asking for the project the save left unsaved.
+// saved and loaded back (the checks of the bars before it dropped), and closing asking for the
+// project the save left unsaved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "common/drawing/snap.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_duplica_elimina.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/menu.h"
@@ -246,9 +248,13 @@ TEST_F(EditorSbalzoAngTest, DuplicaEliminaFinoAiLimitiEFileArmatura) {
     scegli(w().PicArm6, 1);
     w().BarraArmature.click_button(26);
     ASSERT_EQ(Armature.NumFerri, n + 1);
+    // The re-check of the edited bars, then a load: the checks of the bars before it stand no more.
+    w().BarraArmature.click_button(28);
+    ASSERT_TRUE(w().Riverifica().has_value());
     w().BarraArmature.click_button(1);
     EXPECT_EQ(Armature.NumFerri, n);
     EXPECT_EQ(Armature.FerroSel, 0);
+    EXPECT_FALSE(w().Riverifica().has_value());
     w().BarraArmature.click_button(2);
     EXPECT_TRUE(StessoFile(rt::read_file(arm), salvato));
     // A file out of the window's order: refused with the reader's message, the bars kept.
@@ -270,6 +276,51 @@ TEST_F(EditorSbalzoAngTest, DuplicaEliminaFinoAiLimitiEFileArmatura) {
     const std::size_t prima = ui.messages().size();
     dunor().ChiudiModulo();
     ASSERT_GT(ui.messages().size(), prima);
+}
+
+// The toolbar's diameter and spacing buttons on a bar and on the stirrup block, to their bounds:
+// the main bars' diameters FiMinPrinc … 30, the stirrups' FiMinStaf … 30, the spacing down to
+// PassoMinStaf; each step's label and the stirrup count follow.
+TEST_F(EditorSbalzoAngTest, DiametriEPassoFinoAiLimiti) {
+    esegui();
+    auto& f = Armature.Ferri;
+    auto& st = Armature.Staffe;
+    const int fi_min = OpzioniModulo.FiMinPrinc > 0 ? static_cast<int>(OpzioniModulo.FiMinPrinc) : 12;
+    const int fs_min = OpzioniModulo.FiMinStaf > 0 ? static_cast<int>(OpzioniModulo.FiMinStaf) : 8;
+    const double p_min = OpzioniModulo.PassoMinStaf > 0 ? OpzioniModulo.PassoMinStaf : 5;
+    for (const auto [pulsante, atteso] : {std::pair{15, 30}, {16, fi_min}}) {
+        for (int volte = 0; volte < 15; ++volte) {
+            scegli(w().PicArm6, 1);
+            w().BarraArmature.click_button(pulsante);
+        }
+        EXPECT_EQ(f.Diametro(1), atteso) << pulsante;
+        EXPECT_NE(f.TestoFerro(1).str().find(std::string(rt::kDiameterSign) + std::to_string(atteso) + " "),
+                  std::string::npos)
+            << f.TestoFerro(1).str();
+    }
+    // The block picked on its top side, between two stirrups.
+    const double xb = 0.5 * (st.XVerticeBlocco(1, 1) + st.XVerticeBlocco(1, 2)) + 0.5 * st.PasBloc(1) / 2;
+    const double yb = st.YVerticeBlocco(1, 1);
+    const auto blocco = [&] {
+        premi(w().PicArm6, xb, yb);
+        rilascia(w().PicArm6, xb, yb);
+        return Armature.TipoSelezione == "Staf" && Armature.StaffaSel == 1;
+    };
+    ASSERT_TRUE(blocco()) << Armature.TipoSelezione;
+    for (const auto [pulsante, atteso] : {std::pair{15, 30}, {16, fs_min}}) {
+        for (int volte = 0; volte < 15; ++volte) {
+            ASSERT_TRUE(blocco());
+            w().BarraArmature.click_button(pulsante);
+        }
+        EXPECT_EQ(st.FiBloc(1), atteso) << pulsante;
+    }
+    for (int volte = 0; volte < 40; ++volte) {
+        ASSERT_TRUE(blocco());
+        w().BarraArmature.click_button(19);
+    }
+    EXPECT_DOUBLE_EQ(st.PasBloc(1), p_min);
+    const int n = static_cast<int>(std::floor(st.Lbloc(1) / st.PasBloc(1))) + 1;
+    EXPECT_EQ(rt::rtrim(st.TestoBlocco(1).str()).substr(0, std::to_string(n).size() + 1), std::to_string(n) + " ");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/impostazioni.h"
 #include "common/stato_metodo.h"
 #include "common/stato_opzioni.h"
+#include "runtime/format.h"
 #include "tests/modules/pile_cap/plinto_pali_prova.h"
 
 namespace dunor {
@@ -24,6 +25,7 @@ public:
     // For the cases' own preparations.
     using testing::SessionePlintoPali::scrivi;
     using testing::SessionePlintoPali::w;
+    using testing::SessionePlintoPali::ai_dati;
 
 protected:
     void esegui() {
@@ -36,12 +38,12 @@ protected:
         for (std::size_t i = segno_; i < ui.messages().size(); ++i) m.push_back(ui.messages()[i].text);
         return m;
     }
-    // A good run says only that the results have no screen yet.
+    // A good run asks nothing and opens its result screen.
     void esegui_bene() {
         esegui();
         ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
-        ASSERT_EQ(richieste().size(), 1u) << richieste().front();
-        EXPECT_EQ(richieste().front(), kAvvisoRisultatiPlintoPali);
+        ASSERT_TRUE(richieste().empty()) << richieste().front();
+        EXPECT_TRUE(w().Pagina.Impaginata());
     }
     std::size_t segno_ = 0;
 };
@@ -88,6 +90,7 @@ TEST_F(CalcoloPlintoPali, StatiLimiteETensioniAmmissibili) {
     EXPECT_EQ(box(kPlCaricoLimite), "0");
     EXPECT_EQ(box(kPlForzaVertG1), "50000");
 
+    ai_dati();
     dunor().OpzTA.click();
     esegui_bene();
     const RisultatiPlinto& t = w().risultati();
@@ -210,6 +213,109 @@ TEST_F(CalcoloPlintoPali, ArgillaNonDrenataCompressibile) {
     EXPECT_NEAR(r.Portanza.PsiC, 0.32 + 0.12 * 0.5 + 0.60 * std::log10(r.Portanza.Ir), 1e-12);
     EXPECT_EQ(r.Portanza.PsiQ, 1);
     EXPECT_NEAR(r.Portanza.QLimite, 2.271, 0.001);
+}
+
+// The water table below the foundation level: the overburden dry, no water pressure, the weight
+// of the Ngamma term submerged at the base and whole from D + B' down, linear between. A table
+// a quarter of B' below the base takes a quarter of the way from the submerged to the whole.
+TEST_F(CalcoloPlintoPali, FaldaSottoIlPianoDiPosa) {
+    apri();
+    dunor().OpzTA.click();
+    w().SSTab1.select_tab(2);
+    w().CheckFalda.click();
+    scrivi(kPlProfonditaFalda, "1000");
+    esegui_bene();
+    const double B = w().risultati().Risultante.BEfficace;
+    const DatiPlinto d0 = w().dati();
+    const double D = d0.ProfonditaPosa, g = d0.PesoTerreno, gs = d0.PesoTerrenoSaturo - 1000;
+    ASSERT_GT(g, gs);
+    for (const double quota : {0.0, 0.25, 1.0}) {
+        SCOPED_TRACE(quota);
+        scrivi(kPlProfonditaFalda, rt::format_number(D + quota * B, "0.00"));
+        esegui_bene();
+        const auto& p = w().risultati().Portanza;
+        EXPECT_NEAR(p.qD, 1e-6 * g * D, 1e-12);
+        EXPECT_EQ(p.u, 0);
+        EXPECT_NEAR(p.GammaB, 1e-6 * (gs + (g - gs) * quota), 1e-9);
+    }
+}
+
+// A clay without cohesion (c 0, phi 25) with a modulus and B'/L' between the strip's 0.2 and
+// the square's 1 takes its compressibility factors from both tables by B'/L' (they are not
+// skipped for c 0), psi_gamma equal to psi_q and psi_c from psi_q by Vesic's relation
+// psi_q - (1 - psi_q)/(Nc tan phi).
+TEST_F(CalcoloPlintoPali, SenzaCoesioneCompressibileTraStrisciaEQuadrato) {
+    apri();
+    dunor().OpzTA.click();
+    scrivi(kPlLarghezzaPlinto, "130");
+    scrivi(kPlProfonditaPlinto, "280");
+    scrivi(kPlSporgenzaMagrone, "10");
+    scrivi(kPlForzaVertG1, "20000");
+    w().SSTab1.select_tab(2);
+    w().ComboBox1.choose(0);  // "Argilla"
+    w().OpNonDren.click();
+    scrivi(kPlFiTerreno, "25");
+    scrivi(kPlCoesioneTerreno, "0");
+    scrivi(kPlModuloEo, "5");
+    esegui_bene();
+    const RisultatiPlinto& r = w().risultati();
+    const double rapporto = r.Risultante.BEfficace / r.Risultante.LEfficace;
+    ASSERT_GT(rapporto, 0.2);
+    ASSERT_LT(rapporto, 1);
+    const auto& p = r.Portanza;
+    ASSERT_LT(p.Ir, p.IrCrit) << "a compressible soil";
+    EXPECT_LT(p.PsiQ, 1);
+    EXPECT_GT(p.PsiQ, 0);
+    EXPECT_EQ(p.PsiGamma, p.PsiQ);
+    EXPECT_NEAR(p.PsiC, p.PsiQ - (1 - p.PsiQ) / (p.Nc * std::tan(rad(25))), 1e-12);
+}
+
+// The overhangs are loaded by the whole load on the footing (column, footing and soil over it)
+// with its contact pressure, less the weight over the overhang: each face's force and moment
+// against the test's own midpoint integration of that pressure, within the kern and with
+// partial contact, by allowable stresses on the centred column.
+TEST_F(CalcoloPlintoPali, AzioniDegliSbalziDallaPressioneDiContatto) {
+    // Linear within the kern, else the triangle over 3c from the pressed end (x from the centre).
+    const auto pressione = [](double Nt, double e, double L, double W, double x) {
+        if (std::fabs(e) <= L / 6) return Nt / (L * W) + Nt * e * x / (W * L * L * L / 12);
+        const double c = L / 2 - std::fabs(e), picco = 2 * Nt / (3 * c * W);
+        const double dist = e > 0 ? L / 2 - x : x + L / 2;
+        return std::max(0.0, picco * (1 - dist / (3 * c)));
+    };
+    const auto integra = [&](double Nt, double e, double L, double W, double peso, double xf, double xe, double& F,
+                             double& M) {
+        const int n = 20000;
+        const double h = (xe - xf) / n;
+        F = M = 0;
+        for (int i = 0; i < n; ++i) {
+            const double x = xf + (i + 0.5) * h;
+            const double q = (pressione(Nt, e, L, W, x) - peso / (L * W)) * W * std::fabs(h);
+            F += q;
+            M += q * std::fabs(x - xf);
+        }
+    };
+    apri();
+    dunor().OpzTA.click();
+    scrivi(kPlSporgenzaMagrone, "0");
+    scrivi(kPlEccentricitaX, "0");
+    scrivi(kPlEccentricitaY, "0");
+    for (const char* mx : {"8000", "18000"}) {
+        SCOPED_TRACE(mx);
+        scrivi(kPlMomentoXG1, mx);
+        esegui_bene();
+        const RisultatiPlinto& r = w().risultati();
+        const DatiPlinto& d = w().dati();
+        const double L = d.LarghezzaPlinto, W = d.ProfonditaPlinto, Nt = r.Risultante.N;
+        const double e = std::stod(mx) * 100 / Nt, peso = Nt - d.ForzaVertG1 - d.ForzaVertG2 - d.ForzaVertQ;
+        const double f = d.LarghezzaPilastro / 2;
+        double F, M;
+        integra(Nt, e, L, W, peso, f, L / 2, F, M);
+        EXPECT_NEAR(r.Progetto.Xp.Forza, F, 1e-4 * Nt);
+        EXPECT_NEAR(r.Progetto.Xp.Momento, M, 1e-4 * Nt * L);
+        integra(Nt, e, L, W, peso, -f, -L / 2, F, M);
+        EXPECT_NEAR(r.Progetto.Xm.Forza, F, 1e-4 * Nt);
+        EXPECT_NEAR(r.Progetto.Xm.Momento, M, 1e-4 * Nt * L);
+    }
 }
 
 // The run reads the pile cap's own options block ***8 of "Dunor.cfg", not the footing's ***7:

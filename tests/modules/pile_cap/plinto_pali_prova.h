@@ -53,6 +53,11 @@ protected:
         apri();
     }
     PlintoPali& w() { return *finestra_; }
+    // Back from a result screen to the input, as closing its view does.
+    void ai_dati() {
+        w().SSTab1.SetVisible(true);
+        dunor().Picture2.SetVisible(true);
+    }
 
     // Types into box i of window f as the user does: its tab, focus (which selects its text), the
     // keys; then Enter unless told otherwise.
@@ -71,7 +76,10 @@ protected:
             f.type(testo);
         if (invio) f.press_key(13);
     }
-    void scrivi(int i, const std::string& testo, bool invio = true) { scrivi(w(), i, testo, invio); }
+    void scrivi(int i, const std::string& testo, bool invio = true) {
+        if (!w().SSTab1.Visible()) ai_dati();
+        scrivi(w(), i, testo, invio);
+    }
     std::string box(int i) { return w().TXT_Dati[i].Text(); }
     bool salva(const std::string& nome) {
         ui.answer_file_dialog((lavori() / nome).string());

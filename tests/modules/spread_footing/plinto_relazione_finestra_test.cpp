@@ -11,7 +11,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/stato_percorsi.h"
-#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
+#include "common/plinto/reinforcement/aggiorna_valori_plinto.h"
 #include "platform/ui/bars.h"
 #include "runtime/text.h"
 #include "tests/modules/spread_footing/plinto_prova.h"

@@ -16,7 +16,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 #include "runtime/text.h"
 #include "tests/common/bars/etichette_prova.h"
 #include "tests/modules/spread_footing/plinto_prova.h"

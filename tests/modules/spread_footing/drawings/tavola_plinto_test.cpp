@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "modules/spread_footing/drawings/tavola_plinto.h"
+#include "common/plinto/drawings/tavola_plinto.h"
 #include "common/plinto/analysis/plinto_progetto.h"
 #include "platform/draw/surface.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
+#include "common/plinto/reinforcement/aggiorna_valori_plinto.h"
 #include "runtime/text.h"
 
 namespace dunor {

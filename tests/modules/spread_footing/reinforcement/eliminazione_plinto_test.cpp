@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/spread_footing/reinforcement/eliminazione_plinto.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/eliminazione_plinto.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 

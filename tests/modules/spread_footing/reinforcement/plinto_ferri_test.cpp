@@ -7,7 +7,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/plinto/analysis/plinto_analisi.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
 #include "runtime/text.h"
 
 namespace dunor {

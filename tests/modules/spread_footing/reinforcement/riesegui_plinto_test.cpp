@@ -8,8 +8,8 @@
 #include "common/materials/materiali.h"
 #include "common/plinto/analysis/plinto_analisi.h"
 #include "common/plinto/analysis/plinto_geometria.h"
-#include "modules/spread_footing/reinforcement/plinto_ferri.h"
-#include "modules/spread_footing/reinforcement/riesegui_plinto.h"
+#include "common/plinto/reinforcement/plinto_ferri.h"
+#include "common/plinto/reinforcement/riesegui_plinto.h"
 #include "runtime/text.h"
 
 namespace dunor {

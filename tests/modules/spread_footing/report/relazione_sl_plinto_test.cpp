@@ -1,4 +1,4 @@
-#include "modules/spread_footing/report/relazione_sl_plinto.h"
+#include "common/plinto/report/relazione_sl_plinto.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "modules/spread_footing/report/relazione_sl_plinto.h"
-#include "modules/spread_footing/report/relazione_ta_plinto.h"
+#include "common/plinto/report/relazione_sl_plinto.h"
+#include "common/plinto/report/relazione_ta_plinto.h"
 
 #include <cmath>
 #include <numbers>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/spread_footing/report/tabella_ferri_plinto.h"
+#include "common/plinto/report/tabella_ferri_plinto.h"
 #include "platform/ui/ui.h"
 
 namespace dunor {

@@ -1,9 +1,0 @@
-#pragma once
-// The footing's allowable-stress report ("Tensioni Ammissibili").
-#include "modules/spread_footing/report/relazione_plinto.h"
-
-namespace dunor {
-
-EsitoRelazione CreaFileRTF_TA_Plinto(platform::RichTextBox& box, const ContestoRelazionePlinto& c);
-
-}  // namespace dunor
