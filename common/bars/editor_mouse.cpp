@@ -160,9 +160,12 @@ void EditorMouse::Seleziona() {
     // would fix a vertex of the other one, and the drag that follows move the whole item).
     const bool ferro_prima = SceltaFerro(tipo), blocco_prima = SceltaBlocco(tipo);
     if (!ferro_prima && !blocco_prima) return;
-    if (ferro_prima ? SceltaFerro(a_.TipoSelezione) && a_.FerroSel == ferro
-                    : SceltaBlocco(a_.TipoSelezione) && a_.StaffaSel == staffa)
-        return;
+    const bool stesso = ferro_prima ? SceltaFerro(a_.TipoSelezione) && a_.FerroSel == ferro
+                                    : SceltaBlocco(a_.TipoSelezione) && a_.StaffaSel == staffa;
+    // In vertex mode, the item itself selected (not one of its labels): a press on one of its
+    // vertices grabs that vertex, though the box of its own label covers it too.
+    const bool elemento_prima = (tipo == "Long" || tipo == "Staf") && VerticeFisso > 0;
+    if (stesso && (!elemento_prima || a_.TipoSelezione == tipo)) return;
     const std::string tipo_dopo = a_.TipoSelezione;
     const int ferro_dopo = a_.FerroSel, staffa_dopo = a_.StaffaSel;
     a_.TipoSelezione = tipo, a_.FerroSel = ferro, a_.StaffaSel = staffa;

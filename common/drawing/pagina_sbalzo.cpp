@@ -1,6 +1,7 @@
 #include "common/drawing/pagina_sbalzo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/constants.h"
 #include "platform/ui/services.h"
@@ -10,16 +11,19 @@ namespace dunor {
 PaginaSbalzo PaginaSbalzoPx(double W, double H, double larghezza_scroll) {
     PaginaSbalzo p;
     auto& a = p.PicArm;
+    // Whole pixels: a share that ends half-way through a pixel is rounded by the desktop on its
+    // left edge and on its width, each upward, and the last view then runs a pixel out of sight.
+    W = std::floor(W), H = std::floor(H);
     const double strip = 23, colonna = 350;
     const double resto = std::max(0.0, H - strip);
     a[3] = {0, 0, strip, W};
-    a[1] = {strip, 0, resto * 0.55 - 8, colonna};
-    a[2] = {a[1].height + strip + 4, 0, 0.225 * resto, colonna};
+    a[1] = {strip, 0, std::max(0.0, std::floor(resto * 0.55 - 8)), colonna};
+    a[2] = {a[1].height + strip + 4, 0, std::floor(0.225 * resto), colonna};
     a[4] = {a[1].height + a[2].height + strip + 11, 0, 0, colonna};
     // The stirrup view stops at the window's bottom (the gaps above it take 3 pixels more than
     // the shares leave).
-    a[4].height = std::max(0.0, std::min(0.225 * resto, H - a[4].top));
-    const double largo = std::max(0.0, (W - colonna) / 2 - 5);
+    a[4].height = std::max(0.0, std::min(std::floor(0.225 * resto), H - a[4].top));
+    const double largo = std::max(0.0, std::floor((W - colonna) / 2 - 5));
     // The bar views end at the window's bottom, so nothing of them lies out of sight.
     a[5] = {strip, colonna + 5, resto, largo};
     a[6] = {strip, colonna + largo + 10, resto, largo};

@@ -133,8 +133,19 @@ void VistaStaffaContrappeso(platform::Surface& pic, const SezioneContrappeso& s)
     pic.set_fill_color(qb(12));
     gancio(pic, s, x0, y0, 12);
     const double sopra = y0 + s.h / 2 + 2;
-    testo(pic, x0 - s.Bt / 2 + s.XEtichettaStaffa, sopra, EtichettaStaffaContrappeso(s.DiametroStaffa, s.PassoStaffa));
-    testo(pic, x0 + s.XEtichettaLunghezza, sopra, s.PrefissoLunghezza + rt::trim(rt::str(s.LunghezzaStaffa)));
+    const std::string staffa = EtichettaStaffaContrappeso(s.DiametroStaffa, s.PassoStaffa);
+    const std::string lunghezza = s.PrefissoLunghezza + rt::trim(rt::str(s.LunghezzaStaffa));
+    const double xs = x0 - s.Bt / 2 + s.XEtichettaStaffa;
+    testo(pic, xs, sopra, staffa);
+    // A narrow member leaves no room between the two labels: the length follows the stirrup's
+    // label a blank after its end, or goes a line higher when it would leave the picture.
+    double xl_ = x0 + s.XEtichettaLunghezza, yl = sopra;
+    const double fine = xs + pic.text_width(staffa) + pic.text_width(" ");
+    if (xl_ < fine) {
+        if (fine + pic.text_width(lunghezza) <= t.ScaleWidth) xl_ = fine;
+        else yl = sopra + pic.text_height(staffa);
+    }
+    testo(pic, xl_, yl, lunghezza);
     lati(pic, s, x0, y0, 12);
     pic.set_draw_width(1);
     pic.set_fill_style(platform::FillStyle::Transparent);

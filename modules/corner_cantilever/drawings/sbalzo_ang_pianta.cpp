@@ -251,6 +251,11 @@ int NumFerriVentaglioSbalzoAng(const StatoArmature& a) {
 
 VentaglioSbalzo VentaglioCorrenteSbalzoAng(const DatiSbalzoAng& d, double Lateriz, const RisultatiSbalzoAng& r,
                                            int N) {
+    return VentaglioSbalzoAng(IngressoVentaglioSbalzoAng(d, Lateriz, r, N));
+}
+
+IngressoVentaglio IngressoVentaglioSbalzoAng(const DatiSbalzoAng& d, double Lateriz, const RisultatiSbalzoAng& r,
+                                             int N) {
     IngressoVentaglio v;
     v.L = d.LuceSbalzo;
     v.b = d.BaseTraveBordo;
@@ -262,7 +267,7 @@ VentaglioSbalzo VentaglioCorrenteSbalzoAng(const DatiSbalzoAng& d, double Lateri
     v.S = r.LatoSbalzoAngolo;
     v.E = r.SemiAperturaFerriSbalzo;
     v.N = N;
-    return VentaglioSbalzoAng(v);
+    return v;
 }
 
 IngressoPiantaSbalzoAng IngressoPiantaSbalzoAngDa(const DatiSbalzoAng& d, double Lateriz, double Cordolo,

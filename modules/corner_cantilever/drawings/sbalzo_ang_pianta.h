@@ -43,6 +43,9 @@ struct IngressoPiantaSbalzoAng {
 int NumFerriVentaglioSbalzoAng(const StatoArmature& a);
 VentaglioSbalzo VentaglioCorrenteSbalzoAng(const DatiSbalzoAng& d, double Lateriz, const RisultatiSbalzoAng& r,
                                            int N);
+// What that routine reads, for a fan of N bars.
+IngressoVentaglio IngressoVentaglioSbalzoAng(const DatiSbalzoAng& d, double Lateriz, const RisultatiSbalzoAng& r,
+                                             int N);
 
 // The plan's input from the run's data d (as they stood at the run), its results r and the tables:
 // the beam's bars are the table's "dir_sup" and "dir_inf" rows, P the spacing of block 1.

@@ -197,14 +197,14 @@ std::string PredisposizioneFerriSbalzoAng(StatoArmature& a, TelaioArmatureSbalzo
 
 void RiconfiguraFerriSbalzoAng(StatoArmature& a, const TelaioArmatureSbalzoAng& t, const DatiArmatureSbalzoAng& d,
                                double Lc, double Bc, double AltezzaInternaSbalzo, int NS, int NI,
-                               const IngressoVentaglio& v, VentaglioSbalzo& fan) {
+                               const IngressoVentaglio& v, VentaglioSbalzo& fan, GruppiRiconfigura gruppi) {
     FerriLongTab& f = a.Ferri;
     const double c = d.Copriferro, X0 = t.XInizioTrave;
     const auto esiste = [&](int i) { return i >= 1 && i <= a.NumFerri && i <= f.Capacita(); };
     const double P = ProlungamentoSupSbalzoAng(Bc, d.BaseTraveBordo, c);
     const double rs = NS > 1 ? (Bc - 2 * c) / (NS - 1) : 0;
     int n_sup = 0;
-    for (int k = 1; k <= NS; ++k) {
+    for (int k = 1; k <= (gruppi.trave ? NS : 0); ++k) {
         if (!esiste(k)) break;
         a.TipoSelezione = "Long";
         const double y = RigaFerroSuperiore(-180, k, d.AncorL, kBasePassoTrave);
@@ -213,7 +213,7 @@ void RiconfiguraFerriSbalzoAng(StatoArmature& a, const TelaioArmatureSbalzoAng& 
     }
     const double Q = ProlungamentoInfSbalzoAng(Bc, d.BaseTraveBordo, c);
     const double ri = NI > 1 ? (Bc - 2 * c) / (NI - 1) : 0;
-    for (int k = 1; k <= NI; ++k) {
+    for (int k = 1; k <= (gruppi.trave ? NI : 0); ++k) {
         const int i = NS + k;
         if (!esiste(i)) break;
         a.TipoSelezione = "Long";
@@ -221,6 +221,7 @@ void RiconfiguraFerriSbalzoAng(StatoArmature& a, const TelaioArmatureSbalzoAng& 
         DirittoTrave(f, t, i, X0 - Q - (k - 1) * ri, X0 + Lc + Q + (k - 1) * ri,
                      RigaFerroInferiore(-180, n_sup, k, d.AncorL, kBasePassoTrave), d.AncorL, 1.2);
     }
+    if (!gruppi.ventaglio) return;
     fan = VentaglioSbalzoAng(v);
     const int nm = v.N / 2 + 1;
     for (int k = 1; k <= nm; ++k) {

@@ -50,9 +50,15 @@ std::string PredisposizioneFerriSbalzoAng(StatoArmature& a, TelaioArmatureSbalzo
 // deleted: counts, diameters and kinds stay; the beam's bars are stacked from −180 down, the fan
 // is recomputed for its current count (v.N, the slab bars counted one by one) into `fan`, the
 // U-bars take its lengths. NS and NI are the counts of the beam's layers in the table. The
-// stirrup block is not touched. Rows past the table's bars are left alone.
+// stirrup block is not touched. Rows past the table's bars are left alone. `gruppi` names what
+// is laid again: after an edit only the group whose count changed (the beam's layers, or the
+// fan), so that the other keeps its records, dragged lengths included; `fan` is written only
+// when the fan is laid again.
+struct GruppiRiconfigura {
+    bool trave = true, ventaglio = true;
+};
 void RiconfiguraFerriSbalzoAng(StatoArmature& a, const TelaioArmatureSbalzoAng& t, const DatiArmatureSbalzoAng& d,
                                double Lc, double Bc, double AltezzaInternaSbalzo, int NS, int NI,
-                               const IngressoVentaglio& v, VentaglioSbalzo& fan);
+                               const IngressoVentaglio& v, VentaglioSbalzo& fan, GruppiRiconfigura gruppi = {});
 
 }  // namespace dunor

@@ -20,6 +20,8 @@ SbalzoAng::SbalzoAng(platform::MdiForm& principale) : FinestraSbalzo(principale,
     PaginaArmatura.Collega();
     chkSnap.Click = [this] { chkSnap_Click(); };
     txt_snap.KeyPress = [this](int& k) { txt_snap_KeyPress(k); };
+    crea_barra_armature();
+    collega_editori();
 }
 
 void SbalzoAng::CosaFare() {
@@ -57,6 +59,7 @@ void SbalzoAng::CosaFare() {
         if (Calcolo.CalcoloEseguito()) PaginaArmatura.Mostra();
         return;
     }
+    if (ComandoModificaFerri(parola)) return;
     FinestraSbalzo::CosaFare();
 }
 

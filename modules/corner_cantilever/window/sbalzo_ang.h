@@ -6,6 +6,7 @@
 // into it at once, so the record is always the input in force. What it does as the lateral
 // window does is common/finestra_sbalzo.h.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,10 @@
 #include "modules/corner_cantilever/analysis/sbalzo_ang_input.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_risultati.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_anteprima.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_duplica_elimina.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_editor.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_leggi_ferro.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_predisposizione.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_riesegui.h"
 #include "modules/corner_cantilever/report/sbalzo_ang_relazione.h"
 #include "modules/corner_cantilever/window/sbalzo_ang_pagina_armatura.h"
@@ -69,7 +73,9 @@ struct RegoleSbalzoAng {
 };
 
 class SbalzoAng final : public FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng>,
-                        public ConVisteRisultati {
+                        public ConVisteRisultati,
+                        public ConAggiornaValori,
+                        public ConSalvaConfigFerri {
 public:
     explicit SbalzoAng(platform::MdiForm& principale);
 
@@ -152,6 +158,41 @@ public:
     void chkSnap_Click();
     void txt_snap_KeyPress(int& KeyAscii);
 
+    // ---- editing the bars (window/sbalzo_ang_barra_armature.cpp, sbalzo_ang_editor_mouse.cpp)
+    // The lengths and labels of a record, before the painter draws it.
+    void AggiornaValori(const std::string& tipo, int indice) override;
+    // The body of the ".arm" file.
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    std::string FileArmatura() const;
+    // Button 2: the ".arm" written; the project's own unsaved changes stay unsaved.
+    bool SalvaArmatura();
+    // Button 1: the ".arm" read back whole or not at all, the views drawn again.
+    void CaricaArmatura();
+    // The selected bar duplicated or deleted within its group's limits, then only the group
+    // whose count changed laid out again and both views drawn; a refusal changes nothing.
+    GruppoModificato DuplicaSel();
+    GruppoModificato EliminaSel();
+    void RiconfiguraFerri(GruppoModificato g);
+    // The page's edit words ("Long_…", "Staf_…": the toolbar's buttons, the popups' items) on
+    // the selection; false for a word that is not one of them.
+    bool ComandoModificaFerri(const std::string& parola);
+    void BarraArmature_ButtonClick(int indice);
+    // The two editors' events.
+    void PicArm5_MouseMove(int Button, int Shift, float X, float Y);
+    void PicArm5_MouseDown(int Button, int Shift, float X, float Y);
+    void PicArm5_MouseUp(int Button, int Shift, float X, float Y);
+    void PicArm5_Click();
+    void PicArm5_DblClick();
+    void PicArm5_KeyDown(int& KeyCode, int Shift);
+    void PicArm6_MouseMove(int Button, int Shift, float X, float Y);
+    void PicArm6_MouseDown(int Button, int Shift, float X, float Y);
+    void PicArm6_MouseUp(int Button, int Shift, float X, float Y);
+    void PicArm6_Click();
+    void PicArm6_DblClick();
+    void PicArm6_KeyDown(int& KeyCode, int Shift);
+    const EditorMouse* MacchinaTrave() const { return editor6_.get(); }
+    const EditorMouse* MacchinaSbalzo() const { return editor5_.get(); }
+
 private:
     friend class FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng>;
     void crea_caselle();
@@ -161,11 +202,26 @@ private:
     void mostra_interruttori_propri(const DatiSbalzoAng&) {}
     // The text metrics the layout takes: "Pos.0" and a text's width in "Arial" 8.25.
     void misure_testo(TelaioArmatureSbalzoAng& t);
+    // What the bar layout reads of the input and the options.
+    DatiArmatureSbalzoAng dati_armature() const;
 
     RisultatiSbalzoAng risultati_;
     TelaioArmatureSbalzoAng telaio_;
     std::optional<RiverificaSbalzoAng> riverifica_;
     RelazioneSbalzoAng relazione_;
+
+    // The editors of a run (window/sbalzo_ang_editor_mouse.cpp).
+    void crea_barra_armature();
+    void collega_editori();
+    void avvia_editori();
+    void evidenzia_selezione();
+    void abilita_pulsanti_selezione(bool trave);
+    void popup_selezione(bool trave);
+    void segui_puntatore(EditorMouse& m, platform::PictureBox& pic, float X, float Y);
+    void trascina(EditorMouse& m, platform::PictureBox& pic, double scala, int Button, float X, float Y);
+    void tasto(EditorMouse& m, platform::PictureBox& pic, double scala, int& KeyCode);
+    EditorSbalzoAng stato5_, stato6_;
+    std::unique_ptr<EditorMouse> editor5_, editor6_;
 };
 
 }  // namespace dunor

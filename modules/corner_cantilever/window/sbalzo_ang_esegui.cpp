@@ -69,6 +69,16 @@ void SbalzoAng::misure_testo(TelaioArmatureSbalzoAng& t) {
     t.LarghezzaVScroll6 = 0;
 }
 
+DatiArmatureSbalzoAng SbalzoAng::dati_armature() const {
+    DatiArmatureSbalzoAng d;
+    d.BaseTraveBordo = dati_.BaseTraveBordo;
+    d.AltezzaSolaio = dati_.AltezzaSolaio;
+    d.Copriferro = dati_.Copriferro;
+    if (OpzioniModulo.AncorL > 0) d.AncorL = OpzioniModulo.AncorL;
+    if (OpzioniModulo.AncStaf > 0) d.AncStaf = OpzioniModulo.AncStaf;
+    return d;
+}
+
 void SbalzoAng::Esegui() {
     // A re-check stands for the run before: none until "Aggiorna Calcoli" on this one.
     riverifica_.reset();
@@ -107,18 +117,13 @@ void SbalzoAng::Esegui() {
 
     // Each run lays the bars out again.
     Metodo.InserisciArmature = true;
-    DatiArmatureSbalzoAng d;
-    d.BaseTraveBordo = dati_.BaseTraveBordo;
-    d.AltezzaSolaio = dati_.AltezzaSolaio;
-    d.Copriferro = dati_.Copriferro;
-    if (OpzioniModulo.AncorL > 0) d.AncorL = OpzioniModulo.AncorL;
-    if (OpzioniModulo.AncStaf > 0) d.AncStaf = OpzioniModulo.AncStaf;
     telaio_ = TelaioArmatureSbalzoAng{};
     misure_testo(telaio_);
-    const std::string pieno = PredisposizioneFerriSbalzoAng(Armature, telaio_, risultati_, d);
+    const std::string pieno = PredisposizioneFerriSbalzoAng(Armature, telaio_, risultati_, dati_armature());
     if (!pieno.empty()) platform::MsgBox(pieno, platform::vbExclamation, Caption());
     Calcolo.Eseguito();
     PaginaArmatura.DopoCalcolo(dati_, opzioni_del_programma().Lateriz, OpzioniModulo.Cordolo, risultati_, telaio_);
+    avvia_editori();
 
     // The reinforcement command, its button down and the other views closed; the report and the
     // drawings wait for the re-check.

@@ -21,6 +21,16 @@ namespace {
 
 constexpr double kTwipsPx = 15;
 
+// Set while the page is laid out and drawn (the panel shown again sizes the window), cleared
+// however that ends, so that a later size is laid out again.
+struct Impaginazione {
+    bool& b;
+    explicit Impaginazione(bool& x) : b(x) { b = true; }
+    ~Impaginazione() { b = false; }
+    Impaginazione(const Impaginazione&) = delete;
+    Impaginazione& operator=(const Impaginazione&) = delete;
+};
+
 }  // namespace
 
 CursorePiantaSbalzoAng CursorePiantaSbalzoAngDa(double X, double Y, std::string_view testo_snap, bool spuntato,
@@ -66,10 +76,24 @@ void PaginaArmaturaSbalzoAng::Collega() {
         if (PicArm6.Visible()) PicArm6.SetFocus();
     };
     PicArm1.MouseMove = [this](int b, int s, float x, float y) { PicArm1_MouseMove(b, s, x, y); };
+    w_.Resize = [this, prima = w_.Resize] {
+        if (prima) prima();
+        Ridimensiona();
+    };
+}
+
+bool PaginaArmaturaSbalzoAng::FuoriMisura() const {
+    return t_ && !impaginando_ && Visibile() &&
+           (w_.client_width_twips() / kTwipsPx != larghezza_ || w_.client_height_twips() / kTwipsPx != altezza_);
+}
+
+void PaginaArmaturaSbalzoAng::Ridimensiona() {
+    if (FuoriMisura()) Mostra();
 }
 
 void PaginaArmaturaSbalzoAng::DopoCalcolo(const DatiSbalzoAng& d, double Lateriz, double Cordolo,
                                           const RisultatiSbalzoAng& r, TelaioArmatureSbalzoAng& t) {
+    const Impaginazione in_corso(impaginando_);
     d_ = d, r_ = r, lateriz_ = Lateriz, cordolo_ = Cordolo, t_ = &t;
     VScroll5.SetValue(0);
     VScroll6.SetValue(0);
@@ -84,6 +108,7 @@ void PaginaArmaturaSbalzoAng::DopoCalcolo(const DatiSbalzoAng& d, double Lateriz
 
 void PaginaArmaturaSbalzoAng::Mostra() {
     if (!t_) return;
+    const Impaginazione in_corso(impaginando_);
     SettaggioVistaArmature();
     VistaPianta();
     VistaSezione();
@@ -114,7 +139,11 @@ void PaginaArmaturaSbalzoAng::SettaggioVistaArmature() {
     if (pannello) pannello->SetVisible(false);
     w_.Cls();
     SSTab1.SetVisible(false);
+    // Measured with the main window's left panel back in place: the window's inside is what the
+    // panel leaves, not what it leaves while hidden.
+    if (pannello && pannello_visibile) pannello->SetVisible(true);
     const double W = w_.client_width_twips() / kTwipsPx, H = w_.client_height_twips() / kTwipsPx;
+    larghezza_ = W, altezza_ = H;
     layout_ = PaginaSbalzoPx(W, H, VScroll5.width_twips() / kTwipsPx);
     platform::PictureBox* pic[7] = {nullptr, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6};
     for (int i : {3, 1, 2, 4, 5, 6}) {
@@ -134,7 +163,6 @@ void PaginaArmaturaSbalzoAng::SettaggioVistaArmature() {
         for (int b : {5, 6, 21, 22, 23, 24, 26})
             if (b <= BarraArmature->ButtonCount()) BarraArmature->Buttons(b).SetEnabled(false);
     }
-    if (pannello && pannello_visibile) pannello->SetVisible(true);
     const auto sep = SeparatoriPaginaSbalzo(layout_, H);
     for (int i = 0; i < 4; ++i)
         if (Separatore.exists(i)) MostraSeparatore(Separatore[i], sep[static_cast<std::size_t>(i)], w_.BackColor());

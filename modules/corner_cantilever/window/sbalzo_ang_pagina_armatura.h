@@ -65,6 +65,8 @@ public:
     bool Visibile() const { return PicArm1.Visible(); }
 
     void SettaggioVistaArmature();
+    // The window sized again while the page shows: laid out and drawn again for the new size.
+    void Ridimensiona();
     void VistaPianta();
     void VistaSezione();
     void VistaStaffa();
@@ -94,6 +96,9 @@ private:
     IngressoPiantaSbalzoAng ingresso_;
     PiantaSbalzoAng pianta_;
     AdattamentoPiantaSbalzoAng adattamento_;
+    double larghezza_ = 0, altezza_ = 0;  // the inside the page was laid out for, in pixels
+    bool impaginando_ = false;
+    bool FuoriMisura() const;
 };
 
 }  // namespace dunor

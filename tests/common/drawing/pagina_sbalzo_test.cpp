@@ -37,19 +37,21 @@ bool sovrapposti(const RiquadroPx& a, const RiquadroPx& b) {
 }
 
 TEST(PaginaSbalzo, PicturesTileTheWindowWithoutOverlapAndSeparatorsLieInTheGaps) {
-    for (const auto [W, H] : {std::pair{1024.0, 745.0}, {1600.0, 977.0}}) {
+    // The shares in whole pixels (an odd width leaves the half pixel of each bar view unused).
+    for (const auto [W, H] : {std::pair{1024.0, 745.0}, {1600.0, 977.0}, {1387.0, 908.0}}) {
         SCOPED_TRACE(W);
         const PaginaSbalzo p = PaginaSbalzoPx(W, H, 17);
         const auto& a = p.PicArm;
         EXPECT_DOUBLE_EQ(a[3].height, 23);
         EXPECT_DOUBLE_EQ(a[3].width, W);
-        EXPECT_DOUBLE_EQ(a[1].height, (H - 23) * 0.55 - 8);
-        EXPECT_DOUBLE_EQ(a[2].height, 0.225 * (H - 23));
+        EXPECT_DOUBLE_EQ(a[1].height, std::floor((H - 23) * 0.55 - 8));
+        EXPECT_DOUBLE_EQ(a[2].height, std::floor(0.225 * (H - 23)));
         EXPECT_DOUBLE_EQ(a[4].top, a[1].height + a[2].height + 23 + 11);
         EXPECT_DOUBLE_EQ(a[4].top + a[4].height, H);
         EXPECT_DOUBLE_EQ(a[5].left, 355);
-        EXPECT_DOUBLE_EQ(a[5].width, (W - 350) / 2 - 5);
+        EXPECT_DOUBLE_EQ(a[5].width, std::floor((W - 350) / 2 - 5));
         for (int i = 1; i <= 6; ++i) {
+            for (const double v : {a[i].top, a[i].left, a[i].height, a[i].width}) EXPECT_EQ(v, std::floor(v)) << i;
             EXPECT_LE(a[i].left + a[i].width, W + 1e-9) << i;
             EXPECT_LE(a[i].top + a[i].height, H + 1e-9) << i;
             for (int j = i + 1; j <= 6; ++j) EXPECT_FALSE(sovrapposti(a[i], a[j])) << i << " " << j;
@@ -130,6 +132,36 @@ TEST_F(VisteContrappeso, StirrupShowsInnerSizesLabelAndLength) {
     EXPECT_NEAR(archi[0].x, xl + 1, 1e-9);
     EXPECT_NEAR(archi[0].start, M_PI / 4, 1e-12);
     EXPECT_NEAR(archi[0].end, 5 * M_PI / 4, 1e-12);
+}
+
+// A narrow member: the length label keeps clear of the stirrup's label and inside the picture,
+// on the same line when there is room after it, else a line higher.
+TEST_F(VisteContrappeso, StirrupLabelsOfANarrowMemberDoNotOverlap) {
+    for (const auto [Bt, larghezza] : {std::pair{20.0, 350}, {20.0, 200}, {12.0, 150}, {40.0, 350}}) {
+        SCOPED_TRACE(testing::Message() << Bt << " " << larghezza);
+        platform::Surface p(larghezza, 150);
+        s.Bt = Bt, s.LunghezzaStaffa = 90;
+        VistaStaffaContrappeso(p, s);
+        const auto testi_op = di<platform::TextOp>(p);
+        const auto trova = [&](const std::string& t) {
+            for (const auto& o : testi_op)
+                if (o.text == t) return o;
+            ADD_FAILURE() << t;
+            return platform::TextOp{};
+        };
+        const auto a = trova("Staffa ø8/20 cm"), b = trova("LT=90");
+        const double ha = p.text_height(a.text), hb = p.text_height(b.text);
+        const bool righe_distinte = a.y + ha <= b.y + 1e-9 || b.y + hb <= a.y + 1e-9;
+        const bool colonne_distinte = a.x + p.text_width(a.text) <= b.x + 1e-9 || b.x + p.text_width(b.text) <= a.x + 1e-9;
+        EXPECT_TRUE(righe_distinte || colonne_distinte);
+        EXPECT_LE(b.x + p.text_width(b.text), p.scale_width() + 1e-9);
+        // A wide member keeps the length at 6 right of the axis, on the stirrup label's line.
+        if (Bt == 40) {
+            const auto f = TelaioSezioneContrappesoPx(larghezza, 150, Bt, s.h);
+            EXPECT_NEAR(b.x, f.x0 + 6, 1e-9);
+            EXPECT_NEAR(b.y, a.y, 1e-9);
+        }
+    }
 }
 
 TEST_F(VisteContrappeso, ZeroSizeSuppressesOnlyItsLabel) {

@@ -5,21 +5,27 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/stato_modulo.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "text_fits_support.h"
 
 namespace platform {
@@ -134,6 +140,151 @@ TEST(DesktopSbalzoAng, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
         fotografa(finestra, "sbalzo-ang-dati-elastici-sl.png");
         for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The reinforcement page after a run, the main window then sized to two sizes: every picture and
+// scroll bar shown, none overlapping another, each inside the part of the window the desktop
+// shows (the main window's left panel in place): the page is laid out again for each size. The
+// page pictured at each size.
+TEST(DesktopSbalzoAng, PaginaArmaturaDopoIlCalcolo) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        std::vector<std::string> messaggi;
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        QWidget* finestra = qt_window(main);
+        dunor::SbalzoAng* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        s.Esegui();
+        pump(300);
+        ASSERT_TRUE(s.Risultati().Riuscito);
+        auto* mdi = finestra->findChild<QMdiArea*>();
+        ASSERT_NE(mdi, nullptr);
+        const auto controlla = [&](int W) {
+            std::vector<QWidget*> w;
+            for (PictureBox* p : {&s.PicArm1, &s.PicArm2, &s.PicArm3, &s.PicArm4, &s.PicArm5, &s.PicArm6})
+                w.push_back(qt_widget(*p));
+            QWidget* area = w[0]->parentWidget();
+            const QRect visibile = mdi->viewport()->rect();
+            const auto sul_desktop = [&](QWidget* x) { return QRect(x->mapTo(mdi->viewport(), QPoint(0, 0)), x->size()); };
+            EXPECT_TRUE(qt_widget(main.control<PictureBox>("Picture2"))->isVisible());
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                const QRect r = sul_desktop(w[i]);
+                EXPECT_TRUE(w[i]->isVisible()) << i;
+                EXPECT_TRUE(area->rect().contains(w[i]->geometry())) << W << " " << i;
+                EXPECT_TRUE(visibile.contains(r)) << W << " " << i << ": " << r.right() << ", " << r.bottom() << " in "
+                                                  << visibile.right() << ", " << visibile.bottom();
+                for (std::size_t j = i + 1; j < w.size(); ++j)
+                    EXPECT_FALSE(w[i]->geometry().intersects(w[j]->geometry())) << W << " " << i << " " << j;
+            }
+            // The bar views fill the window across, less the separators' gaps.
+            EXPECT_GE(sul_desktop(w[5]).right(), visibile.right() - 2) << W;
+            for (VScrollBar* v : {&s.VScroll5, &s.VScroll6}) {
+                QWidget* b = qt_widget(*v);
+                EXPECT_TRUE(b->isVisible());
+                EXPECT_TRUE(visibile.contains(sul_desktop(b))) << W;
+            }
+        };
+        // As the run left it, then at each size.
+        controlla(0);
+        for (const auto [W, H] : {std::pair{1024, 768}, {1600, 1000}}) {
+            finestra->resize(W, H);
+            pump(400);
+            controlla(W);
+            fotografa(finestra, "sbalzo-ang-pagina-armatura-" + std::to_string(W) + ".png");
+        }
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The two bar editors through the real mouse after a run, snap 5 and ortho on: a top bar of the
+// beam dragged 40 right and 40 down goes straight down; a U-bar dragged on along its legs moves
+// by the snapped step; the right button on the U-bar opens the bar's popup, pictured with the
+// page.
+TEST(DesktopSbalzoAng, EditoriConSnapEOrtho) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget*) {});
+        QWidget* finestra = qt_window(main);
+        finestra->resize(1600, 1000);
+        pump(200);
+        dunor::SbalzoAng* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        s.Esegui();
+        pump(400);
+        ASSERT_TRUE(s.Risultati().Riuscito);
+        dunor::ScriviPannello(6, "ORTHO ON");
+        auto& f = dunor::Armature.Ferri;
+        // A drawing point (y upward) of a view to its widget's pixels.
+        const auto punto = [](PictureBox& p, double x, double y) {
+            QWidget* w = qt_widget(p);
+            return QPoint(static_cast<int>(std::lround((x - p.scale_left()) / p.scale_width() * w->width())),
+                          static_cast<int>(std::lround((-y - p.scale_top()) / p.scale_height() * w->height())));
+        };
+        const auto trascina = [&](PictureBox& p, double x, double y, double dx, double dy) {
+            QWidget* w = qt_widget(p);
+            testing::move(w, punto(p, x, y), Qt::NoButton);
+            testing::press(w, punto(p, x, y));
+            pump(50);
+            for (int k = 1; k <= 4; ++k) testing::move(w, punto(p, x + dx * k / 4, y + dy * k / 4), Qt::LeftButton);
+            testing::release(w, punto(p, x + dx, y + dy));
+            pump(100);
+        };
+        // The editors take the pointer where the last move left it, as a real mouse gets there.
+        const auto scegli = [&](PictureBox& p, double x, double y, Qt::MouseButton b = Qt::LeftButton) {
+            testing::move(qt_widget(p), punto(p, x, y), Qt::NoButton);
+            pump(30);
+            testing::click(qt_widget(p), punto(p, x, y), b);
+        };
+        const double x1 = f.XVertice(1, 1), x2 = f.XVertice(1, 2), y1 = f.YVertice(1, 1);
+        const double xm = 0.7 * x1 + 0.3 * x2;
+        scegli(s.PicArm6, xm, y1);
+        pump(100);
+        ASSERT_EQ(dunor::Armature.TipoSelezione, "Long");
+        ASSERT_EQ(dunor::Armature.FerroSel, 1);
+        trascina(s.PicArm6, xm, y1, 40, -40);
+        EXPECT_NEAR(f.XVertice(1, 1), x1, 1e-9);
+        EXPECT_NEAR(f.YVertice(1, 1) - y1, -40, 5.01);
+        EXPECT_EQ(std::fmod(std::abs(f.YVertice(1, 1) - y1), 5.0), 0.0);
+        // A U-bar, picked on its lower leg and dragged 30 on.
+        int u = 0;
+        for (int i = 1; i <= dunor::Armature.NumFerri; ++i)
+            if (dunor::rt::trim(f.TipoFerro(i).str()) == "mol_sin" && !u) u = i;
+        ASSERT_GT(u, 0);
+        const double ux = 0.7 * f.XVertice(u, 3) + 0.3 * f.XVertice(u, 4), uy = f.YVertice(u, 3);
+        const double v1 = f.XVertice(u, 1);
+        scegli(s.PicArm5, ux, uy);
+        pump(100);
+        ASSERT_EQ(dunor::Armature.FerroSel, u);
+        trascina(s.PicArm5, ux, uy, -30, 2);
+        EXPECT_NEAR(f.XVertice(u, 1) - v1, -30, 5.01);
+        EXPECT_EQ(std::fmod(std::abs(f.XVertice(u, 1) - v1), 5.0), 0.0);
+        // The popup of the U-bar: pictured while open, then closed.
+        bool aperto = false;
+        QTimer::singleShot(400, [&] {
+            if (QWidget* m = QApplication::activePopupWidget()) {
+                aperto = true;
+                fotografa_widget(m, "sbalzo-ang-popup-ferro.png");
+                m->close();
+            }
+        });
+        scegli(s.PicArm5, ux - 30, uy, Qt::RightButton);
+        pump(600);
+        EXPECT_TRUE(aperto);
+        fotografa(finestra, "sbalzo-ang-editori.png");
+        dunor::ScriviPannello(6, "ORTHO OFF");
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
