@@ -2,12 +2,14 @@
 // independent program reads it: every recorded entity once, the hoop of each section against the
 // test's own outline inset by the cover, the schedule's "L=" of the straight bar and of the hoop
 // worked out here from the legs and two hooks, the plan's bottom bars of X at their positions,
-// the bent ones reaching past the kerb on both sides; one bent bar drawn as one.
+// the bent ones reaching past the kerb on both sides; a "\Doc" that cannot be written; one bent
+// bar drawn as one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <sstream>
@@ -196,6 +198,25 @@ TEST_F(DxfPlintoPali, TavolaLettaDaUnLettoreIndipendente) {
     ASSERT_GT(n, 2);
     ASSERT_GT(m, 0) << "the run designs bent bars in X";
     EXPECT_EQ(piegati_in_pianta(linee, n), std::min(m, n));
+
+    // A "\Doc" that cannot be written: the message, no file, the sheet still standing. Where
+    // permissions do not hold (a superuser), a folder standing where the file goes does the same.
+    fs::remove(dxf());
+    const fs::path doc = lavori() / "Doc";
+    fs::permissions(doc, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::FILE* f = std::fopen((doc / "prova").c_str(), "w")) {
+        std::fclose(f);
+        fs::remove(doc / "prova");
+        fs::create_directories(dxf() / "x");
+    }
+    const std::size_t m1 = ui.messages().size();
+    w().Invia("DXF");
+    fs::permissions(doc, fs::perms::owner_all);
+    ASSERT_EQ(ui.messages().size(), m1 + 1);
+    EXPECT_EQ(ui.messages().back().text.rfind("Impossibile creare il file:", 0), 0u) << ui.messages().back().text;
+    EXPECT_FALSE(fs::is_regular_file(dxf()));
+    EXPECT_TRUE(w().Comandi.TavolaPronta);
+    fs::remove_all(dxf());
 }
 
 // One bent bar in X (the records edited to a single bar): one group in section A-A's schedule

@@ -3,13 +3,17 @@
 // read back by pdftotext, its printed numbers against the re-check's records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <numbers>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/plinto/report/relazione_plinto.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -83,6 +87,28 @@ TEST_F(RelazionePdfPlintoPali, StatiLimiteLettiDalPdf) {
           "[m\xC2\xB3] " + n(VolumeClsPlinto(d, p), "0.00"), std::string("Tab. 2 - Totali per diametro")})
         EXPECT_NE(t.find(x), std::string::npos) << x;
     EXPECT_EQ(t.find("PLINTO DIRETTO"), std::string::npos);
+
+    // The totals per diameter against the records: the lengths N L of the schedule's "L=", the
+    // masses pi d^2/4 L N at the program's 7845 kg/m3 of steel, each record's to the hundredth.
+    std::map<int, std::pair<double, double>> totali;
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        const int D = Armature.Ferri.Diametro(i), N = Armature.Ferri.NumFerriGruppo(i);
+        const std::string testo = Armature.Ferri.TestoFerro(i).str();
+        const auto k = testo.find("L=");
+        if (D <= 0 || N <= 0 || k == std::string::npos) continue;
+        const double L = std::stod(testo.substr(k + 2));
+        totali[D].first += N * L;
+        totali[D].second += std::round(std::numbers::pi * D * D / 400 * L * N * 0.007845 * 100) / 100;
+    }
+    ASSERT_FALSE(totali.empty());
+    for (const auto& [D, tot] : totali) {
+        const std::string riga = "\xC3\x98" + std::to_string(D) + " " + n(tot.first / 100, "0.00") + " ";
+        const auto i = t.find(riga);
+        ASSERT_NE(i, std::string::npos) << riga;
+        std::string massa = t.substr(i + riga.size(), t.find_first_of(" \n", i + riga.size()) - i - riga.size());
+        std::replace(massa.begin(), massa.end(), ',', '.');
+        EXPECT_NEAR(std::stod(massa), tot.second, 0.011) << riga;
+    }
 }
 
 // By allowable stresses: the moments and steel stresses of both directions and the areas of the
