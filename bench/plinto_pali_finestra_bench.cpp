@@ -2,8 +2,8 @@
 // window opens a module (its menu does not reach it), the project of the shipped defaults saved
 // and run from toolbar button 27.
 // - A drag: the table grown to 30 bars by duplication, one X bar picked with the mouse and
-//   dragged with snap 5; each iteration is one move event over PicArm5 with the left button down.
-//   Goal: under 5 ms a move.
+//   dragged with snap 5; each iteration is one move event over PicArm5 with the left button down,
+//   and the same with the picture painted after each move. Goal: under 5 ms a move.
 // - The sheet: each iteration prepares it (drawn, recorded in "Data.dis", fitted, bitmap saved)
 //   and writes its DXF under "\Doc" through the "DXF" word. Goal: under 50 ms.
 // - "Aggiorna Calcoli" by limit states with 20 bars: the re-check, the sheet of its bars and the
@@ -87,7 +87,8 @@ struct ProgrammaPali : bench::ProgrammaHeadless {
     }
 };
 
-void BM_TrascinaFerroPlintoPali(benchmark::State& st) {
+// dipinto: the picture as shown taken after each move, so that its painting is timed too.
+void TrascinaFerroPlintoPali(benchmark::State& st, bool dipinto) {
     ProgrammaPali p("dunor_bench_pali_editor", 30);
     if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
     PlintoPali& w = *p.w;
@@ -121,6 +122,7 @@ void BM_TrascinaFerroPlintoPali(benchmark::State& st) {
     for (auto _ : st) {
         k = std::fmod(k + 0.7, 60);
         pic.mouse_move(platform::vbLeftButton, 0, static_cast<float>(x0 + k), static_cast<float>(-y0 + k / 3));
+        if (dipinto) benchmark::DoNotOptimize(pic.image().pixels().data());
         benchmark::DoNotOptimize(f.XVertice(barra, 1));
     }
     if (w.MouseVista(true).stato() != FaseMouse::Trascina) st.SkipWithError("the move was no drag");
@@ -129,7 +131,10 @@ void BM_TrascinaFerroPlintoPali(benchmark::State& st) {
     if (f.XVertice(barra, 1) == primo) st.SkipWithError("the bar did not move");
     st.counters["bars"] = Armature.NumFerri;
 }
+void BM_TrascinaFerroPlintoPali(benchmark::State& st) { TrascinaFerroPlintoPali(st, false); }
+void BM_TrascinaFerroPlintoPaliDipinto(benchmark::State& st) { TrascinaFerroPlintoPali(st, true); }
 BENCHMARK(BM_TrascinaFerroPlintoPali)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrascinaFerroPlintoPaliDipinto)->Unit(benchmark::kMillisecond);
 
 void BM_TavolaEDxfPlintoPali(benchmark::State& st) {
     ProgrammaPali p("dunor_bench_pali_tavola", 0);
