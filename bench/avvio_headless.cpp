@@ -20,7 +20,7 @@ ProgrammaHeadless::ProgrammaHeadless(const std::string& cartella, int modulo) {
     ui.accept_ok_only_messages(true);
     try {
         Main();
-        dunor().MNU_Struttura[modulo].click();
+        if (modulo >= 0) dunor().MNU_Struttura[modulo].click();
     } catch (const std::exception& e) {
         errore = std::string("the program did not start: ") + e.what();
     }

@@ -18,7 +18,7 @@ namespace dunor::bench {
 class ProgrammaHeadless {
 public:
     // cartella: the settings folder's name under the temporary folder; modulo: the item of the
-    // "Struttura" menu.
+    // "Struttura" menu, or -1 for none (a module the menu does not reach, opened by the bench).
     ProgrammaHeadless(const std::string& cartella, int modulo);
     ~ProgrammaHeadless();
     ProgrammaHeadless(const ProgrammaHeadless&) = delete;
