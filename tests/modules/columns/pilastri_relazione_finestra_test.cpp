@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "common/drawing/finestra_tavola.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "runtime/numbers.h"
@@ -62,15 +63,28 @@ TEST_F(RelazioneFinestraPilastri, AggiornaCalcoliScriveEMostraLaRelazione) {
         const std::string rtf = leggi(file);
         EXPECT_NE(rtf.find(sl ? "Verifiche allo SLU" : "Tensioni Ammissibili."), std::string::npos);
         EXPECT_NE(rtf.find("Totali per diametro"), std::string::npos);
-        // The construction drawing's picture is not made yet: named once, the rest written.
-        ASSERT_EQ(messaggi().size(), n + 1) << messaggi().back();
-        EXPECT_NE(messaggi().back().find("torre.v2.bmp"), std::string::npos) << messaggi().back();
+        // The construction drawing recorded first: its picture is the report's, nothing missing.
+        EXPECT_EQ(messaggi().size(), n) << messaggi().back();
+        EXPECT_TRUE(fs::exists(lavori() / "Img" / "torre.v2.bmp"));
         EXPECT_FALSE(w().RelazioneNonAggiornata());
+        // The sheet is current: "DXF" writes the project's drawing.
+        fs::remove(lavori() / "Doc" / "torre.v2.dxf");
+        w().SetTag("DXF");
+        w().CosaFare();
+        EXPECT_TRUE(fs::exists(lavori() / "Doc" / "torre.v2.dxf"));
+        ASSERT_EQ(messaggi().size(), n + 1);
+        EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();
         // The report view shows the file.
         dunor().BarraStrum.click_button(30);
         EXPECT_TRUE(w().RTBox.Visible());
         EXPECT_NE(w().RTBox.Text().find("PILASTRI IN C.A."), std::string::npos);
         dunor().BarraStrum.click_button(30);
+        // Bars edited since: the sheet is no longer current and says why.
+        Armature.Ferri.NumFerriGruppo(1) += 2;
+        w().SetTag("DXF");
+        w().CosaFare();
+        ASSERT_EQ(messaggi().size(), n + 2);
+        EXPECT_EQ(messaggi().back(), kTavolaSuperata);
         alla_maschera();
     }
 }
@@ -98,8 +112,8 @@ TEST_F(RelazioneFinestraPilastri, ArmatureModificateVerificateDiNuovo) {
     EXPECT_FALSE(w().RelazioneNonAggiornata());
     EXPECT_EQ(w().Verifica().NumFerriLiv[2], prima + 2);
     EXPECT_EQ(w().Verifica().StringaStaffe[2], "");
-    // The findings' message, then the missing picture's.
-    ASSERT_EQ(messaggi().size(), n + 2);
+    // The findings' message; the construction drawing's picture is there.
+    ASSERT_EQ(messaggi().size(), n + 1);
     const std::string rilievi = messaggi()[n];
     EXPECT_NE(rilievi.find("Staffe assenti al livello 2\xC2\xB0 (zona centrale)."), std::string::npos) << rilievi;
     EXPECT_NE(rilievi.find("Staffe assenti al livello 3\xC2\xB0 (zona centrale)."), std::string::npos) << rilievi;
