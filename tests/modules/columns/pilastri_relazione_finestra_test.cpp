@@ -119,6 +119,14 @@ TEST_F(RelazioneFinestraPilastri, ArmatureModificateVerificateDiNuovo) {
     EXPECT_NE(rilievi.find("Staffe assenti al livello 3\xC2\xB0 (zona centrale)."), std::string::npos) << rilievi;
     const std::string rtf = leggi(lavori() / "Doc" / "torre.v2.rtf");
     EXPECT_NE(rtf.find("Staffe assenti al livello 3"), std::string::npos);
+    // A "Doc" folder that is gone: "DXF" says so once and writes nothing.
+    fs::remove_all(lavori() / "Doc");
+    const std::size_t m = messaggi().size();
+    w().SetTag("DXF");
+    w().CosaFare();
+    ASSERT_EQ(messaggi().size(), m + 1);
+    EXPECT_EQ(messaggi().back().rfind("Percorso del file non valido.", 0), 0u) << messaggi().back();
+    EXPECT_FALSE(fs::exists(lavori() / "Doc" / "torre.v2.dxf"));
 }
 
 // The user's edits, "Aggiorna Calcoli" after each: the central block of storey 2 deleted by
