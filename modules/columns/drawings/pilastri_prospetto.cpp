@@ -93,9 +93,17 @@ ElevazionePilastri DisegnaElevazionePilastri(platform::Surface& pic, const Stato
     for (std::size_t j = 1; j < e.LivelloStaffa.size() && j < livelli_prima.size(); ++j) e.LivelloStaffa[j] = livelli_prima[j];
     for (int j = 1; j <= a.NumStaffe; ++j)
         if (const int i = PianoBlocco(t, a.Staffe, j)) e.LivelloStaffa[u(j)] = i;
-    const int n = t.NumPiani;
-    if (n < 1) return e;
+    if (t.NumPiani < 1) return e;
     const SuPicture su(pic);
+    e.Quote = DisegnaLineeElevazionePilastri(s, t, h_testo);
+    return e;
+}
+
+std::vector<QuotaLivelloPilastri> DisegnaLineeElevazionePilastri(const StatoPilastrata& s, const TelaioPilastri& t,
+                                                                 double h_testo) {
+    std::vector<QuotaLivelloPilastri> quote;
+    const int n = t.NumPiani;
+    if (n < 1) return quote;
     const double tr = s.AltezzaTrave;
     for (int i = 1; i <= n; ++i) {
         const double xr = t.Destra[u(i)], xl = t.Sinistra[u(i)];
@@ -109,16 +117,16 @@ ElevazionePilastri DisegnaElevazionePilastri(platform::Surface& pic, const Stato
         L(xl2, yt, xl - 50, yt);
         QuotaLivelloPilastri q{xl - 40, yt, rt::format_number(at(s.QuotaPiano, i + 1) / 100, "0.00")};
         DisegnaQuotaLivelloPilastri(q.x, q.y, q.testo, h_testo);
-        e.Quote.push_back(q);
+        quote.push_back(q);
     }
     L(t.Destra[u(n)], t.Piede[u(n + 1)], t.Sinistra[u(n)], t.Piede[u(n + 1)]);
     const double xr1 = t.XFacciaDestra, xl1 = t.Sinistra[1], yb = t.YBasePilastro;
     for (double y : {yb, yb - tr}) L(xr1, y, xr1 + 50, y), L(xl1, y, xl1 - 50, y);
     QuotaLivelloPilastri base{xl1 - 40, yb, rt::format_number(0.0, "0.00")};
     DisegnaQuotaLivelloPilastri(base.x, base.y, base.testo, h_testo);
-    e.Quote.push_back(base);
+    quote.push_back(base);
     Fondazione(xl1, xr1, yb - tr);
-    return e;
+    return quote;
 }
 
 }  // namespace dunor

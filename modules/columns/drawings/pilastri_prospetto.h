@@ -36,6 +36,11 @@ ElevazionePilastri DisegnaElevazionePilastri(platform::Surface& pic, const Stato
                                              const StatoArmature& a, double altezza_testo, double scale_top,
                                              const std::vector<int>& livelli_prima = {});
 
+// The same elevation through the drawing primitives alone, in whatever target and recording
+// the caller set (the reinforcement picture above, the construction sheet): the markers, the
+// floors' from storey 1 up, then the foot's. Draws nothing for a stack without storeys.
+std::vector<QuotaLivelloPilastri> DisegnaLineeElevazionePilastri(const StatoPilastrata& s, const TelaioPilastri& t,
+                                                                 double altezza_testo);
 // A level marker with its apex at (xa, ya): two barbs 4 × 6, a line 30 long at ya + 6 and the
 // text at (xa − 4, ya + 10).
 void DisegnaQuotaLivelloPilastri(double xa, double ya, const std::string& testo, double altezza_testo);

@@ -1,6 +1,10 @@
 #include "modules/columns/drawings/pilastri_telaio.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+
+#include "common/bars/disposizione_ferri.h"
 
 namespace dunor {
 namespace {
@@ -45,6 +49,12 @@ int PianoDiQuota(const TelaioPilastri& t, double y) {
 int PianoFerro(const TelaioPilastri& t, const FerriLongTab& f, int j) {
     if (f.NumVertici(j) < 2) return PianoDiQuota(t, f.YVertice(j, 1));
     return PianoDiQuota(t, (f.YVertice(j, 1) + f.YVertice(j, 2)) / 2);
+}
+
+int StaffeBloccoPilastri(double lunghezza, double passo) {
+    // The length to a millionth of a centimetre: a block that is a whole number of spacings long
+    // counts the same before and after its corners went through the file's 15 digits.
+    return std::max(1, NumeroStaffe(std::round(lunghezza * 1e6) / 1e6, passo));
 }
 
 int PianoBlocco(const TelaioPilastri& t, const StaffeTab& s, int j) { return PianoDiQuota(t, s.YVerticeBlocco(j, 1)); }

@@ -47,4 +47,8 @@ int PianoFerro(const TelaioPilastri& t, const FerriLongTab& f, int j);
 // belongs to the storey above); 0 outside the stack.
 int PianoBlocco(const TelaioPilastri& t, const StaffeTab& s, int j);
 
+// The stirrups a block of `lunghezza` at spacing `passo` holds: 1 + ⌊lunghezza / passo⌋, at
+// least 1 (1 for a spacing of 0 or less, so nothing loops on it); the length taken to a
+// millionth of a centimetre. The block's label, the report and the drawing all count by it.
+int StaffeBloccoPilastri(double lunghezza, double passo);
 }  // namespace dunor

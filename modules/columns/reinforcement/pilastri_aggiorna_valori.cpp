@@ -11,12 +11,6 @@
 
 namespace dunor {
 
-int StaffeBloccoPilastri(double lunghezza, double passo) {
-    // The length to a millionth of a centimetre: a block that is a whole number of spacings long
-    // counts the same before and after its corners went through the file's 15 digits.
-    return std::max(1, NumeroStaffe(std::round(lunghezza * 1e6) / 1e6, passo));
-}
-
 void AggiornaValoriPilastri(std::string_view tipo_in, int i) {
     const std::string tipo = rt::trim(tipo_in);
     if (tipo == "dir_sup") {

@@ -5,6 +5,8 @@
 // label.
 #include <string_view>
 
+#include "modules/columns/drawings/pilastri_telaio.h"  // StaffeBloccoPilastri
+
 namespace dunor {
 
 // Row i of Armature.Ferri ("dir_sup") or of Armature.Staffe ("sinistra", "centro", "destra").
@@ -12,8 +14,5 @@ namespace dunor {
 // its label reads "7 ø8/9\"". Any other kind changes nothing.
 void AggiornaValoriPilastri(std::string_view tipo, int i);
 
-// The stirrups a block of `lunghezza` at spacing `passo` holds: 1 + ⌊lunghezza / passo⌋, at
-// least 1 (1 for a spacing of 0 or less); the length taken to a millionth of a centimetre.
-int StaffeBloccoPilastri(double lunghezza, double passo);
 
 }  // namespace dunor

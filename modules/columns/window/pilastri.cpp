@@ -198,6 +198,7 @@ void Pilastri::Esegui() {
         if (Modulo.FinestraPrincipale) Modulo.FinestraPrincipale->control<platform::Menu>("MNU_Vista_Arm").SetChecked(false);
     }
     risultati_ = StatoPilastrata{};
+    tavola_pronta_ = false;  // the last construction drawing was of another run
     opzioni_dai_controlli();
     LeggiDatiMaschera(dati_);
     if (!controlli_del_calcolo()) return;

@@ -20,6 +20,7 @@
 #include "modules/columns/analysis/pilastri_dati.h"
 #include "modules/columns/analysis/pilastri_input.h"
 #include "modules/columns/drawings/pilastri_anteprima.h"
+#include "modules/columns/drawings/pilastri_tavola.h"
 #include "modules/columns/reinforcement/pilastri_riesegui.h"
 #include "modules/columns/window/pagina_armatura_pilastri.h"
 #include "platform/ui/bars.h"
@@ -51,7 +52,7 @@ public:
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
     // No construction drawing stands yet: the printout and the DXF draw nothing.
-    void Esegui_Dis_e_Dxf() override {}
+    void Esegui_Dis_e_Dxf() override;  // the construction drawing (pilastri_disegno.cpp)
     void MostraDati() override;
     void DatiIniziali() override;
     void OpzioneMetodo() override;
@@ -206,8 +207,14 @@ private:
     std::string impronta_relazione_;
     std::unordered_map<std::string, std::function<void()>> comandi_;
     std::string ultimo_rifiuto_;
-    // The construction sheet of the stack is not drawn yet: no sheet is ever current.
+    // The construction drawing's recording pass after a re-check that stood (its bitmap is the
+    // report's picture); true when it stands. The sheet is current while the bars and sections
+    // are those it was drawn from.
+    bool PredisposizioneDisegni();
+    bool tavola_corrente() { return tavola_pronta_ && impronta() == impronta_tavola_; }
     bool tavola_pronta_ = false;
+    std::string impronta_tavola_;
+    TavolaPilastri ultima_tavola_;
     StoriaZoom zoom_;
     TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_, "11"};
 };

@@ -89,8 +89,9 @@ void Pilastri::crea_comandi() {
 }
 
 bool Pilastri::tavola_non_disponibile(const std::string& parola) {
-    if (tavola_pronta_ || !ParolaTavola(parola)) return false;
-    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") tavola_finestra_.AvvisoNonCorrente(false);
+    if (tavola_corrente() || !ParolaTavola(parola)) return false;
+    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno")
+        tavola_finestra_.AvvisoNonCorrente(tavola_pronta_);
     return true;
 }
 

@@ -56,6 +56,8 @@ void Pilastri::AggiornaCalcoli() {
     }
     // Every rule broken, of every storey, in one message.
     if (!rilievi_.empty()) platform::MsgBox(MessaggioRilieviPilastri(rilievi_), platform::vbExclamation, Caption());
+    // The construction drawing before the report: its bitmap is the report's picture.
+    PredisposizioneDisegni();
     platform::Screen::SetMousePointer(platform::vbHourglass);
     ContestoRelazionePilastri c;
     static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloPilastri);

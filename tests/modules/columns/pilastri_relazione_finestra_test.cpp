@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "common/drawing/finestra_tavola.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "runtime/numbers.h"
@@ -62,15 +63,28 @@ TEST_F(RelazioneFinestraPilastri, AggiornaCalcoliScriveEMostraLaRelazione) {
         const std::string rtf = leggi(file);
         EXPECT_NE(rtf.find(sl ? "Verifiche allo SLU" : "Tensioni Ammissibili."), std::string::npos);
         EXPECT_NE(rtf.find("Totali per diametro"), std::string::npos);
-        // The construction drawing's picture is not made yet: named once, the rest written.
-        ASSERT_EQ(messaggi().size(), n + 1) << messaggi().back();
-        EXPECT_NE(messaggi().back().find("torre.v2.bmp"), std::string::npos) << messaggi().back();
+        // The construction drawing recorded first: its picture is the report's, nothing missing.
+        EXPECT_EQ(messaggi().size(), n) << messaggi().back();
+        EXPECT_TRUE(fs::exists(lavori() / "Img" / "torre.v2.bmp"));
         EXPECT_FALSE(w().RelazioneNonAggiornata());
+        // The sheet is current: "DXF" writes the project's drawing.
+        fs::remove(lavori() / "Doc" / "torre.v2.dxf");
+        w().SetTag("DXF");
+        w().CosaFare();
+        EXPECT_TRUE(fs::exists(lavori() / "Doc" / "torre.v2.dxf"));
+        ASSERT_EQ(messaggi().size(), n + 1);
+        EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();
         // The report view shows the file.
         dunor().BarraStrum.click_button(30);
         EXPECT_TRUE(w().RTBox.Visible());
         EXPECT_NE(w().RTBox.Text().find("PILASTRI IN C.A."), std::string::npos);
         dunor().BarraStrum.click_button(30);
+        // Bars edited since: the sheet is no longer current and says why.
+        Armature.Ferri.NumFerriGruppo(1) += 2;
+        w().SetTag("DXF");
+        w().CosaFare();
+        ASSERT_EQ(messaggi().size(), n + 2);
+        EXPECT_EQ(messaggi().back(), kTavolaSuperata);
         alla_maschera();
     }
 }
@@ -98,13 +112,21 @@ TEST_F(RelazioneFinestraPilastri, ArmatureModificateVerificateDiNuovo) {
     EXPECT_FALSE(w().RelazioneNonAggiornata());
     EXPECT_EQ(w().Verifica().NumFerriLiv[2], prima + 2);
     EXPECT_EQ(w().Verifica().StringaStaffe[2], "");
-    // The findings' message, then the missing picture's.
-    ASSERT_EQ(messaggi().size(), n + 2);
+    // The findings' message; the construction drawing's picture is there.
+    ASSERT_EQ(messaggi().size(), n + 1);
     const std::string rilievi = messaggi()[n];
     EXPECT_NE(rilievi.find("Staffe assenti al livello 2\xC2\xB0 (zona centrale)."), std::string::npos) << rilievi;
     EXPECT_NE(rilievi.find("Staffe assenti al livello 3\xC2\xB0 (zona centrale)."), std::string::npos) << rilievi;
     const std::string rtf = leggi(lavori() / "Doc" / "torre.v2.rtf");
     EXPECT_NE(rtf.find("Staffe assenti al livello 3"), std::string::npos);
+    // A "Doc" folder that is gone: "DXF" says so once and writes nothing.
+    fs::remove_all(lavori() / "Doc");
+    const std::size_t m = messaggi().size();
+    w().SetTag("DXF");
+    w().CosaFare();
+    ASSERT_EQ(messaggi().size(), m + 1);
+    EXPECT_EQ(messaggi().back().rfind("Percorso del file non valido.", 0), 0u) << messaggi().back();
+    EXPECT_FALSE(fs::exists(lavori() / "Doc" / "torre.v2.dxf"));
 }
 
 // The user's edits, "Aggiorna Calcoli" after each: the central block of storey 2 deleted by

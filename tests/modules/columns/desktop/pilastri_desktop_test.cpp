@@ -230,7 +230,8 @@ TEST(DesktopPilastri, BarraArmatureSullaVista) {
 
 // "Aggiorna Calcoli" after a run of 6 storeys by limit states, then "Mostra Relazione" (button
 // 30): the report box shows the report with the table of the ultimate checks brought into view;
-// the picture docs/columns/pilastri-relazione-slu.png.
+// the picture docs/columns/pilastri-relazione-slu.png; then the construction drawing, fitted and
+// zoomed (pilastri-esecutivo.png, pilastri-esecutivo-zoom.png).
 TEST(DesktopPilastri, RelazioneAllaTabellaDelleVerifiche) {
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
@@ -268,9 +269,23 @@ TEST(DesktopPilastri, RelazioneAllaTabellaDelleVerifiche) {
         p.RTBox.SetSelStart(caratteri);
         pump(300);
         fotografa(qt_window(main), "pilastri-relazione-slu.png");
-        // The construction drawing's picture is not made yet: its message is the only one.
-        ASSERT_EQ(messaggi.size(), 1u);
-        EXPECT_NE(messaggi[0].find(".bmp"), std::string::npos) << messaggi[0];
+        // The construction drawing was recorded first: its picture is in the report, no message.
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        // "Disegno": the construction drawing fitted on the window's picture, the storeys
+        // narrowing upward (docs/columns/pilastri-esecutivo.png).
+        p.SetTag("Disegno");
+        p.CosaFare();
+        ASSERT_TRUE(wait_until([&] { return qt_widget(p.Picture1)->isVisible(); }, 5000));
+        pump(300);
+        fotografa(qt_window(main), "pilastri-esecutivo.png");
+        // Zoomed in twice about the middle.
+        for (int k = 0; k < 2; ++k) {
+            p.SetTag("Zoom Piu");
+            p.CosaFare();
+        }
+        pump(300);
+        fotografa_controllo(qt_widget(p.Picture1), "pilastri-esecutivo-zoom.png");
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
