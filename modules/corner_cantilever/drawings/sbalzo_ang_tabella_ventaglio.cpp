@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
 namespace dunor {
 
 TabellaVentaglio ImpaginaTabellaVentaglio(const DatiTabellaVentaglio& d) {
     TabellaVentaglio t;
-    const std::size_t righe = std::min(d.LunghezzaSuperiore.size(), d.Ancoraggio.size());
+    const std::size_t righe = std::min({d.LunghezzaSuperiore.size(), d.Ancoraggio.size(), d.Ritorno.size(), d.Diametro.size()});
     t.XInizio = d.XSpigoloPianta + d.LarghezzaPianta + 150;
     t.YInizio = d.YSpigoloPianta;
     t.LarghezzaColonna = 20 + 5 * d.AltTesto;
@@ -32,6 +35,15 @@ TabellaVentaglio ImpaginaTabellaVentaglio(const DatiTabellaVentaglio& d) {
         r.XForma = t.XColonne[3] + 30;
         r.YForma = r.YAlto - kScostamentoFormaVentaglio;
         r.YTesti = r.YAlto - t.AltezzaRiga / 2 - d.AltTesto / 2;
+        r.QuotaInterna = rt::cint(d.AltezzaInternaSbalzo);
+        r.QuotaSuperiore = rt::cint(d.LunghezzaSuperiore[k]);
+        r.QuotaAncoraggio = rt::cint(d.Ancoraggio[k]);
+        r.QuotaRitorno = rt::cint(d.Ritorno[k]);
+        // The total adds the edge leg and the anchorage as they are, the two legs as written.
+        const double totale = d.AltezzaInternaSbalzo + r.QuotaSuperiore + d.Ancoraggio[k] + r.QuotaRitorno;
+        r.Posizione = "Pos." + rt::number_text(d.PrimaPosizione + static_cast<int>(k));
+        r.Ferri = std::string(k + 1 == righe ? "1" : "2") + std::string(rt::kDiameterSign) + rt::number_text(d.Diametro[k]);
+        r.Lunghezza = "L=" + rt::number_text(totale);
         t.Righe.push_back(r);
     }
     return t;

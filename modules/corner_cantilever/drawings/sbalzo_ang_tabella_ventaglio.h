@@ -5,6 +5,7 @@
 // shape and each row's texts go. The shape of a bar always stays inside its own row: the rows are
 // as deep as the floor plus three text lines, or as the deepest shape with its dimension texts,
 // whichever is larger.
+#include <string>
 #include <vector>
 
 namespace dunor {
@@ -20,6 +21,9 @@ struct DatiTabellaVentaglio {
     double AltezzaInternaSbalzo = 0;                // the edge leg of every shape
     std::vector<double> LunghezzaSuperiore;         // Lk, the top leg of row k (index k − 1)
     std::vector<double> Ancoraggio;                 // ALk, the anchorage leg of row k
+    std::vector<double> Ritorno;                    // the bottom return of row k
+    std::vector<int> Diametro;                      // the bar's diameter [mm]
+    int PrimaPosizione = 1;                         // the mark of row 1: the beam's bars come first
 };
 
 // One row: its top and bottom, the shape's start (the left end of its top leg) and the line the
@@ -28,6 +32,11 @@ struct RigaTabellaVentaglio {
     double YAlto = 0, YBasso = 0;
     double XForma = 0, YForma = 0;
     double YTesti = 0;
+    // The four lengths written on the shape, whole centimetres: the edge leg, the top leg, the
+    // anchorage and the bottom return; and the row's texts: the mark, the count and diameter (one
+    // bar in the middle row, a mirrored pair in the others) and the bar's whole length.
+    int QuotaInterna = 0, QuotaSuperiore = 0, QuotaAncoraggio = 0, QuotaRitorno = 0;
+    std::string Posizione, Ferri, Lunghezza;
 };
 
 struct TabellaVentaglio {
@@ -44,8 +53,8 @@ struct TabellaVentaglio {
 // The rows' gap between the row's top and the shape's top leg, room for the leg's dimension.
 constexpr double kScostamentoFormaVentaglio = 20;
 
-// The schedule's layout: 150 right of the plan, its top on the plan's corner. Empty rows when
-// there is no fan bar.
+// The schedule's layout: 150 right of the plan, its top on the plan's corner. One row for each
+// top leg that has its anchorage, return and diameter; none when there is no fan bar.
 TabellaVentaglio ImpaginaTabellaVentaglio(const DatiTabellaVentaglio& d);
 
 }  // namespace dunor

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace dunor {
 namespace {
@@ -21,6 +22,9 @@ DatiTabellaVentaglio Nove(double solaio, double interna, double ancoraggio) {
     d.AltezzaInternaSbalzo = interna;
     d.LunghezzaSuperiore = {180, 210, 240, 265, 280};
     d.Ancoraggio.assign(5, ancoraggio);
+    d.Ritorno = {120, 150, 180, 205, 220};
+    d.Diametro.assign(5, 12);
+    d.PrimaPosizione = 5;
     return d;
 }
 
@@ -72,10 +76,44 @@ TEST(TabellaVentaglio, EveryShapeInsideItsRow) {
     }
 }
 
+// The lengths on the shape in whole centimetres and the row's total from the legs as written
+// (the edge leg and the anchorage as they stand): marks from the first fan bar's, a pair of
+// mirrored bars in every row but the middle bar's.
+TEST(TabellaVentaglio, RowTextsAndShapeLengths) {
+    DatiTabellaVentaglio d = Nove(24, 18, 40);
+    d.LunghezzaSuperiore = {180.4, 210, 240.5, 265.5, 280};
+    d.Ritorno = {120.6, 150, 180, 205, 220.2};
+    d.Diametro = {12, 12, 12, 14, 16};
+    const TabellaVentaglio t = ImpaginaTabellaVentaglio(d);
+    ASSERT_EQ(t.Righe.size(), 5u);
+    struct Atteso {
+        int superiore, ritorno;
+        const char *posizione, *ferri, *lunghezza;
+    };
+    const Atteso attesi[] = {{180, 121, "Pos.5", "2\u00F812", "L=359"},
+                             {210, 150, "Pos.6", "2\u00F812", "L=418"},
+                             {240, 180, "Pos.7", "2\u00F812", "L=478"},
+                             {266, 205, "Pos.8", "2\u00F814", "L=529"},
+                             {280, 220, "Pos.9", "1\u00F816", "L=558"}};
+    for (std::size_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k + 1);
+        const RigaTabellaVentaglio& r = t.Righe[k];
+        EXPECT_EQ(r.QuotaInterna, 18);
+        EXPECT_EQ(r.QuotaAncoraggio, 40);
+        EXPECT_EQ(r.QuotaSuperiore, attesi[k].superiore);
+        EXPECT_EQ(r.QuotaRitorno, attesi[k].ritorno);
+        EXPECT_EQ(r.Posizione, attesi[k].posizione);
+        EXPECT_EQ(r.Ferri, attesi[k].ferri);
+        EXPECT_EQ(r.Lunghezza, attesi[k].lunghezza);
+    }
+}
+
 TEST(TabellaVentaglio, NoFanBarsNoRows) {
     DatiTabellaVentaglio d = Nove(24, 10, 12);
     d.LunghezzaSuperiore.clear();
     d.Ancoraggio.clear();
+    d.Ritorno.clear();
+    d.Diametro.clear();
     const TabellaVentaglio t = ImpaginaTabellaVentaglio(d);
     EXPECT_TRUE(t.Righe.empty());
     ASSERT_EQ(t.YRighe.size(), 1u);
