@@ -28,7 +28,7 @@ RichiamoVentaglio RichiamoFerriVentaglio(const DatiArmaturaPianta& d) {
     r.Punti = {r.Q1, r.Q2};
     if (meta < 1) return r;
     // The bars cross the leader closer together toward its middle, where the middle bar crosses.
-    const PuntoPianta M{(r.Q1.u + r.Q2.u) / 2, (r.Q1.v + r.Q2.v) / 2};
+    const PuntoTavolaAng M{(r.Q1.u + r.Q2.u) / 2, (r.Q1.v + r.Q2.v) / 2};
     const double lunghezza = std::hypot(r.Q1.u - M.u, r.Q1.v - M.v);
     const double du = lunghezza > 0 ? (r.Q1.u - M.u) / lunghezza : 0, dv = lunghezza > 0 ? (r.Q1.v - M.v) / lunghezza : 0;
     const double es = d.E / meta, p0 = (r.InizioEsterno - d.c) / meta, q = ((d.L + D) - M.u) * r2;
@@ -41,8 +41,8 @@ RichiamoVentaglio RichiamoFerriVentaglio(const DatiArmaturaPianta& d) {
     return r;
 }
 
-std::vector<SegmentoPianta> RipartitoriPianta(const DatiArmaturaPianta& d) {
-    std::vector<SegmentoPianta> s;
+std::vector<SegmentoTavolaAng> RipartitoriPianta(const DatiArmaturaPianta& d) {
+    std::vector<SegmentoTavolaAng> s;
     if (d.s <= 0) return s;
     for (int j = 0; d.c + j * d.s <= d.L + d.b / 2 + 0.01; ++j) {
         const double x = d.c + j * d.s;

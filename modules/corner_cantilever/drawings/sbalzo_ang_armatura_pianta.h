@@ -7,11 +7,11 @@
 
 namespace dunor {
 
-struct PuntoPianta {
+struct PuntoTavolaAng {
     double u = 0, v = 0;
 };
-struct SegmentoPianta {
-    PuntoPianta a, b;
+struct SegmentoTavolaAng {
+    PuntoTavolaAng a, b;
 };
 
 // The corner's sizes the leader and the distribution bars read.
@@ -35,10 +35,10 @@ struct DatiArmaturaPianta {
 // (Q1 and Q2 among them: N dots in all) and the label at its end, "Pos " with the first and last
 // mark of the half fan and the fan's bars.
 struct RichiamoVentaglio {
-    PuntoPianta Q1, Q2, Fine;
+    PuntoTavolaAng Q1, Q2, Fine;
     double LunghezzaRichiamo = 0, ScostamentoRichiamo = 0;
     double InizioEsterno = 0;  // uo: where the outermost fan bar starts on the top edge
-    std::vector<PuntoPianta> Punti;
+    std::vector<PuntoTavolaAng> Punti;
     std::string Etichetta;
 };
 RichiamoVentaglio RichiamoFerriVentaglio(const DatiArmaturaPianta& d);
@@ -46,6 +46,6 @@ RichiamoVentaglio RichiamoFerriVentaglio(const DatiArmaturaPianta& d);
 // The distribution bars both ways from the cover up to the edge beam's centre line (that line
 // included when it falls on the spacing) over the plan's width, and the corner square's mesh at
 // half spacing over the square's side.
-std::vector<SegmentoPianta> RipartitoriPianta(const DatiArmaturaPianta& d);
+std::vector<SegmentoTavolaAng> RipartitoriPianta(const DatiArmaturaPianta& d);
 
 }  // namespace dunor

@@ -55,7 +55,7 @@ TEST_F(ArmaturaPianta, NineDotsOnTheLeaderMirroredOnTheDiagonal) {
     const double lunghezza = std::hypot(r.Q2.u - r.Q1.u, r.Q2.v - r.Q1.v);
     ASSERT_GT(lunghezza, 0);
     std::vector<double> lungo;  // each dot's distance from Q1 along the leader
-    for (const PuntoPianta& p : r.Punti) {
+    for (const PuntoTavolaAng& p : r.Punti) {
         // On the line Q1Q2 (its distance from the line under 1e-9 cm) and between its ends.
         const double croce = (r.Q2.u - r.Q1.u) * (p.v - r.Q1.v) - (r.Q2.v - r.Q1.v) * (p.u - r.Q1.u);
         EXPECT_NEAR(croce / lunghezza, 0, 1e-9);
@@ -64,7 +64,7 @@ TEST_F(ArmaturaPianta, NineDotsOnTheLeaderMirroredOnTheDiagonal) {
         EXPECT_LE(t, lunghezza + 1e-9);
         lungo.push_back(t);
         // Its mirror on the diagonal is a dot too.
-        EXPECT_TRUE(std::any_of(r.Punti.begin(), r.Punti.end(), [&](const PuntoPianta& m) {
+        EXPECT_TRUE(std::any_of(r.Punti.begin(), r.Punti.end(), [&](const PuntoTavolaAng& m) {
             return std::abs(m.u - p.v) < 1e-9 && std::abs(m.v - p.u) < 1e-9;
         }));
     }
@@ -87,7 +87,7 @@ TEST_F(ArmaturaPianta, DistributionBarsUpToTheBeamsCentreLine) {
     a.s = 33;  // 3 + 4·33 = 135 = L + b/2
     a.A = 135;
     a.S = 440;
-    const std::vector<SegmentoPianta> s = RipartitoriPianta(a);
+    const std::vector<SegmentoTavolaAng> s = RipartitoriPianta(a);
     ASSERT_EQ(s.size(), 5u * 4);
     EXPECT_DOUBLE_EQ(s[16].a.v, 135);
     EXPECT_DOUBLE_EQ(s[16].b.u, 440);
