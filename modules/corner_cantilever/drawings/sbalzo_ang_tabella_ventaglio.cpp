@@ -1,0 +1,52 @@
+#include "modules/corner_cantilever/drawings/sbalzo_ang_tabella_ventaglio.h"
+
+#include <algorithm>
+
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+TabellaVentaglio ImpaginaTabellaVentaglio(const DatiTabellaVentaglio& d) {
+    TabellaVentaglio t;
+    const std::size_t righe = std::min({d.LunghezzaSuperiore.size(), d.Ancoraggio.size(), d.Ritorno.size(), d.Diametro.size()});
+    t.XInizio = d.XSpigoloPianta + d.LarghezzaPianta + 150;
+    t.YInizio = d.YSpigoloPianta;
+    t.LarghezzaColonna = 20 + 5 * d.AltTesto;
+    // The row holds the floor and three text lines; a deeper shape (its deeper leg, the bottom
+    // return's dimension under it and the gap above the top leg) makes every row deeper.
+    double lmax = 0, profondita = 0;
+    for (std::size_t k = 0; k < righe; ++k) {
+        lmax = std::max(lmax, d.LunghezzaSuperiore[k]);
+        profondita = std::max({profondita, d.Ancoraggio[k], d.AltezzaInternaSbalzo});
+    }
+    const double forma = kScostamentoFormaVentaglio + profondita + 2 * d.AltQuote;
+    t.AltezzaRiga = std::max(d.AltezzaSolaio + 3 * d.AltTesto, forma);
+    t.LarghezzaForma = lmax + t.AltezzaRiga;
+    for (int c = 0; c <= 3; ++c) t.XColonne.push_back(t.XInizio + c * t.LarghezzaColonna);
+    t.XColonne.push_back(t.XColonne.back() + t.LarghezzaForma);
+    t.XFine = t.XColonne.back();
+    for (std::size_t k = 0; k <= righe; ++k) t.YRighe.push_back(t.YInizio - static_cast<double>(k) * t.AltezzaRiga);
+    t.YFine = t.YRighe.back();
+    for (std::size_t k = 0; k < righe; ++k) {
+        RigaTabellaVentaglio r;
+        r.YAlto = t.YRighe[k];
+        r.YBasso = t.YRighe[k + 1];
+        r.XForma = t.XColonne[3] + 30;
+        r.YForma = r.YAlto - kScostamentoFormaVentaglio;
+        r.YTesti = r.YAlto - t.AltezzaRiga / 2 - d.AltTesto / 2;
+        r.QuotaInterna = rt::cint(d.AltezzaInternaSbalzo);
+        r.QuotaSuperiore = rt::cint(d.LunghezzaSuperiore[k]);
+        r.QuotaAncoraggio = rt::cint(d.Ancoraggio[k]);
+        r.QuotaRitorno = rt::cint(d.Ritorno[k]);
+        // The total adds the edge leg and the anchorage as they are, the two legs as written.
+        const double totale = d.AltezzaInternaSbalzo + r.QuotaSuperiore + d.Ancoraggio[k] + r.QuotaRitorno;
+        r.Posizione = "Pos." + rt::number_text(d.PrimaPosizione + static_cast<int>(k));
+        r.Ferri = std::string(k + 1 == righe ? "1" : "2") + std::string(rt::kDiameterSign) + rt::number_text(d.Diametro[k]);
+        r.Lunghezza = "L=" + rt::number_text(totale);
+        t.Righe.push_back(r);
+    }
+    return t;
+}
+
+}  // namespace dunor
