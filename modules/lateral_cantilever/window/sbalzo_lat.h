@@ -16,6 +16,7 @@
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
+#include "modules/lateral_cantilever/report/sbalzo_lat_relazione_comune.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_anteprima.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -82,6 +83,10 @@ public:
     const TelaioArmatureSbalzoLat& TelaioArmature() const { return telaio_; }
     // The report's table counter: each report starts it at 0.
     int NumTabella = 0;
+    // The report of the run's method on the re-check's results, saved and made the current one,
+    // its messages shown; what it did.
+    EsitoRelazione ScriviRelazione();
+    const EsitoRelazione& UltimaRelazione() const { return relazione_; }
 
     // The type's click: the record, then the automatic loads again.
     void chkTipoSol_Click();
@@ -134,6 +139,7 @@ private:
     TelaioArmatureSbalzoLat telaio_;
     RiverificaSbalzoLat riverifica_;
     ComputoSbalzoLat computo_;
+    EsitoRelazione relazione_;
 };
 
 }  // namespace dunor

@@ -1,8 +1,9 @@
 // "Aggiorna Calcoli": the checks of the last run repeated on the bars as the tables hold them,
-// the result commands, and the bill per metre of cantilever in the report box.
+// the result commands, and the calculation report with the bill per metre of cantilever.
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/materials/stato_materiali.h"
+#include "common/stato_percorsi.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
@@ -13,6 +14,7 @@ namespace dunor {
 bool SbalzoLat::AggiornaCalcoli() {
     // Bars laid out for other input are not this input's: only a new run lays them again.
     if (!Calcolo.Corrente() || !risultati_.Riuscito) {
+        Percorsi.FileRelazione.clear();
         platform::MsgBox(kRisultatiSuperatiSbalzo, platform::vbExclamation, Caption());
         return false;
     }
@@ -20,16 +22,14 @@ bool SbalzoLat::AggiornaCalcoli() {
     if (!v.Risultati.Riuscito) {
         riverifica_ = RiverificaSbalzoLat{};
         RTBox.SetText("");
+        Percorsi.FileRelazione.clear();
         platform::MsgBox(v.Risultati.Messaggio, platform::vbExclamation, Caption());
         return false;
     }
     riverifica_ = std::move(v);
     AttivaMenuRisultati();
     computo_ = ComputoSbalzoLatDa(dati_, riverifica_.Risultati, Armature, risultati_.MaterialiProgetto.PesoSpecAcciaio);
-    // Every report numbers its tables from 1.
-    NumTabella = 0;
-    RTBox.SetText("");
-    CreaRTF_tabelleSbalzoLat(RTBox, computo_, NumTabella);
+    ScriviRelazione();
     return true;
 }
 
