@@ -1,6 +1,7 @@
 // The lateral cantilever's run (joist strip, counterweight joists, checks, distribution bars), the
 // run followed by the automatic bar layout as the window does it, and the re-check with the bill
-// per metre on bar tables laid out like the run's design, by T.A. and S.L.; each case checked good
+// per metre on bar tables laid out like the run's design, by T.A. and S.L.; the limit-state
+// report with its plan picture written and saved (goal below 0.3 s); each case checked good
 // before it is timed.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,12 @@
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
+#include "modules/lateral_cantilever/report/sbalzo_lat_relazione_comune.h"
+#include "bench/radice_bench.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/image.h"
+#include "platform/ui/form.h"
+#include "platform/ui/rich_text_box.h"
 
 namespace {
 
@@ -129,5 +136,50 @@ void BM_CorsaRiverificaComputo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CorsaRiverificaComputo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+const bench::Radice radice;
+
+struct Finestra : platform::Form {
+    Finestra() : platform::Form("SbalzoLat") { RTBox.Move(0, 0, 11000, 8000); }
+    platform::RichTextBox RTBox{*this, "RTBox"};
+};
+
+// The limit-state report of a lightened cantilever on its re-check: written into the box, its
+// 820 × 654 plan picture read from its file, the bill's tables, saved into "\Doc".
+void BM_RelazioneSL(benchmark::State& state) {
+    platform::HeadlessBackend ui;
+    DatiSbalzoLat d = Sbalzo(1, 1);
+    d.ClasseCls = "C25/30", d.TipoAcciaio = "B450C";
+    const MaterialiCalcolo m = Materiali();
+    const RisultatiSbalzoLat run = AnalisiSbalzoLat(d, m, {});
+    const StatoArmature a = Tabelle(run);
+    const RiverificaSbalzoLat v = RiEseguiCalcoliSbalzoLat(d, run, a);
+    const ComputoSbalzoLat computo = ComputoSbalzoLatDa(d, v.Risultati, a, m.PesoSpecAcciaio);
+    ContestoRelazioneSbalzoLat c;
+    c.UMForza = "[kg";
+    c.PercorsoLavori = (radice.dir / "Lavori").string();
+    c.NomeFile = "Balcone.slt";
+    c.NomeFileBase = "Balcone";
+    c.Intestazione = "Ing. Bianchi - Via Po 3";
+    c.Dati = &d, c.Risultati = &v.Risultati, c.Computo = &computo;
+    const std::filesystem::path lavori = rt::map_path(c.PercorsoLavori);
+    std::filesystem::create_directories(lavori / "Doc");
+    std::filesystem::create_directories(lavori / "Img");
+    platform::Image img(820, 654, 0xFFFFFFFFu);
+    for (int x = 0; x < 820; ++x) img.set_pixel(x, 300, 0xFF000000u);
+    if (!img.save_bmp((lavori / "Img" / "Balcone_Pianta.bmp").string())) {
+        state.SkipWithError("no plan picture");
+        return;
+    }
+    Finestra f;
+    for (auto _ : state) {
+        const EsitoRelazione e = CreaFileRTFSbalzoLat(f.RTBox, c);
+        if (!e.Salvata || !e.ImmaginiMancanti.empty()) {
+            state.SkipWithError("the report is not saved whole");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_RelazioneSL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
