@@ -223,9 +223,13 @@ TEST_F(RelazioneSbalzoLat, VerdettiDelleVerifiche) {
         const bool messaggio = !e.Messaggi.empty() && e.Messaggi.back() == "Una o pi\xC3\xB9 verifiche non sono soddisfatte!";
         EXPECT_EQ(messaggio, !k.rossi.empty()) << k.nome;
         for (const std::string& s : p.Rossi) {
-            if (s.rfind("Asse neutro", 0) == 0) EXPECT_NE(s.find(" > "), std::string::npos) << s;
+            if (s.rfind("Asse neutro", 0) == 0) {
+                EXPECT_NE(s.find(" > "), std::string::npos) << s;
+            }
         }
-        if (std::string(k.nome) == "x/d al limite") EXPECT_NE(p.riga("Asse neutro").find(" < "), std::string::npos);
+        if (std::string(k.nome) == "x/d al limite") {
+            EXPECT_NE(p.riga("Asse neutro").find(" < "), std::string::npos);
+        }
     }
     // An uncracked joist: no width line; a negative resisting moment of the strip printed positive,
     // per metre of the solid strip.
