@@ -143,6 +143,19 @@ void ScrittoreSbalzoLat::geometria(bool con_coeff_omog) {
     if (con_coeff_omog) riga(560, "Coefficiente di omogeneizzazione\t" + F(d.CoeffOmog, "#"), 2);
 }
 
+void ScrittoreSbalzoLat::contrappeso_forze() {
+    titoletto("  Travetti di contrappeso: ");
+    riga(525, "Base\t[cm] " + W(r.BaseTraveContrappeso));
+    riga(525, "Altezza\t[cm] " + W(d.AltezzaSolaio));
+    riga(525, "Interasse\t[cm] " + W(r.InterasseContrappeso));
+    // The joist's own moment Mw and its shear 3 Fn next to the edge beam.
+    riga(ts(513), "Momento \t" + Um() + W(r.MomentoTraveContrappeso));
+    riga(ts(529), "Taglio \t" + U() + W(r.TaglioTraveContrappeso));
+    riga(518, "Armatura Inferiore\t[cm\xC2\xB2] " + F(r.AreaFerroInfTraveNec, "0.00") + " (" + r.FerriInfTrave + ")");
+    riga(518, "Armatura Superiore\t[cm\xC2\xB2] " + F(r.AreaFerroSupTraveNec, "0.00") + " (" + r.FerriSupTrave + ")");
+    riga(501, "Armatura a staffe necessaria\t[cm\xC2\xB2/m] " + F(r.AreaStaffeNec, "0.00") + " (" + r.StaffeTrave + ")", 2);
+}
+
 void ScrittoreSbalzoLat::sbalzo_forze(int tab_diametri, bool ta) {
     const bool alleggerito = r.SbalzoAlleggerito == 1;
     titoletto(alleggerito ? "  Sbalzo laterale (per un travetto) " : "  Sbalzo laterale ");

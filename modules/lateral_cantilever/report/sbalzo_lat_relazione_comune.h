@@ -79,6 +79,9 @@ public:
     void geometria(bool con_coeff_omog);
     // Chapter 3, the bill and the steel per metre.
     void computo();
+    // The counterweight joists' sizes, forces (the joist's own moment Mw and its shear 3 Fn next
+    // to the edge beam), bars and stirrups.
+    void contrappeso_forze();
     // The cantilever's lines per joist or per metre, then the distribution bars.
     void sbalzo_forze(int tab_diametri, bool ta);
 

@@ -48,15 +48,7 @@ void capitolo2(ScrittoreSbalzoLat& w) {
     const RisultatiSbalzoLat& r = w.r;
     const DatiSbalzoLat& d = w.d;
     w.capitolo("2.  SOLLECITAZIONI E ARMATURE");
-    w.titoletto("  Travetti di contrappeso: ");
-    w.riga(525, "Base\t[cm] " + w.W(r.BaseTraveContrappeso));
-    w.riga(525, "Altezza\t[cm] " + w.W(d.AltezzaSolaio));
-    w.riga(525, "Interasse\t[cm] " + w.W(r.InterasseContrappeso));
-    w.riga(w.ts(513), "Momento \t" + w.Um() + w.W(r.MomentoTraveContrappeso));
-    w.riga(w.ts(529), "Taglio \t" + w.U() + w.W(r.TaglioTraveContrappeso));
-    w.riga(518, "Armatura Inferiore\t[cm\xC2\xB2] " + w.F(r.AreaFerroInfTraveNec, "0.00") + " (" + r.FerriInfTrave + ")");
-    w.riga(518, "Armatura Superiore\t[cm\xC2\xB2] " + w.F(r.AreaFerroSupTraveNec, "0.00") + " (" + r.FerriSupTrave + ")");
-    w.riga(501, "Armatura a staffe necessaria\t[cm\xC2\xB2/m] " + w.F(r.AreaStaffeNec, "0.00") + " (" + r.StaffeTrave + ")", 2);
+    w.contrappeso_forze();
     w.corsivo_riga("Verifiche:");
     tensione(w, "Tensione massima nell'acciaio", r.SigmaFeTrave, d.SigmaFeAmm);
     tensione(w, "Tensione massima nel cls", r.SigmaCTrave, d.SigmaCAmm);

@@ -18,6 +18,9 @@
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_relazione_comune.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_anteprima.h"
+#include "modules/lateral_cantilever/drawings/sbalzo_lat_tavola.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/drawing/storia_zoom.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -88,6 +91,21 @@ public:
     EsitoRelazione ScriviRelazione();
     const EsitoRelazione& UltimaRelazione() const { return relazione_; }
 
+    // The construction sheet (sbalzo_lat_disegno.cpp): drawn only while it stands for the last
+    // re-check and the bars as they are; its recording pass after "Aggiorna Calcoli"; the words
+    // "Disegno", "DXF", "Stampa Disegno" and the zoom words for the window's dispatcher (true
+    // when the word was the sheet's, refused with its reason while no sheet stands).
+    void Esegui_Dis_e_Dxf() override;
+    bool PredisposizioneDisegni();
+    bool ComandoTavola(const std::string& parola);
+    bool TavolaPronta() const { return tavola_pronta_; }
+    const TavolaSbalzoLat& UltimaTavola() const { return tavola_; }
+    // Where the last "Stampa Disegno" went ("" when nothing was printed).
+    std::string UltimaStampaTavola;
+    // The bar dialogs this window does not open: "Long_Modifica" and "Staf_Modifica" change nothing.
+    void Invoca_frmFerriLong(int) {}
+    void Invoca_frmFerriStaf(int) {}
+
     // The type's click: the record, then the automatic loads again.
     void chkTipoSol_Click();
     // The automatic loads again after a change of the type, once the window is loaded.
@@ -140,6 +158,14 @@ private:
     RiverificaSbalzoLat riverifica_;
     ComputoSbalzoLat computo_;
     EsitoRelazione relazione_;
+
+    bool TavolaNonDisponibile(const std::string& parola);
+    void InvalidaTavola();
+    bool tavola_pronta_ = false;
+    std::string impronta_tavola_;  // the bars the sheet shows
+    TavolaSbalzoLat tavola_;
+    StoriaZoom zoom_tavola_;
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_tavola_, "04"};
 };
 
 }  // namespace dunor

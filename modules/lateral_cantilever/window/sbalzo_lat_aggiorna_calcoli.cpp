@@ -15,6 +15,7 @@ bool SbalzoLat::AggiornaCalcoli() {
     // Bars laid out for other input are not this input's: only a new run lays them again.
     if (!Calcolo.Corrente() || !risultati_.Riuscito) {
         Percorsi.FileRelazione.clear();
+        InvalidaTavola();
         platform::MsgBox(kRisultatiSuperatiSbalzo, platform::vbExclamation, Caption());
         return false;
     }
@@ -23,12 +24,14 @@ bool SbalzoLat::AggiornaCalcoli() {
         riverifica_ = RiverificaSbalzoLat{};
         RTBox.SetText("");
         Percorsi.FileRelazione.clear();
+        InvalidaTavola();
         platform::MsgBox(v.Risultati.Messaggio, platform::vbExclamation, Caption());
         return false;
     }
     riverifica_ = std::move(v);
     AttivaMenuRisultati();
     computo_ = ComputoSbalzoLatDa(dati_, riverifica_.Risultati, Armature, risultati_.MaterialiProgetto.PesoSpecAcciaio);
+    PredisposizioneDisegni();
     ScriviRelazione();
     return true;
 }

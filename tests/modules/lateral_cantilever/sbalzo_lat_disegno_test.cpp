@@ -1,0 +1,85 @@
+// The construction sheet as a user gets it: refused before any re-check, recorded after "Aggiorna
+// Calcoli", shown, zoomed, printed to PDF and exported to DXF (the same file whatever the
+// window's size), refused again once a bar is edited.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/drawing/stato_disegno.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "tests/modules/lateral_cantilever/sbalzo_lat_prova.h"
+
+namespace dunor {
+namespace {
+
+using testing::FinestraSbalzoLat;
+
+std::string contenuto(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
+    apri();
+    ASSERT_TRUE(salva("Balcone.slt"));
+    for (int alleggerito : {1, 0}) {
+        scheda(1);
+        if (w().dati().SbalzoAlleggerito != alleggerito) w().chkTipoSol.click();
+        w().Esegui();
+        ASSERT_TRUE(w().Risultati().Riuscito);
+        // Before the re-check there is no sheet: the reason said, nothing drawn.
+        const std::size_t prima = messaggi().size();
+        EXPECT_TRUE(w().ComandoTavola("DXF"));
+        ASSERT_EQ(messaggi().size(), prima + 1);
+        EXPECT_EQ(messaggi().back(), kTavolaNonDisponibile);
+        EXPECT_FALSE(w().ComandoTavola("Long_Modifica"));
+
+        ASSERT_TRUE(w().AggiornaCalcoli());
+        ASSERT_TRUE(w().TavolaPronta());
+        EXPECT_EQ(w().UltimaTavola().Errore, "");
+        EXPECT_EQ(w().UltimaTavola().RigheBlocchi > 0, alleggerito == 1);
+        EXPECT_TRUE(w().ComandoTavola("Disegno"));
+        EXPECT_TRUE(w().Picture1.Visible());
+        for (const char* z : {"Zoom Piu", "Zoom Meno", "Zoom Precedente", "Zoom Estensione"}) EXPECT_TRUE(w().ComandoTavola(z)) << z;
+        // The DXF: its sections and the same bytes after the window was resized.
+        const std::size_t n = messaggi().size();
+        EXPECT_TRUE(w().ComandoTavola("DXF"));
+        const std::filesystem::path dxf = rt::map_path(Disegno.PercorsoDXF);
+        ASSERT_TRUE(std::filesystem::exists(dxf)) << dxf;
+        const std::string primo = contenuto(dxf);
+        // ENTITIES only: the two pairs "0 SECTION", "2 ENTITIES" first, "0 ENDSEC", "0 EOF" last.
+        std::vector<std::string> righe;
+        {
+            std::istringstream in(primo);
+            for (std::string l; std::getline(in, l);) {
+                if (!l.empty() && l.back() == '\r') l.pop_back();
+                righe.push_back(rt::trim(l));
+            }
+        }
+        ASSERT_GE(righe.size(), 8u);
+        EXPECT_EQ(std::vector<std::string>(righe.begin(), righe.begin() + 4), (std::vector<std::string>{"0", "SECTION", "2", "ENTITIES"}));
+        EXPECT_EQ(std::vector<std::string>(righe.end() - 4, righe.end()), (std::vector<std::string>{"0", "ENDSEC", "0", "EOF"}));
+        w().Move(0, 0, w().Width() - 1500, w().Height() - 1000);
+        EXPECT_TRUE(w().ComandoTavola("DXF"));
+        EXPECT_EQ(contenuto(dxf), primo);
+        EXPECT_GT(messaggi().size(), n);  // the export's completion
+        // The print goes to a PDF without a printer.
+        EXPECT_TRUE(w().ComandoTavola("Stampa Disegno"));
+        EXPECT_FALSE(w().UltimaStampaTavola.empty());
+    }
+    // A bar edited after the re-check: the sheet is refused with its reason.
+    Armature.Ferri.Diametro(Armature.NumFerri) = 16;
+    EXPECT_TRUE(w().ComandoTavola("Disegno"));
+    EXPECT_EQ(messaggi().back(), kTavolaSuperata);
+}
+
+}  // namespace
+}  // namespace dunor
