@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "common/drawing/comandi_zoom.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 #include "text_fits_support.h"
 
 namespace platform {
@@ -131,6 +134,55 @@ TEST(DesktopSbalzoLat, OgniSchedaConLAnteprimaEIlGradino) {
         fotografa(finestra, "sbalzo-lat-dati-elastici-sl.png");
         for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// "Aggiorna Calcoli" records the construction sheet; "Disegno" shows it fitted, then zoomed on
+// section A-A; "Stampa Disegno" prints it to a PDF page, pictured too.
+TEST(DesktopSbalzoLat, TavolaAdattataEZoomSullaSezione) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget*) {});
+        dunor::SbalzoLat* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        main.control<OptionButton>("OpzSL").SetValue(true);
+        pump(100);
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        testing::click(qt_widget(s.chkTipoSol));
+        pump(100);
+        s.Esegui();
+        ASSERT_TRUE(s.Risultati().Riuscito) << s.Risultati().Messaggio;
+        ASSERT_TRUE(s.AggiornaCalcoli());
+        ASSERT_TRUE(s.TavolaPronta());
+        s.SSTab1.SetVisible(false);
+        ASSERT_TRUE(s.ComandoTavola("Disegno"));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.Picture1)->isVisible(); }, 5000));
+        pump(300);
+        fotografa(qt_window(main), "sbalzo-lat-tavola-finestra.png");
+        // Section A-A filling the view.
+        const dunor::TavolaSbalzoLat& t = s.UltimaTavola();
+        const dunor::DatiSbalzoLat& d = s.dati();
+        const double larghezza = d.LuceSbalzo + d.BaseTraveBordo / 2 + d.FasciaPiena + 3.5 * d.InterasseTravetti + 80;
+        const double altezza = larghezza * s.Picture1.scale_height() / s.Picture1.scale_width();
+        const bool persistente = s.Picture1.auto_redraw();
+        s.Picture1.set_auto_redraw(true);
+        dunor::zoom::Imposta(s.Picture1, {altezza, larghezza, -(t.ys + d.AltezzaTraveBordo + 60), t.xs - 30});
+        s.Picture1.cls();
+        dunor::zoom::Ridisegna(s.Picture1);
+        s.Picture1.set_auto_redraw(persistente);
+        pump(300);
+        fotografa(qt_window(main), "sbalzo-lat-tavola-sezione-aa.png");
+        ASSERT_TRUE(s.ComandoTavola("Stampa Disegno"));
+        ASSERT_FALSE(s.UltimaStampaTavola.empty());
+        const std::string pdf = dunor::rt::map_path(s.UltimaStampaTavola).string();
+        const std::string png = (std::filesystem::path(testing::screenshots_dir()) / "sbalzo-lat-tavola-stampa").string();
+        EXPECT_EQ(std::system(("pdftoppm -r 40 -png -singlefile '" + pdf + "' '" + png + "' > /dev/null 2>&1").c_str()), 0) << pdf;
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
