@@ -8,6 +8,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "common/drawing/dxf.h"
@@ -140,12 +142,22 @@ TEST_F(TavolaSbalzo, DxfLetto) {
     ASSERT_TRUE(l.ok) << l.errors;
     int linee = 0, testi = 0;
     bool titolo = false;
+    std::set<int> colori;  // of the LINE entities
     for (const std::string& e : l.entities) {
-        linee += e.rfind("LINE ", 0) == 0 ? 1 : 0;
+        if (e.rfind("LINE ", 0) == 0) {
+            ++linee;
+            std::istringstream in(e.substr(5));
+            int c = -1;
+            in >> c;
+            colori.insert(c);
+        }
         testi += e.rfind("TEXT ", 0) == 0 ? 1 : 0;
         titolo = titolo || e.find("SBALZO LATERALE") != std::string::npos;
     }
     EXPECT_GT(linee, 100);
+    // The colours of the elements: axes and outlines 2, bars 1, section A-A 4, leaders 8, the
+    // schedule's reference line 9.
+    for (int c : {1, 2, 4, 8, 9}) EXPECT_TRUE(colori.count(c)) << c;
     EXPECT_GT(testi, 10);
     EXPECT_TRUE(titolo);
     std::ifstream file(rt::map_path(Disegno.PercorsoDXF), std::ios::binary);
@@ -169,6 +181,18 @@ TEST_F(TavolaSbalzo, Immagini) {
     grande.cls();
     Esegui_Dis_e_Dxf_SbalzoLat(ingresso());
     EXPECT_TRUE(grande.save_png((drawing_test::cartella_immagini() / "sbalzo-lat-tavola.png").string()));
+}
+
+// A project whose "\\Doc" cannot hold the file: the export says so and leaves no file.
+TEST_F(TavolaSbalzo, DxfSenzaCartella) {
+    calcola(0);
+    Percorsi.NomeFileBase = "Balcone";
+    drawing_test::FinestraProva f;
+    f.disegno = [&] { Esegui_Dis_e_Dxf_SbalzoLat(ingresso()); };
+    bool scritto = true;
+    drawing_test::senza_cartella_doc(rt::map_path(Percorsi.PercorsoLavori), [&] { scritto = CreaFileDXF(f); });
+    EXPECT_FALSE(scritto);
+    EXPECT_FALSE(std::filesystem::exists(rt::map_path(Disegno.PercorsoDXF)));
 }
 
 }  // namespace
