@@ -1,7 +1,8 @@
 // The lateral cantilever's run (joist strip, counterweight joists, checks, distribution bars), the
 // run followed by the automatic bar layout as the window does it, and the re-check with the bill
 // per metre on bar tables laid out like the run's design, by T.A. and S.L.; the limit-state
-// report with its plan picture written and saved (goal below 0.3 s); each case checked good
+// report with its plan picture written and saved (goal below 0.3 s), the construction sheet
+// drawn (goal below 60 ms); each case checked good
 // before it is timed.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,9 @@
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_relazione_comune.h"
 #include "bench/radice_bench.h"
+#include "common/drawing/stato_disegno.h"
+#include "modules/lateral_cantilever/drawings/sbalzo_lat_tavola.h"
+#include "platform/draw/surface.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/ui/form.h"
@@ -181,5 +185,33 @@ void BM_RelazioneSL(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RelazioneSL)->Unit(benchmark::kMillisecond);
+
+// The construction sheet of a lightened cantilever drawn once on a picture of the window's size,
+// over the run's own layout (goal below 60 ms a pass).
+void BM_Tavola(benchmark::State& state) {
+    platform::HeadlessBackend ui;
+    const DatiSbalzoLat d = Sbalzo(1, 1);
+    const MaterialiCalcolo m = Materiali();
+    const RisultatiSbalzoLat r = AnalisiSbalzoLat(d, m, {});
+    MisureTesto t;
+    t.AltezzaPos = 12;
+    t.Larghezza = [](std::string_view s) { return 6.0 * static_cast<double>(s.size()); };
+    StatoArmature a;
+    const TelaioArmatureSbalzoLat telaio = PredisposizioneFerriSbalzoLat(a, r, Geometria(d, r), t);
+    platform::Surface foglio(1200, 900);
+    Disegno.PicDisegno = &foglio;
+    IngressoTavolaSbalzoLat in;
+    in.Dati = &d, in.Risultati = &r, in.Armature = &a;
+    in.X0 = telaio.OrigineXFeSbalzo, in.Cordolo = 10, in.AltTesto = 3, in.AltTitolo = 5, in.AltQuote = 2.5;
+    for (auto _ : state) {
+        foglio.cls();
+        const TavolaSbalzoLat x = Esegui_Dis_e_Dxf_SbalzoLat(in);
+        if (!x.Errore.empty() || x.Sagome.empty()) {
+            state.SkipWithError("the sheet is not drawn");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Tavola)->Unit(benchmark::kMillisecond);
 
 }  // namespace
