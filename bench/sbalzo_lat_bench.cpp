@@ -1,8 +1,8 @@
 // The lateral cantilever's run (joist strip, counterweight joists, checks, distribution bars), the
 // run followed by the automatic bar layout as the window does it, and the re-check with the bill
 // per metre on bar tables laid out like the run's design, by T.A. and S.L.; the limit-state
-// report with its plan picture written and saved (goal below 0.3 s), the construction sheet
-// drawn (goal below 60 ms); each case checked good
+// report with its plan picture written and saved (goal below 0.3 s), the construction sheet's
+// recording pass (goal below 60 ms) and a zoom's replay (below 16 ms); each case checked good
 // before it is timed.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,11 @@
 #include "bench/radice_bench.h"
 #include "common/drawing/stato_disegno.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_tavola.h"
+#include "common/drawing/comandi_zoom.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/storia_zoom.h"
+#include "common/drawing/zoom.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "platform/draw/surface.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
@@ -186,32 +191,57 @@ void BM_RelazioneSL(benchmark::State& state) {
 }
 BENCHMARK(BM_RelazioneSL)->Unit(benchmark::kMillisecond);
 
-// The construction sheet of a lightened cantilever drawn once on a picture of the window's size,
-// over the run's own layout (goal below 60 ms a pass).
-void BM_Tavola(benchmark::State& state) {
-    platform::HeadlessBackend ui;
-    const DatiSbalzoLat d = Sbalzo(1, 1);
-    const MaterialiCalcolo m = Materiali();
-    const RisultatiSbalzoLat r = AnalisiSbalzoLat(d, m, {});
-    MisureTesto t;
-    t.AltezzaPos = 12;
-    t.Larghezza = [](std::string_view s) { return 6.0 * static_cast<double>(s.size()); };
+// The construction sheet of a lightened cantilever over the run's own layout, as the window's
+// pass records it into the display list with its fit (goal below 60 ms), and a replay of that
+// list at another zoom, as a zoom word redraws it (goal below 16 ms).
+struct TavolaBench : FinestraDisegno {
+    DatiSbalzoLat d = Sbalzo(1, 1);
+    RisultatiSbalzoLat r;
     StatoArmature a;
-    const TelaioArmatureSbalzoLat telaio = PredisposizioneFerriSbalzoLat(a, r, Geometria(d, r), t);
-    platform::Surface foglio(1200, 900);
-    Disegno.PicDisegno = &foglio;
     IngressoTavolaSbalzoLat in;
-    in.Dati = &d, in.Risultati = &r, in.Armature = &a;
-    in.X0 = telaio.OrigineXFeSbalzo, in.Cordolo = 10, in.AltTesto = 3, in.AltTitolo = 5, in.AltQuote = 2.5;
+    TavolaSbalzoLat x;
+    platform::Surface Picture1{1200, 800};
+    TavolaBench() {
+        r = AnalisiSbalzoLat(d, Materiali(), {});
+        MisureTesto t;
+        t.AltezzaPos = 12;
+        t.Larghezza = [](std::string_view s) { return 6.0 * static_cast<double>(s.size()); };
+        const TelaioArmatureSbalzoLat telaio = PredisposizioneFerriSbalzoLat(a, r, Geometria(d, r), t);
+        in.Dati = &d, in.Risultati = &r, in.Armature = &a;
+        in.X0 = telaio.OrigineXFeSbalzo, in.Cordolo = 10, in.AltTesto = 3, in.AltTitolo = 5, in.AltQuote = 2.5;
+    }
+    double LarghezzaInterna() const override { return 1200; }
+    double AltezzaInterna() const override { return 800; }
+    void Esegui_Dis_e_Dxf() override {
+        Disegno.PicDisegno = &Picture1;
+        x = Esegui_Dis_e_Dxf_SbalzoLat(in);
+    }
+    bool buona() const { return x.Errore.empty() && !x.Sagome.empty(); }
+};
+
+void BM_TavolaPasso(benchmark::State& state) {
+    platform::HeadlessBackend ui;
+    TavolaBench t;
     for (auto _ : state) {
-        foglio.cls();
-        const TavolaSbalzoLat x = Esegui_Dis_e_Dxf_SbalzoLat(in);
-        if (!x.Errore.empty() || x.Sagome.empty()) {
-            state.SkipWithError("the sheet is not drawn");
+        if (!EseguiPassoDisegno(t, t.Picture1) || !t.buona()) {
+            state.SkipWithError("the sheet is not recorded");
             return;
         }
     }
 }
-BENCHMARK(BM_Tavola)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TavolaPasso)->Unit(benchmark::kMillisecond);
+
+void BM_TavolaRidisegno(benchmark::State& state) {
+    platform::HeadlessBackend ui;
+    TavolaBench t;
+    if (!EseguiPassoDisegno(t, t.Picture1) || !t.buona()) {
+        state.SkipWithError("the sheet is not recorded");
+        return;
+    }
+    StoriaZoom z;
+    zoom::PiuMeno(t.Picture1, z, true);
+    for (auto _ : state) zoom::Ridisegna(t.Picture1);
+}
+BENCHMARK(BM_TavolaRidisegno)->Unit(benchmark::kMillisecond);
 
 }  // namespace
