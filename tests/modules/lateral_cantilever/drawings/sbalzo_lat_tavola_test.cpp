@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/drawing/display_list.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_percorsi.h"
@@ -155,6 +156,16 @@ TEST_F(TavolaSbalzo, DxfLetto) {
         titolo = titolo || e.find("SBALZO LATERALE") != std::string::npos;
     }
     EXPECT_GT(linee, 100);
+    // The same primitives as the recording pass puts into the display list.
+    ASSERT_TRUE(EseguiPassoDisegno(f, foglio));
+    int linee_lista = 0, testi_lista = 0;
+    for (const RecordDis& x : LeggiDisplayList()) {
+        const std::string k = rt::trim(x.TipoEntita);
+        linee_lista += k == "Linea" ? 1 : 0;  // "LineaT" are the strokes of the texts
+        testi_lista += k == "Testo" ? 1 : 0;
+    }
+    EXPECT_EQ(linee, linee_lista);
+    EXPECT_EQ(testi, testi_lista);
     // The colours of the elements: axes and outlines 2, bars 1, section A-A 4, leaders 8, the
     // schedule's reference line 9.
     for (int c : {1, 2, 4, 8, 9}) EXPECT_TRUE(colori.count(c)) << c;
