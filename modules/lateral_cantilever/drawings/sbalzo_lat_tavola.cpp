@@ -91,6 +91,7 @@ void RigheBlocchi(Contesto& k) {
         linea(xo, a, xo, bb);
         linea(xi, a, xi, bb);
         ++k.t.RigheBlocchi;
+        k.t.FineRigheBlocchi.push_back(xi);
         alto = basso - b0;
         basso = alto - (i - b0);
     }
@@ -265,7 +266,7 @@ void SagomeFerri(Contesto& k) {
             for (int q = 6; q >= 1; --q) v.emplace_back(f.XVertice(riga, q) + dx, yk + f.YVertice(riga, q) - y6);
             v.emplace_back(v.back().first, v.back().second + f.DeltaYSin(riga));
             spezzata(v);
-            k.t.Sagome.push_back(QuoteFerroPieInf(v, f.TestoFerro(riga).str(), k.in.AltTesto));
+            k.t.Sagome.push_back(QuoteFerroPieInf(v, rt::trim(f.TestoFerro(riga).str()), k.in.AltTesto));
             // Again inside section A-A, its first point on the bottom cover line.
             VerticiDettaglioSbalzoLat w = v;
             const double sposta = k.t.yb + k.c - v.front().second;
@@ -277,7 +278,7 @@ void SagomeFerri(Contesto& k) {
             for (int q = 1; q <= 4; ++q) v.emplace_back(f.XVertice(riga, q) + dx, yk + f.YVertice(riga, q) - y1);
             v.emplace_back(f.XVertice(riga, 4) + f.DeltaXDes(riga) + dx, v.back().second + f.DeltaYDes(riga));
             spezzata(v);
-            k.t.Sagome.push_back(QuoteFerroInfSup(v, f.TestoFerro(riga).str(), k.in.AltTesto));
+            k.t.Sagome.push_back(QuoteFerroInfSup(v, rt::trim(f.TestoFerro(riga).str()), k.in.AltTesto));
             VerticiDettaglioSbalzoLat w = v;
             const double sposta = k.t.yt - k.c + f.DeltaYSin(riga) - v.front().second;
             for (auto& p : w) p.second += sposta;

@@ -31,6 +31,7 @@ struct TavolaSbalzoLat {
     double Lp = 0, Wp = 0, Y0 = 0, xs = 0, ys = 0, yt = 0, yb = 0, yS = 0, yB = 0;
     std::vector<double> TravettiSolaio;  // the plan's floor-joist lines' abscissae
     int RigheBlocchi = 0;                // block rows of a lightened strip
+    std::vector<double> FineRigheBlocchi;  // each row's inner end, from the top row down
     int BandeContrappeso = 0;
     int TravettiSbalzo = 0;              // nR
     std::vector<double> YFerriPrincipali;  // the main bars' ordinates of the first joist, by bar

@@ -84,6 +84,11 @@ TEST_F(TavolaSbalzo, PiantaESagomeDaiRecord) {
         if (alleggerito)
             for (double alto = x.Y0; alto > x.Y0 - Wp; alto -= (righe == 1 ? (i - b0) / 2 + b0 : i)) ++righe;
         EXPECT_EQ(x.RigheBlocchi, righe) << alleggerito;
+        // The half row and the even rows reach the solid band, rows 1, 3, 5 … end 25 short of it.
+        const double xr = X0 + L - b / 2 - F;
+        ASSERT_EQ(x.FineRigheBlocchi.size(), static_cast<std::size_t>(righe));
+        for (int q = 0; q < righe; ++q)
+            EXPECT_DOUBLE_EQ(x.FineRigheBlocchi[static_cast<std::size_t>(q)], q % 2 == 1 ? xr - 25 : xr) << q;
         EXPECT_EQ(x.TravettiSbalzo, 1 + static_cast<int>(std::lround(Wp - (i - b0) / 2)) / 50);
         // Main bars of the first joist: m(1) = 0, m(k) = n + 1 − k.
         const int n = 3;
@@ -110,7 +115,7 @@ TEST_F(TavolaSbalzo, PiantaESagomeDaiRecord) {
             } else {
                 for (int s = 1; s < 4; ++s) EXPECT_EQ(q.Testi[static_cast<std::size_t>(s)].Testo, dist(s, s + 1)) << s;
             }
-            EXPECT_EQ(q.Testi.back().Testo, a.Ferri.TestoFerro(j).str());
+            EXPECT_EQ(q.Testi.back().Testo, rt::trim(a.Ferri.TestoFerro(j).str()));
         }
         EXPECT_FALSE(x.XRipartitori.empty());
         EXPECT_NEAR(x.XRipartitori[1] - x.XRipartitori[0], PassoRipartitoriSbalzoLat(r.FerriRipartizione), 1e-9);
@@ -121,6 +126,21 @@ TEST_F(TavolaSbalzo, PiantaESagomeDaiRecord) {
 // sheet after a duplicated main bar draws each record by its kind.
 TEST_F(TavolaSbalzo, GuardieDelleRipetizioni) {
     calcola(1);
+    // The "pie_inf" record copied into a new last row: four schedule rows, the copy's lengths its own.
+    const int o = a.NumFerri, c = ++a.NumFerri;
+    ASSERT_EQ(rt::trim(a.Ferri.TipoFerro(o).str()), "pie_inf");
+    a.Ferri.TipoFerro(c) = a.Ferri.TipoFerro(o);
+    a.Ferri.NumVertici(c) = a.Ferri.NumVertici(o);
+    for (int v = 1; v <= 6; ++v) a.Ferri.XVertice(c, v) = a.Ferri.XVertice(o, v), a.Ferri.YVertice(c, v) = a.Ferri.YVertice(o, v);
+    a.Ferri.XVertice(c, 1) += 40;  // a longer bar into the floor
+    a.Ferri.DeltaYSin(c) = a.Ferri.DeltaYSin(o);
+    a.Ferri.TestoFerro(c) = "1\xC3\xB8" "12   L=600";
+    const TavolaSbalzoLat dup = Esegui_Dis_e_Dxf_SbalzoLat(ingresso());
+    ASSERT_EQ(dup.Sagome.size(), 4u);
+    EXPECT_EQ(dup.Sagome[3].Testi[4].Testo,
+              rt::str(rt::cint(std::hypot(a.Ferri.XVertice(c, 1) - a.Ferri.XVertice(c, 2), a.Ferri.YVertice(c, 1) - a.Ferri.YVertice(c, 2)))));
+    EXPECT_EQ(dup.Sagome[3].Testi.back().Testo, "1\xC3\xB8" "12   L=600");
+    a.NumFerri = o;
     EXPECT_EQ(PassoRipartitoriSbalzoLat("\xC3\xB8" "8/25 cm"), 25);
     EXPECT_EQ(PassoRipartitoriSbalzoLat(""), 0);
     EXPECT_EQ(PassoRipartitoriSbalzoLat("\xC3\xB8" "8/0"), 0);
