@@ -141,6 +141,12 @@ TEST_F(TavolaSbalzo, GuardieDelleRipetizioni) {
               rt::str(rt::cint(std::hypot(a.Ferri.XVertice(c, 1) - a.Ferri.XVertice(c, 2), a.Ferri.YVertice(c, 1) - a.Ferri.YVertice(c, 2)))));
     EXPECT_EQ(dup.Sagome[3].Testi.back().Testo, "1\xC3\xB8" "12   L=600");
     a.NumFerri = o;
+    // Two main bars left (the "pie_inf" deleted): the lightened rib spreads them over b0 − 2c.
+    a.NumFerri = o - 1;
+    const TavolaSbalzoLat due = Esegui_Dis_e_Dxf_SbalzoLat(ingresso());
+    ASSERT_EQ(due.YFerriPrincipali.size(), 2u);
+    EXPECT_NEAR(due.YFerriPrincipali[0] - due.YFerriPrincipali[1], 1 * (10 - 2 * 2.5), 1e-9);
+    a.NumFerri = o;
     EXPECT_EQ(PassoRipartitoriSbalzoLat("\xC3\xB8" "8/25 cm"), 25);
     EXPECT_EQ(PassoRipartitoriSbalzoLat(""), 0);
     EXPECT_EQ(PassoRipartitoriSbalzoLat("\xC3\xB8" "8/0"), 0);
