@@ -14,6 +14,7 @@
 #include "common/cantilevers/input_sbalzo.h"
 #include "common/comandi.h"
 #include "common/controlli_per_nome.h"
+#include "common/drawing/snap.h"
 #include "common/finestra_calcolo.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -25,6 +26,7 @@
 #include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_unita.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/picture_box.h"
@@ -92,6 +94,13 @@ public:
     // The drawing view and its scroll bars come with the run's views; the preview follows the
     // window at once.
     void Form_Resize() { Anteprima(R::kNessuna); }
+    // The snap box of the reinforcement page's strip: ticked, the step box open in the window's
+    // colour and "SNAP ON" in panel 5; cleared, the box closed in light grey and "SNAP OFF".
+    void chkSnap_Click();
+    // The step box's key filter: digits, one decimal separator, backspace.
+    void txt_snap_KeyPress(int& KeyAscii) {
+        KeyAscii = FiltroTastoSnap(f().txt_snap.Text(), f().txt_snap.SelStart(), KeyAscii, rt::decimal_separator());
+    }
 
 protected:
     FinestraSbalzo(platform::MdiForm& principale, std::string nome)
@@ -118,6 +127,10 @@ protected:
     static int spunta(const platform::CheckBox& c) { return c.Value() == platform::vbChecked ? 1 : 0; }
     static void spunta(platform::CheckBox& c, int v) { c.SetValue(v == 1 ? platform::vbChecked : platform::vbUnchecked); }
     void favorevoli_dai_controlli();
+    // After a good run: the reinforcement command on with its button down ("Chiudi Armatura"),
+    // the other views' buttons up and off, their menus off; the report and the drawings wait for
+    // the re-check.
+    void comandi_pagina_armatura();
     // The shared materials block over this window's lists, boxes and record.
     BloccoMateriali<AcciaioSbalzo, ClasseSbalzo, Dati> blocco_materiali();
 
@@ -250,6 +263,39 @@ void FinestraSbalzo<F, Dati, R>::CosaFare() {
         Anteprima(R::kNessuna);
     }
     // The other words come with the run's views.
+}
+
+template <class F, class Dati, class R>
+void FinestraSbalzo<F, Dati, R>::chkSnap_Click() {
+    F& w = f();
+    const bool on = w.chkSnap.Value() == platform::vbChecked;
+    w.txt_snap.SetEnabled(on);
+    w.txt_snap.SetBackColor(on ? this->BackColor() : platform::RGB(224, 224, 224));
+    Mouse.StatoSnap = on ? "SNAP ON" : "SNAP OFF";
+    ScriviPannello(5, Mouse.StatoSnap);
+}
+
+template <class F, class Dati, class R>
+void FinestraSbalzo<F, Dati, R>::comandi_pagina_armatura() {
+    const auto menu_principale = [](const char* nome, bool abilita, bool spunta) {
+        if (!Modulo.FinestraPrincipale) return;
+        platform::Menu& m = Modulo.FinestraPrincipale->control<platform::Menu>(nome);
+        if (abilita) m.SetEnabled(true);
+        m.SetChecked(spunta);
+    };
+    menu_principale("MNU_Vista_Arm", true, true);
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) {
+        b->SetEnabled(true);
+        b->SetValue(platform::tbrPressed);
+        b->SetToolTipText("Chiudi Armatura");
+    }
+    for (int i : {28, 30, 31})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) {
+            b->SetValue(platform::tbrUnpressed);
+            if (i != 28) b->SetEnabled(false);
+        }
+    for (const char* voce : {"MNU_Vista_Diagram", "MNU_Vista_Relazione", "MNU_Vista_Disegni"})
+        menu_principale(voce, false, false);
 }
 
 template <class F, class Dati, class R>

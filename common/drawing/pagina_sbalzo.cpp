@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/ui/constants.h"
+#include "platform/ui/services.h"
+
 namespace dunor {
 
 PaginaSbalzo PaginaSbalzoPx(double W, double H, double larghezza_scroll) {
@@ -36,6 +39,60 @@ std::vector<SeparatorePx> SeparatoriPaginaSbalzo(const PaginaSbalzo& p, double H
             {w1 + w5 + 6, 0, w1 + w5 + 8, H - 1},
             {0, sotto1, w1, sotto1 + 2},
             {0, a[4].top - 4, w1, a[4].top - 2}};
+}
+
+RiquadroPx AreaVisibilePx(const platform::Form& w) {
+    constexpr double kTwipsPx = 15;
+    double W = w.client_width_twips() / kTwipsPx, H = w.client_height_twips() / kTwipsPx;
+    if (const platform::MdiForm* m = w.mdi_parent()) {
+        double mw = m->client_width_twips() / kTwipsPx, mh = m->client_height_twips() / kTwipsPx;
+        for (const platform::Control* c : m->children()) {
+            if (!c->Visible()) continue;
+            switch (c->docking()) {
+                case platform::vbAlignLeft:
+                case platform::vbAlignRight: mw -= c->width_twips() / kTwipsPx; break;
+                case platform::vbAlignTop:
+                case platform::vbAlignBottom: mh -= c->height_twips() / kTwipsPx; break;
+                default: break;
+            }
+        }
+        W = std::min(W, std::max(0.0, mw));
+        H = std::min(H, std::max(0.0, mh));
+    }
+    return {0, 0, H, W};
+}
+
+PaginaSbalzo DisponiPaginaSbalzo(platform::Form& w, const ControlliPaginaSbalzo& c) {
+    constexpr double kTwipsPx = 15;
+    const RiquadroPx area = AreaVisibilePx(w);
+    const double W = area.width, H = area.height;
+    const PaginaSbalzo p = PaginaSbalzoPx(W, H, c.VScroll5 ? c.VScroll5->width_twips() / kTwipsPx : 0);
+    for (int i : {3, 1, 2, 4, 5, 6}) {
+        platform::PictureBox* pic = c.PicArm[i];
+        if (!pic) continue;
+        PosizionaPx(*pic, p.PicArm[i]);
+        pic->SetBackColor(platform::qb_color(15));
+        pic->set_back_color(platform::qb_color(15));
+        pic->set_auto_redraw(true);
+        pic->cls();
+        pic->SetVisible(true);
+    }
+    for (const auto& [v, r] : {std::pair{c.VScroll5, p.VScroll5}, {c.VScroll6, p.VScroll6}})
+        if (v) {
+            PosizionaPx(*v, r);
+            v->SetVisible(true);
+        }
+    if (platform::Toolbar* b = c.BarraArmature) {
+        b->set_geometry_twips(0, 0, platform::Screen::Width(), b->height_twips());
+        for (int k : kPulsantiSpentiPaginaSbalzo)
+            if (k <= b->ButtonCount()) b->Buttons(k).SetEnabled(false);
+    }
+    if (c.Separatore) {
+        const auto sep = SeparatoriPaginaSbalzo(p, H);
+        for (int i = 0; i < 4; ++i)
+            if (c.Separatore->exists(i)) MostraSeparatore((*c.Separatore)[i], sep[static_cast<std::size_t>(i)], w.BackColor());
+    }
+    return p;
 }
 
 }  // namespace dunor

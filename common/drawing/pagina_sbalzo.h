@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "common/drawing/separatore.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 
 namespace dunor {
 
@@ -21,5 +25,29 @@ PaginaSbalzo PaginaSbalzoPx(double W, double H, double larghezza_scroll);
 // The four separators: right of the left column, between the two bar views, under the plan and
 // above the stirrup view.
 std::vector<SeparatorePx> SeparatoriPaginaSbalzo(const PaginaSbalzo& p, double H);
+
+// The page's controls on a cantilever's window.
+struct ControlliPaginaSbalzo {
+    platform::PictureBox* PicArm[7] = {};  // 1 … 6 as PaginaSbalzo's
+    platform::VScrollBar* VScroll5 = nullptr;
+    platform::VScrollBar* VScroll6 = nullptr;
+    platform::ControlArray<platform::PictureBox>* Separatore = nullptr;  // 0 … 3
+    platform::Toolbar* BarraArmature = nullptr;
+};
+
+// The toolbar's buttons no item picked can use yet: the chart windows, the deletions and the
+// duplication.
+inline constexpr int kPulsantiSpentiPaginaSbalzo[] = {5, 6, 21, 22, 23, 24, 26};
+
+// What a window shows of its inner area, pixels: its client area, no larger than the free area of
+// the main window it sits in (the main window's inner area less the bars and panels docked along
+// its edges), where a maximised child may reach past what is seen.
+RiquadroPx AreaVisibilePx(const platform::Form& w);
+
+// Lays the page out on the window's client area as it shows (the main window's side panel in
+// place, so nothing of the page lies out of sight): every picture placed, white, persistent,
+// cleared and shown, the scroll bars along the bar views, the toolbar across the strip with
+// those buttons off, the four separators drawn. Returns the layout.
+PaginaSbalzo DisponiPaginaSbalzo(platform::Form& w, const ControlliPaginaSbalzo& c);
 
 }  // namespace dunor

@@ -1,7 +1,9 @@
 #include "common/drawing/snap.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -40,6 +42,25 @@ int FiltroTastoSnap(std::string_view testo, int posizione, int tasto, char separ
         return tasto;
     }
     return 0;
+}
+
+CursorePianta CursorePiantaDa(double X, double Y, std::string_view testo_snap, bool spuntato, double XPrima,
+                              double YPrima) {
+    CursorePianta c;
+    c.Pannello7 = rt::format_number(XPrima, "0.0") + "; " + rt::format_number(-YPrima, "0.0");
+    c.XCursore = X;
+    c.YCursore = -Y;
+    if (!spuntato) return c;
+    const double p = rt::typed_number(testo_snap);
+    if (!(p > 0)) {
+        c.SvuotaSnap = true;
+        c.PassoSnap = 1;
+    } else {
+        c.PassoSnap = std::max(p, 0.01);
+    }
+    c.XCursore = SnapValore(X, c.PassoSnap);
+    c.YCursore = SnapValore(-Y, c.PassoSnap);
+    return c;
 }
 
 }  // namespace dunor

@@ -18,4 +18,17 @@ double PassoSnapDaTesto(std::string& testo, bool spuntato);
 // separator for a point or a comma, 8 for backspace), or 0 when refused.
 int FiltroTastoSnap(std::string_view testo, int posizione, int tasto, char separatore);
 
+// The pointer over a plan picture (picture units, y downward): what status panel 7 shows (the
+// position the previous move left, y upward), where the pointer goes (y upward, rounded to the
+// step while the snap box is ticked), the step, and whether the snap box is to be emptied (a
+// step of 0 or of no number, which rounds with 1). A step below 0,01 rounds with 0,01, the
+// rounding's unit, and the box keeps what was typed.
+struct CursorePianta {
+    std::string Pannello7;
+    double XCursore = 0, YCursore = 0, PassoSnap = 1;
+    bool SvuotaSnap = false;
+};
+CursorePianta CursorePiantaDa(double X, double Y, std::string_view testo_snap, bool spuntato, double XPrima,
+                              double YPrima);
+
 }  // namespace dunor

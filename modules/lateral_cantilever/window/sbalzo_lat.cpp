@@ -16,6 +16,45 @@ SbalzoLat::SbalzoLat(platform::MdiForm& principale) : FinestraSbalzo(principale,
     collega_eventi_comuni();
     chkTipoSol.Click = [this] { chkTipoSol_Click(); };
     DatiIniziali();
+    crea_barra_armature();
+    PaginaArmatura.Collega();
+    collega_editori();
+    chkSnap.Click = [this] { chkSnap_Click(); };
+    txt_snap.KeyPress = [this](int& k) { txt_snap_KeyPress(k); };
+    // The page follows the window: laid out again on the client area it has now.
+    Resize = [this, prima = Resize] {
+        if (prima) prima();
+        if (PaginaArmatura.Visibile()) PaginaArmatura.Mostra();
+    };
+}
+
+void SbalzoLat::CosaFare() {
+    const std::string parola = Tag();
+    if (parola == "Chiudi Armatura") {
+        SetTag("");
+        PaginaArmatura.Nascondi();
+        SSTab1.SetVisible(true);
+        return;
+    }
+    if (parola == "Mostra Armatura") {
+        SetTag("");
+        if (Calcolo.CalcoloEseguito()) PaginaArmatura.Mostra();
+        return;
+    }
+    if (parola == "Long_Elimina" || parola == "Long_Duplica") {
+        SetTag("");
+        // Only a bar in use moves; a refused edit (a group at its limit) changes nothing.
+        const bool fatto = parola == "Long_Elimina" ? EliminaSelSbalzoLat(Armature, conteggi_)
+                                                    : DuplicaSelSbalzoLat(Armature, conteggi_);
+        if (fatto && PaginaArmatura.Pronta()) {
+            PaginaArmatura.RidisegnaFerri();
+            PaginaArmatura.VistaPianta();
+            PaginaArmatura.VistaSezione();
+        }
+        return;
+    }
+    // "Aggiorna Calcoli", the drawing's, the report's and the other bars' words go here.
+    FinestraSbalzo::CosaFare();
 }
 
 void SbalzoLat::chkTipoSol_Click() {

@@ -6,6 +6,7 @@
 // live in a plain DatiSbalzoLat record: every edit writes into it at once, so the record is
 // always the input in force. What it does as the corner window does is common/finestra_sbalzo.h.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "common/finestra_sbalzo.h"
@@ -13,6 +14,9 @@
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_file.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_input.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_aggiorna_valori.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_duplica_elimina.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_editor.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
@@ -21,11 +25,14 @@
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_tavola.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
+#include "modules/lateral_cantilever/window/sbalzo_lat_pagina_armatura.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/tab_control.h"
+#include "runtime/text.h"
 
 namespace dunor {
 
@@ -68,9 +75,16 @@ struct RegoleSbalzoLat {
     }
 };
 
-class SbalzoLat final : public FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat> {
+class SbalzoLat final : public FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>,
+                        public ConAggiornaValori,
+                        public ConSalvaConfigFerri {
 public:
     explicit SbalzoLat(platform::MdiForm& principale);
+
+    // The painter's update of a row before it draws it (reinforcement/sbalzo_lat_aggiorna_valori.h).
+    void AggiornaValori(const std::string& tipo, int indice) override {
+        AggiornaValoriSbalzoLat(Armature, rt::trim(tipo), indice);
+    }
 
     // VerificaDati's findings (the question with No as default), then the empty-box stop, then
     // the run; a failed run keeps no result and says why.
@@ -136,6 +150,48 @@ public:
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 
+    // The reinforcement page a run opens (window/sbalzo_lat_pagina_armatura.*).
+    platform::PictureBox PicArm3{*this, "PicArm3"};
+    platform::PictureBox PicArm1{*this, "PicArm1"};
+    platform::PictureBox PicArm2{*this, "PicArm2"};
+    platform::PictureBox PicArm4{*this, "PicArm4"};
+    platform::PictureBox PicArm5{*this, "PicArm5"};
+    platform::PictureBox PicArm6{*this, "PicArm6"};
+    platform::VScrollBar VScroll5{*this, "VScroll5"};
+    platform::VScrollBar VScroll6{*this, "VScroll6"};
+    platform::Toolbar BarraArmature{PicArm3, "BarraArmature"};
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 3};
+    PaginaArmaturaSbalzoLat PaginaArmatura{
+        *this,
+        {{nullptr, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6}, &VScroll5, &VScroll6, &Separatore,
+         &BarraArmature},
+        SSTab1};
+    // "Chiudi Armatura" hides the reinforcement page and shows the tabs again; "Mostra Armatura"
+    // shows the page of the run that stands. The other words go to the cantilevers' window.
+    void CosaFare() override;
+
+    // The reinforcement toolbar (window/sbalzo_lat_barra_armature.cpp): a click with the
+    // selection as it stands, then the marks on the selected item.
+    void BarraArmature_ButtonClick(int indice);
+    // The project's ".arm" file: the body the main window's save writes after its two lines;
+    // the save of button 2 (the project's own unsaved changes stay unsaved); the load of button
+    // 1 (the checks and the bill of the earlier bars dropped until "Aggiorna Calcoli").
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    bool SalvaArmatura();
+    void CaricaArmatura();
+    std::string FileArmatura() const;
+    // The counts of the groups the tables hold (joist top, bottom, strip).
+    const ConteggiFerriSbalzoLat& Conteggi() const { return conteggi_; }
+
+    // The two bar editors (window/sbalzo_lat_editor_mouse.cpp): `travetto` the joist picture
+    // PicArm6, else the cantilever picture PicArm5; events in the picture's units.
+    EditorMouse* editor(bool travetto);
+    void PicArm_MouseMove(bool travetto, int Button, float X, float Y);
+    void PicArm_MouseDown(bool travetto, int Button);
+    void PicArm_MouseUp(bool travetto, int Button);
+    void PicArm_DblClick(bool travetto);
+    void PicArm_KeyDown(bool travetto, int& KeyCode);
+
 private:
     friend class FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>;
     // The shared load, then the report box's text in Verdana 10.
@@ -153,7 +209,20 @@ private:
     // The run's bars laid out into the shared tables, with the pictures' text measured at 8.25.
     void disponi_armature();
 
+    void crea_barra_armature();
+    void avvia_editori();
+    void collega_editori();
+    // The toolbar's buttons for the item picked.
+    void abilita_pulsanti_selezione();
+    // The main window's bar or block menu on a right-button release, fitted to the item.
+    void menu_selezione();
+    // The squares on the selected bar's vertices or block's corners, on the picture it lies on.
+    void SegnaSelezione();
+
     RisultatiSbalzoLat risultati_;
+    ConteggiFerriSbalzoLat conteggi_;
+    EditorSbalzoLat editor5_, editor6_;
+    std::unique_ptr<EditorMouse> mouse5_, mouse6_;
     TelaioArmatureSbalzoLat telaio_;
     RiverificaSbalzoLat riverifica_;
     ComputoSbalzoLat computo_;

@@ -2,6 +2,7 @@
 // the result commands, and the calculation report with the bill per metre of cantilever.
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
+#include "common/drawing/contesto_viste.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_percorsi.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
@@ -31,6 +32,10 @@ bool SbalzoLat::AggiornaCalcoli() {
     riverifica_ = std::move(v);
     AttivaMenuRisultati();
     computo_ = ComputoSbalzoLatDa(dati_, riverifica_.Risultati, Armature, risultati_.MaterialiProgetto.PesoSpecAcciaio);
+    // The page's pictures for the report first, written here only (a redraw writes no file):
+    // the report takes the plan from its file.
+    const std::string immagini = PaginaArmatura.ScriviImmagini(ContestoVisteCorrente());
+    if (!immagini.empty()) platform::MsgBox(immagini, platform::vbExclamation, Caption());
     PredisposizioneDisegni();
     ScriviRelazione();
     return true;

@@ -45,6 +45,7 @@ void SbalzoLat::Esegui() {
     riverifica_ = RiverificaSbalzoLat{};
     InvalidaTavola();
     Calcolo.Scarta();
+    PaginaArmatura.Svuota();
     // Each run starts from empty bar tables: the bars of an earlier run are not this one's.
     Armature.NumFerri = 0;
     Armature.NumStaffe = 0;
@@ -68,6 +69,9 @@ void SbalzoLat::Esegui() {
     Metodo.InserisciArmature = true;
     disponi_armature();
     Calcolo.Eseguito();
+    avvia_editori();
+    PaginaArmatura.DopoCalcolo(dati_, OpzioniModulo.Lateriz, OpzioniModulo.Cordolo, risultati_, telaio_);
+    comandi_pagina_armatura();
 }
 
 void SbalzoLat::disponi_armature() {
@@ -95,8 +99,11 @@ void SbalzoLat::disponi_armature() {
     m.Larghezza = [this](std::string_view t) {
         return std::fabs(Picture1.scale_x(Picture1.text_width(t), platform::ScaleMode::User, platform::ScaleMode::Pixels));
     };
+    // The joist picture's scroll bar takes its width off the right of the view.
+    m.LarghezzaVScroll = VScroll6.width_twips() / 15;
     std::string pieno;
     telaio_ = PredisposizioneFerriSbalzoLat(Armature, risultati_, g, m, &pieno);
+    conteggi_ = ConteggiFerriSbalzoLatDa(Armature);
     if (!pieno.empty()) platform::MsgBox(pieno, platform::vbExclamation, Caption());
 }
 

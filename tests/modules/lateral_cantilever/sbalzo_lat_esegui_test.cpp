@@ -42,7 +42,10 @@ TEST_F(FinestraSbalzoLat, CalcoloERiverifica) {
     for (int metodo : {0, 1}) {
         (metodo == 1 ? dunor().OpzSL : dunor().OpzTA).click();
         for (int alleggerito : {0, 1}) {
-            if (w().dati().SbalzoAlleggerito != alleggerito) w().chkTipoSol.click();
+            if (w().dati().SbalzoAlleggerito != alleggerito) {
+                scheda(SchedaCasellaSbalzoLat(kSlLuceSbalzo));
+                w().chkTipoSol.click();
+            }
             const std::size_t n = messaggi().size();
             w().Esegui();
             const std::string caso = std::to_string(metodo) + "/" + std::to_string(alleggerito);

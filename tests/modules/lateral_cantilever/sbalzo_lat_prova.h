@@ -17,7 +17,12 @@ namespace dunor::testing {
 class FinestraSbalzoLat : public SessioneModulo<SbalzoLat, kModuloSbalzoLat> {
 protected:
     void apri() { apri_modulo(); }
+    // The reinforcement page of a run closed first, as the user does to edit the input.
     void scheda(int t) {
+        if (!w().SSTab1.Visible()) {
+            w().SetTag("Chiudi Armatura");
+            w().CosaFare();
+        }
         if (w().SSTab1.Tab() != t) w().SSTab1.select_tab(t);
     }
     // Types into box i as the user does: its tab, focus (which selects its text), the keys; then

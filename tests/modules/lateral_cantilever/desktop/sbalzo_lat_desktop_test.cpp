@@ -1,19 +1,25 @@
 // The lateral cantilever window on the desktop, through the real widgets: opened from
 // "&Struttura", its three tabs with the preview marking the box clicked, the type ticked with the
 // loads recomputed, a step typed through the keys and drawn, every caption fitting its control.
-// The pictures are those of docs/lateral_cantilever/.
+// A run of a lightened cantilever with a step from the toolbar opens the reinforcement page: every
+// picture inside the visible client area, the separators shown, the views drawn. The pictures are
+// those of docs/lateral_cantilever/.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "platform/qt/qt_views.h"
@@ -183,6 +189,85 @@ TEST(DesktopSbalzoLat, TavolaAdattataEZoomSullaSezione) {
         const std::string pdf = dunor::rt::map_path(s.UltimaStampaTavola).string();
         const std::string png = (std::filesystem::path(testing::screenshots_dir()) / "sbalzo-lat-tavola-stampa").string();
         EXPECT_EQ(std::system(("pdftoppm -r 40 -png -singlefile '" + pdf + "' '" + png + "' > /dev/null 2>&1").c_str()), 0) << pdf;
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+TEST(DesktopSbalzoLat, PaginaArmaturaDopoIlCalcolo) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::SbalzoLat* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        QWidget* finestra = qt_window(main);
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        scrivi(qt_widget(s.TXT_Dati[dunor::kSlAltezzaGradino]), "6");
+        testing::click(qt_widget(s.chkTipoSol));
+        pump(100);
+        ASSERT_EQ(s.dati().SbalzoAlleggerito, 1);
+        testing::click(qt_toolbar_button(main.control<Toolbar>("BarraStrum"), 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati().Riuscito; }, 20000)) << s.Risultati().Messaggio;
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.PicArm6)->isVisible(); }, 5000));
+        pump(300);
+        // Every picture within the window's client area as it shows, the main window's side
+        // panel in place.
+        auto* sotto = qobject_cast<QMdiSubWindow*>(qt_window(s));
+        ASSERT_TRUE(sotto && sotto->mdiArea());
+        QWidget* vista = sotto->mdiArea()->viewport();
+        const QRect visibile(vista->mapToGlobal(QPoint(0, 0)), vista->size());
+        const auto globale = [](QWidget* q) { return QRect(q->mapToGlobal(QPoint(0, 0)), q->size()); };
+        for (Control* c : std::initializer_list<Control*>{&s.PicArm1, &s.PicArm2, &s.PicArm3, &s.PicArm4, &s.PicArm5,
+                                                          &s.PicArm6, &s.VScroll5, &s.VScroll6}) {
+            QWidget* q = qt_widget(*c);
+            ASSERT_TRUE(q->isVisible()) << c->Name();
+            const QRect r = globale(q);
+            EXPECT_TRUE(visibile.contains(r)) << c->Name() << ": " << r.left() << ".." << r.right() << " × " << r.top()
+                                              << ".." << r.bottom() << " out of " << visibile.left() << ".."
+                                              << visibile.right() << " × " << visibile.top() << ".." << visibile.bottom();
+        }
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(qt_widget(s.Separatore[i])->isVisible()) << i;
+        EXPECT_FALSE(s.PaginaArmatura.Pianta().segmenti.empty());
+        fotografa(finestra, "sbalzo-lat-armatura.png");
+        fotografa_widget(qt_widget(s.PicArm1), "sbalzo-lat-armatura-pianta.png");
+        fotografa_widget(qt_widget(s.PicArm5), "sbalzo-lat-armatura-sbalzo.png");
+        fotografa_widget(qt_widget(s.PicArm6), "sbalzo-lat-armatura-travetti.png");
+        // The "pie_inf" bar dragged through the real picture, 20 units to the right, snap off: on
+        // the press it is picked, the plan shows it thick, the release leaves it there.
+        {
+            auto& f = dunor::Armature.Ferri;
+            const int r = dunor::Armature.NumFerri;
+            const double x0 = f.XVertice(r, 5), y0 = f.YVertice(r, 5), xr = f.XVertice(r, 1);
+            QWidget* q5 = qt_widget(s.PicArm5);
+            const auto pixel = [&](double x, double y) {
+                const PointD p = s.PicArm5.to_pixels(x, -y);
+                return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+            };
+            testing::move(q5, pixel(x0, y0), Qt::NoButton);
+            testing::press(q5, pixel(x0, y0));
+            pump(50);
+            EXPECT_EQ(dunor::Armature.FerroSel, r);
+            for (int k = 1; k <= 4; ++k) {
+                testing::move(q5, pixel(x0 + 5 * k, y0), Qt::LeftButton);
+                pump(20);
+            }
+            fotografa_widget(q5, "sbalzo-lat-armatura-trascina.png");
+            testing::release(q5, pixel(x0 + 20, y0));
+            pump(100);
+            EXPECT_NEAR(f.XVertice(r, 1), xr + 20, 2 * s.PaginaArmatura.ScaleFerri().ScalaPicArm5);
+            bool spesso = false;
+            for (const auto& t : s.PaginaArmatura.Pianta().segmenti) spesso = spesso || (t.spesso && t.indice == r);
+            EXPECT_TRUE(spesso);
+            fotografa(finestra, "sbalzo-lat-armatura-dopo.png");
+        }
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

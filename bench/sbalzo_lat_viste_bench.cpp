@@ -1,0 +1,107 @@
+// The views of the lateral cantilever's reinforcement page after a run of a lightened cantilever
+// with a step and its layout: the two bar views redrawn from the tables, the plan built and
+// drawn, and a bar dragged on the joist's view (its vertices moved and the bar drawn again).
+// Goals: 16 ms, 16 ms and 4 ms.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "common/bars/disegna_ferro.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/materials/materiali.h"
+#include "common/stato.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_vista.h"
+#include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
+#include "modules/lateral_cantilever/drawings/sbalzo_lat_pianta.h"
+#include "modules/lateral_cantilever/drawings/sbalzo_lat_viste_ferri.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/ui/form.h"
+#include "runtime/text.h"
+
+namespace {
+
+using namespace dunor;
+
+struct Pagina {
+    platform::HeadlessBackend ui;
+    platform::Form w{"SbalzoLat"};
+    platform::PictureBox pic1{w, "PicArm1"}, pic5{w, "PicArm5"}, pic6{w, "PicArm6"};
+    DatiSbalzoLat d;
+    RisultatiSbalzoLat r;
+    TelaioArmatureSbalzoLat t;
+    VisteFerriSbalzoLat v;
+    Pagina() {
+        AzzeraStatoProgramma();
+        Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+        d.MetodoCalcolo = 1, d.SbalzoAlleggerito = 1;
+        d.LuceSbalzo = 180, d.AltezzaSbalzo = 20, d.BaseTraveBordo = 30, d.AltezzaTraveBordo = 50;
+        d.AltezzaSolaio = 24, d.SpessoreSoletta = 4, d.SpessoreNervatura = 10, d.InterasseTravetti = 50;
+        d.Copriferro = 2.5, d.FasciaPiena = 25, d.CaricoG1 = 450, d.CaricoG2 = 150, d.CaricoQ = 400;
+        d.CoeffOmog = 15, d.AltezzaGradino = 6;
+        DatiMateriali m;
+        m.Rck = 300, m.TipoAcciaio = "B450C", m.Fyk = 4500, m.CoeffOmog = 15, m.Copriferro = 2.5;
+        r = AnalisiSbalzoLat(d, CalcolaMateriali(m), {});
+        GeometriaArmatureSbalzoLat g;
+        g.LuceSbalzo = d.LuceSbalzo, g.BaseTraveBordo = d.BaseTraveBordo, g.FasciaPiena = d.FasciaPiena;
+        g.InterasseTravetti = d.InterasseTravetti, g.AltezzaGradino = d.AltezzaGradino;
+        g.AltezzaSbalzo = d.AltezzaSbalzo, g.AltezzaSolaio = d.AltezzaSolaio, g.Copriferro = d.Copriferro;
+        g.Lateriz = r.BaseTraveContrappeso, g.AncorL = 20, g.AncorDiritto = 40, g.AncStaf = 10, g.TipoEstremi = 3;
+        g.FiMinPrinc = 12, g.FiMinStaf = 8;
+        MisureTesto mt;
+        mt.AltezzaPos = 10;
+        mt.Larghezza = [](std::string_view s) { return 6.0 * static_cast<double>(s.size()); };
+        mt.LarghezzaVScroll = 17;
+        t = PredisposizioneFerriSbalzoLat(Armature, r, g, mt);
+        pic1.resize(350, 480);
+        pic5.resize(355, 930);
+        pic6.resize(355, 930);
+        v.B = d.BaseTraveBordo, v.FP = d.FasciaPiena, v.LS = d.LuceSbalzo, v.I = d.InterasseTravetti;
+        v.P = r.BaseTraveContrappeso, v.S = d.SpessoreSoletta, v.G = d.AltezzaGradino, v.HS = d.AltezzaSolaio;
+        v.HT = d.AltezzaTraveBordo, v.HC = d.AltezzaSbalzo, v.N = d.SpessoreNervatura;
+        v.LJ = r.LunghezzaTraveContrappeso, v.Alleggerito = true;
+    }
+};
+
+void BM_DueVisteFerri(benchmark::State& state) {
+    Pagina p;
+    if (!p.r.Riuscito || Armature.NumFerri == 0) state.SkipWithError("no run");
+    for (auto _ : state) benchmark::DoNotOptimize(RidisegnaFerriSbalzoLat(p.pic5, p.pic6, p.t, p.v));
+    state.counters["ferri"] = Armature.NumFerri;
+    state.counters["ops"] = static_cast<double>(p.pic5.ops().size() + p.pic6.ops().size());
+}
+BENCHMARK(BM_DueVisteFerri)->Unit(benchmark::kMillisecond);
+
+void BM_Pianta(benchmark::State& state) {
+    Pagina p;
+    if (!p.r.Riuscito) state.SkipWithError("no run");
+    Armature.FerroSel = Armature.NumFerri;
+    for (auto _ : state) {
+        const PiantaSbalzoLat pianta =
+            PiantaSbalzoLatDa(IngressoPiantaSbalzoLatDa(p.d, 25, 10, p.r, Armature, p.t.OrigineXFeSbalzo));
+        benchmark::DoNotOptimize(VistaPiantaSbalzoLat(p.pic1, pianta, p.r.InterasseContrappeso, 23));
+    }
+    state.counters["ops"] = static_cast<double>(p.pic1.ops().size());
+}
+BENCHMARK(BM_Pianta)->Unit(benchmark::kMillisecond);
+
+void BM_FerroTrascinato(benchmark::State& state) {
+    Pagina p;
+    if (!p.r.Riuscito) state.SkipWithError("no run");
+    const ScaleVisteSbalzoLat s = RidisegnaFerriSbalzoLat(p.pic5, p.pic6, p.t, p.v);
+    Vista.PicArmatura = &p.pic6;
+    FerriLongTab& f = Armature.Ferri;
+    const double x1 = f.XVertice(1, 1), x2 = f.XVertice(1, 2);
+    double dx = 0;
+    for (auto _ : state) {
+        dx = dx > 50 ? 0 : dx + 1;
+        f.XVertice(1, 1) = x1 + dx;
+        f.XVertice(1, 2) = x2 + dx;
+        p.pic6.refresh();
+        DisegnaFerro(rt::trim(f.TipoFerro(1).str()), 1, "Long", s.ScalaPicArm6);
+    }
+}
+BENCHMARK(BM_FerroTrascinato)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The reinforcement toolbar of the lateral cantilever's page (BarraArmature in PicArm3): its 28
+// buttons, what a click does with the selection (reinforcement/sbalzo_lat_barra.h), the ".arm"
+// file of the project (reinforcement/sbalzo_lat_file_armatura.h) and the marks on the selection.
+#include <exception>
+#include <string>
+
+#include "common/bars/barra_armature.h"
+#include "common/bars/seleziona_ferro.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/file_progetto.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_barra.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_file_armatura.h"
+#include "modules/lateral_cantilever/window/sbalzo_lat.h"
+#include "platform/ui/services.h"
+#include "runtime/errors.h"
+#include "runtime/paths.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+void SbalzoLat::crea_barra_armature() {
+    CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"});
+    BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
+}
+
+std::string SbalzoLat::FileArmatura() const {
+    return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm");
+}
+
+void SbalzoLat::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriSbalzoLat(f); }
+
+bool SbalzoLat::SalvaArmatura() {
+    // Only the ".arm" is written: the project's data keep their own unsaved state.
+    if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    BarraArmature.Buttons(1).SetEnabled(true);
+    return true;
+}
+
+void SbalzoLat::CaricaArmatura() {
+    const EsitoCaricaArmatura e = CaricaArmaturaSbalzoLat(rt::map_path(FileArmatura()), conteggi_);
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    if (!e.messaggio.empty())
+        platform::MsgBox(e.messaggio, e.messaggio == kArmaturaNonTrovata ? platform::vbInformation : platform::vbExclamation,
+                         Caption());
+    if (!e.caricato) return;
+    // The checks and the bill were the earlier bars': only "Aggiorna Calcoli" makes them current.
+    riverifica_ = RiverificaSbalzoLat{};
+    computo_ = ComputoSbalzoLat{};
+    RTBox.SetText("");
+    PaginaArmatura.RidisegnaFerri();
+    PaginaArmatura.VistaPianta();
+    PaginaArmatura.VistaSezione();
+}
+
+void SbalzoLat::BarraArmature_ButtonClick(int indice) {
+    if (!risultati_.Riuscito || !PaginaArmatura.Pronta()) return;
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    const EffettoPulsanteSbalzoLat effetto = EffettoPulsanteBarraSbalzoLat(indice, SelezioneInUso(Armature));
+    // A fault inside a button's work is logged and said; the tables it found come back.
+    const StatoArmature prima = Armature;
+    const ConteggiFerriSbalzoLat conteggi = conteggi_;
+    try {
+        switch (effetto.azione) {
+            case AzioneBarraSbalzoLat::Carica: CaricaArmatura(); break;
+            case AzioneBarraSbalzoLat::Salva: SalvaArmatura(); break;
+            case AzioneBarraSbalzoLat::Parola:
+                SetTag(effetto.parola);
+                CosaFare();
+                break;
+            case AzioneBarraSbalzoLat::AggiornaCalcoli: AggiornaCalcoli(); break;
+            case AzioneBarraSbalzoLat::Nessuna: break;
+        }
+    } catch (const std::exception& ex) {
+        Armature = prima;
+        conteggi_ = conteggi;
+        SetTag("");
+        const std::string tag = "04-BA.BC, case: " + std::to_string(indice);
+        rt::log_trapped_error(tag, 0, rt::kInvalidCall, ex.what());
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        platform::MsgBox("Operazione non riuscita: " + std::string(ex.what()), platform::vbExclamation, Caption());
+        PaginaArmatura.RidisegnaFerri();
+        return;
+    }
+    SegnaSelezione();
+    platform::Screen::SetMousePointer(platform::vbDefault);
+}
+
+void SbalzoLat::SegnaSelezione() {
+    const std::string_view cosa = SelezioneInUso(Armature);
+    if (cosa.empty()) return;
+    const bool travetto = Armature.FerroSel <= conteggi_.NumFerriSupTrave + conteggi_.NumFerriInfTrave;
+    const ScaleVisteSbalzoLat& s = PaginaArmatura.ScaleFerri();
+    EvidenziaVertici(travetto ? PicArm6 : PicArm5, cosa, travetto ? s.ScalaPicArm6 : s.ScalaPicArm5);
+}
+
+}  // namespace dunor

@@ -1,0 +1,144 @@
+#include "modules/lateral_cantilever/window/sbalzo_lat_pagina_armatura.h"
+
+#include <initializer_list>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "common/drawing/sezione_contrappeso.h"
+#include "common/drawing/snap.h"
+#include "common/stato_mouse.h"
+#include "modules/lateral_cantilever/drawings/sbalzo_lat_sezione.h"
+#include "platform/ui/constants.h"
+
+namespace dunor {
+
+PaginaArmaturaSbalzoLat::PaginaArmaturaSbalzoLat(FinestraCalcolo& finestra, const ControlliPaginaSbalzo& c,
+                                                 platform::Control& SSTab1)
+    : w_(finestra), c_(c), SSTab1_(SSTab1) {
+    for (platform::VScrollBar* v : {c_.VScroll5, c_.VScroll6}) {
+        v->set_geometry_twips(0, 0, 255, 3000);
+        v->SetMin(0);
+        v->SetMax(100);
+        v->SetSmallChange(5);
+        v->SetLargeChange(25);
+        v->SetVisible(false);
+    }
+    Nascondi();
+}
+
+void PaginaArmaturaSbalzoLat::Collega() {
+    c_.VScroll5->Change = [this] { RidisegnaFerri(); };
+    c_.VScroll6->Change = [this] { RidisegnaFerri(); };
+    c_.VScroll5->GotFocus = [this] {
+        if (c_.PicArm[5]->Visible()) c_.PicArm[5]->SetFocus();
+    };
+    c_.VScroll6->GotFocus = [this] {
+        if (c_.PicArm[6]->Visible()) c_.PicArm[6]->SetFocus();
+    };
+    c_.PicArm[1]->MouseMove = [this](int b, int s, float x, float y) { PicArm1_MouseMove(b, s, x, y); };
+}
+
+void PaginaArmaturaSbalzoLat::DopoCalcolo(const DatiSbalzoLat& d, double Lateriz, double Cordolo,
+                                          const RisultatiSbalzoLat& r, const TelaioArmatureSbalzoLat& t) {
+    d_ = d, r_ = r, t_ = t, lateriz_ = Lateriz, cordolo_ = Cordolo;
+    pronta_ = true;
+    VisteFerriSbalzoLat& v = viste_;
+    v.B = d.BaseTraveBordo, v.FP = d.FasciaPiena, v.LS = d.LuceSbalzo, v.I = d.InterasseTravetti;
+    v.P = r.BaseTraveContrappeso, v.S = d.SpessoreSoletta, v.G = d.AltezzaGradino, v.HS = d.AltezzaSolaio;
+    v.HT = d.AltezzaTraveBordo, v.HC = d.AltezzaSbalzo, v.N = d.SpessoreNervatura;
+    v.LJ = r.LunghezzaTraveContrappeso, v.Alleggerito = d.SbalzoAlleggerito == 1;
+    c_.VScroll5->SetValue(0);
+    c_.VScroll6->SetValue(0);
+    Mostra();
+}
+
+void PaginaArmaturaSbalzoLat::Mostra() {
+    if (!pronta_) return;
+    SettaggioVistaArmature();
+    VistaPianta();
+    VistaSezione();
+    RidisegnaFerri();
+    VistaStaffa();
+}
+
+void PaginaArmaturaSbalzoLat::Svuota() {
+    pronta_ = false;
+    r_ = {};
+    pianta_ = {};
+    Nascondi();
+    SSTab1_.SetVisible(true);
+}
+
+void PaginaArmaturaSbalzoLat::Nascondi() {
+    for (int i = 1; i <= 6; ++i) c_.PicArm[i]->SetVisible(false);
+    c_.VScroll5->SetVisible(false);
+    c_.VScroll6->SetVisible(false);
+    if (c_.Separatore)
+        for (int i = 0; i < 4; ++i)
+            if (c_.Separatore->exists(i)) (*c_.Separatore)[i].SetVisible(false);
+}
+
+void PaginaArmaturaSbalzoLat::SettaggioVistaArmature() {
+    w_.Cls();
+    SSTab1_.SetVisible(false);
+    layout_ = DisponiPaginaSbalzo(w_, c_);
+}
+
+void PaginaArmaturaSbalzoLat::VistaPianta() {
+    if (!pronta_) return;
+    pianta_ = PiantaSbalzoLatDa(IngressoPiantaSbalzoLatDa(d_, lateriz_, cordolo_, r_, Armature, t_.OrigineXFeSbalzo));
+    platform::PictureBox& pic = *c_.PicArm[1];
+    pic.set_auto_redraw(true);
+    scala_pianta_ = VistaPiantaSbalzoLat(pic, pianta_, r_.InterasseContrappeso, layout_.PicArm[1].top);
+}
+
+void PaginaArmaturaSbalzoLat::VistaSezione() {
+    if (!pronta_) return;
+    c_.PicArm[2]->set_auto_redraw(true);
+    VistaSezioneContrappeso(*c_.PicArm[2], SezioneContrappesoSbalzoLat(d_, r_, Armature));
+}
+
+void PaginaArmaturaSbalzoLat::VistaStaffa() {
+    if (!pronta_) return;
+    c_.PicArm[4]->set_auto_redraw(true);
+    VistaStaffaContrappeso(*c_.PicArm[4], SezioneContrappesoSbalzoLat(d_, r_, Armature));
+}
+
+void PaginaArmaturaSbalzoLat::RidisegnaFerri() {
+    if (!pronta_) return;
+    viste_.Scorrimento5 = c_.VScroll5->Value();
+    viste_.Scorrimento6 = c_.VScroll6->Value();
+    scale_ferri_ = RidisegnaFerriSbalzoLat(*c_.PicArm[5], *c_.PicArm[6], t_, viste_);
+}
+
+void PaginaArmaturaSbalzoLat::PicArm1_MouseMove(int, int, float X, float Y) {
+    auto* chk = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap"));
+    auto* txt = dynamic_cast<platform::TextBox*>(w_.find("txt_snap"));
+    const bool spuntato = chk && chk->Value() == platform::vbChecked;
+    const CursorePianta c =
+        CursorePiantaDa(X, Y, txt ? txt->Text() : std::string(), spuntato, Mouse.XCursore, Mouse.YCursore);
+    ScriviPannello(7, c.Pannello7);
+    Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";
+    if (c.SvuotaSnap && txt) txt->SetText("");
+    Mouse.XCursore = c.XCursore;
+    Mouse.YCursore = c.YCursore;
+    Mouse.PassoSnap = c.PassoSnap;
+}
+
+std::string PaginaArmaturaSbalzoLat::ScriviImmagini(const ContestoViste& c) {
+    if (!pronta_ || c.CartellaImmagini.empty()) return "";
+    std::string errore;
+    const auto salva = [&](const platform::Surface& s, const std::string& suffisso) {
+        const std::string file = c.Immagine(suffisso);
+        std::string perche;
+        if (!s.save_bmp(file, &perche) && errore.empty()) errore = "Impossibile salvare l'immagine: " + file + ".";
+    };
+    platform::Surface pianta(c_.PicArm[1]->width_pixels(), c_.PicArm[1]->height_pixels());
+    ImmaginePiantaSbalzoLat(pianta, pianta_, r_.InterasseContrappeso, layout_.PicArm[1].top);
+    salva(pianta, "_Pianta.bmp");
+    salva(*c_.PicArm[5], "_FerSba.bmp");
+    salva(*c_.PicArm[6], "_FerTra.bmp");
+    return errore;
+}
+
+}  // namespace dunor

@@ -1,0 +1,380 @@
+// The reinforcement page after a run, headless as a user sees it: every picture placed inside
+// the window and shown, the plan with only the picked item thick (each joist bar, the block, each
+// main bar in every spacing) for a solid and a lightened cantilever, the main bars where the
+// layout put them after the window was resized, the pointer over the plan rounded to the snap
+// step, a loaded block of spacing 0, the three pictures saved only when asked, and the toolbar:
+// duplicate and delete to the limits, the ".arm" saved and loaded into another layout.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "common/bars/file_armature.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/contesto_viste.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "platform/ui/constants.h"
+#include "platform/ui/menu.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "tests/modules/lateral_cantilever/sbalzo_lat_prova.h"
+
+namespace dunor {
+namespace {
+
+using testing::FinestraSbalzoLat;
+
+std::vector<SegmentoPiantaLat> Spessi(const PiantaSbalzoLat& p) {
+    std::vector<SegmentoPiantaLat> v;
+    for (const auto& s : p.segmenti)
+        if (s.spesso) v.push_back(s);
+    return v;
+}
+
+class PaginaSbalzoLat : public FinestraSbalzoLat {
+protected:
+    // Picks as the editors leave them: the row (or the block) selected, the plan drawn again.
+    std::vector<SegmentoPiantaLat> scegli(int ferro, int staffa) {
+        Armature.FerroSel = ferro, Armature.StaffaSel = staffa;
+        w().PaginaArmatura.VistaPianta();
+        return Spessi(w().PaginaArmatura.Pianta());
+    }
+    void esegui(int alleggerito) {
+        if (w().dati().SbalzoAlleggerito != alleggerito) {
+            scheda(SchedaCasellaSbalzoLat(kSlLuceSbalzo));
+            w().chkTipoSol.click();
+        }
+        const std::size_t n = messaggi().size();
+        w().Esegui();
+        ASSERT_EQ(messaggi().size(), n) << messaggi().back();
+        ASSERT_TRUE(w().Risultati().Riuscito) << w().Risultati().Messaggio;
+    }
+};
+
+TEST_F(PaginaSbalzoLat, PaginaDopoIlCalcoloEScelte) {
+    apri();
+    for (int alleggerito : {0, 1}) {
+        esegui(alleggerito);
+        PaginaArmaturaSbalzoLat& p = w().PaginaArmatura;
+        EXPECT_TRUE(p.Visibile());
+        EXPECT_FALSE(w().SSTab1.Visible());
+        const double W = w().client_width_twips() / 15, H = w().client_height_twips() / 15;
+        for (platform::PictureBox* c : {&w().PicArm1, &w().PicArm2, &w().PicArm3, &w().PicArm4, &w().PicArm5,
+                                        &w().PicArm6}) {
+            EXPECT_TRUE(c->Visible()) << c->Name();
+            EXPECT_LE((c->left_twips() + c->width_twips()) / 15, W + 1e-6) << c->Name();
+            EXPECT_LE((c->top_twips() + c->height_twips()) / 15, H + 1e-6) << c->Name();
+        }
+        EXPECT_TRUE(w().VScroll5.Visible() && w().VScroll6.Visible());
+        EXPECT_TRUE(Spessi(p.Pianta()).empty());
+        const RisultatiSbalzoLat& r = w().Risultati();
+        const int NS = r.NumFerriSupTrave, NI = r.NumFerriInfTrave;
+        for (int k = 1; k <= NS + NI; ++k) {
+            const auto s = scegli(k, 0);
+            ASSERT_EQ(s.size(), 2u) << k;  // in both counterweight joists
+            for (const auto& t : s) {
+                EXPECT_EQ(t.parte, k <= NS ? PartePiantaLat::FerriSup : PartePiantaLat::FerriInf) << k;
+                EXPECT_EQ(t.indice, k);
+            }
+        }
+        const auto blocco = scegli(0, 1);
+        ASSERT_FALSE(blocco.empty());
+        for (const auto& s : blocco) EXPECT_EQ(s.parte, PartePiantaLat::Staffe);
+        for (int k = NS + NI + 1; k <= Armature.NumFerri; ++k) {
+            const auto s = scegli(k, 0);
+            ASSERT_EQ(s.size(), static_cast<std::size_t>(p.Pianta().Spaziature)) << k;
+            for (const auto& t : s) EXPECT_TRUE(t.parte == PartePiantaLat::Principali && t.indice == k) << k;
+        }
+        // Only the lightened cantilever shows block rows left of the beam.
+        int righe = 0;
+        for (const auto& s : p.Pianta().segmenti)
+            righe += s.parte == PartePiantaLat::Solaio && std::max(s.u1, s.u2) < w().dati().LuceSbalzo - 15;
+        EXPECT_EQ(righe > 0, alleggerito == 1);
+        scegli(0, 0);
+    }
+}
+
+// The window made smaller with an "inf_sup" bar picked, then larger, picked again: the page laid
+// out on the window as it is now, the bar views at another scale, and the plan's main bars where
+// the layout put them, from the cantilever's free end.
+TEST_F(PaginaSbalzoLat, RidimensionataTraDueScelte) {
+    apri();
+    esegui(1);
+    PaginaArmaturaSbalzoLat& p = w().PaginaArmatura;
+    const RisultatiSbalzoLat& r = w().Risultati();
+    const int riga = r.NumFerriSupTrave + r.NumFerriInfTrave + 1;
+    ASSERT_EQ(rt::trim(Armature.Ferri.TipoFerro(riga).str()), "inf_sup");
+    const double atteso = Armature.Ferri.XVertice(riga, 1) - w().TelaioArmature().OrigineXFeSbalzo;
+    EXPECT_NEAR(atteso, w().dati().LuceSbalzo * 2 / 3, 1e-9);
+    const auto prima = scegli(riga, 0);
+    ASSERT_FALSE(prima.empty());
+    const double scala = p.ScaleFerri().ScalaPicArm5, larga = w().PicArm5.width_twips();
+    for (const double f : {0.7, 1.3}) {
+        w().resize(w().Width() * f, w().Height() * f);
+        EXPECT_NE(w().PicArm5.width_twips(), larga) << f;
+        EXPECT_NE(p.ScaleFerri().ScalaPicArm5, scala) << f;
+        const auto dopo = scegli(riga, 0);
+        ASSERT_EQ(dopo.size(), prima.size());
+        for (const auto& s : dopo) EXPECT_NEAR(s.u1, atteso, 1e-9) << f;
+    }
+}
+
+TEST_F(PaginaSbalzoLat, PuntatoreSullaPianta) {
+    apri();
+    esegui(0);
+    w().chkSnap.SetValue(platform::vbChecked);
+    w().chkSnap_Click();
+    EXPECT_EQ(Mouse.StatoSnap, "SNAP ON");
+    EXPECT_TRUE(w().txt_snap.Enabled());
+    struct Caso {
+        std::string testo;
+        double x, atteso, passo;
+        std::string resta;  // the box afterwards
+    };
+    const std::string millesimi = std::string("0") + rt::decimal_separator() + "004";
+    for (const Caso& c : {Caso{"5", 12.5, 15, 5, "5"}, Caso{"5", -12.5, -10, 5, "5"}, Caso{"0", 3.4, 3, 1, ""},
+                          Caso{"abc", 3.6, 4, 1, ""}, Caso{millesimi, 3.456, 3.46, 0.01, millesimi}}) {
+        const double xp = Mouse.XCursore, yp = Mouse.YCursore;
+        w().txt_snap.SetText(c.testo);
+        w().PicArm1.MouseMove(0, 0, static_cast<float>(c.x), static_cast<float>(-c.x));
+        EXPECT_EQ(TestoPannello(7), rt::format_number(xp, "0.0") + "; " + rt::format_number(-yp, "0.0"));
+        EXPECT_NEAR(Mouse.XCursore, c.atteso, 1e-6) << c.testo << " " << c.x;
+        EXPECT_NEAR(Mouse.YCursore, c.atteso, 1e-6) << c.testo;
+        EXPECT_DOUBLE_EQ(Mouse.PassoSnap, c.passo) << c.testo;
+        EXPECT_EQ(w().txt_snap.Text(), c.resta) << c.testo;
+    }
+    w().chkSnap.SetValue(platform::vbUnchecked);
+    w().chkSnap_Click();
+    EXPECT_EQ(Mouse.StatoSnap, "SNAP OFF");
+    w().PicArm1.MouseMove(0, 0, 12.49f, 3.0f);
+    EXPECT_NEAR(Mouse.XCursore, 12.49, 1e-5);
+    EXPECT_DOUBLE_EQ(Mouse.PassoSnap, 1);
+    int k = '-';
+    w().txt_snap_KeyPress(k);
+    EXPECT_EQ(k, 0);
+}
+
+// A block of spacing 0, as only a file can give it: the plan without stirrups, the rest drawn,
+// nothing said. The pictures are saved only when asked (the re-check asks), each under its name.
+TEST_F(PaginaSbalzoLat, BloccoConPassoZeroEImmagini) {
+    apri();
+    esegui(1);
+    const std::size_t n = messaggi().size();
+    Armature.Staffe.PasBloc(1) = 0;
+    w().PaginaArmatura.VistaPianta();
+    w().PaginaArmatura.VistaStaffa();
+    int staffe = 0;
+    for (const auto& s : w().PaginaArmatura.Pianta().segmenti) staffe += s.parte == PartePiantaLat::Staffe;
+    EXPECT_EQ(staffe, 0);
+    EXPECT_FALSE(w().PaginaArmatura.Pianta().segmenti.empty());
+    EXPECT_EQ(messaggi().size(), n);
+    // Redraws write no file.
+    ContestoViste c;
+    c.CartellaImmagini = (lavori() / "Img").string();
+    std::filesystem::create_directories(c.CartellaImmagini);
+    c.NomeFileBase = "Prova";
+    w().PaginaArmatura.RidisegnaFerri();
+    w().VScroll5.SetValue(50);
+    for (const char* s : {"_Pianta.bmp", "_FerSba.bmp", "_FerTra.bmp"}) EXPECT_FALSE(std::filesystem::exists(c.Immagine(s)));
+    EXPECT_EQ(w().PaginaArmatura.ScriviImmagini(c), "");
+    for (const char* s : {"_Pianta.bmp", "_FerSba.bmp", "_FerTra.bmp"}) EXPECT_TRUE(std::filesystem::exists(c.Immagine(s))) << s;
+    // The re-check writes them where the report reads them.
+    const ContestoViste corrente = ContestoVisteCorrente();
+    ASSERT_FALSE(corrente.CartellaImmagini.empty());
+    for (const char* s : {"_Pianta.bmp", "_FerSba.bmp", "_FerTra.bmp"}) std::filesystem::remove(corrente.Immagine(s));
+    Armature.Staffe.PasBloc(1) = w().Risultati().PassoStaffe;
+    ASSERT_TRUE(w().AggiornaCalcoli()) << messaggi().back();
+    for (const char* s : {"_Pianta.bmp", "_FerSba.bmp", "_FerTra.bmp"})
+        EXPECT_TRUE(std::filesystem::exists(corrente.Immagine(s))) << corrente.Immagine(s);
+    EXPECT_EQ(messaggi().size(), n);
+    c.CartellaImmagini = (lavori() / "manca").string();
+    EXPECT_NE(w().PaginaArmatura.ScriviImmagini(c).find("Impossibile salvare"), std::string::npos);
+}
+
+// The toolbar as the user clicks it after picking a bar: the strip's bar duplicated (refused at
+// three), deleted to two (refused then), the bars saved with the project's changes kept unsaved, a
+// new run laying out three strip bars again, the saved file loaded: two strip bars counted, the
+// earlier re-check dropped until button 28, which checks the loaded bars. A file of the corner
+// window is refused with its message.
+TEST_F(PaginaSbalzoLat, BarraDegliStrumentiEFileArmatura) {
+    apri();
+    esegui(1);
+    ASSERT_EQ(w().BarraArmature.ButtonCount(), 28);
+    const auto premi = [&](int b) { w().BarraArmature_ButtonClick(b); };
+    const auto scegli_ferro = [&](int i) {
+        Armature.TipoSelezione = "Long";
+        Armature.FerroSel = i;
+    };
+    const int nb = w().Conteggi().NumFerriSupTrave + w().Conteggi().NumFerriInfTrave;
+    ASSERT_EQ(Armature.NumFerri, nb + 3);
+    scegli_ferro(nb + 1);
+    premi(26);
+    EXPECT_EQ(Armature.NumFerri, nb + 3);
+    EXPECT_EQ(Armature.FerroSel, nb + 1);
+    premi(21);
+    EXPECT_EQ(Armature.NumFerri, nb + 2);
+    EXPECT_EQ(Armature.FerroSel, 0);
+    EXPECT_EQ(w().Conteggi().NumFerriTravetto, 2);
+    // Right after the deletion nothing is in use: a second click changes nothing.
+    premi(21);
+    EXPECT_EQ(Armature.NumFerri, nb + 2);
+    scegli_ferro(nb + 1);
+    premi(21);
+    EXPECT_EQ(Armature.NumFerri, nb + 2);
+    // The plan shows two main bars in each spacing.
+    int principali = 0;
+    for (const auto& t : w().PaginaArmatura.Pianta().segmenti) principali += t.parte == PartePiantaLat::Principali;
+    EXPECT_EQ(principali, 2 * w().PaginaArmatura.Pianta().Spaziature);
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    const std::string ferri_due = w().Riverifica().Risultati.FerriSbalzo;
+    ASSERT_EQ(ferri_due.substr(0, 1), "2");
+    Modulo.DatiModificati = true;
+    const std::size_t n = messaggi().size();
+    premi(2);
+    EXPECT_EQ(messaggi().size(), n);
+    EXPECT_TRUE(Modulo.DatiModificati);
+    EXPECT_TRUE(std::filesystem::exists(rt::map_path(w().FileArmatura())));
+    EXPECT_TRUE(w().BarraArmature.Buttons(1).Enabled());
+    // A new run: three strip bars again, and a re-check on them.
+    esegui(1);
+    ASSERT_EQ(Armature.NumFerri, nb + 3);
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    premi(1);
+    EXPECT_EQ(messaggi().size(), n);
+    EXPECT_EQ(Armature.NumFerri, nb + 2);
+    EXPECT_EQ(w().Conteggi().NumFerriTravetto, 2);
+    EXPECT_FALSE(w().Riverifica().Risultati.Riuscito);
+    EXPECT_EQ(w().RTBox.Text(), "");
+    premi(28);
+    EXPECT_TRUE(w().Riverifica().Risultati.Riuscito) << messaggi().back();
+    EXPECT_EQ(w().Riverifica().Risultati.FerriSbalzo, ferri_due);
+    // The file of another window: refused, the tables as they were.
+    {
+        std::vector<std::string> r = righe(rt::map_path(w().FileArmatura()));
+        r[1] = "SbalzoAng";
+        scrivi_file(rt::map_path(w().FileArmatura()), r);
+    }
+    const double x = Armature.Ferri.XVertice(1, 1);
+    premi(1);
+    EXPECT_EQ(messaggi().back(), std::string(kArmaturaNonTrovata));
+    EXPECT_EQ(Armature.NumFerri, nb + 2);
+    EXPECT_DOUBLE_EQ(Armature.Ferri.XVertice(1, 1), x);
+    Modulo.DatiModificati = false;
+}
+
+// The two editors as the user drags: the "pie_inf" bar picked on the cantilever picture and
+// dragged 10 to the right (every vertex and label with it, its length as it was, the plan's thick
+// line that bar), then, in vertex mode (a double click on its fifth vertex), its last vertex
+// pulled 5 on (the developed length the test's own sum of segments and legs); the same place on
+// the joist picture picks none of the strip's bars; Delete with nothing in use changes nothing.
+TEST_F(PaginaSbalzoLat, TrascinamentiSuiDueEditori) {
+    apri();
+    esegui(1);
+    FerriLongTab& f = Armature.Ferri;
+    const int r = Armature.NumFerri;
+    ASSERT_EQ(rt::trim(f.TipoFerro(r).str()), "pie_inf");
+    const auto vertici = [&] {
+        std::vector<std::pair<double, double>> v;
+        for (int k = 1; k <= f.NumVertici(r); ++k) v.push_back({f.XVertice(r, k), f.YVertice(r, k)});
+        return v;
+    };
+    const auto prima = vertici();
+    const double xe = f.XEtichettaFi(r), lunghezza = f.LunghezzaFerro(r);
+    platform::PictureBox& p5 = w().PicArm5;
+    const auto muovi = [&](platform::PictureBox& p, double x, double y, bool sinistro) {
+        p.MouseMove(sinistro ? platform::vbLeftButton : 0, 0, static_cast<float>(x), static_cast<float>(-y));
+    };
+    const auto [x3, y3] = prima[4];  // the free end's lower corner, away from the labels
+    muovi(p5, x3, y3, false);
+    p5.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x3), static_cast<float>(-y3));
+    ASSERT_EQ(Armature.TipoSelezione, "Long");
+    ASSERT_EQ(Armature.FerroSel, r);
+    muovi(p5, x3 + 4, y3, true);
+    muovi(p5, x3 + 10, y3, true);
+    p5.MouseUp(platform::vbLeftButton, 0, static_cast<float>(x3 + 10), static_cast<float>(-y3));
+    p5.Click();
+    const auto dopo = vertici();
+    for (std::size_t k = 0; k < prima.size(); ++k) {
+        EXPECT_NEAR(dopo[k].first, prima[k].first + 10, 1e-3) << k + 1;
+        EXPECT_NEAR(dopo[k].second, prima[k].second, 1e-3) << k + 1;
+    }
+    EXPECT_NEAR(f.XEtichettaFi(r), xe + 10, 1e-3);
+    EXPECT_NEAR(f.LunghezzaFerro(r), lunghezza, 1e-6);
+    bool spesso = false;
+    for (const auto& s : w().PaginaArmatura.Pianta().segmenti)
+        if (s.spesso) {
+            spesso = true;
+            EXPECT_EQ(s.indice, r);
+        }
+    EXPECT_TRUE(spesso);
+    EXPECT_TRUE(w().BarraArmature.Buttons(26).Enabled());
+    // Vertex mode: the fifth vertex fixed, the last one pulled 5 further along X.
+    muovi(p5, dopo[4].first, dopo[4].second, false);
+    p5.DblClick();
+    EXPECT_EQ(w().editor(false)->VerticeFisso, 5);
+    const auto [x6, y6] = dopo[5];
+    muovi(p5, x6, y6, false);
+    p5.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x6), static_cast<float>(-y6));
+    muovi(p5, x6 + 2, y6, true);
+    muovi(p5, x6 + 5, y6, true);
+    p5.MouseUp(platform::vbLeftButton, 0, static_cast<float>(x6 + 5), static_cast<float>(-y6));
+    EXPECT_NEAR(f.XVertice(r, 6), x6 + 5, 1e-3);
+    EXPECT_NEAR(f.XVertice(r, 5), dopo[4].first, 1e-3);
+    EXPECT_NEAR(f.XVertice(r, 1), dopo[0].first, 1e-3);
+    double tratti = 0;
+    for (int k = 1; k < f.NumVertici(r); ++k)
+        tratti += std::hypot(f.XVertice(r, k + 1) - f.XVertice(r, k), f.YVertice(r, k + 1) - f.YVertice(r, k));
+    EXPECT_NEAR(f.LunghezzaFerro(r), tratti, 1e-9);
+    // The menu of a right-button release fits the bar: "pie_inf" aligns to the free end,
+    // "inf_sup" centres on the edge beam.
+    for (const int riga : {r, r - 1}) {
+        // On the bar's run along the cantilever (4-5 of the "pie_inf", 1-2 of an "inf_sup"),
+        // away from its labels.
+        const int k = riga == r ? 4 : 1;
+        const double xm = f.XVertice(riga, k) + 0.6 * (f.XVertice(riga, k + 1) - f.XVertice(riga, k));
+        const double ym = f.YVertice(riga, k) + 0.6 * (f.YVertice(riga, k + 1) - f.YVertice(riga, k));
+        muovi(p5, xm, ym, false);
+        p5.MouseDown(platform::vbRightButton, 0, static_cast<float>(xm), static_cast<float>(-ym));
+        ASSERT_EQ(Armature.FerroSel, riga);
+        ASSERT_EQ(Armature.TipoSelezione, "Long") << riga;
+        const std::size_t menu = ui.popups().size();
+        ui.dismiss_popup();
+        p5.MouseUp(platform::vbRightButton, 0, static_cast<float>(xm), static_cast<float>(-ym));
+        ASSERT_EQ(ui.popups().size(), menu + 1);
+        EXPECT_EQ(ui.popups().back(), "PopUp_Long");
+        const auto voce = [&](const char* n) -> platform::Menu& { return dunor().control<platform::Menu>(n); };
+        if (riga == r) {
+            EXPECT_EQ(voce("PU_Long_AllineaAssiPil").Caption(), "Allinea a sinistra...");
+            EXPECT_TRUE(voce("PU_Long_AllineaAssiPil").Visible());
+            EXPECT_FALSE(voce("PU_Long_CentraAppog").Visible());
+        } else {
+            EXPECT_EQ(voce("PU_Long_CentraAppog").Caption(), "Centra in asse...");
+            EXPECT_TRUE(voce("PU_Long_CentraAppog").Visible());
+            EXPECT_FALSE(voce("PU_Long_AllineaAssiPil").Visible());
+        }
+        EXPECT_FALSE(voce("PU_Long_Copia").Visible());  // shown only while the menu is up
+        EXPECT_TRUE(voce("PU_Long_Modifica").Visible());
+    }
+    // The joist picture picks no strip bar.
+    platform::PictureBox& p6 = w().PicArm6;
+    muovi(p6, f.XVertice(r, 2), f.YVertice(r, 2), false);
+    p6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(f.XVertice(r, 2)), static_cast<float>(-f.YVertice(r, 2)));
+    p6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(f.XVertice(r, 2)), static_cast<float>(-f.YVertice(r, 2)));
+    EXPECT_FALSE(Armature.TipoSelezione == "Long" && Armature.FerroSel > w().Conteggi().NumFerriSupTrave +
+                                                                           w().Conteggi().NumFerriInfTrave);
+    // Delete with nothing in use.
+    Armature.TipoSelezione = "Long";
+    Armature.FerroSel = 0;
+    const int n = Armature.NumFerri;
+    int canc = kTastoCanc;
+    p5.KeyDown(canc, 0);
+    EXPECT_EQ(Armature.NumFerri, n);
+}
+
+}  // namespace
+}  // namespace dunor
