@@ -10,6 +10,7 @@
 #include <vector>
 #include <string>
 
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
@@ -79,6 +80,85 @@ TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
     Armature.Ferri.Diametro(Armature.NumFerri) = 16;
     EXPECT_TRUE(w().ComandoTavola("Disegno"));
     EXPECT_EQ(messaggi().back(), kTavolaSuperata);
+}
+
+// The main window's words through the window's dispatcher: the sheet's (refused with the reason
+// before a re-check, then shown and zoomed), the bar dialogs' words that change nothing here, the
+// sheet's view closed, and the report view's layout.
+TEST_F(FinestraSbalzoLat, ParoleDelDispatcher) {
+    apri();
+    ASSERT_TRUE(salva("Balcone.slt"));
+    const auto parola = [&](const char* p) {
+        w().SetTag(p);
+        w().CosaFare();
+        EXPECT_EQ(w().Tag(), "") << p;
+    };
+    w().Esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    std::size_t n = messaggi().size();
+    parola("Disegno");
+    ASSERT_EQ(messaggi().size(), n + 1);
+    EXPECT_EQ(messaggi().back(), kTavolaNonDisponibile);
+    EXPECT_FALSE(w().Picture1.Visible());
+
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    n = messaggi().size();
+    parola("Disegno");
+    ASSERT_TRUE(w().Picture1.Visible());
+    const auto vista = [&] {
+        return std::vector<double>{w().Picture1.scale_left(), w().Picture1.scale_top(), w().Picture1.scale_width(),
+                                   w().Picture1.scale_height()};
+    };
+    const std::vector<double> adattata = vista();
+    // "Zoom Piu": the middle two thirds fill the picture; "Zoom Precedente" brings the fit back,
+    // and with nothing saved leaves the view as it is.
+    parola("Zoom Piu");
+    const std::vector<double> piu = vista();
+    EXPECT_NEAR(piu[2], adattata[2] * 2 / 3, 1e-6 * adattata[2]);
+    EXPECT_NEAR(piu[3], adattata[3] * 2 / 3, 1e-6 * adattata[3]);
+    parola("Zoom Precedente");
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(vista()[k], adattata[k], 1e-6 * adattata[2]) << k;
+    parola("Zoom Precedente");
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(vista()[k], adattata[k], 1e-6 * adattata[2]) << k;
+    parola("Zoom Meno");
+    EXPECT_NEAR(vista()[2], adattata[2] * 1.5, 1e-6 * adattata[2]);
+    parola("Zoom Estensione");
+    for (int k = 2; k < 4; ++k) EXPECT_NEAR(vista()[k], adattata[k], 1e-6 * adattata[k]) << k;
+    EXPECT_EQ(messaggi().size(), n);
+
+    // The bar dialogs are not this window's: the bars, the sheet and the view stay as they are.
+    Armature.FerroSel = Armature.NumFerri;
+    const std::string impronta = ImprontaArmature(Armature);
+    const std::vector<double> prima = vista();
+    for (const char* p : {"Long_Modifica", "Staf_Modifica"}) {
+        parola(p);
+        EXPECT_EQ(ImprontaArmature(Armature), impronta) << p;
+        EXPECT_EQ(vista(), prima) << p;
+        EXPECT_TRUE(w().TavolaPronta()) << p;
+        EXPECT_TRUE(w().Picture1.Visible()) << p;
+    }
+    EXPECT_EQ(messaggi().size(), n);
+
+    parola("Chiudi Vista");
+    EXPECT_FALSE(w().Picture1.Visible());
+    EXPECT_FALSE(w().HScroll1.Visible());
+    EXPECT_TRUE(w().SSTab1.Visible());
+    // The report view: every other view hidden, then the rulers with the report, and the input
+    // back when it closes.
+    parola("Nascondi Controlli");
+    EXPECT_FALSE(w().SSTab1.Visible());
+    EXPECT_FALSE(w().PicTop.Visible());
+    for (const char* p : {"Mostra Relazione", "Apri Relazione"}) {
+        parola(p);
+        EXPECT_TRUE(w().PicTop.Visible()) << p;
+        EXPECT_TRUE(w().PicLef.Visible()) << p;
+        EXPECT_FALSE(w().SSTab1.Visible()) << p;
+    }
+    parola("Chiudi Relazione");
+    EXPECT_FALSE(w().PicTop.Visible());
+    EXPECT_FALSE(w().PicLef.Visible());
+    EXPECT_TRUE(w().SSTab1.Visible());
+    EXPECT_EQ(messaggi().size(), n);
 }
 
 }  // namespace

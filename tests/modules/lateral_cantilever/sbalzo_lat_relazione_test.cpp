@@ -1,6 +1,6 @@
 // The calculation report as a user gets it: a project saved, the run, "Aggiorna Calcoli" by
 // limit states and by allowable stresses on a solid and a lightened cantilever; the report saved
-// under the project's name and made current, the user's clipboard untouched, the report view
+// under the project's name with the plan the re-check drew, and made current, the user's clipboard untouched, the report view
 // opening the file; a failed re-check leaves no report current.
 #include <gtest/gtest.h>
 
@@ -21,9 +21,8 @@ using testing::FinestraSbalzoLat;
 TEST_F(FinestraSbalzoLat, RelazioneDopoAggiornaCalcoli) {
     apri();
     ASSERT_TRUE(salva("Balcone.slt"));
-    // The plan picture as the plan view saves it.
-    std::filesystem::create_directories(lavori() / "Img");
-    ASSERT_TRUE(platform::Image(60, 40, 0xFFFFFFFFu).save_bmp((lavori() / "Img" / "Balcone_Pianta.bmp").string()));
+    // The plan picture comes from the reinforcement page on every re-check, none left before.
+    std::filesystem::remove(lavori() / "Img" / "Balcone_Pianta.bmp");
     for (int metodo : {1, 0}) {
         (metodo == 1 ? dunor().OpzSL : dunor().OpzTA).click();
         for (int alleggerito : {0, 1}) {
@@ -39,6 +38,8 @@ TEST_F(FinestraSbalzoLat, RelazioneDopoAggiornaCalcoli) {
             for (std::size_t k = prima; k < messaggi().size(); ++k) EXPECT_EQ(messaggi()[k], "Una o pi\xC3\xB9 verifiche non sono soddisfatte!") << caso;
             EXPECT_EQ(Percorsi.FileRelazione, "Balcone.rtf") << caso;
             EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "Balcone.rtf")) << caso;
+            EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / "Balcone_Pianta.bmp")) << caso;
+            EXPECT_NE(w().RTBox.TextRTF().find("\\pict"), std::string::npos) << caso;
             EXPECT_EQ(platform::Clipboard::GetText().value_or(""), "testo dell'utente") << caso;
             const std::string testo = w().RTBox.Text();
             EXPECT_NE(testo.find(metodo ? "Stati Limite." : "Tensioni Ammissibili."), std::string::npos) << caso;
