@@ -71,14 +71,15 @@ void SbalzoLat::CosaFare() {
     if (parola == "Nascondi Controlli") {
         SetTag("");
         PaginaArmatura.Nascondi();
-        SSTab1.SetVisible(false);
-        PicTop.SetVisible(false);
-        PicLef.SetVisible(false);
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&SSTab1, &RTBox, &PicTop, &PicLef, &Picture1,
+                                                                               &HScroll1, &VScroll1})
+            c->SetVisible(false);
         return;
     }
     if (parola == "Mostra Relazione" || parola == "Apri Relazione" || parola == "Chiudi Relazione") {
         SetTag("");
         const bool mostra = parola != "Chiudi Relazione";
+        if (mostra) DisponiRelazione();
         PicTop.SetVisible(mostra);
         PicLef.SetVisible(mostra);
         if (!mostra) SSTab1.SetVisible(true);

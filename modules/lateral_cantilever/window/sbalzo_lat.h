@@ -103,6 +103,8 @@ public:
     // The report of the run's method on the re-check's results, saved and made the current one,
     // its messages shown; what it did.
     EsitoRelazione ScriviRelazione();
+    // The report box and its two rulers laid out on the window as it is now.
+    void DisponiRelazione();
     const EsitoRelazione& UltimaRelazione() const { return relazione_; }
 
     // The construction sheet (sbalzo_lat_disegno.cpp): drawn only while it stands for the last

@@ -145,14 +145,19 @@ TEST_F(FinestraSbalzoLat, ParoleDelDispatcher) {
     EXPECT_TRUE(w().SSTab1.Visible());
     // The report view: every other view hidden, then the rulers with the report, and the input
     // back when it closes.
+    parola("Disegno");
     parola("Nascondi Controlli");
-    EXPECT_FALSE(w().SSTab1.Visible());
-    EXPECT_FALSE(w().PicTop.Visible());
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{&w().SSTab1, &w().PicTop, &w().RTBox, &w().Picture1})
+        EXPECT_FALSE(c->Visible()) << c->Name();
     for (const char* p : {"Mostra Relazione", "Apri Relazione"}) {
         parola(p);
         EXPECT_TRUE(w().PicTop.Visible()) << p;
         EXPECT_TRUE(w().PicLef.Visible()) << p;
         EXPECT_FALSE(w().SSTab1.Visible()) << p;
+        // The box laid out 760 pixels wide under its top ruler.
+        EXPECT_NEAR(w().RTBox.width_twips(), 760 * 15, 15) << p;
+        EXPECT_GT(w().RTBox.height_twips(), 0) << p;
+        EXPECT_GE(w().RTBox.top_twips(), w().PicTop.top_twips() + w().PicTop.height_twips() - 15) << p;
     }
     parola("Chiudi Relazione");
     EXPECT_FALSE(w().PicTop.Visible());

@@ -1,7 +1,8 @@
 // The calculation report as a user gets it: a project saved, the run, "Aggiorna Calcoli" by
 // limit states and by allowable stresses on a solid and a lightened cantilever; the report saved
-// under the project's name with the plan the re-check drew, and made current, the user's clipboard untouched, the report view
-// opening the file; a failed re-check leaves no report current.
+// under the project's name with the plan the re-check drew, and made current, the user's
+// clipboard untouched, the report view opening the file; a failed re-check leaves no report
+// current.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -2,8 +2,8 @@
 // "&Struttura", its three tabs with the preview marking the box clicked, the type ticked with the
 // loads recomputed, a step typed through the keys and drawn, every caption fitting its control.
 // A run of a lightened cantilever with a step from the toolbar opens the reinforcement page: every
-// picture inside the visible client area, the separators shown, the views drawn. The pictures are
-// those of docs/lateral_cantilever/.
+// picture inside the visible client area, the separators shown, the views drawn. The report view
+// of each method at chapter 2. The pictures are those of docs/lateral_cantilever/.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -21,6 +21,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -268,6 +269,60 @@ TEST(DesktopSbalzoLat, PaginaArmaturaDopoIlCalcolo) {
             fotografa(finestra, "sbalzo-lat-armatura-dopo.png");
         }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// "Aggiorna Calcoli" by each method on a lightened cantilever; the report view from the toolbar
+// shows the saved report with its rulers, pictured at chapter 2.
+TEST(DesktopSbalzoLat, RelazioneAlCapitoloDue) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::SbalzoLat* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        testing::click(qt_widget(s.chkTipoSol));
+        pump(100);
+        for (const char* metodo : {"OpzSL", "OpzTA"}) {
+            main.control<OptionButton>(metodo).SetValue(true);
+            pump(100);
+            dunor::Percorsi.FileRelazione.clear();
+            s.Esegui();
+            ASSERT_TRUE(s.Risultati().Riuscito) << s.Risultati().Messaggio;
+            ASSERT_TRUE(s.AggiornaCalcoli());
+            ASSERT_FALSE(dunor::Percorsi.FileRelazione.empty()) << metodo;
+            testing::click(qt_toolbar_button(barra, 30));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(s.RTBox)->isVisible(); }, 5000)) << metodo;
+            pump(300);
+            EXPECT_TRUE(qt_widget(s.PicTop)->isVisible()) << metodo;
+            EXPECT_TRUE(qt_widget(s.PicLef)->isVisible()) << metodo;
+            EXPECT_FALSE(qt_widget(s.SSTab1)->isVisible()) << metodo;
+            const std::string testo = s.RTBox.Text();
+            const std::size_t capitolo = testo.find("2.  SOLLECITAZIONI E ARMATURE");
+            ASSERT_NE(capitolo, std::string::npos) << metodo;
+            // The chapter's heading at the top of the view: the caret at the text's end, then
+            // at the heading.
+            s.RTBox.SetSelStart(static_cast<long>(testo.size()));
+            pump(100);
+            s.RTBox.SetSelStart(static_cast<long>(capitolo));
+            pump(300);
+            fotografa(qt_window(main), std::string("sbalzo-lat-relazione-") + (metodo[3] == 'S' ? "sl" : "ta") + ".png");
+            testing::click(qt_toolbar_button(barra, 30));
+            ASSERT_TRUE(wait_until([&] { return !qt_widget(s.RTBox)->isVisible(); }, 5000)) << metodo;
+            pump(200);
+            EXPECT_TRUE(qt_widget(s.SSTab1)->isVisible()) << metodo;
+        }
+        for (const std::string& m : messaggi) EXPECT_EQ(m.find("Immagini non trovate"), std::string::npos) << m;
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
