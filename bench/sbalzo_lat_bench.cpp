@@ -1,6 +1,8 @@
 // The lateral cantilever's run (joist strip, counterweight joists, checks, distribution bars), the
 // run followed by the automatic bar layout as the window does it, and the re-check with the bill
-// per metre on bar tables laid out like the run's design, by T.A. and S.L.; each case checked good
+// per metre on bar tables laid out like the run's design, by T.A. and S.L.; the limit-state
+// report with its plan picture written and saved (goal below 0.3 s), the construction sheet's
+// recording pass (goal below 60 ms) and a zoom's replay (below 16 ms); each case checked good
 // before it is timed.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,20 @@
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
+#include "modules/lateral_cantilever/report/sbalzo_lat_relazione_comune.h"
+#include "bench/radice_bench.h"
+#include "common/drawing/stato_disegno.h"
+#include "modules/lateral_cantilever/drawings/sbalzo_lat_tavola.h"
+#include "common/drawing/comandi_zoom.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/storia_zoom.h"
+#include "common/drawing/zoom.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
+#include "platform/draw/surface.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/image.h"
+#include "platform/ui/form.h"
+#include "platform/ui/rich_text_box.h"
 
 namespace {
 
@@ -129,5 +145,103 @@ void BM_CorsaRiverificaComputo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CorsaRiverificaComputo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+const bench::Radice radice;
+
+struct Finestra : platform::Form {
+    Finestra() : platform::Form("SbalzoLat") { RTBox.Move(0, 0, 11000, 8000); }
+    platform::RichTextBox RTBox{*this, "RTBox"};
+};
+
+// The limit-state report of a lightened cantilever on its re-check: written into the box, its
+// 820 × 654 plan picture read from its file, the bill's tables, saved into "\Doc".
+void BM_RelazioneSL(benchmark::State& state) {
+    platform::HeadlessBackend ui;
+    DatiSbalzoLat d = Sbalzo(1, 1);
+    d.ClasseCls = "C25/30", d.TipoAcciaio = "B450C";
+    const MaterialiCalcolo m = Materiali();
+    const RisultatiSbalzoLat run = AnalisiSbalzoLat(d, m, {});
+    const StatoArmature a = Tabelle(run);
+    const RiverificaSbalzoLat v = RiEseguiCalcoliSbalzoLat(d, run, a);
+    const ComputoSbalzoLat computo = ComputoSbalzoLatDa(d, v.Risultati, a, m.PesoSpecAcciaio);
+    ContestoRelazioneSbalzoLat c;
+    c.UMForza = "[kg";
+    c.PercorsoLavori = (radice.dir / "Lavori").string();
+    c.NomeFile = "Balcone.slt";
+    c.NomeFileBase = "Balcone";
+    c.Intestazione = "Ing. Bianchi - Via Po 3";
+    c.Dati = &d, c.Risultati = &v.Risultati, c.Computo = &computo;
+    const std::filesystem::path lavori = rt::map_path(c.PercorsoLavori);
+    std::filesystem::create_directories(lavori / "Doc");
+    std::filesystem::create_directories(lavori / "Img");
+    platform::Image img(820, 654, 0xFFFFFFFFu);
+    for (int x = 0; x < 820; ++x) img.set_pixel(x, 300, 0xFF000000u);
+    if (!img.save_bmp((lavori / "Img" / "Balcone_Pianta.bmp").string())) {
+        state.SkipWithError("no plan picture");
+        return;
+    }
+    Finestra f;
+    for (auto _ : state) {
+        const EsitoRelazione e = CreaFileRTFSbalzoLat(f.RTBox, c);
+        if (!e.Salvata || !e.ImmaginiMancanti.empty()) {
+            state.SkipWithError("the report is not saved whole");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_RelazioneSL)->Unit(benchmark::kMillisecond);
+
+// The construction sheet of a lightened cantilever over the run's own layout, as the window's
+// pass records it into the display list with its fit (goal below 60 ms), and a replay of that
+// list at another zoom, as a zoom word redraws it (goal below 16 ms).
+struct TavolaBench : FinestraDisegno {
+    DatiSbalzoLat d = Sbalzo(1, 1);
+    RisultatiSbalzoLat r;
+    StatoArmature a;
+    IngressoTavolaSbalzoLat in;
+    TavolaSbalzoLat x;
+    platform::Surface Picture1{1200, 800};
+    TavolaBench() {
+        r = AnalisiSbalzoLat(d, Materiali(), {});
+        MisureTesto t;
+        t.AltezzaPos = 12;
+        t.Larghezza = [](std::string_view s) { return 6.0 * static_cast<double>(s.size()); };
+        const TelaioArmatureSbalzoLat telaio = PredisposizioneFerriSbalzoLat(a, r, Geometria(d, r), t);
+        in.Dati = &d, in.Risultati = &r, in.Armature = &a;
+        in.X0 = telaio.OrigineXFeSbalzo, in.Cordolo = 10, in.AltTesto = 3, in.AltTitolo = 5, in.AltQuote = 2.5;
+    }
+    double LarghezzaInterna() const override { return 1200; }
+    double AltezzaInterna() const override { return 800; }
+    void Esegui_Dis_e_Dxf() override {
+        Disegno.PicDisegno = &Picture1;
+        x = Esegui_Dis_e_Dxf_SbalzoLat(in);
+    }
+    bool buona() const { return x.Errore.empty() && !x.Sagome.empty(); }
+};
+
+void BM_TavolaPasso(benchmark::State& state) {
+    platform::HeadlessBackend ui;
+    TavolaBench t;
+    for (auto _ : state) {
+        if (!EseguiPassoDisegno(t, t.Picture1) || !t.buona()) {
+            state.SkipWithError("the sheet is not recorded");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_TavolaPasso)->Unit(benchmark::kMillisecond);
+
+void BM_TavolaRidisegno(benchmark::State& state) {
+    platform::HeadlessBackend ui;
+    TavolaBench t;
+    if (!EseguiPassoDisegno(t, t.Picture1) || !t.buona()) {
+        state.SkipWithError("the sheet is not recorded");
+        return;
+    }
+    StoriaZoom z;
+    zoom::PiuMeno(t.Picture1, z, true);
+    for (auto _ : state) zoom::Ridisegna(t.Picture1);
+}
+BENCHMARK(BM_TavolaRidisegno)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "common/drawing/display_list.h"
 #include "common/drawing/dxf.h"
@@ -95,6 +96,37 @@ void Linea(double larghezza) {
 
     if (d.EsportazioneDXF && !d.DisegnoSuSchermo) LineaDXF();
     if (d.StampaInCorso) printer().line(x1, -y1, x2, -y2, colore);
+}
+
+int LineaTrattoPunto(double xa, double ya, int ux, int uy, double v, double punto, double limite, bool apre_con_spazio,
+                     bool anche_punti) {
+    auto& d = Disegno;
+    if (!(std::isfinite(v) && v > 0 && std::isfinite(punto) && punto >= 0 && std::isfinite(limite) &&
+          std::isfinite(xa) && std::isfinite(ya)) ||
+        std::abs(ux) + std::abs(uy) != 1)
+        throw rt::Error(rt::kInvalidCall, "a dash-dot line of unit " + std::to_string(v) + " cannot be drawn");
+    const int serie = d.UsaCoordAss;
+    d.UsaCoordAss = 0;
+    const auto elemento = [&](double t1, double t2) {
+        d.X1 = xa + ux * t1, d.Y1 = ya + uy * t1;
+        d.X2 = xa + ux * t2, d.Y2 = ya + uy * t2;
+        Linea();
+    };
+    int n = 0;
+    // The pattern's elements are at least v apart: past the limit by one pattern it has ended.
+    const double fine = std::max(limite, 0.0) + 4 * v;
+    for (double t = apre_con_spazio ? v : 0; t <= fine;) {
+        elemento(t, t + punto);
+        ++n;
+        if (anche_punti && t + punto >= limite) break;
+        t += punto + v;
+        elemento(t, t + v);
+        ++n;
+        if (t + v >= limite) break;
+        t += 2 * v;
+    }
+    d.UsaCoordAss = serie;
+    return n;
 }
 
 void LineaTratteggiata(double xa, double ya, double xb, double yb, double tratto, double spazio) {

@@ -21,6 +21,16 @@ void Linea(double larghezza = 1);
 // advance too small to move the coordinate) are error 5.
 void LineaTratteggiata(double xa, double ya, double xb, double yb, double tratto, double spazio);
 
+// A dash-dot line of unit `v` from (xa, ya) along the axis direction (ux, uy) (one of ±1, 0):
+// a point (a segment `punto` long, 0 for a bare point), a gap v, a dash v, a gap v, and again;
+// with `apre_con_spazio` the pattern opens with a gap before its first point. It ends as soon as
+// a dash (or, with `anche_punti`, a point) ends `limite` or more beyond the start, and in any case
+// once the pattern has run past it, whatever the unit. Each element is drawn by Linea (width 1,
+// first coordinate set). A unit that is not a positive finite number, or a direction that is not
+// an axis, is error 5. The number of elements drawn is given back.
+int LineaTrattoPunto(double xa, double ya, int ux, int uy, double v, double punto, double limite,
+                     bool apre_con_spazio = false, bool anche_punti = false);
+
 // A circle; the centre (x, yv) in view coordinates. Filled as the picture's fill settings say.
 void Cerchio(double x, double yv, double raggio, int colore);
 

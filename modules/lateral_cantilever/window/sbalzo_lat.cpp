@@ -1,6 +1,7 @@
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_validazione.h"
+#include "common/drawing/finestra_tavola.h"
 #include "platform/ui/services.h"
 #include "runtime/numbers.h"
 
@@ -53,7 +54,38 @@ void SbalzoLat::CosaFare() {
         }
         return;
     }
-    // "Aggiorna Calcoli", the drawing's, the report's and the other bars' words go here.
+    // The sheet's words; without a current sheet "Disegno", "DXF" and "Stampa Disegno" say why.
+    if (ParolaTavola(parola)) {
+        SetTag("");
+        ComandoTavola(parola);
+        return;
+    }
+    if (parola == "Chiudi Vista") {
+        SetTag("");
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
+            c->SetVisible(false);
+        SSTab1.SetVisible(true);
+        return;
+    }
+    // The main window hides every view before it shows one: the report with its rulers.
+    if (parola == "Nascondi Controlli") {
+        SetTag("");
+        PaginaArmatura.Nascondi();
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&SSTab1, &RTBox, &PicTop, &PicLef, &Picture1,
+                                                                               &HScroll1, &VScroll1})
+            c->SetVisible(false);
+        return;
+    }
+    if (parola == "Mostra Relazione" || parola == "Apri Relazione" || parola == "Chiudi Relazione") {
+        SetTag("");
+        const bool mostra = parola != "Chiudi Relazione";
+        if (mostra) DisponiRelazione();
+        PicTop.SetVisible(mostra);
+        PicLef.SetVisible(mostra);
+        if (!mostra) SSTab1.SetVisible(true);
+        return;
+    }
+    // "Aggiorna Calcoli" and the other bars' words go here.
     FinestraSbalzo::CosaFare();
 }
 

@@ -20,7 +20,11 @@
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
+#include "modules/lateral_cantilever/report/sbalzo_lat_relazione_comune.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_anteprima.h"
+#include "modules/lateral_cantilever/drawings/sbalzo_lat_tavola.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/drawing/storia_zoom.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat_pagina_armatura.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -96,6 +100,27 @@ public:
     const TelaioArmatureSbalzoLat& TelaioArmature() const { return telaio_; }
     // The report's table counter: each report starts it at 0.
     int NumTabella = 0;
+    // The report of the run's method on the re-check's results, saved and made the current one,
+    // its messages shown; what it did.
+    EsitoRelazione ScriviRelazione();
+    // The report box and its two rulers laid out on the window as it is now.
+    void DisponiRelazione();
+    const EsitoRelazione& UltimaRelazione() const { return relazione_; }
+
+    // The construction sheet (sbalzo_lat_disegno.cpp): drawn only while it stands for the last
+    // re-check and the bars as they are; its recording pass after "Aggiorna Calcoli"; the words
+    // "Disegno", "DXF", "Stampa Disegno" and the zoom words for the window's dispatcher (true
+    // when the word was the sheet's, refused with its reason while no sheet stands).
+    void Esegui_Dis_e_Dxf() override;
+    bool PredisposizioneDisegni();
+    bool ComandoTavola(const std::string& parola);
+    bool TavolaPronta() const { return tavola_pronta_; }
+    const TavolaSbalzoLat& UltimaTavola() const { return tavola_; }
+    // Where the last "Stampa Disegno" went ("" when nothing was printed).
+    std::string UltimaStampaTavola;
+    // The bar dialogs this window does not open: "Long_Modifica" and "Staf_Modifica" change nothing.
+    void Invoca_frmFerriLong(int) {}
+    void Invoca_frmFerriStaf(int) {}
 
     // The type's click: the record, then the automatic loads again.
     void chkTipoSol_Click();
@@ -203,6 +228,15 @@ private:
     TelaioArmatureSbalzoLat telaio_;
     RiverificaSbalzoLat riverifica_;
     ComputoSbalzoLat computo_;
+    EsitoRelazione relazione_;
+
+    bool TavolaNonDisponibile(const std::string& parola);
+    void InvalidaTavola();
+    bool tavola_pronta_ = false;
+    std::string impronta_tavola_;  // the bars the sheet shows
+    TavolaSbalzoLat tavola_;
+    StoriaZoom zoom_tavola_;
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_tavola_, "04"};
 };
 
 }  // namespace dunor

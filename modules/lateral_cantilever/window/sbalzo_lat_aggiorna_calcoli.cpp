@@ -1,9 +1,10 @@
 // "Aggiorna Calcoli": the checks of the last run repeated on the bars as the tables hold them,
-// the result commands, and the bill per metre of cantilever in the report box.
+// the result commands, and the calculation report with the bill per metre of cantilever.
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/materials/stato_materiali.h"
+#include "common/stato_percorsi.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
@@ -14,6 +15,8 @@ namespace dunor {
 bool SbalzoLat::AggiornaCalcoli() {
     // Bars laid out for other input are not this input's: only a new run lays them again.
     if (!Calcolo.Corrente() || !risultati_.Riuscito) {
+        Percorsi.FileRelazione.clear();
+        InvalidaTavola();
         platform::MsgBox(kRisultatiSuperatiSbalzo, platform::vbExclamation, Caption());
         return false;
     }
@@ -21,19 +24,20 @@ bool SbalzoLat::AggiornaCalcoli() {
     if (!v.Risultati.Riuscito) {
         riverifica_ = RiverificaSbalzoLat{};
         RTBox.SetText("");
+        Percorsi.FileRelazione.clear();
+        InvalidaTavola();
         platform::MsgBox(v.Risultati.Messaggio, platform::vbExclamation, Caption());
         return false;
     }
     riverifica_ = std::move(v);
     AttivaMenuRisultati();
     computo_ = ComputoSbalzoLatDa(dati_, riverifica_.Risultati, Armature, risultati_.MaterialiProgetto.PesoSpecAcciaio);
-    // Every report numbers its tables from 1.
-    NumTabella = 0;
-    RTBox.SetText("");
-    CreaRTF_tabelleSbalzoLat(RTBox, computo_, NumTabella);
-    // The page's pictures for the report, written here only: a redraw writes no file.
+    // The page's pictures for the report first, written here only (a redraw writes no file):
+    // the report takes the plan from its file.
     const std::string immagini = PaginaArmatura.ScriviImmagini(ContestoVisteCorrente());
     if (!immagini.empty()) platform::MsgBox(immagini, platform::vbExclamation, Caption());
+    PredisposizioneDisegni();
+    ScriviRelazione();
     return true;
 }
 

@@ -43,6 +43,7 @@ void SbalzoLat::Esegui() {
     InizioCalcolo();
     risultati_ = RisultatiSbalzoLat{};
     riverifica_ = RiverificaSbalzoLat{};
+    InvalidaTavola();
     Calcolo.Scarta();
     PaginaArmatura.Svuota();
     // Each run starts from empty bar tables: the bars of an earlier run are not this one's.

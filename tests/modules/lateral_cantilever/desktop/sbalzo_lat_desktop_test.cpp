@@ -2,8 +2,8 @@
 // "&Struttura", its three tabs with the preview marking the box clicked, the type ticked with the
 // loads recomputed, a step typed through the keys and drawn, every caption fitting its control.
 // A run of a lightened cantilever with a step from the toolbar opens the reinforcement page: every
-// picture inside the visible client area, the separators shown, the views drawn. The pictures are
-// those of docs/lateral_cantilever/.
+// picture inside the visible client area, the separators shown, the views drawn. The report view
+// of each method at chapter 2. The pictures are those of docs/lateral_cantilever/.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -14,17 +14,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "common/drawing/comandi_zoom.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 #include "text_fits_support.h"
 
 namespace platform {
@@ -144,6 +148,55 @@ TEST(DesktopSbalzoLat, OgniSchedaConLAnteprimaEIlGradino) {
     EXPECT_TRUE(fatto);
 }
 
+// "Aggiorna Calcoli" records the construction sheet; "Disegno" shows it fitted, then zoomed on
+// section A-A; "Stampa Disegno" prints it to a PDF page, pictured too.
+TEST(DesktopSbalzoLat, TavolaAdattataEZoomSullaSezione) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget*) {});
+        dunor::SbalzoLat* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        main.control<OptionButton>("OpzSL").SetValue(true);
+        pump(100);
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        testing::click(qt_widget(s.chkTipoSol));
+        pump(100);
+        s.Esegui();
+        ASSERT_TRUE(s.Risultati().Riuscito) << s.Risultati().Messaggio;
+        ASSERT_TRUE(s.AggiornaCalcoli());
+        ASSERT_TRUE(s.TavolaPronta());
+        s.SSTab1.SetVisible(false);
+        ASSERT_TRUE(s.ComandoTavola("Disegno"));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.Picture1)->isVisible(); }, 5000));
+        pump(300);
+        fotografa(qt_window(main), "sbalzo-lat-tavola-finestra.png");
+        // Section A-A filling the view.
+        const dunor::TavolaSbalzoLat& t = s.UltimaTavola();
+        const dunor::DatiSbalzoLat& d = s.dati();
+        const double larghezza = d.LuceSbalzo + d.BaseTraveBordo / 2 + d.FasciaPiena + 3.5 * d.InterasseTravetti + 80;
+        const double altezza = larghezza * s.Picture1.scale_height() / s.Picture1.scale_width();
+        const bool persistente = s.Picture1.auto_redraw();
+        s.Picture1.set_auto_redraw(true);
+        dunor::zoom::Imposta(s.Picture1, {altezza, larghezza, -(t.ys + d.AltezzaTraveBordo + 60), t.xs - 30});
+        s.Picture1.cls();
+        dunor::zoom::Ridisegna(s.Picture1);
+        s.Picture1.set_auto_redraw(persistente);
+        pump(300);
+        fotografa(qt_window(main), "sbalzo-lat-tavola-sezione-aa.png");
+        ASSERT_TRUE(s.ComandoTavola("Stampa Disegno"));
+        ASSERT_FALSE(s.UltimaStampaTavola.empty());
+        const std::string pdf = dunor::rt::map_path(s.UltimaStampaTavola).string();
+        const std::string png = (std::filesystem::path(testing::screenshots_dir()) / "sbalzo-lat-tavola-stampa").string();
+        EXPECT_EQ(std::system(("pdftoppm -r 40 -png -singlefile '" + pdf + "' '" + png + "' > /dev/null 2>&1").c_str()), 0) << pdf;
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 TEST(DesktopSbalzoLat, PaginaArmaturaDopoIlCalcolo) {
     std::vector<std::string> messaggi;
     bool fatto = false;
@@ -216,6 +269,60 @@ TEST(DesktopSbalzoLat, PaginaArmaturaDopoIlCalcolo) {
             fotografa(finestra, "sbalzo-lat-armatura-dopo.png");
         }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// "Aggiorna Calcoli" by each method on a lightened cantilever; the report view from the toolbar
+// shows the saved report with its rulers, pictured at chapter 2.
+TEST(DesktopSbalzoLat, RelazioneAlCapitoloDue) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::SbalzoLat* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        testing::click(qt_widget(s.chkTipoSol));
+        pump(100);
+        for (const char* metodo : {"OpzSL", "OpzTA"}) {
+            main.control<OptionButton>(metodo).SetValue(true);
+            pump(100);
+            dunor::Percorsi.FileRelazione.clear();
+            s.Esegui();
+            ASSERT_TRUE(s.Risultati().Riuscito) << s.Risultati().Messaggio;
+            ASSERT_TRUE(s.AggiornaCalcoli());
+            ASSERT_FALSE(dunor::Percorsi.FileRelazione.empty()) << metodo;
+            testing::click(qt_toolbar_button(barra, 30));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(s.RTBox)->isVisible(); }, 5000)) << metodo;
+            pump(300);
+            EXPECT_TRUE(qt_widget(s.PicTop)->isVisible()) << metodo;
+            EXPECT_TRUE(qt_widget(s.PicLef)->isVisible()) << metodo;
+            EXPECT_FALSE(qt_widget(s.SSTab1)->isVisible()) << metodo;
+            const std::string testo = s.RTBox.Text();
+            const std::size_t capitolo = testo.find("2.  SOLLECITAZIONI E ARMATURE");
+            ASSERT_NE(capitolo, std::string::npos) << metodo;
+            // The chapter's heading at the top of the view: the caret at the text's end, then
+            // at the heading.
+            s.RTBox.SetSelStart(static_cast<long>(testo.size()));
+            pump(100);
+            s.RTBox.SetSelStart(static_cast<long>(capitolo));
+            pump(300);
+            fotografa(qt_window(main), std::string("sbalzo-lat-relazione-") + (metodo[3] == 'S' ? "sl" : "ta") + ".png");
+            testing::click(qt_toolbar_button(barra, 30));
+            ASSERT_TRUE(wait_until([&] { return !qt_widget(s.RTBox)->isVisible(); }, 5000)) << metodo;
+            pump(200);
+            EXPECT_TRUE(qt_widget(s.SSTab1)->isVisible()) << metodo;
+        }
+        for (const std::string& m : messaggi) EXPECT_EQ(m.find("Immagini non trovate"), std::string::npos) << m;
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

@@ -1,0 +1,73 @@
+// The construction sheet on the window's drawing picture: the recording pass with its fit and
+// bitmap after "Aggiorna Calcoli", the drawing words, the DXF export and the print, refused while
+// no sheet stands for the bars, through the windows' shared sheet plumbing
+// (common/drawing/finestra_tavola.h).
+#include "common/bars/impronta_armature.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_opzioni.h"
+#include "modules/lateral_cantilever/window/sbalzo_lat.h"
+
+namespace dunor {
+
+void SbalzoLat::Esegui_Dis_e_Dxf() {
+    if (!tavola_pronta_ || !riverifica_.Risultati.Riuscito) return;
+    IngressoTavolaSbalzoLat in;
+    in.Dati = &dati_;
+    in.Risultati = &riverifica_.Risultati;
+    in.Armature = &Armature;
+    // The plan takes the records' abscissae; its ordinates are fixed, so that the list, the
+    // print and the DXF of one state are one drawing whatever the window's size.
+    in.X0 = telaio_.OrigineXFeSbalzo;
+    in.YOrigine = 0;
+    in.Cordolo = OpzioniModulo.Cordolo;
+    in.AltTesto = OpzioniModulo.AltTesto;
+    in.AltTitolo = OpzioniModulo.AltTitolo;
+    in.AltQuote = OpzioniModulo.AltQuote;
+    Disegno.PicDisegno = &Picture1;
+    tavola_ = Esegui_Dis_e_Dxf_SbalzoLat(in);
+}
+
+bool SbalzoLat::PredisposizioneDisegni() {
+    tavola_finestra_.CollegaMouse([this] { return tavola_pronta_; });
+    tavola_finestra_.Settaggio();
+    tavola_pronta_ = true;  // the pass draws only a sheet that stands
+    impronta_tavola_ = ImprontaArmature(Armature);
+    const bool ok = tavola_finestra_.Passo([this] { return tavola_.Errore.empty(); });
+    if (!ok) InvalidaTavola();
+    return ok;
+}
+
+bool SbalzoLat::ComandoTavola(const std::string& parola) {
+    if (!ParolaTavola(parola)) return false;
+    if (TavolaNonDisponibile(parola)) return true;
+    if (parola == "Disegno") {
+        tavola_finestra_.Mostra();
+    } else if (parola == "DXF") {
+        Disegno.DisegnoSuSchermo = false;
+        tavola_finestra_.Dxf();
+    } else if (parola == "Stampa Disegno") {
+        UltimaStampaTavola = tavola_finestra_.Stampa();
+    } else {
+        tavola_finestra_.Zoom(parola);
+    }
+    return true;
+}
+
+bool SbalzoLat::TavolaNonDisponibile(const std::string& parola) {
+    // Bars edited after the re-check: the sheet no longer shows the tables' bars.
+    const bool superata = tavola_pronta_ && ImprontaArmature(Armature) != impronta_tavola_;
+    if (tavola_pronta_ && !superata) return false;
+    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") tavola_finestra_.AvvisoNonCorrente(superata);
+    return true;
+}
+
+void SbalzoLat::InvalidaTavola() {
+    tavola_pronta_ = false;
+    impronta_tavola_.clear();
+    tavola_ = TavolaSbalzoLat{};
+    Picture1.set_auto_redraw(true);
+    Picture1.cls();
+}
+
+}  // namespace dunor

@@ -1,0 +1,170 @@
+// The construction sheet as a user gets it: refused before any re-check, recorded after "Aggiorna
+// Calcoli", shown, zoomed, printed to PDF and exported to DXF (the same file whatever the
+// window's size), refused again once a bar is edited.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+#include <string>
+
+#include "common/bars/impronta_armature.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/drawing/stato_disegno.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "tests/modules/lateral_cantilever/sbalzo_lat_prova.h"
+
+namespace dunor {
+namespace {
+
+using testing::FinestraSbalzoLat;
+
+std::string contenuto(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
+    apri();
+    ASSERT_TRUE(salva("Balcone.slt"));
+    for (int alleggerito : {1, 0}) {
+        scheda(1);
+        if (w().dati().SbalzoAlleggerito != alleggerito) w().chkTipoSol.click();
+        w().Esegui();
+        ASSERT_TRUE(w().Risultati().Riuscito);
+        // Before the re-check there is no sheet: the reason said, nothing drawn.
+        const std::size_t prima = messaggi().size();
+        EXPECT_TRUE(w().ComandoTavola("DXF"));
+        ASSERT_EQ(messaggi().size(), prima + 1);
+        EXPECT_EQ(messaggi().back(), kTavolaNonDisponibile);
+        EXPECT_FALSE(w().ComandoTavola("Long_Modifica"));
+
+        ASSERT_TRUE(w().AggiornaCalcoli());
+        ASSERT_TRUE(w().TavolaPronta());
+        EXPECT_EQ(w().UltimaTavola().Errore, "");
+        EXPECT_EQ(w().UltimaTavola().RigheBlocchi > 0, alleggerito == 1);
+        EXPECT_TRUE(w().ComandoTavola("Disegno"));
+        EXPECT_TRUE(w().Picture1.Visible());
+        for (const char* z : {"Zoom Piu", "Zoom Meno", "Zoom Precedente", "Zoom Estensione"}) EXPECT_TRUE(w().ComandoTavola(z)) << z;
+        // The DXF: its sections and the same bytes after the window was resized.
+        const std::size_t n = messaggi().size();
+        EXPECT_TRUE(w().ComandoTavola("DXF"));
+        const std::filesystem::path dxf = rt::map_path(Disegno.PercorsoDXF);
+        ASSERT_TRUE(std::filesystem::exists(dxf)) << dxf;
+        const std::string primo = contenuto(dxf);
+        // ENTITIES only: the two pairs "0 SECTION", "2 ENTITIES" first, "0 ENDSEC", "0 EOF" last.
+        std::vector<std::string> righe;
+        {
+            std::istringstream in(primo);
+            for (std::string l; std::getline(in, l);) {
+                if (!l.empty() && l.back() == '\r') l.pop_back();
+                righe.push_back(rt::trim(l));
+            }
+        }
+        ASSERT_GE(righe.size(), 8u);
+        EXPECT_EQ(std::vector<std::string>(righe.begin(), righe.begin() + 4), (std::vector<std::string>{"0", "SECTION", "2", "ENTITIES"}));
+        EXPECT_EQ(std::vector<std::string>(righe.end() - 4, righe.end()), (std::vector<std::string>{"0", "ENDSEC", "0", "EOF"}));
+        w().Move(0, 0, w().Width() - 1500, w().Height() - 1000);
+        EXPECT_TRUE(w().ComandoTavola("DXF"));
+        EXPECT_EQ(contenuto(dxf), primo);
+        EXPECT_GT(messaggi().size(), n);  // the export's completion
+        // The print goes to a PDF without a printer.
+        EXPECT_TRUE(w().ComandoTavola("Stampa Disegno"));
+        EXPECT_FALSE(w().UltimaStampaTavola.empty());
+    }
+    // A bar edited after the re-check: the sheet is refused with its reason.
+    Armature.Ferri.Diametro(Armature.NumFerri) = 16;
+    EXPECT_TRUE(w().ComandoTavola("Disegno"));
+    EXPECT_EQ(messaggi().back(), kTavolaSuperata);
+}
+
+// The main window's words through the window's dispatcher: the sheet's (refused with the reason
+// before a re-check, then shown and zoomed), the bar dialogs' words that change nothing here, the
+// sheet's view closed, and the report view's layout.
+TEST_F(FinestraSbalzoLat, ParoleDelDispatcher) {
+    apri();
+    ASSERT_TRUE(salva("Balcone.slt"));
+    const auto parola = [&](const char* p) {
+        w().SetTag(p);
+        w().CosaFare();
+        EXPECT_EQ(w().Tag(), "") << p;
+    };
+    w().Esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    std::size_t n = messaggi().size();
+    parola("Disegno");
+    ASSERT_EQ(messaggi().size(), n + 1);
+    EXPECT_EQ(messaggi().back(), kTavolaNonDisponibile);
+    EXPECT_FALSE(w().Picture1.Visible());
+
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    n = messaggi().size();
+    parola("Disegno");
+    ASSERT_TRUE(w().Picture1.Visible());
+    const auto vista = [&] {
+        return std::vector<double>{w().Picture1.scale_left(), w().Picture1.scale_top(), w().Picture1.scale_width(),
+                                   w().Picture1.scale_height()};
+    };
+    const std::vector<double> adattata = vista();
+    // "Zoom Piu": the middle two thirds fill the picture; "Zoom Precedente" brings the fit back,
+    // and with nothing saved leaves the view as it is.
+    parola("Zoom Piu");
+    const std::vector<double> piu = vista();
+    EXPECT_NEAR(piu[2], adattata[2] * 2 / 3, 1e-6 * adattata[2]);
+    EXPECT_NEAR(piu[3], adattata[3] * 2 / 3, 1e-6 * adattata[3]);
+    parola("Zoom Precedente");
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(vista()[k], adattata[k], 1e-6 * adattata[2]) << k;
+    parola("Zoom Precedente");
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(vista()[k], adattata[k], 1e-6 * adattata[2]) << k;
+    parola("Zoom Meno");
+    EXPECT_NEAR(vista()[2], adattata[2] * 1.5, 1e-6 * adattata[2]);
+    parola("Zoom Estensione");
+    for (int k = 2; k < 4; ++k) EXPECT_NEAR(vista()[k], adattata[k], 1e-6 * adattata[k]) << k;
+    EXPECT_EQ(messaggi().size(), n);
+
+    // The bar dialogs are not this window's: the bars, the sheet and the view stay as they are.
+    Armature.FerroSel = Armature.NumFerri;
+    const std::string impronta = ImprontaArmature(Armature);
+    const std::vector<double> prima = vista();
+    for (const char* p : {"Long_Modifica", "Staf_Modifica"}) {
+        parola(p);
+        EXPECT_EQ(ImprontaArmature(Armature), impronta) << p;
+        EXPECT_EQ(vista(), prima) << p;
+        EXPECT_TRUE(w().TavolaPronta()) << p;
+        EXPECT_TRUE(w().Picture1.Visible()) << p;
+    }
+    EXPECT_EQ(messaggi().size(), n);
+
+    parola("Chiudi Vista");
+    EXPECT_FALSE(w().Picture1.Visible());
+    EXPECT_FALSE(w().HScroll1.Visible());
+    EXPECT_TRUE(w().SSTab1.Visible());
+    // The report view: every other view hidden, then the rulers with the report, and the input
+    // back when it closes.
+    parola("Disegno");
+    parola("Nascondi Controlli");
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{&w().SSTab1, &w().PicTop, &w().RTBox, &w().Picture1})
+        EXPECT_FALSE(c->Visible()) << c->Name();
+    for (const char* p : {"Mostra Relazione", "Apri Relazione"}) {
+        parola(p);
+        EXPECT_TRUE(w().PicTop.Visible()) << p;
+        EXPECT_TRUE(w().PicLef.Visible()) << p;
+        EXPECT_FALSE(w().SSTab1.Visible()) << p;
+        // The box laid out 760 pixels wide under its top ruler.
+        EXPECT_NEAR(w().RTBox.width_twips(), 760 * 15, 15) << p;
+        EXPECT_GT(w().RTBox.height_twips(), 0) << p;
+        EXPECT_GE(w().RTBox.top_twips(), w().PicTop.top_twips() + w().PicTop.height_twips() - 15) << p;
+    }
+    parola("Chiudi Relazione");
+    EXPECT_FALSE(w().PicTop.Visible());
+    EXPECT_FALSE(w().PicLef.Visible());
+    EXPECT_TRUE(w().SSTab1.Visible());
+    EXPECT_EQ(messaggi().size(), n);
+}
+
+}  // namespace
+}  // namespace dunor
