@@ -423,5 +423,36 @@ TEST_F(PaginaSbalzoLat, ParoleDeiFerriDallaBarra) {
     EXPECT_EQ(Armature.Ferri.Diametro(1), d1);
 }
 
+// The snap on the bar pictures: a step of 5 rounds the pointer (halves up), a step below the
+// hundredth the rounding works in rounds to hundredths with the box kept as typed, a step of no
+// number or not above 0 rounds with 1 and puts "0" in the box; nothing stops the window.
+TEST_F(PaginaSbalzoLat, SnapSulleVisteDeiFerri) {
+    apri();
+    esegui(1);
+    const std::string sep(1, rt::decimal_separator());
+    struct Caso {
+        std::string testo;
+        double x, atteso;
+        std::string box;
+    } casi[] = {
+        {"5", 7.5, 10, "5"},
+        {"5", 7.4, 5, "5"},
+        {"5", -7.5, -5, "5"},
+        {"5", -7.8, -10, "5"},
+        {"0" + sep + "004", 3.14159, 3.14, "0" + sep + "004"},
+        {"abc", 7.6, 8, "0"},
+        {"-5", 7.4, 7, "0"},
+    };
+    w().chkSnap.SetValue(platform::vbChecked);
+    for (platform::PictureBox* p : {&w().PicArm5, &w().PicArm6}) {
+        for (const auto& c : casi) {
+            w().txt_snap.SetText(c.testo);
+            p->MouseMove(0, 0, static_cast<float>(c.x), -50.0f);
+            EXPECT_NEAR(Mouse.XCursore, c.atteso, 1e-9) << c.testo << " at " << c.x;
+            EXPECT_EQ(w().txt_snap.Text(), c.box) << c.testo;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dunor
