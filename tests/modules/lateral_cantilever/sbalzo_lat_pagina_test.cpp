@@ -413,6 +413,9 @@ TEST_F(PaginaSbalzoLat, ParoleDeiFerriDallaBarra) {
     for (int k = 0; k < 100; ++k) premi(19);
     ASSERT_GT(OpzioniModulo.PassoMinStaf, 0);
     EXPECT_EQ(Armature.Staffe.PasBloc(1), OpzioniModulo.PassoMinStaf);
+    // A press on the joist picture names button 9 for the beams' face.
+    w().PicArm6.MouseDown(platform::vbLeftButton, 0, -1000.0f, 1000.0f);
+    EXPECT_EQ(w().BarraArmature.Buttons(9).ToolTipText(), "Allinea al filo delle travi");
     Armature.TipoSelezione = "Long", Armature.FerroSel = 1;
     premi(21);
     ASSERT_EQ(Armature.FerroSel, 0);
