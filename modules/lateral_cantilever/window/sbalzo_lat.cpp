@@ -2,6 +2,7 @@
 
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_validazione.h"
 #include "common/drawing/finestra_tavola.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_comandi_ferri.h"
 #include "platform/ui/services.h"
 #include "runtime/numbers.h"
 
@@ -85,8 +86,39 @@ void SbalzoLat::CosaFare() {
         if (!mostra) SSTab1.SetVisible(true);
         return;
     }
+    if (comando_ferri(parola)) return;
     // "Aggiorna Calcoli" and the other bars' words go here.
     FinestraSbalzo::CosaFare();
+}
+
+OpzioniSbalzoLat OpzioniCalcoloSbalzoLat();  // the run's options (sbalzo_lat_esegui.cpp)
+
+// The bar and block words on the selection; the pictures redrawn for what changed.
+bool SbalzoLat::comando_ferri(const std::string& parola) {
+    GeometriaComandiSbalzoLat g;
+    g.OrigineXFeSbalzo = telaio_.OrigineXFeSbalzo;
+    g.OrigineXFeContrappeso = telaio_.OrigineXFeContrappeso;
+    g.OrigineYFeContrappeso = telaio_.OrigineYFeContrappeso;
+    g.LungContrappeso = risultati_.LunghezzaTraveContrappeso;
+    g.DistFerriContrappeso = risultati_.AltezzaInternaTrave;
+    g.BaseContrappeso = risultati_.BaseTraveContrappeso;
+    g.BaseTraveBordo = dati_.BaseTraveBordo;
+    g.FasciaPiena = dati_.FasciaPiena;
+    g.LuceSbalzo = dati_.LuceSbalzo;
+    g.Copriferro = dati_.Copriferro;
+    g.Lateriz = risultati_.BaseTraveContrappeso;  // as the layout placed the bars
+    const OpzioniSbalzoLat o = OpzioniCalcoloSbalzoLat();
+    g.FiMinPrinc = o.FiMinPrinc;
+    g.FiMinStaf = o.FiMinStaf;
+    g.PassoMinStaf = o.PassoMinStaf;
+    const EsitoComandoFerri e = EseguiComandoFerriSbalzoLat(Armature, parola, g);
+    if (e == EsitoComandoFerri::Ignota) return false;
+    SetTag("");
+    if (e == EsitoComandoFerri::Nessuna || !PaginaArmatura.Pronta()) return true;
+    PaginaArmatura.RidisegnaFerri();
+    if (e != EsitoComandoFerri::Barra) PaginaArmatura.VistaStaffa();
+    if (e == EsitoComandoFerri::BloccoPianta) PaginaArmatura.VistaPianta();
+    return true;
 }
 
 void SbalzoLat::chkTipoSol_Click() {

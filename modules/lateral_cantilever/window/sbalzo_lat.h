@@ -124,6 +124,7 @@ public:
 
     // The type's click: the record, then the automatic loads again.
     void chkTipoSol_Click();
+    bool comando_ferri(const std::string& parola);
     // The automatic loads again after a change of the type, once the window is loaded.
     void RicalcolaCarichi();
 

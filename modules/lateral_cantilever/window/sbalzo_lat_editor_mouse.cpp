@@ -81,6 +81,8 @@ void SbalzoLat::PicArm_MouseDown(bool travetto, int Button) {
         Armature.FerroSel = Armature.StaffaSel = 0;
     }
     m->mouse_down(Button == platform::vbLeftButton);
+    // The block's alignment on the joist picture is to the beams' face.
+    if (travetto) BarraArmature.Buttons(9).SetToolTipText("Allinea al filo delle travi");
     abilita_pulsanti_selezione();
     // The plan shows the item picked; the joist's section its bars.
     PaginaArmatura.VistaPianta();

@@ -15,6 +15,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_mouse.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/menu.h"
@@ -374,6 +375,86 @@ TEST_F(PaginaSbalzoLat, TrascinamentiSuiDueEditori) {
     int canc = kTastoCanc;
     p5.KeyDown(canc, 0);
     EXPECT_EQ(Armature.NumFerri, n);
+}
+
+// The bar words from the toolbar on a run's layout: the laid bars already sit where the
+// alignments put them, the diameter buttons step a bar and the block within their bounds, and after
+// a deletion (nothing in use) no button writes anywhere.
+TEST_F(PaginaSbalzoLat, ParoleDeiFerriDallaBarra) {
+    apri();
+    esegui(1);
+    const auto premi = [&](int b) { w().BarraArmature_ButtonClick(b); };
+    const auto xs = [&](int i) {
+        std::vector<double> x;
+        for (int v = 1; v <= Armature.Ferri.NumVertici(i); ++v) x.push_back(Armature.Ferri.XVertice(i, v));
+        x.push_back(Armature.Ferri.XEtichettaFi(i));
+        return x;
+    };
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        const std::string k = rt::trim(Armature.Ferri.TipoFerro(i).str());
+        if (k == "inf_sup") continue;  // laid at the support's end, not on the face
+        Armature.TipoSelezione = "Long", Armature.FerroSel = i;
+        const auto prima = xs(i);
+        premi(10);
+        const auto dopo = xs(i);
+        ASSERT_EQ(dopo.size(), prima.size());
+        for (std::size_t v = 0; v < prima.size(); ++v) EXPECT_NEAR(dopo[v], prima[v], 1e-9) << k << " row " << i;
+        EXPECT_EQ(w().Tag(), "");
+    }
+    Armature.TipoSelezione = "Long", Armature.FerroSel = 1;
+    const int d = Armature.Ferri.Diametro(1);
+    premi(15);
+    EXPECT_EQ(Armature.Ferri.Diametro(1), std::min(d + 2, 30));
+    for (int k = 0; k < 20; ++k) premi(16);
+    EXPECT_EQ(Armature.Ferri.Diametro(1), OpzioniModulo.FiMinPrinc);
+    Armature.TipoSelezione = "Staf", Armature.StaffaSel = 1, Armature.FerroSel = 0;
+    for (int k = 0; k < 20; ++k) premi(15);
+    EXPECT_EQ(Armature.Staffe.FiBloc(1), 30);
+    for (int k = 0; k < 100; ++k) premi(19);
+    ASSERT_GT(OpzioniModulo.PassoMinStaf, 0);
+    EXPECT_EQ(Armature.Staffe.PasBloc(1), OpzioniModulo.PassoMinStaf);
+    // A press on the joist picture names button 9 for the beams' face.
+    w().PicArm6.MouseDown(platform::vbLeftButton, 0, -1000.0f, 1000.0f);
+    EXPECT_EQ(w().BarraArmature.Buttons(9).ToolTipText(), "Allinea al filo delle travi");
+    Armature.TipoSelezione = "Long", Armature.FerroSel = 1;
+    premi(21);
+    ASSERT_EQ(Armature.FerroSel, 0);
+    const int d0 = Armature.Ferri.Diametro(0), d1 = Armature.Ferri.Diametro(1);
+    premi(15);
+    premi(10);
+    EXPECT_EQ(Armature.Ferri.Diametro(0), d0);
+    EXPECT_EQ(Armature.Ferri.Diametro(1), d1);
+}
+
+// The snap on the bar pictures: a step of 5 rounds the pointer (halves up), a step below the
+// hundredth the rounding works in rounds to hundredths with the box kept as typed, a step of no
+// number or not above 0 rounds with 1 and puts "0" in the box; nothing stops the window.
+TEST_F(PaginaSbalzoLat, SnapSulleVisteDeiFerri) {
+    apri();
+    esegui(1);
+    const std::string sep(1, rt::decimal_separator());
+    struct Caso {
+        std::string testo;
+        double x, atteso;
+        std::string box;
+    } casi[] = {
+        {"5", 7.5, 10, "5"},
+        {"5", 7.4, 5, "5"},
+        {"5", -7.5, -5, "5"},
+        {"5", -7.8, -10, "5"},
+        {"0" + sep + "004", 3.14159, 3.14, "0" + sep + "004"},
+        {"abc", 7.6, 8, "0"},
+        {"-5", 7.4, 7, "0"},
+    };
+    w().chkSnap.SetValue(platform::vbChecked);
+    for (platform::PictureBox* p : {&w().PicArm5, &w().PicArm6}) {
+        for (const auto& c : casi) {
+            w().txt_snap.SetText(c.testo);
+            p->MouseMove(0, 0, static_cast<float>(c.x), -50.0f);
+            EXPECT_NEAR(Mouse.XCursore, c.atteso, 1e-9) << c.testo << " at " << c.x;
+            EXPECT_EQ(w().txt_snap.Text(), c.box) << c.testo;
+        }
+    }
 }
 
 }  // namespace
