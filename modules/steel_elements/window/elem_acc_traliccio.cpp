@@ -6,7 +6,9 @@
 #include "common/drawing/contesto_viste.h"
 #include "common/risultati_modulo.h"
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "modules/steel_elements/analysis/traliccio_solutori.h"
+#include "modules/steel_elements/report/relazione_traliccio.h"
 #include "modules/steel_elements/window/elem_acc.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/menu.h"
@@ -205,9 +207,24 @@ void ElemAcc::cmdTralic_Click() {
         Anteprima();
         // The report's picture; a failed save is logged and the solution stands.
         if (Risultati.Riuscito) SalvaImmagineVista(Picture3, ContestoVisteCorrente(), "_Schema.bmp", "ElemAcc.Traliccio");
+        if (Risultati.Riuscito) ScriviRelazioneTraliccio();
         platform::Screen::SetMousePointer(platform::vbDefault);
+        if (Risultati.Riuscito) MostraEsitoRelazione(EsitoRelazioneTraliccio, Caption());
     }
     DisattivaComandiTraliccio();
+}
+
+void ElemAcc::ScriviRelazioneTraliccio() {
+    ContestoRelazioneTraliccio c;
+    static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloElemAcc);
+    c.Righello = &PicLef;
+    c.ClasseAcciaio = cmbAcciaio.Text();
+    c.TensioneAmm = classe_.TensioneAmm;
+    c.TensioneAmmTang = classe_.TensioneAmmTang;
+    EsitoRelazioneTraliccio = CreaFileRTF_Traliccio(RTBox, c, Risultati);
+    // Only a saved report is current: "Mostra Relazione" and the results commands come with it.
+    Percorsi.FileRelazione = EsitoRelazioneTraliccio.FileRelazione;
+    if (EsitoRelazioneTraliccio.Salvata) AttivaMenuRisultati();
 }
 
 void ElemAcc::DisattivaComandiTraliccio() {
