@@ -38,8 +38,9 @@ public:
     explicit ElemAcc(platform::MdiForm& principale);
 
     // The calculation-window contract.
-    // The joint's command words and run are the joint drawing's: none is answered yet.
-    void CosaFare() override {}
+    // The report's words ("Mostra Relazione", "Chiudi Relazione"); the joint's command words and
+    // run are the joint drawing's: none is answered yet.
+    void CosaFare() override;
     void Esegui() override {}
     void Esegui_Dis_e_Dxf() override {}
     void Chiudi() override;
