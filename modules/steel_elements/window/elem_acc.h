@@ -9,6 +9,7 @@
 
 #include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
+#include "common/report/cornice_relazione.h"
 #include "modules/steel_elements/analysis/elem_acc_dati.h"
 #include "modules/steel_elements/analysis/elem_acc_profili.h"
 #include "modules/steel_elements/analysis/traliccio_input.h"
@@ -37,8 +38,9 @@ public:
     explicit ElemAcc(platform::MdiForm& principale);
 
     // The calculation-window contract.
-    // The joint's command words and run are the joint drawing's: none is answered yet.
-    void CosaFare() override {}
+    // The report's words ("Mostra Relazione", "Chiudi Relazione"); the joint's command words and
+    // run are the joint drawing's: none is answered yet.
+    void CosaFare() override;
     void Esegui() override {}
     void Esegui_Dis_e_Dxf() override {}
     void Chiudi() override;
@@ -68,6 +70,8 @@ public:
     std::vector<int> TralicciAccettati;
     // The last solution, while it is current: an edit of a box or a change of kind drops it.
     RisultatiTraliccio Risultati;
+    // What the last solution's report did (saved, missing picture, messages).
+    EsitoRelazione EsitoRelazioneTraliccio;
     // What the last preview drew; its left support's drawing position.
     MisureAnteprimaTraliccio UltimaAnteprima;
     double XBaseDisegno = 0, YBaseDisegno = 0;
@@ -125,6 +129,9 @@ private:
     void collega_eventi();
     // The lists filled from the table and the class list, the items of the record selected.
     void RiempiListeProfili();
+    // The report of the current solution into RTBox and "\\Doc"; when saved it is the current
+    // report and the results commands are on.
+    void ScriviRelazioneTraliccio();
     // The commands of the main window that a truss has no use for.
     void DisattivaComandiTraliccio();
     // The last solution no longer current: no numbers, results commands off, report dropped.

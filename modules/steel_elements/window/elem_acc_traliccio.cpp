@@ -1,12 +1,17 @@
 // The truss tab: the steel class, the five kinds' boxes with their captions, units and tooltips,
 // their events (text to number, the key filter, Enter's cycle), the kinds' tabs and "Elabora".
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "common/comandi.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/risultati_modulo.h"
 #include "common/stato_modulo.h"
+#include "common/report/pagina_relazione.h"
+#include "common/stato_percorsi.h"
 #include "modules/steel_elements/analysis/traliccio_solutori.h"
+#include "modules/steel_elements/report/relazione_traliccio.h"
 #include "modules/steel_elements/window/elem_acc.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/menu.h"
@@ -205,9 +210,43 @@ void ElemAcc::cmdTralic_Click() {
         Anteprima();
         // The report's picture; a failed save is logged and the solution stands.
         if (Risultati.Riuscito) SalvaImmagineVista(Picture3, ContestoVisteCorrente(), "_Schema.bmp", "ElemAcc.Traliccio");
+        if (Risultati.Riuscito) ScriviRelazioneTraliccio();
         platform::Screen::SetMousePointer(platform::vbDefault);
+        if (Risultati.Riuscito) MostraEsitoRelazione(EsitoRelazioneTraliccio, Caption());
     }
     DisattivaComandiTraliccio();
+}
+
+void ElemAcc::ScriviRelazioneTraliccio() {
+    ContestoRelazioneTraliccio c;
+    static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloElemAcc);
+    c.Righello = &PicLef;
+    c.ClasseAcciaio = cmbAcciaio.Text();
+    c.TensioneAmm = classe_.TensioneAmm;
+    c.TensioneAmmTang = classe_.TensioneAmmTang;
+    EsitoRelazioneTraliccio = CreaFileRTF_Traliccio(RTBox, c, Risultati);
+    // Only a saved report is current: "Mostra Relazione" and the results commands come with it.
+    Percorsi.FileRelazione = EsitoRelazioneTraliccio.FileRelazione;
+    if (EsitoRelazioneTraliccio.Salvata) AttivaMenuRisultati();
+}
+
+void ElemAcc::CosaFare() {
+    const std::string parola = Tag();
+    SetTag("");
+    if (parola == "Mostra Relazione" || parola == "Apri Relazione") {
+        // The report box and its rulers in their place, over the tabs.
+        const ReportLayout l = report_layout(Width(), client_height_twips() / 15);
+        for (const auto& [c, r] : {std::pair<platform::Control*, ReportRect>{&RTBox, l.RTBox}, {&PicTop, l.PicTop},
+                                   {&PicLef, l.PicLef}})
+            c->set_geometry_twips(r.Left * 15, r.Top * 15, r.Width * 15, r.Height * 15);
+        SSTab1.SetVisible(false);
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&PicTop, &PicLef, &RTBox})
+            c->SetVisible(true);
+    } else if (parola == "Chiudi Relazione") {
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&RTBox, &PicTop, &PicLef})
+            c->SetVisible(false);
+        SSTab1.SetVisible(true);
+    }
 }
 
 void ElemAcc::DisattivaComandiTraliccio() {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <variant>
@@ -395,6 +396,46 @@ TEST_F(FinestraElemAcc, RefusedDataPreviewAndAMissingPictureFolder) {
     EXPECT_EQ(w().UltimaAnteprima.Numeri.size(), 9u);
     EXPECT_FALSE(log.empty());
     EXPECT_FALSE(fs::exists(ContestoVisteCorrente().Immagine("_Schema.bmp")));
+}
+
+// Each kind solved, then "Mostra Relazione": the box shows that solution's report; the next
+// solution replaces it. A report that cannot be saved says so, and none is shown as current.
+TEST_F(FinestraElemAcc, EachSolutionsReportShownAndAFailedSaveSaysSo) {
+    apri_modulo();
+    const char* titoli[kNumTipiTrave] = {" TRAVE RETICOLARE A SHED ", " TRAVE RETICOLARE NEVILLE ",
+                                         " TRAVE RETICOLARE MOHNIE ", " CAPRIATA SEMPLICE ", " TRAVE RETICOLARE INGLESE "};
+    for (int tipo = 0; tipo < kNumTipiTrave; ++tipo) {
+        SCOPED_TRACE(::testing::Message() << "kind " << tipo);
+        w().SSTab2.select_tab(tipo);
+        w().cmdTralic.click();
+        ASSERT_TRUE(w().EsitoRelazioneTraliccio.Salvata);
+        EXPECT_FALSE(Percorsi.FileRelazione.empty());
+        EXPECT_TRUE(dunor().MNU_Vista_Relazione.Enabled());
+        EXPECT_TRUE(attivo(30));
+        EXPECT_FALSE(attivo(31)) << "no drawings for a truss";
+        dunor().MNU_Vista_Relazione.click();
+        const std::string t = w().RTBox.Text();
+        EXPECT_NE(t.find(titoli[tipo]), std::string::npos);
+        for (int j = 0; j < kNumTipiTrave; ++j)
+            if (j != tipo) EXPECT_EQ(t.find(titoli[j]), std::string::npos) << "another kind's report";
+        EXPECT_NE(t.find("Numero di aste\t" + std::to_string(w().Risultati.NumAste)), std::string::npos);
+        dunor().MNU_Vista_Relazione.click();
+    }
+    // "\Doc" that cannot be written: told once, no report current, the command off.
+    fs::remove_all(lavori() / "Doc");
+    std::ofstream(lavori() / "Doc") << "x";
+    const std::size_t prima = messaggi().size();
+    w().SSTab2.select_tab(kShed);
+    w().cmdTralic.click();
+    EXPECT_TRUE(w().Risultati.Riuscito);
+    EXPECT_FALSE(w().EsitoRelazioneTraliccio.Salvata);
+    ASSERT_EQ(messaggi().size(), prima + 1);
+    EXPECT_NE(messaggi().back().find("Impossibile salvare la relazione"), std::string::npos);
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    EXPECT_FALSE(dunor().MNU_Vista_Relazione.Enabled());
+    EXPECT_FALSE(attivo(30));
+    fs::remove(lavori() / "Doc");
+    fs::create_directories(lavori() / "Doc");
 }
 
 }  // namespace

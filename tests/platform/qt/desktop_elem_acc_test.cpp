@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dunor.h"
 #include "common/drawing/contesto_viste.h"
+#include "common/stato_percorsi.h"
 #include "common/stato_modulo.h"
 #include "modules/steel_elements/window/elem_acc.h"
 #include "platform/qt/qt_views.h"
@@ -159,6 +161,29 @@ TEST(DesktopElemAcc, EachTrussPreviewedAndSolved) {
             EXPECT_GT(nere, 200);
             EXPECT_GT(ciano, 20);
             EXPECT_GT(azzurre, 50);
+        }
+        // The report of a shed and of a simple truss shown by "Mostra Relazione" and pictured: the
+        // title, the picture, the tables; the simple truss's tables in Courier New.
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        for (auto [tipo, titolo] : {std::pair{dunor::kShed, " TRAVE RETICOLARE A SHED "},
+                                    std::pair{dunor::kCapriata, " CAPRIATA SEMPLICE "}}) {
+            SCOPED_TRACE(tipo);
+            testing::click_tab(w.SSTab2, tipo);
+            pump(100);
+            testing::click(qt_widget(w.cmdTralic));
+            pump(300);
+            ASSERT_TRUE(w.EsitoRelazioneTraliccio.Salvata);
+            EXPECT_TRUE(w.EsitoRelazioneTraliccio.ImmaginiMancanti.empty());
+            testing::click(qt_toolbar_button(d.BarraStrum, 30));
+            pump(300);
+            EXPECT_EQ(main.Caption(), "Relazione (" + dunor::Percorsi.FileRelazione + ")");
+            EXPECT_TRUE(qt_widget(w.RTBox)->isVisible());
+            EXPECT_NE(w.RTBox.Text().find(titolo), std::string::npos);
+            EXPECT_NE(w.RTBox.TextRTF().find("\\pict"), std::string::npos);
+            EXPECT_EQ(w.RTBox.TextRTF().find("Courier New") != std::string::npos, tipo == dunor::kCapriata);
+            EXPECT_TRUE(testing::save_screenshot(finestra, std::string("elemacc-relazione-") + file[tipo] + ".png"));
+            testing::click(qt_toolbar_button(d.BarraStrum, 30));
+            pump(200);
         }
         dunor::Modulo.DatiModificati = false;
         fatto = true;
