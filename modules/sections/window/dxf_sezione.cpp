@@ -1,6 +1,7 @@
 #include "modules/sections/window/dxf_sezione.h"
 
 #include "common/drawing/bersaglio_disegno.h"
+#include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_vista.h"
 #include "runtime/errors.h"
@@ -8,45 +9,7 @@
 namespace dunor::sez {
 
 void ScriviTestaDXFSezione(DxfWriter& f) {
-    f.text(0, "SECTION");
-    f.text(2, "HEADER");
-    f.text(9, "$LTSCALE");
-    f.text(40, "0.2000");
-    f.text(0, "ENDSEC");
-    f.text(0, "SECTION");
-    f.text(2, "TABLES");
-    f.text(0, "TABLE");
-    f.text(2, "LTYPE");
-    f.text(70, "     5");
-    struct Tipo {
-        const char* nome;
-        const char* descrizione;
-        const char* elementi;
-        const char* lunghezza;
-        std::initializer_list<const char*> tratti;
-    };
-    const Tipo tipi[] = {
-        {"CONTINUOUS", "Solid line", "     0", "     0", {}},
-        {"ACAD_ISO03W100", "Tratto ISO Spazio __    __    __    __    __", "     2", "    30", {"    12", "   -18"}},
-        {"ACAD_ISO10W100", "Tratto ISO Punto __ . __ . __ . __ . __ . __ .", "     4", "    18",
-         {"    12", "    -3", "     0", "    -3"}},
-        {"ACAD_ISO11W100", "Due tratti ISO Punto __ __ . __ __ . __ __ . __", "     6", "    33",
-         {"    12", "    -3", "    12", "    -3", "     0", "    -3"}},
-        {"ACAD_ISO12W100", "Tratto ISO Due punti __ . . __ . . __ . . __ .", "     6", "    21",
-         {"    12", "    -3", "     0", "    -3", "     0", "    -3"}},
-    };
-    for (const Tipo& t : tipi) {
-        f.text(0, "LTYPE");
-        f.text(2, t.nome);
-        f.text(70, "     0");
-        f.text(3, t.descrizione);
-        f.text(72, "    65");
-        f.text(73, t.elementi);
-        f.text(40, t.lunghezza);
-        for (const char* v : t.tratti) f.text(49, v);
-    }
-    f.text(0, "ENDTAB");
-    f.text(0, "ENDSEC");
+    IntestazioneTipiLineaDXF(f);
     f.text(0, "SECTION");
     f.text(2, "ENTITIES");
 }
