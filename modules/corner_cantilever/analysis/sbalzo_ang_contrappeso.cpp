@@ -87,6 +87,11 @@ std::string ArmaTraveContrappeso(const SbalzoAngCalcolo& k, RisultatiSbalzoAng& 
     const VerificheContrappeso v = k.StatiLimite ? VerificaContrappesoSL(k.Costanti, m, Mc, P, r.Rapporti)
                                                  : VerificaContrappesoTA(k.Costanti, m, Mc, P);
     if (!v.Valido) return "Verifica della trave di contrappeso non eseguibile: sezione o materiali non validi.";
+    RegistraVerificheTrave(v, r);
+    return {};
+}
+
+void RegistraVerificheTrave(const VerificheContrappeso& v, RisultatiSbalzoAng& r) {
     r.SigmaCTrave = v.SigmaC;
     r.SigmaFeTrave = v.SigmaFe;
     r.TauTrave = v.Tau;
@@ -103,7 +108,6 @@ std::string ArmaTraveContrappeso(const SbalzoAngCalcolo& k, RisultatiSbalzoAng& 
     r.SigSRaraTrave = v.SigSRara;
     r.SigCQPTrave = v.SigCQP;
     r.SigSQPTrave = v.SigSQP;
-    return {};
 }
 
 }  // namespace dunor

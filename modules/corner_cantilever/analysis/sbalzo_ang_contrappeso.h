@@ -4,6 +4,7 @@
 // section by the run's method (common/cantilevers/).
 #include <string>
 
+#include "common/cantilevers/verifiche_contrappeso.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_calcolo.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_risultati.h"
 
@@ -18,5 +19,8 @@ void DimensionaTraveContrappeso(const SbalzoAngCalcolo& k, RisultatiSbalzoAng& r
 // (half as many, at least 2, same diameter), the stirrups and the checks. Returns "" or why the
 // run stops.
 std::string ArmaTraveContrappeso(const SbalzoAngCalcolo& k, RisultatiSbalzoAng& r);
+
+// The beam's checks written into the results: stresses, strengths, crack widths, stress limits.
+void RegistraVerificheTrave(const VerificheContrappeso& v, RisultatiSbalzoAng& r);
 
 }  // namespace dunor

@@ -8,6 +8,7 @@
 #include "common/sections/sezione_slu.h"
 #include "common/service/taglio.h"
 #include "common/service/tensioni.h"
+#include "modules/corner_cantilever/analysis/sbalzo_ang_contrappeso.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 
@@ -110,22 +111,7 @@ void verifica_trave(RiverificaSbalzoAng& out) {
         out.ErroreTrave = "sezione non verificabile";
         return;
     }
-    r.SigmaCTrave = v.SigmaC;
-    r.SigmaFeTrave = v.SigmaFe;
-    r.TauTrave = v.Tau;
-    r.AsseNeutroTrave = v.AsseNeutro;
-    r.MomentoUltimoTrave = v.MomentoUltimo;
-    r.VRdTrave = v.VRd;
-    r.VRsdTrave = v.VRsd;
-    r.VRcdTrave = v.VRcd;
-    r.MomFessQPTrave = v.MomFessQP;
-    r.AmpFessQPTrave = v.AmpFessQP;
-    r.MomFessFreqTrave = v.MomFessFreq;
-    r.AmpFessFreqTrave = v.AmpFessFreq;
-    r.SigCRaraTrave = v.SigCRara;
-    r.SigSRaraTrave = v.SigSRara;
-    r.SigCQPTrave = v.SigCQP;
-    r.SigSQPTrave = v.SigSQP;
+    RegistraVerificheTrave(v, r);
 }
 
 }  // namespace
