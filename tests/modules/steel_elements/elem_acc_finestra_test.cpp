@@ -417,7 +417,9 @@ TEST_F(FinestraElemAcc, EachSolutionsReportShownAndAFailedSaveSaysSo) {
         const std::string t = w().RTBox.Text();
         EXPECT_NE(t.find(titoli[tipo]), std::string::npos);
         for (int j = 0; j < kNumTipiTrave; ++j)
-            if (j != tipo) EXPECT_EQ(t.find(titoli[j]), std::string::npos) << "another kind's report";
+            if (j != tipo) {
+                EXPECT_EQ(t.find(titoli[j]), std::string::npos) << "another kind's report";
+            }
         EXPECT_NE(t.find("Numero di aste\t" + std::to_string(w().Risultati.NumAste)), std::string::npos);
         dunor().MNU_Vista_Relazione.click();
     }
