@@ -3,7 +3,9 @@
 // every caption fitting its control. The pictures are those of docs/thin_vault/.
 #include <QApplication>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -163,13 +165,10 @@ TEST(DesktopVolta, TavolaERelazione) {
         pump(300);
         fotografa(qt_window(main), "volta-relazione.png");
         // The membrane table brought into view.
-        const std::string testo = v.RTBox.Text();
-        const auto tab = testo.find("Tab. 1");
-        ASSERT_NE(tab, std::string::npos);
-        long car = 0;
-        for (std::size_t i = 0; i < tab; ++i) car += (static_cast<unsigned char>(testo[i]) & 0xC0) != 0x80;
-        v.RTBox.SetSelStart(car + 600);
-        v.RTBox.SetSelStart(car);
+        auto* editor = qobject_cast<QTextEdit*>(qt_widget(v.RTBox));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->find("STATO TENSIONALE NELLA MEMBRANA"));
+        editor->verticalScrollBar()->setValue(editor->cursorRect().top() + editor->verticalScrollBar()->value() - 20);
         pump(300);
         fotografa(qt_window(main), "volta-relazione-membrana.png");
         dunor::Modulo.DatiModificati = false;
