@@ -5,6 +5,7 @@
 #include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/tavola_trave.h"
 
 namespace dunor::volta {
 
@@ -15,12 +16,7 @@ void colore(int dis, int dxf) {
     Disegno.ColoreDXF = t;
 }
 
-void linea(double x1, double y1, double x2, double y2) {
-    auto& d = Disegno;
-    d.UsaCoordAss = 0;
-    d.X1 = x1, d.Y1 = y1, d.X2 = x2, d.Y2 = y2;
-    Linea();
-}
+void linea(double x1, double y1, double x2, double y2) { LineaTavola(x1, y1, x2, y2); }
 
 void tratteggio(double x1, double y1, double x2, double y2, double tratto, double spazio) {
     Disegno.UsaCoordAss = 0;

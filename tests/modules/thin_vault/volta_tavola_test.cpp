@@ -13,6 +13,7 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
+#include "runtime/files.h"
 #include "runtime/format.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/thin_vault/volta_prova.h"
@@ -22,13 +23,6 @@ namespace {
 
 using testing::FinestraVolta;
 namespace fs = std::filesystem;
-
-std::string Leggi(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 int Conta(const std::vector<std::string>& v, const std::string& inizio) {
     int n = 0;
@@ -64,10 +58,10 @@ TEST_F(TavolaVoltaFinestra, LaRelazioneEIlDisegnoDeiValoriPredefiniti) {
     w().Invia("DXF");
     const fs::path dxf = lavori() / "Doc" / "volta.dxf";
     ASSERT_TRUE(fs::exists(dxf));
-    const std::string primo = Leggi(dxf);
+    const std::string primo = rt::read_file(dxf);
     w().Invia("Zoom Piu");
     w().Invia("DXF");
-    EXPECT_EQ(Leggi(dxf), primo);
+    EXPECT_EQ(rt::read_file(dxf), primo);
 
     const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf);
     ASSERT_TRUE(l.ok) << l.errors;

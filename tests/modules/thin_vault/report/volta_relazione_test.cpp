@@ -15,6 +15,7 @@
 #include "modules/thin_vault/analysis/volta_analisi.h"
 #include "modules/thin_vault/report/volta_relazione.h"
 #include "platform/ui/ui.h"
+#include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -30,13 +31,6 @@ struct FinestraProva : platform::Form {
     FinestraProva() : platform::Form("Volta4f") { RTBox.Move(0, 0, 11400, 8000); }
     platform::RichTextBox RTBox{*this, "RTBox"};
 };
-
-std::string Leggi(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // The text squeezed to single blanks, as pdftotext -layout lays it out.
 std::string Compatto(const std::string& t) {
@@ -164,7 +158,7 @@ TEST_F(RelazioneVolta, ThePdfReadsTheRun) {
     const dunor::testing::ConversionePdf pdf = dunor::testing::converti_in_pdf(rtf, lavori / "Doc");
     ASSERT_TRUE(pdf) << pdf.uscita;
     ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.pdf.string() + "' '" + (lavori / "t.txt").string() + "'").c_str()), 0);
-    const std::string t = Compatto(Leggi(lavori / "t.txt"));
+    const std::string t = Compatto(rt::read_file(lavori / "t.txt"));
     const auto ha = [&t](const std::string& s) { return t.find(s) != std::string::npos; };
     EXPECT_TRUE(ha("COPERTURA A FALDE DI PARABOLOIDE IPERBOLICO"));
     EXPECT_TRUE(ha("Metodo di verifica: Tensioni Ammissibili"));
@@ -238,13 +232,13 @@ TEST_F(RelazioneVolta, FailedChecksAreShownWithTheirLimits) {
 // with a "-" in the heading.
 TEST_F(RelazioneVolta, UnitsAndSignature) {
     CreaFileRTF_TA(f.RTBox, c, r);
-    const std::string st = Leggi(lavori / "Doc" / "volta.rtf");
+    const std::string st = rt::read_file(lavori / "Doc" / "volta.rtf");
     c.SistemaUniMis = "SI";
     c.UMForza = "[daN";
     c.Intestazione = "Ing. Bianchi";
     FinestraProva g;
     CreaFileRTF_TA(g.RTBox, c, r);
-    const std::string si = Leggi(lavori / "Doc" / "volta.rtf");
+    const std::string si = rt::read_file(lavori / "Doc" / "volta.rtf");
     const std::string testo = g.RTBox.Text();
     EXPECT_EQ(testo.find("[kg"), std::string::npos);
     EXPECT_NE(testo.find("Sforzo Normale\t[daN] "), std::string::npos);
