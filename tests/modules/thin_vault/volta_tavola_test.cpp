@@ -108,6 +108,21 @@ TEST_F(TavolaVoltaFinestra, LaRelazioneEIlDisegnoDeiValoriPredefiniti) {
     EXPECT_TRUE(trovato);
 }
 
+// A run refused after a good one: neither its report nor its sheet stays current.
+TEST_F(TavolaVoltaFinestra, UnCalcoloRifiutatoNonLasciaRelazioneNeTavola) {
+    esegui();
+    ASSERT_TRUE(w().UltimaRelazione().Salvata);
+    ASSERT_FALSE(Percorsi.FileRelazione.empty());
+    scrivi(kVoLuceY, "2000");
+    esegui();
+    EXPECT_FALSE(w().Risultati().Riuscito);
+    EXPECT_FALSE(w().UltimaRelazione().Salvata);
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    const std::size_t prima = messaggi().size();
+    w().Invia("DXF");
+    EXPECT_TRUE(detto(kTavolaNonDisponibile, prima));
+}
+
 // A column whose shear stress exceeds a typed τc1: the run stands, the report says a check
 // failed and its line says which, with " > " and the limit.
 TEST_F(TavolaVoltaFinestra, UnPilastroCheNonVerifica) {

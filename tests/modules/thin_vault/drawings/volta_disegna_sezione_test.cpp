@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/drawing/stato_disegno.h"
+#include "modules/thin_vault/drawings/volta_assonometria.h"
 #include "modules/thin_vault/drawings/volta_sezioni.h"
 #include "platform/draw/surface.h"
 #include "tests/common/drawing/drawing_support.h"
@@ -121,6 +122,23 @@ TEST_F(SezioneVolta, MensoleDelleSezioniConChiave) {
     // The plain rectangle has no stub.
     disegna(25, 40, "2" + kD + "12", "2" + kD + "12", "", "");
     for (const auto& l : drawing_test::linee(ops)) EXPECT_FALSE(std::fabs(l.x2 - 165) < 1e-9);
+}
+
+// A tie of 18 bars, past the split's table: 6 below, 6 above and 3 on each face, every bar drawn.
+TEST_F(SezioneVolta, CatenaDiDiciottoFerri) {
+    const FerriSezioneVolta f = SuddividiFerri("18" + kD + "20");
+    disegna(25, 60, f.Inferiori, f.Superiori, f.Parete);
+    EXPECT_EQ(ferri(25).size(), 18u);
+}
+
+// Spans whose tenth is no multiple of 0.01 m: still 19 generators of each family in each quadrant.
+TEST(VoltaAssonometriaLuci, DiciannoveGeneratriciPerFamigliaEQuadrante) {
+    for (const double x : {10.03, 7.77, 12.345}) {
+        int n = 0;
+        for (const Segmento3Volta& g : SegmentiAssonometria(x, x * 0.8, 2.01, 4))
+            n += g.Ruolo == RuoloAssonometria::Generatrice;
+        EXPECT_EQ(n, 2 * 4 * 19) << x;
+    }
 }
 
 }  // namespace
