@@ -45,6 +45,7 @@ VerificaVolta Verifica(const VoltaCalcolo& v, const SezioneVolta& s, double Mkgm
 // The ridge beams.
 void Colmo(const VoltaCalcolo& v, const OpzioniVolta& o, double T, ColmoVolta& r, double& As, double& As1) {
     const double b = kBase, x = v.x, y = v.y;
+    r.BaseColmo = b;
     double he = 25, B = 40, w = 0, e = 0;
     const double N1 = std::fabs(T) * x / 2, N2 = std::fabs(T) * x;
     auto carichi = [&] {
@@ -139,6 +140,7 @@ void Timpano(const VoltaCalcolo& v, const OpzioniVolta& o, double T, const Colmo
     const double hm = (hi + hc) / 2;
     const double wt = v.gamma * bt * hm / 10000;
     const double G = std::atan(2 * f / x), cG = std::cos(G), sG = std::sin(G), tG = std::tan(G);
+    r.BaseTimpano = bt;
     r.AltezzaTimpanoMezzeria = hm;
     r.AltezzaTimpanoChiave = hc;
     r.AngoloFalda = G;
@@ -431,6 +433,8 @@ RisultatiVolta AnalizzaVolta(const DatiVolta& d, const MaterialiCalcolo& m, cons
         return r;
     }
     try {
+        r.CopriferroVolta = v.cv;
+        r.SpessoreMembrana = v.s;
         r.CostanteParaboloide = 0.25 * v.x * v.y / v.f;
         r.SforzoTangenziale = -v.q * v.x * v.y / (8 * v.f);
         GrigliaMembrana(v, r.CostanteParaboloide, r.SforzoTangenziale, r.Membrana);

@@ -15,6 +15,7 @@ struct VerificaVolta {
 };
 
 struct ColmoVolta {
+    double BaseColmo = 0;
     double AltezzaColmoMezzeria = 0, AltezzaColmoQuarto = 0, AltezzaColmoEstremo = 0;
     VerificaVolta MezzeriaTiro, MezzeriaEserc, QuartoTiro, QuartoEserc;
     double TaglioColmo = 0, TauColmo = 0;
@@ -29,6 +30,7 @@ struct ColmoVolta {
 };
 
 struct TimpanoVolta {
+    double BaseTimpano = 0;
     double AltezzaTimpanoImposta = 0, AltezzaTimpanoMezzeria = 0, AltezzaTimpanoChiave = 0;
     double AltezzaImpostaVerificata = 0;  // the springing depth its checks used
     double AngoloFalda = 0;
@@ -91,6 +93,8 @@ struct RisultatiVolta {
     bool Riuscito = false;
     std::string Messaggio;              // why the run failed (Italian); empty on success
     std::vector<std::string> Avvisi;    // warnings of a run that went on (buckling)
+    double CopriferroVolta = 0;         // cover of the members [cm]
+    double SpessoreMembrana = 0;        // shell thickness [m]
     double CostanteParaboloide = 0;     // k [m]
     double SforzoTangenziale = 0;       // T [kg/m]
     double CaricoCriticoPrima = 0;      // Ncrit [kg/m]

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+#include "modules/thin_vault/drawings/volta_tratti.h"
+
 namespace dunor {
 
 AngoliVistaVolta AngoliAssonometriaVolta() {
@@ -64,6 +68,23 @@ std::vector<Segmento3Volta> SegmentiAssonometria(double x, double y, double f, d
         generatrice({0, -j, 0}, {A, -j, z});
     }
     return s;
+}
+
+void DisegnaAssonometria(double x, double y, double f, double c, double x0, double y0) {
+    const AngoliVistaVolta v = AngoliAssonometriaVolta();
+    auto& d = Disegno;
+    for (const Segmento3Volta& s : SegmentiAssonometria(x, y, f, c)) {
+        switch (s.Ruolo) {
+            case RuoloAssonometria::Contorno: volta::colore(2, 2); break;
+            case RuoloAssonometria::Membro: volta::colore(3, 2); break;
+            case RuoloAssonometria::Generatrice: volta::colore(4, 6); break;
+        }
+        const SegmentoTavolaVolta t = ProiettaSegmento(s, x0, y0, v);
+        d.X1Ass = t.a.x, d.Y1Ass = t.a.y, d.X2Ass = t.b.x, d.Y2Ass = t.b.y;
+        d.UsaCoordAss = 1;
+        Linea();
+    }
+    d.UsaCoordAss = 0;
 }
 
 }  // namespace dunor

@@ -41,4 +41,8 @@ SegmentoTavolaVolta ProiettaSegmento(const Segmento3Volta& s, double x0, double 
 // columns, then the generators, 19 of each family in each quadrant.
 std::vector<Segmento3Volta> SegmentiAssonometria(double x, double y, double f, double c);
 
+// The view drawn about (x0, y0): the outline at the column feet in colour 2 (DXF 2), the members
+// in 3 (DXF 2), the generators in 4 (DXF 6).
+void DisegnaAssonometria(double x, double y, double f, double c, double x0, double y0);
+
 }  // namespace dunor

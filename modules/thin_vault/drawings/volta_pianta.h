@@ -22,4 +22,9 @@ CroceDirezioniVolta DirezioniPrincipali(double cx, double cy, double phi1, doubl
 // the grid's order (along y within each x).
 std::vector<CroceDirezioniVolta> CrociPianta(const MembranaVolta& m, double Xc, double Yc);
 
+// The plan about (Xc, Yc) with half spans A, B and the rise H [drawing units]: the two axes
+// dashed with their arrowheads and letters, the outline, the crosses, the front elevation under
+// the plan and the side elevation to its right.
+void DisegnaPianta(const MembranaVolta& m, double A, double B, double H, double Xc, double Yc, double AltTesto);
+
 }  // namespace dunor

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/thin_vault/drawings/volta_tratti.h"
+
 namespace dunor {
 
 const SegmentoProspettoVolta kSimboloSimmetriaVolta[6] = {
@@ -72,6 +74,24 @@ ProspettoVolta ProspettoVoltaDi(const MisureProspettoVolta& m) {
         {fine1x, fc + m.he - t / 2, Lx / 2, fc + m.he - t / 2},
     };
     return p;
+}
+
+void DisegnaProspetto(const ProspettoVolta& p, double xa, double ya) {
+    using namespace volta;
+    const auto X = [xa](double xi) { return xa + 2 * xi; };
+    const auto Y = [ya](double eta) { return ya + 2 * eta; };
+    colore(7, 7);
+    for (std::size_t i = 0; i < p.Riferimenti.size(); ++i) {
+        const SegmentoProspettoVolta& r = p.Riferimenti[i];
+        tratteggio(X(r.x1), Y(r.y1), X(r.x2), Y(r.y2), 2, 2);
+        if (i == 2) {
+            // The symmetry mark about the top of the symmetry axis.
+            for (const SegmentoProspettoVolta& s : kSimboloSimmetriaVolta)
+                linea(X(r.x2) + s.x1, Y(r.y2) + s.y1, X(r.x2) + s.x2, Y(r.y2) + s.y2);
+        }
+    }
+    colore(2, 3);
+    for (const SegmentoProspettoVolta& c : p.Contorni) linea(X(c.x1), Y(c.y1), X(c.x2), Y(c.y2));
 }
 
 }  // namespace dunor

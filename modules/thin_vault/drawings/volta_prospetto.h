@@ -41,6 +41,11 @@ struct ProspettoVolta {
 
 ProspettoVolta ProspettoVoltaDi(const MisureProspettoVolta& m);
 
+// The half elevation drawn with its origin at (xa, ya), 2 drawing units to the cm: the reference
+// lines dashed in colour 7 (DXF 7) with the symmetry mark after the first three, then the
+// outlines in colour 2 (DXF 3).
+void DisegnaProspetto(const ProspettoVolta& p, double xa, double ya);
+
 // The symmetry mark: six strokes about the top of the symmetry axis, in drawing units.
 extern const SegmentoProspettoVolta kSimboloSimmetriaVolta[6];
 

@@ -1,6 +1,9 @@
 #pragma once
 // The member sections of the vault's sheet: what each section draws of its bars.
 #include <string>
+#include <string_view>
+
+#include "modules/thin_vault/analysis/volta_risultati.h"
 
 namespace dunor {
 
@@ -14,5 +17,47 @@ struct FerriSezioneVolta {
     std::string Inferiori, Superiori, Parete;  // Parete empty when no side bars
 };
 FerriSezioneVolta SuddividiFerri(const std::string& testo);
+
+// The count of bars a row's text draws: the number in its first two characters, plus, when it
+// holds a "+", the number in the two characters after it (3ø16+2ø14 counts 5).
+int ContaFerriSezione(std::string_view testo);
+
+// The outline's key of DisegnaSezione: the gable's three sections (stub on the right face, rising
+// outwards), the ridge's three (stubs on both faces at the bottom, falling outwards), or a plain
+// rectangle. The stubs slope by atan(2 f / y) at the springing and at the ridge's end, by
+// atan(f / y) at the gable's middle and the ridge's quarter, and lie level at the crown and at
+// the ridge's midspan.
+enum class ChiaveSezioneVolta { ImpostaTimpano, MezzeriaTimpano, ChiaveTimpano, EstremoColmo, QuartoColmo, MezzeriaColmo, Rettangolo };
+ChiaveSezioneVolta ChiaveSezioneVoltaDi(std::string_view chiave);  // "SezImpTimp" … "" (unknown: rectangle)
+double PendenzaMensola(ChiaveSezioneVolta k, double f, double y);
+
+// What the sections read besides their own dimensions and bars.
+struct ContestoSezioniVolta {
+    double Copriferro = 3;       // c [cm]
+    double Spessore = 8;         // the shell's thickness t [cm]
+    double Falda = 0, LuceY = 0; // f, y for the stubs' slopes (any one unit)
+    double AltTitolo = 3, AltTesto = 2.5, AltQuote = 2;
+};
+
+// A section b × h [cm] at k drawing units per cm with its lower left corner at (X, Y): outline
+// by key, stirrup with its hooks, the lower and upper rows, the side bars of each face, their
+// leaders and labels, the size, the stirrup's label and its detail with the cut length.
+void DisegnaSezione(double X, double Y, double b, double h, double k, const std::string& inferiori,
+                    const std::string& superiori, const std::string& parete, const std::string& staffe,
+                    std::string_view chiave, const ContestoSezioniVolta& c);
+
+// The strip of the shell, 55 cm wide at 5 units to the cm, its top face at (X, Y): the layers,
+// the mesh's cross bars and spacers, the main bar, the labels, the chain of the thickness and
+// the cut lines. FiMinRipart: the mesh's bar diameter [mm].
+void DisegnaSezioneMembrana(double X, double Y, const MembranaVolta& m, double spessore_m, int FiMinRipart,
+                            const ContestoSezioniVolta& c);
+
+// The row of the members' sections under the half elevation of origin (xa, ya) and the shell
+// strip after it; gives back Xs, Yr1, Yr2, Yr3.
+struct RigaSezioniVolta {
+    double Xs = 0, Yr1 = 0, Yr2 = 0, Yr3 = 0;
+};
+RigaSezioniVolta DisegnaSezioniVolta(const RisultatiVolta& r, double xa, double ya, int FiMinRipart,
+                                     const ContestoSezioniVolta& c);
 
 }  // namespace dunor

@@ -13,10 +13,13 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
+#include "common/report/cornice_relazione.h"
+#include "common/risultati_modulo.h"
 #include "modules/thin_vault/analysis/volta_analisi.h"
 #include "modules/thin_vault/analysis/volta_dati.h"
 #include "modules/thin_vault/analysis/volta_input.h"
 #include "modules/thin_vault/drawings/volta_anteprima.h"
+#include "modules/thin_vault/drawings/volta_tavola.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -44,7 +47,8 @@ class Volta4f final : public FinestraModulo<DatiVolta>,
                       public ConOpzioneTensioni,
                       public ConOpzioneCarichi,
                       public ConAnalisiCarichi,
-                      public ConAnteprimaSegnata<-1> {
+                      public ConAnteprimaSegnata<-1>,
+                      public ConVisteRisultati {
 public:
     explicit Volta4f(platform::MdiForm& principale);
 
@@ -63,6 +67,9 @@ public:
     using ConAnteprimaSegnata<-1>::Anteprima;
     // The sketch, marking the element of box `casella` (7 … 12; another: nothing).
     void Anteprima(int casella) override;
+
+    // The vault has no diagrams and no bar editor: its report and its sheet.
+    VisteFinestra VisteDisponibili() const override { return {false, false, true, true}; }
 
     // Fills the steel list (emptied first) and selects the entry of the program's Fyk (the first,
     // B450C, while no grade was chosen), none for a Fyk of no entry; the box keeps its stress.
@@ -86,6 +93,12 @@ public:
     const std::string& UltimaStampa() const { return ultima_stampa_; }
     // The results of the last run that stood; Riuscito false while none stands.
     const RisultatiVolta& Risultati() const { return risultati_; }
+    // Where the last pass of the sheet put its parts.
+    const TavolaVolta& UltimaTavola() const { return tavola_; }
+    // The report of the last run that stood (Salvata false while none stands or it was not saved).
+    const EsitoRelazione& UltimaRelazione() const { return relazione_; }
+    // The report box and its rulers where the report layout puts them.
+    void DisponiRelazione();
 
     // Tabs, frames, list.
     platform::TabControl SSTab1{*this, "SSTab1", 3};
@@ -123,12 +136,20 @@ private:
     bool tavola_disponibile();
     void esporta_dxf();
     void stampa_tavola();
+    // The report of the run just made, into the box and its file; the program's current report
+    // only when saved. Its messages (save failure, failed checks) are shown.
+    void ScriviRelazione();
 
     MisureAnteprimaVolta ultima_anteprima_;
     StoriaZoom zoom_;
     std::string ultima_stampa_;
     bool tavola_registrata_ = false;
     RisultatiVolta risultati_;
+    OpzioniVolta opzioni_;  // the options of the run that stood (the sheet's mesh diameter)
+    EsitoRelazione relazione_;
+    TavolaVolta tavola_;
+    // The sheet of the run that stood, drawn at the set-up's origin (TavolaCorrente).
+    void DisegnaTavola();
     TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_, "18"};
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/finestra_calcolo.h"
+#include "common/comandi.h"
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -26,6 +27,9 @@ void Volta4f::Esegui() {
     TavolaCorrente = nullptr;
     tavola_registrata_ = false;
     risultati_ = RisultatiVolta{};
+    relazione_ = EsitoRelazione{};
+    tavola_ = TavolaVolta{};
+    InizioCalcolo();
     for (int i = 0; i < kNumCampiVolta; ++i) dati_.TestoDati[static_cast<std::size_t>(i)] = TXT_Dati[i].Text();
     auto rifiuta = [this](const RifiutoVolta& r) {
         platform::Screen::SetMousePointer(platform::vbDefault);
@@ -67,6 +71,7 @@ void Volta4f::Esegui() {
     if (voce >= 0) o.NumDiametri = kAcciaiVolta[static_cast<std::size_t>(voce)].num_diametri;
 
     RisultatiVolta r = AnalizzaVolta(dati_, m, o);
+    opzioni_ = o;
     platform::Screen::SetMousePointer(platform::vbDefault);
     // The buckling checks only warn: the run goes on.
     for (const std::string& a : r.Avvisi) {
@@ -78,9 +83,9 @@ void Volta4f::Esegui() {
         return;
     }
     risultati_ = std::move(r);
-    platform::MsgBox("Calcolo della volta eseguito. I disegni e la relazione non sono ancora disponibili in "
-                     "questa versione.",
-                     platform::vbInformation, Caption());
+    TavolaCorrente = [this] { DisegnaTavola(); };
+    ScriviRelazione();
+    AttivaMenuRisultati();
 }
 
 }  // namespace dunor

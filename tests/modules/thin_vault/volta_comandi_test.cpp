@@ -200,7 +200,9 @@ TEST_F(ComandiVolta, FacceEDxf) {
     w().Invia("Stampa Disegno");
     EXPECT_FALSE(w().UltimaStampa().empty());
 
-    // A run leaves no earlier sheet current.
+    // A run that is refused leaves no earlier sheet current.
+    w().Invia("Chiudi Vista");
+    scrivi(kVoLuceY, "2000");
     dunor().BarraStrum.click_button(27);
     const std::size_t dopo = ui.messages().size();
     w().Invia("Disegno");

@@ -15,13 +15,10 @@ protected:
     void esegui() { dunor().BarraStrum.click_button(27); }
 };
 
-const char* const kEseguito =
-    "Calcolo della volta eseguito. I disegni e la relazione non sono ancora disponibili in questa versione.";
-
 TEST_F(EseguiVolta, ValoriPredefiniti) {
     apri();
     esegui();
-    EXPECT_TRUE(detto(kEseguito));
+    EXPECT_TRUE(w().UltimaRelazione().Salvata);
     const RisultatiVolta& r = w().Risultati();
     ASSERT_TRUE(r.Riuscito) << r.Messaggio;
     // 10 × 8 m, rise 2, 300 kg/m²: T = −q x y / (8 f).
@@ -49,7 +46,7 @@ TEST_F(EseguiVolta, GuscioInstabileEFalliti) {
     esegui();
     EXPECT_TRUE(detto("Verifica instabilità di 1ª specie non soddisfatta.\r\rNcrit/3 = 10252 kg/m < 13555 kg/m", da));
     EXPECT_TRUE(detto("Sezione trave di colmo insufficiente: nessuna dimensione ammessa soddisfa le verifiche.", da));
-    EXPECT_FALSE(detto(kEseguito, da));
+    EXPECT_FALSE(w().UltimaRelazione().Salvata);
     EXPECT_FALSE(w().Risultati().Riuscito);
     EXPECT_EQ(w().Risultati().Colmo.AltezzaColmoMezzeria, 0);
     // 20 × 20 m, rise 1, 200 kg/m², typed σc 150: the tie's search ends at the grade's 26 mm.
@@ -89,7 +86,7 @@ TEST_F(EseguiVolta, CaselleRifiutate) {
         scrivi(c.casella, c.testo);
         esegui();
         EXPECT_TRUE(detto(c.messaggio, da)) << c.messaggio;
-        EXPECT_FALSE(detto(kEseguito, da));
+        EXPECT_FALSE(w().UltimaRelazione().Salvata);
         EXPECT_FALSE(w().Risultati().Riuscito);
         EXPECT_EQ(con_fuoco(), c.fuoco);
         scrivi(c.casella, prima);

@@ -113,7 +113,7 @@ TEST(VoltaAnalisi, AbbassamentoDelleTraviDiColmoIncrociate) {
         };
         return 2 * Integrale([&](double z) { return M(z) * z / 2; }, 0, L / 2) / (E * J);
     };
-    for (const auto [Nx, Ny, atteso] : {std::tuple{T * 10 / 2, T * 8 / 2, c.AbbassamentoTiro},
+    for (const auto& [Nx, Ny, atteso] : {std::tuple{T * 10 / 2, T * 8 / 2, c.AbbassamentoTiro},
                                         std::tuple{T * 10, T * 8, c.AbbassamentoEserc}}) {
         // δx(X) = δx(0) − X φx and δy(X) = δy(0) + X φy, both linear in X.
         const double fx0 = freccia(1000, Nx, 0), fy0 = freccia(800, Ny, 0);
@@ -210,7 +210,7 @@ TEST(VoltaAnalisi, ImpostaDelTimpanoPiuAltaSeIlTaglioInChiaveSupera) {
     c.AltezzaColmoMezzeria = 300;
     c.AltezzaColmoEstremo = 25;
     c.PesoProprio = 2500 * 25 * (3 * 300 + 25) / 40000.0;
-    for (const auto [tau1, piu] : {std::pair{16.85, 5.0}, std::pair{40.0, 0.0}}) {
+    for (const auto& [tau1, piu] : {std::pair{16.85, 5.0}, std::pair{40.0, 0.0}}) {
         v.Tau1 = tau1;
         TimpanoVolta t;
         ASSERT_EQ(ProgettaTimpano(v, OpzioniVolta{}, -300.0 * 40 * 30 / 40, c, t), "");
@@ -258,7 +258,9 @@ TEST(VoltaAnalisi, DatiRifiutati) {
             const RisultatiVolta r = Esegui(d);
             const bool ammesso = (i == kVoAltezzaPilastri || i == kVoPressioneVento || i == kVoTauTorsione) && v == 0;
             EXPECT_EQ(r.Riuscito, ammesso) << i << " " << v;
-            if (!ammesso) EXPECT_NE(r.Messaggio.find("Valore non ammesso."), std::string::npos) << i << " " << v;
+            if (!ammesso) {
+                EXPECT_NE(r.Messaggio.find("Valore non ammesso."), std::string::npos) << i << " " << v;
+            }
         }
     }
     // A column height and a wind of 0 are a vault on the ground and a calm: they run.
@@ -277,7 +279,7 @@ TEST(VoltaAnalisi, DatiRifiutati) {
 TEST(VoltaAnalisi, OgniRicercaFinisceAlSuoLimite) {
     // Huge loads and spans within the accepted range: every member's search ends, either designed
     // or with its member's message; nothing of a failed run remains.
-    for (const auto [x, y, f, q, c] : {std::tuple{100000.0, 100000.0, 1.0, 1e6, 1e5}, std::tuple{1000.0, 800.0, 1.0, 1e6, 400.0},
+    for (const auto& [x, y, f, q, c] : {std::tuple{100000.0, 100000.0, 1.0, 1e6, 1e5}, std::tuple{1000.0, 800.0, 1.0, 1e6, 400.0},
                                        std::tuple{1000.0, 1.0, 1e5, 1.0, 400.0}, std::tuple{1000.0, 800.0, 200.0, 300.0, 1e5}}) {
         DatiVolta d = Volta(x, y, f, q);
         d.AltezzaPilastri = c;

@@ -54,7 +54,7 @@ TEST(VoltaSezione, FessurataAPressoFlessioneSoddisfaForzaEMomento) {
     // its resultant equals N and its moment about mid-depth equals M. The test bisects on x the
     // ratio of the two balances, free of the stress gradient.
     const double b = 25, h = 50, cv = 3, d = h - cv, n = 15, As = 8, As1 = 4;
-    for (const auto [M, N] : {std::pair{2.0e6, 20000.0}, std::pair{1.0e6, 40000.0}, std::pair{3.0e6, -5000.0}}) {
+    for (const auto& [M, N] : {std::pair{2.0e6, 20000.0}, std::pair{1.0e6, 40000.0}, std::pair{3.0e6, -5000.0}}) {
         // Per unit of stress gradient: the force and the moment about mid-depth of the stresses.
         auto forza = [&](double x) { return b * x * x / 2 + n * As1 * (x - cv) - n * As * (d - x); };
         auto momento = [&](double x) {
@@ -138,7 +138,7 @@ TEST(VoltaSezione, ProgettoSenzaFerriTesiOTuttoTeso) {
     EXPECT_NEAR(t.As, (1e5 / 54 + 10000) / 2600, 1e-9);
     EXPECT_NEAR(t.As1, (10000 - 1e5 / 54) / 2600, 1e-9);
     // A large compression needs no tension steel: "COMP" within the core (M/N < h/6), else "PARZ".
-    for (const auto [M, stato] : {std::pair{5e5, "COMP"}, std::pair{1.5e6, "PARZ"}}) {
+    for (const auto& [M, stato] : {std::pair{5e5, "COMP"}, std::pair{1.5e6, "PARZ"}}) {
         const ProgettoVolta p = ProgettoSezione({b, h, cv, M, 1e5, 0, 0, n}, 85, 2600);
         EXPECT_EQ(p.Stato, stato) << M;
         EXPECT_EQ(p.As, 0);

@@ -3,7 +3,9 @@
 // every caption fitting its control. The pictures are those of docs/thin_vault/.
 #include <QApplication>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,76 @@ TEST(DesktopVolta, LeTreSchedeConLAnteprimaDiOgniCasella) {
             for (const std::string& r : testing::captions_that_do_not_fit(v)) ADD_FAILURE() << c.nome << ": " << r;
         }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// A run of the defaults, then its construction sheet shown by "Esecutivi" and zoomed on each
+// part and on the row of sections, and its report shown by "Relazione" at the membrane table.
+TEST(DesktopVolta, TavolaERelazione) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Volta4f* aperta = apri_volta(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& v = *aperta;
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return v.Risultati().Riuscito; }, 20000));
+        pump(200);
+        EXPECT_TRUE(v.UltimaRelazione().Salvata);
+        testing::click(qt_toolbar_button(barra, 31));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(v.Picture1)->isVisible(); }, 5000));
+        pump(300);
+        fotografa(qt_window(main), "volta-tavola.png");
+        const dunor::TavolaVolta& t = v.UltimaTavola();
+        ASSERT_TRUE(t.Disegnata);
+        struct Zoom {
+            const char* file;
+            double x1, y1, x2, y2;  // drawing units, Y upwards
+        } zoom[] = {
+            {"volta-tavola-assonometria.png", t.X0, t.Y0, t.X0 + t.W1, t.Y0 + t.H1},
+            {"volta-tavola-pianta.png", t.X0, t.Y0 - 100 - t.H2, t.X0 + t.W2, t.Y0 - 100},
+            {"volta-tavola-prospetto.png", t.X3, t.ya - 2 * v.dati().AltezzaPilastri - 40, t.X3 + t.W3, t.Y3},
+            {"volta-tavola-sezioni.png", t.Xs - 80, t.Yr3 - 120, t.Xs + 1700, t.Yr1 + 5 * v.Risultati().Timpano.AltezzaTimpanoImposta + 100},
+            {"volta-tavola-sezione-pilastri.png", t.Xs + 950, t.Yr3 - 60, t.Xs + 1350, t.Yr3 + 5 * v.Risultati().Pilastri.LatoPilastro + 90},
+            {"volta-tavola-membrana.png", t.Xs + 1280, t.Yr1 - 120, t.Xs + 1700, t.Yr1 + 90},
+        };
+        for (const Zoom& z : zoom) {
+            v.Invia("Zoom Estensione");
+            v.Invia("Zoom Finestra");
+            v.Picture1.MouseDown(1, 0, static_cast<float>(z.x1), static_cast<float>(-z.y2));
+            v.Picture1.MouseMove(1, 0, static_cast<float>(z.x2), static_cast<float>(-z.y1));
+            v.Picture1.MouseUp(1, 0, static_cast<float>(z.x2), static_cast<float>(-z.y1));
+            pump(200);
+            EXPECT_LE(v.Picture1.scale_left(), z.x1 + 1e-6) << z.file;
+            fotografa(qt_window(main), z.file);
+        }
+        testing::click(qt_toolbar_button(barra, 31));
+        pump(200);
+        testing::click(qt_toolbar_button(barra, 30));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(v.RTBox)->isVisible(); }, 5000));
+        pump(300);
+        fotografa(qt_window(main), "volta-relazione.png");
+        // The membrane table brought into view.
+        auto* editor = qobject_cast<QTextEdit*>(qt_widget(v.RTBox));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->find("STATO TENSIONALE NELLA MEMBRANA"));
+        editor->verticalScrollBar()->setValue(editor->cursorRect().top() + editor->verticalScrollBar()->value() - 20);
+        pump(300);
+        fotografa(qt_window(main), "volta-relazione-membrana.png");
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
