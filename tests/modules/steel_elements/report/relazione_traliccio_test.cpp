@@ -315,6 +315,23 @@ TEST_F(RelazioneTraliccio, MemberCellsRightAligned) {
     EXPECT_NE(std::find(lunghezze.begin(), lunghezze.end(), 8), lunghezze.end()) << "an eight-character force";
 }
 
+// A table whose members' pattern picks none (the diagonals of a one-panel shed without its
+// initial height) is its caption and its two heading rows; the next table follows.
+TEST_F(RelazioneTraliccio, ATableThatPicksNoMember) {
+    Immagine();
+    ASSERT_TRUE(CreaFileRTF_Traliccio(f.RTBox, c, RisolviTraliccio(kShed, {1, 150, 0, 100, 1000})).Salvata);
+    const std::string t = f.RTBox.Text();
+    const auto da = t.find("   Tab. 3 - Aste diagonali\r\n"), a = t.find("   Tab. 4 - Aste verticali");
+    ASSERT_NE(da, std::string::npos);
+    ASSERT_NE(a, std::string::npos);
+    const std::string tabella = t.substr(da, a - da);
+    EXPECT_NE(tabella.find("Asta\t"), std::string::npos);
+    EXPECT_NE(tabella.find("[n.]\t"), std::string::npos);
+    // The caption, two rows, the four breaks after the table.
+    EXPECT_EQ(std::count(tabella.begin(), tabella.end(), '\n'), 1 + 2 + 4);
+    EXPECT_EQ(t.find("Tab. 5"), std::string::npos);
+}
+
 // The faces: every kind in Verdana and bold from the header on (shed, English and Neville to the
 // end, past the tables); the simple truss in Courier New, not bold, after its data; the Mohniè
 // truss's quantities in Courier New, not bold, padded with blanks; italics from the first
