@@ -22,11 +22,9 @@ int Scarto(const std::string& udm) {
     return 10;
 }
 
-// Blanks before a member row's value of `lunghezza` characters in a cell of base `base`.
-int Spazi(int base, int lunghezza) { return base - ((lunghezza + kCelle - 1) % kCelle); }
-
+// A member row's cell: the value, then the blanks that right-align it in a cell of base `base`.
 std::string Cella(const std::string& valore, int base) {
-    return "{\\f1 " + valore + "}" + std::to_string(Spazi(base, static_cast<int>(valore.size())));
+    return "{\\f1 " + valore + "}" + std::to_string(SpaziAllineamento(base, kCelle, static_cast<int>(valore.size())));
 }
 
 class ScrittoreTraliccio : public relazione::ScrittoreRelazione {
@@ -68,7 +66,14 @@ EsitoRelazione ScrittoreTraliccio::scrivi() {
         testo(contenuti_.Titolo);
         acapo(2);
     });
-    passo(8, [&] { figura("_Schema.bmp"); acapo(1); });
+    passo(8, [&] {
+        // A picture left from an earlier solution is not this one's: named as missing.
+        if (c_.SchemaCorrente)
+            figura("_Schema.bmp");
+        else
+            mancanti.push_back(cornice.NomeFileBase + "_Schema.bmp");
+        acapo(1);
+    });
     passo(9, [&] { dati(); });
     passo(10, [&] { sollecitazioni(); });
     passo(11, [&] { computo(); });
@@ -130,7 +135,15 @@ void ScrittoreTraliccio::tabella(const TabellaAsteTraliccio& t) {
         T(2, k + 3) = Cella(rt::format_number(r_.LuceAsta.at(a), "0.0"), 26);
         T(3, k + 3) = Cella(rt::format_number(r_.SforzoAsta.at(a), "0.0"), 27);
     }
+    // The text after the table goes on in the face, size and weight it had before the table
+    // (the shed's bold, the simple truss's Courier New, the captions' italics).
+    const platform::CharFormat prima = box.document().caret_format();
     ScriviTabellaRTF(font_, box, righe, 3, T, "C", "L", "3320;3300;3300");
+    box.SetSelFontName(prima.font_name);
+    box.SetSelFontSize(prima.size_twips / 20.0);
+    box.SetSelBold(prima.bold);
+    box.SetSelItalic(prima.italic);
+    box.SetSelUnderline(prima.underline);
 }
 
 void ScrittoreTraliccio::computo() {

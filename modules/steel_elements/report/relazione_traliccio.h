@@ -16,6 +16,9 @@ namespace dunor {
 struct ContestoRelazioneTraliccio : CorniceRelazione {
     std::string ClasseAcciaio;  // the chosen item of the class list, as it stands
     double TensioneAmm = 0, TensioneAmmTang = 0;
+    // The solution's picture was saved in "\\Img"; false when its save failed, so that a picture
+    // of an earlier solution left there is not printed as this one's.
+    bool SchemaCorrente = true;
 };
 
 // The sum of the members' lengths [m].

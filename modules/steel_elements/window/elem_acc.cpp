@@ -137,7 +137,11 @@ void ElemAcc::ListaProfilo_Click(int k) {
 void ElemAcc::cmbAcciaio_Click() {
     classe_ = ClasseDellIndice(cmbAcciaio.ListIndex());
     dati_.IndiceClasseAcciaio = classe_.Indice;
-    if (Modulo.FormCaricato) Modulo.DatiModificati = true;
+    if (!Modulo.FormCaricato) return;
+    Modulo.DatiModificati = true;
+    // The report prints the class and its stresses: the one of the class before is not current.
+    ScartaRisultatiTraliccio();
+    Anteprima();
 }
 
 void ElemAcc::ScritturaDati(rt::TextFileWriter& f) {

@@ -130,8 +130,11 @@ private:
     // The lists filled from the table and the class list, the items of the record selected.
     void RiempiListeProfili();
     // The report of the current solution into RTBox and "\\Doc"; when saved it is the current
-    // report and the results commands are on.
-    void ScriviRelazioneTraliccio();
+    // report and the results commands are on. schema_salvato: the solution's picture was saved
+    // (an older one in "\\Img" is not this solution's).
+    void ScriviRelazioneTraliccio(bool schema_salvato);
+    // The report box and its rulers in their place, over the tabs.
+    void DisponiRelazione();
     // The commands of the main window that a truss has no use for.
     void DisattivaComandiTraliccio();
     // The last solution no longer current: no numbers, results commands off, report dropped.

@@ -195,7 +195,11 @@ void ElemAcc::cmdTralic_Click() {
     NumTabella = 0;
     const int tipo = TipoAperto();
     const EsitoTraliccio e = ControllaDatiTraliccio(tipo, dati_);
-    if (!e.valido()) {
+    if (cmbAcciaio.ListIndex() < 0) {
+        // The report prints the class and its stresses: none is taken for the user.
+        if (cmbAcciaio.usable()) cmbAcciaio.SetFocus();
+        platform::MsgBox("Scegliere la classe dell'acciaio.", platform::vbOKOnly, Caption());
+    } else if (!e.valido()) {
         // The box has the focus while the message shows, so that it keeps it when it closes.
         platform::TextBox& b = Caselle(tipo)[e.Casella];
         if (b.usable()) b.SetFocus();
@@ -209,21 +213,33 @@ void ElemAcc::cmdTralic_Click() {
         SenzaNumeri = !Risultati.Riuscito;
         Anteprima();
         // The report's picture; a failed save is logged and the solution stands.
-        if (Risultati.Riuscito) SalvaImmagineVista(Picture3, ContestoVisteCorrente(), "_Schema.bmp", "ElemAcc.Traliccio");
-        if (Risultati.Riuscito) ScriviRelazioneTraliccio();
+        if (Risultati.Riuscito) {
+            const bool schema = SalvaImmagineVista(Picture3, ContestoVisteCorrente(), "_Schema.bmp", "ElemAcc.Traliccio");
+            ScriviRelazioneTraliccio(schema);
+        }
         platform::Screen::SetMousePointer(platform::vbDefault);
         if (Risultati.Riuscito) MostraEsitoRelazione(EsitoRelazioneTraliccio, Caption());
     }
     DisattivaComandiTraliccio();
 }
 
-void ElemAcc::ScriviRelazioneTraliccio() {
+void ElemAcc::DisponiRelazione() {
+    const ReportLayout l = report_layout(Width(), client_height_twips() / 15);
+    for (const auto& [c, r] : {std::pair<platform::Control*, ReportRect>{&RTBox, l.RTBox}, {&PicTop, l.PicTop},
+                               {&PicLef, l.PicLef}})
+        c->set_geometry_twips(r.Left * 15, r.Top * 15, r.Width * 15, r.Height * 15);
+}
+
+void ElemAcc::ScriviRelazioneTraliccio(bool schema_salvato) {
+    // The lines wrap at the box's width: the box in its place before the report is written.
+    DisponiRelazione();
     ContestoRelazioneTraliccio c;
     static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloElemAcc);
     c.Righello = &PicLef;
     c.ClasseAcciaio = cmbAcciaio.Text();
     c.TensioneAmm = classe_.TensioneAmm;
     c.TensioneAmmTang = classe_.TensioneAmmTang;
+    c.SchemaCorrente = schema_salvato;
     EsitoRelazioneTraliccio = CreaFileRTF_Traliccio(RTBox, c, Risultati);
     // Only a saved report is current: "Mostra Relazione" and the results commands come with it.
     Percorsi.FileRelazione = EsitoRelazioneTraliccio.FileRelazione;
@@ -234,11 +250,7 @@ void ElemAcc::CosaFare() {
     const std::string parola = Tag();
     SetTag("");
     if (parola == "Mostra Relazione" || parola == "Apri Relazione") {
-        // The report box and its rulers in their place, over the tabs.
-        const ReportLayout l = report_layout(Width(), client_height_twips() / 15);
-        for (const auto& [c, r] : {std::pair<platform::Control*, ReportRect>{&RTBox, l.RTBox}, {&PicTop, l.PicTop},
-                                   {&PicLef, l.PicLef}})
-            c->set_geometry_twips(r.Left * 15, r.Top * 15, r.Width * 15, r.Height * 15);
+        DisponiRelazione();
         SSTab1.SetVisible(false);
         for (platform::Control* c : std::initializer_list<platform::Control*>{&PicTop, &PicLef, &RTBox})
             c->SetVisible(true);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/dunor.h"
+#include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
@@ -19,6 +20,7 @@
 #include "modules/steel_elements/window/elem_acc.h"
 #include "platform/ui/bars.h"
 #include "runtime/files.h"
+#include "runtime/format.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "runtime/text_file.h"
@@ -438,6 +440,71 @@ TEST_F(FinestraElemAcc, EachSolutionsReportShownAndAFailedSaveSaysSo) {
     EXPECT_FALSE(attivo(30));
     fs::remove(lavori() / "Doc");
     fs::create_directories(lavori() / "Doc");
+}
+
+// The shipped shed's report: its members' total length and no steel weight, whatever bar weight
+// another module left behind. A class list without a choice drops the solution and "Elabora"
+// asks for a class; an "\Img" that cannot be written leaves the picture out of the next report,
+// named, and the report shown is that solution's, not the one before.
+TEST_F(FinestraElemAcc, NoSteelWeightNoClassAndAPictureThatCannotBeSaved) {
+    apri_modulo();
+    Armature.PesoTotaleFerri = 142;
+    w().SSTab2.select_tab(kShed);
+    w().cmdTralic.click();
+    ASSERT_TRUE(w().EsitoRelazioneTraliccio.Salvata);
+    std::string t = w().RTBox.Text();
+    EXPECT_NE(t.find("Lunghezza totale delle aste\t[m] 25,53\r\n"), std::string::npos);
+    EXPECT_EQ(t.find("142"), std::string::npos);
+    EXPECT_EQ(t.find("Acciaio ("), std::string::npos);
+    EXPECT_NE(t.find("Classe dell'acciaio\tFe 360\r\n"), std::string::npos);
+
+    // A class chosen after the solution: the report printed the one before, so it goes.
+    w().cmbAcciaio.SetListIndex(2);
+    EXPECT_FALSE(w().Risultati.Riuscito);
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    w().cmdTralic.click();
+    ASSERT_TRUE(w().EsitoRelazioneTraliccio.Salvata);
+    t = w().RTBox.Text();
+    EXPECT_NE(t.find("Classe dell'acciaio\t" + w().Classe().ClasseAcciaio + "\r\n"), std::string::npos);
+    EXPECT_NE(t.find("Tensione ammissibile\t[kg/cm\xC2\xB2] " + rt::format_number(w().Classe().TensioneAmm, "0") + "\r\n"),
+              std::string::npos);
+    EXPECT_GT(w().Classe().TensioneAmm, 1600);
+
+    // No class at all.
+    w().cmbAcciaio.SetListIndex(-1);
+    EXPECT_FALSE(w().Risultati.Riuscito);
+    EXPECT_FALSE(dunor().MNU_Vista_Relazione.Enabled());
+    std::size_t prima = messaggi().size();
+    w().cmdTralic.click();
+    ASSERT_EQ(messaggi().size(), prima + 1);
+    EXPECT_EQ(messaggi().back(), "Scegliere la classe dell'acciaio.");
+    EXPECT_FALSE(w().Risultati.Riuscito);
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    EXPECT_FALSE(dunor().MNU_Vista_Relazione.Enabled());
+    w().cmbAcciaio.SetListIndex(0);
+
+    // "\Img" a file, not a folder: the Neville truss's picture cannot be saved.
+    w().cmdTralic.click();
+    ASSERT_TRUE(w().EsitoRelazioneTraliccio.Salvata);
+    fs::remove_all(lavori() / "Img");
+    std::ofstream(lavori() / "Img") << "x";
+    prima = messaggi().size();
+    w().SSTab2.select_tab(kNeville);
+    w().cmdTralic.click();
+    ASSERT_TRUE(w().Risultati.Riuscito);
+    ASSERT_TRUE(w().EsitoRelazioneTraliccio.Salvata);
+    EXPECT_EQ(w().EsitoRelazioneTraliccio.ImmaginiMancanti.size(), 1u);
+    ASSERT_EQ(messaggi().size(), prima + 1);
+    EXPECT_NE(messaggi().back().find("_Schema.bmp"), std::string::npos);
+    EXPECT_TRUE(dunor().MNU_Vista_Relazione.Enabled());
+    dunor().MNU_Vista_Relazione.click();
+    t = w().RTBox.Text();
+    EXPECT_NE(t.find(" TRAVE RETICOLARE NEVILLE "), std::string::npos);
+    EXPECT_EQ(t.find(" TRAVE RETICOLARE A SHED "), std::string::npos);
+    EXPECT_EQ(w().RTBox.TextRTF().find("\\pict"), std::string::npos);
+    dunor().MNU_Vista_Relazione.click();
+    fs::remove(lavori() / "Img");
+    fs::create_directories(lavori() / "Img");
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +186,20 @@ TEST(DesktopElemAcc, EachTrussPreviewedAndSolved) {
             EXPECT_NE(w.RTBox.TextRTF().find("\\pict"), std::string::npos);
             EXPECT_EQ(w.RTBox.TextRTF().find("Courier New") != std::string::npos, tipo == dunor::kCapriata);
             EXPECT_TRUE(testing::save_screenshot(finestra, std::string("elemacc-relazione-") + file[tipo] + ".png"));
+            // Scrolled to the members' forces: the tables as the view shows them, the simple
+            // truss's in Courier New, the shed's in Verdana.
+            auto* vista = qobject_cast<QTextEdit*>(qt_widget(w.RTBox));
+            ASSERT_NE(vista, nullptr);
+            const QTextCursor sollecitazioni = vista->document()->find("SOLLECITAZIONI NELLE ASTE");
+            ASSERT_FALSE(sollecitazioni.isNull());
+            vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->value() +
+                                                 vista->cursorRect(sollecitazioni).top() - 10);
+            pump(200);
+            const QTextCursor tab1 = vista->document()->find("Tab. 1");
+            ASSERT_FALSE(tab1.isNull());
+            EXPECT_EQ(tab1.charFormat().font().family().toStdString(),
+                      tipo == dunor::kCapriata ? "Courier New" : "Verdana");
+            EXPECT_TRUE(testing::save_screenshot(finestra, std::string("elemacc-relazione-") + file[tipo] + "-tabelle.png"));
             testing::click(qt_toolbar_button(d.BarraStrum, 30));
             pump(200);
         }
