@@ -1,6 +1,6 @@
 // The corner cantilever's construction sheet on the desktop, through the real widgets: a run,
 // "Aggiorna Calcoli", the sheet shown from the main toolbar's button and fitted, then zoomed on
-// the fan-bar schedule and on section A-A, and printed to a PDF page. The pictures are those of
+// the formwork plan, on the fan-bar schedule and on section A-A, and printed to a PDF page. The pictures are those of
 // docs/corner_cantilever/.
 #include <QMessageBox>
 
@@ -75,6 +75,8 @@ TEST(DesktopSbalzoAngTavola, AdattataTabellaESezione) {
         EXPECT_FALSE(qt_widget(s.SSTab1)->isVisible());
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "sbalzo-ang-tavola.png"));
         const dunor::TavolaSbalzoAng& t = s.UltimaTavola();
+        Inquadra(s, t.XSpigolo - 60, t.YSpigolo - t.S - 40, t.XSpigolo + t.S + 20, t.YSpigolo + 100);
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "sbalzo-ang-tavola-pianta.png"));
         const dunor::TabellaVentaglio& tb = t.Tabella;
         Inquadra(s, tb.XInizio - 20, tb.YFine - 20, tb.XFine + 20, tb.YInizio + 20);
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "sbalzo-ang-tavola-tabella.png"));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -294,6 +295,19 @@ TEST_F(TavolaSbalzoAngTest, DxfReadByEzdxfCountedByGroup) {
         }
         EXPECT_EQ(rossi_pianta, NS + NI + staffe + N);
         EXPECT_EQ(rossi_tabella, 4 * righe_tab);
+        // Section A-A, drawn 2.5 times larger, dimensions the beam's own width and depth.
+        ASSERT_FALSE(tavola.Sezione.FerriInf.empty());
+        const auto [xf, yf] = tavola.Sezione.FerriInf.front();
+        std::vector<std::string> quote_sezione;
+        for (const std::string& e : l.entities) {
+            const std::vector<double> n = Numeri(e);
+            if (e.rfind("TEXT ", 0) != 0 || n.size() < 3) continue;
+            if (n[1] > xf - 150 && n[1] < xf + 2.5 * r.BaseTraveContrappeso && n[2] > yf - 80 && n[2] < yf + 2.5 * d.AltezzaSolaio)
+                quote_sezione.push_back(e.substr(e.rfind(' ') + 1));
+        }
+        EXPECT_NE(std::find(quote_sezione.begin(), quote_sezione.end(), rt::number_text(r.BaseTraveContrappeso)), quote_sezione.end());
+        EXPECT_NE(std::find(quote_sezione.begin(), quote_sezione.end(), rt::number_text(d.AltezzaSolaio)), quote_sezione.end());
+        EXPECT_EQ(std::find(quote_sezione.begin(), quote_sezione.end(), rt::number_text(2.5 * d.AltezzaSolaio)), quote_sezione.end());
         // Every entity's points inside the sheet's extents (drawing y is the negated view y).
         for (const std::string& e : l.entities) {
             const std::vector<double> n = Numeri(e);
