@@ -171,6 +171,13 @@ TEST_F(DisegnoSbalzoAng, DxfCheNonSiPuoScrivere) {
     w().Esegui();
     invia("Aggiorna Calcoli");
     ASSERT_TRUE(w().TavolaPronta());
+    // A project never saved: its drawing by the module's unnamed base, replaced by the next export.
+    invia("DXF");
+    const fs::path senza_nome = lavori() / "Doc" / "Senza Nome_sba.dxf";
+    ASSERT_TRUE(fs::exists(senza_nome));
+    { std::ofstream(senza_nome) << "vecchio"; }
+    invia("DXF");
+    EXPECT_NE(contenuto(senza_nome), "vecchio");
     // "\Doc" missing.
     fs::remove_all(lavori() / "Doc");
     const int fatte = conta("completata");

@@ -21,6 +21,7 @@
 #include "common/stato_percorsi.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_carpenteria.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_dettagli.h"
+#include "modules/corner_cantilever/drawings/sbalzo_ang_pianta.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_riesegui.h"
 #include "platform/draw/surface.h"
 #include "runtime/files.h"
@@ -70,6 +71,41 @@ TEST(CarpenteriaSbalzoAng, DimensionsChainTheLeftEdgeAndTheLowerEdge) {
         u = q[j].b.u;
     }
     EXPECT_DOUBLE_EQ(u, d.L + d.b / 2 + d.FP + d.i);
+}
+
+// The sheet's boundary and floor are the plan view's: with L 120, b 30, A 135, i 50 the plan is
+// 440, the right break line runs from v = −20 to just past v = 230, the diagonal one is
+// u + v = 660, and the left strip's rows end FP + Lat, then FP, before the beam's face.
+TEST(CarpenteriaSbalzoAng, BoundaryAndAlternatingRows) {
+    const DatiCarpenteriaSbalzoAng d = Carpenteria();
+    IngressoPiantaSbalzoAng in;
+    in.L = d.L, in.b = d.b, in.Bp = in.Hp = 30, in.A = d.A, in.i = d.i, in.n = d.n, in.FP = d.FP;
+    in.Lat = d.Lat, in.Cor = d.Cor, in.c = d.c, in.Lt = d.Lt, in.Bt = d.Bt, in.s = 25, in.P = 20;
+    const PiantaSbalzoAng p = PiantaSbalzoAngDa(in);
+    ASSERT_DOUBLE_EQ(p.S, 440);
+    double destra_min = 1e9, destra_max = -1e9;
+    int diagonale = 0;
+    std::vector<std::pair<double, double>> righe;  // the left strip's long edges: (v, end u)
+    for (const SegmentoPianta& s : p.segmenti) {
+        if (s.parte == PartePianta::Contorno && s.u1 == 440 && s.u2 == 440) {
+            destra_min = std::min({destra_min, s.v1, s.v2});
+            destra_max = std::max({destra_max, s.v1, s.v2});
+        } else if (s.parte == PartePianta::Contorno && std::abs(s.u1 + s.v1 - 660) < 8.01 && s.v1 > 200) {
+            ++diagonale;
+        } else if (s.parte == PartePianta::Solaio && s.v1 == s.v2 && s.u1 == d.Cor && s.u2 < d.L) {
+            righe.emplace_back(s.v1, s.u2);
+        }
+    }
+    EXPECT_NEAR(destra_min, -15, 5.01);
+    EXPECT_GT(destra_max, 230);
+    EXPECT_LE(destra_max, 240);
+    EXPECT_GT(diagonale, 10);
+    const double faccia = d.L - d.b / 2;
+    ASSERT_GE(righe.size(), 4u);
+    for (const auto& [v, fine] : righe) {
+        const int riga = static_cast<int>(std::floor((v - d.A) / d.i)) + 1;
+        EXPECT_DOUBLE_EQ(fine, faccia - d.FP - (riga % 2 == 1 ? d.Lat : 0)) << v;
+    }
 }
 
 TEST(CarpenteriaSbalzoAng, SectionTraceCrossesTheWholeBeamAt45Degrees) {
@@ -204,6 +240,21 @@ TEST_F(TavolaSbalzoAngTest, PlanLeaderFanAndSchedule) {
     IngressoTavolaSbalzoAng vuoto = in;
     vuoto.Risultati = nullptr;
     EXPECT_NE(Esegui_Dis_e_Dxf_SbalzoAng(vuoto).Errore, "");
+}
+
+// The stirrup's developed length counts two bends and two hooks: B′ 2.5·30, H′ 2.5·24, c 2, r 1,
+// hk 6 give 2·26 + 2·20 + 14 = 106.
+TEST_F(TavolaSbalzoAngTest, StaffaSviluppata) {
+    Disegno.PicDisegno = &pic;
+    SezioneContrappesoTavola s;
+    s.Base = 75, s.Altezza = 60, s.Copriferro = 2, s.Scala = 2.5, s.RaggioPiega = 1, s.Uncino = 6;
+    s.AltTesto = s.AltQuote = 8;
+    const MisureStaffaContrappeso m = DisegnaStaffaContrappeso(s, 0, 0);
+    EXPECT_EQ(m.LunghezzaSviluppata, 106);
+    EXPECT_EQ(m.TestoLT.rfind("LT=", 0), 0u);
+    EXPECT_EQ(rt::trim(m.TestoLT.substr(3)), "106");
+    EXPECT_EQ(rt::trim(m.Larghezza), "26");
+    EXPECT_EQ(rt::trim(m.Altezza), "20");
 }
 
 int Conta(const std::vector<std::string>& v, const std::string& inizio) {
