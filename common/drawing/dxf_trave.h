@@ -14,7 +14,8 @@ namespace dunor {
 // sheet is drawn. The status texts go to `barra_stato`. The closing message "Creazione del file
 // completata." comes only for a file actually written; a file that cannot be written gives the
 // shared message "Impossibile creare il file: …" and false. Nothing of the beam's data changes.
+// With `tipi_linea` the file opens with the header and the line types of ApriFileDXF(true).
 bool CreaFileDXFTrave(FinestraDisegno& w, const std::function<void()>& settaggio,
-                      const std::function<void(const std::string&)>& barra_stato = {});
+                      const std::function<void(const std::string&)>& barra_stato = {}, bool tipi_linea = false);
 
 }  // namespace dunor

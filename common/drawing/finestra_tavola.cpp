@@ -119,9 +119,10 @@ bool TavolaFinestra::Zoom(const std::string& parola) {
     return true;
 }
 
-bool TavolaFinestra::Dxf() {
+bool TavolaFinestra::Dxf(bool tipi_linea) {
     Disegno.DisegnoSuSchermo = false;
-    const bool ok = CreaFileDXFTrave(finestra_, [this] { Settaggio(); }, [](const std::string& s) { ScriviBarraStato(s); });
+    const bool ok = CreaFileDXFTrave(
+        finestra_, [this] { Settaggio(); }, [](const std::string& s) { ScriviBarraStato(s); }, tipi_linea);
     platform::Screen::SetMousePointer(platform::vbDefault);
     return ok;
 }

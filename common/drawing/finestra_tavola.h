@@ -75,8 +75,9 @@ public:
 
     // "DXF": the sheet replayed into the project's DXF file from the set-up's origin (the
     // status texts on the status bar); false when the file could not be written (the export
-    // says so).
-    bool Dxf();
+    // says so). With `tipi_linea` the file opens with the header and the line types of
+    // ApriFileDXF(true), for a sheet that draws dashed lines.
+    bool Dxf(bool tipi_linea = false);
 
     // "Stampa Disegno" on the main window's printer (PDF files in the working folder's "Doc"
     // without one). Answers where the page went, empty when nothing was printed: a failure is

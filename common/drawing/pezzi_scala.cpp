@@ -122,12 +122,12 @@ std::vector<TrattoProfilo> FasciaLaterizi(double x, double y, double ux, double 
     return t;
 }
 
-void PuntoPieno(double x, double y, double r, int colore) {
+void PuntoPieno(double x, double y, double r, int colore, const char* colore_dxf) {
     auto& d = Disegno;
     Cerchio(x, -y, r, colore);
     if (!d.EsportazioneDXF || d.DisegnoSuSchermo) return;
     const std::string prima = d.ColoreDXF;
-    d.ColoreDXF = "     1";
+    d.ColoreDXF = colore_dxf;
     d.XPolilinea1 = x - r / 2;
     d.XPolilinea2 = x + r / 2;
     d.YPolilinea1 = d.YPolilinea2 = y;

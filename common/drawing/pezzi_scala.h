@@ -73,8 +73,8 @@ std::vector<TrattoProfilo> FasciaLaterizi(double x, double y, double ux, double 
                                           double lunghezza, double altezza);
 
 // A bar seen end on: the circle of radius r in palette colour `colore` on the view, and during
-// a DXF export the closed polyline of width r from (x − r/2, y) to (x + r/2, y) in DXF colour 1
-// (a filled disc of radius r); ColoreDXF is put back.
-void PuntoPieno(double x, double y, double r, int colore = 12);
+// a DXF export the closed polyline of width r from (x − r/2, y) to (x + r/2, y) in DXF colour
+// `colore_dxf` (a filled disc of radius r); ColoreDXF is put back.
+void PuntoPieno(double x, double y, double r, int colore = 12, const char* colore_dxf = "     1");
 
 }  // namespace dunor

@@ -69,8 +69,9 @@ MisureSezioneContrappeso DisegnaSezioneContrappeso(const SezioneContrappesoTavol
     taglio(x0 - 50, y0 - 10, y0 + H + 5, 3);
     taglio(x0 + B + 50, y0 - 10, y0 + H + 5, 3);
     testo(s.Titolo, x0 + 40, y0 + H + 40, s.AltTitolo, 0);
-    DisegnaQuota(x0, y0, x0 + B, y0, -20, 5, "Q_BC", rt::trim(rt::str(rt::cint(B))));
-    DisegnaQuota(x0 - 50, y0, x0 - 50, y0 + H, 20, 5, "Q_AC", rt::trim(rt::str(rt::cint(H))));
+    // The member's own sizes, whatever the scale it is drawn at (the depth to the hundredth).
+    DisegnaQuota(x0, y0, x0 + B, y0, -20, 5, "Q_BC", rt::trim(rt::str(rt::cint(B / k))));
+    DisegnaQuota(x0 - 50, y0, x0 - 50, y0 + H, 20, 5, "Q_AC", rt::number_text(std::round(100 * H / k) / 100));
 
     // The stirrup, its bend at the top left, and the bars' dots.
     DisegnoSezione g;

@@ -24,45 +24,6 @@ SbalzoAng::SbalzoAng(platform::MdiForm& principale) : FinestraSbalzo(principale,
     collega_editori();
 }
 
-void SbalzoAng::CosaFare() {
-    const std::string parola = Tag();
-    if (parola == "Chiudi Armatura") {
-        SetTag("");
-        PaginaArmatura.Nascondi();
-        SSTab1.SetVisible(true);
-        return;
-    }
-    // The main window hides every view before it shows one: the report with its rulers.
-    if (parola == "Nascondi Controlli") {
-        SetTag("");
-        PaginaArmatura.Nascondi();
-        SSTab1.SetVisible(false);
-        PicTop.SetVisible(false);
-        PicLef.SetVisible(false);
-        return;
-    }
-    if (parola == "Mostra Relazione" || parola == "Apri Relazione" || parola == "Chiudi Relazione") {
-        SetTag("");
-        const bool mostra = parola != "Chiudi Relazione";
-        PicTop.SetVisible(mostra);
-        PicLef.SetVisible(mostra);
-        if (!mostra) SSTab1.SetVisible(true);
-        return;
-    }
-    if (parola == "Aggiorna Calcoli") {
-        SetTag("");
-        AggiornaCalcoli();
-        return;
-    }
-    if (parola == "Mostra Armatura") {
-        SetTag("");
-        if (Calcolo.CalcoloEseguito()) PaginaArmatura.Mostra();
-        return;
-    }
-    if (ComandoModificaFerri(parola)) return;
-    FinestraSbalzo::CosaFare();
-}
-
 void SbalzoAng::chkSnap_Click() {
     const bool on = chkSnap.Value() == platform::vbChecked;
     txt_snap.SetEnabled(on);

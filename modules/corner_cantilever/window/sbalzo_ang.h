@@ -16,7 +16,10 @@
 #include "modules/corner_cantilever/analysis/sbalzo_ang_file.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_input.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_risultati.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/drawing/storia_zoom.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_anteprima.h"
+#include "modules/corner_cantilever/drawings/sbalzo_ang_tavola.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_duplica_elimina.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_editor.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_leggi_ferro.h"
@@ -102,14 +105,26 @@ public:
     // The last re-check (none before one, after a new run or a refused one) and its report.
     const std::optional<RiverificaSbalzoAng>& Riverifica() const { return riverifica_; }
     const RelazioneSbalzoAng& UltimaRelazione() const { return relazione_; }
-    // The views a run gives: the reinforcement page and the report; no diagrams, and no
-    // construction sheet yet, so their commands stay greyed.
+    // The views a run gives: the reinforcement page, the report and the construction sheet; no
+    // diagrams, so their commands stay greyed.
     VisteFinestra VisteDisponibili() const override {
         VisteFinestra v;
         v.Diagrammi = false;
-        v.Esecutivi = false;
         return v;
     }
+
+    // The construction sheet (window/sbalzo_ang_disegno.cpp): drawn only while it stands for the
+    // last re-check and the bars as they are; its recording pass after "Aggiorna Calcoli"; the
+    // words "Disegno", "DXF", "Stampa Disegno" and the zoom words for the dispatcher (true when
+    // the word was the sheet's, refused with its reason while no sheet stands).
+    void Esegui_Dis_e_Dxf() override;
+    bool PredisposizioneDisegni();
+    bool ComandoTavola(const std::string& parola);
+    bool TavolaPronta() const { return tavola_pronta_; }
+    const TavolaSbalzoAng& UltimaTavola() const { return tavola_; }
+    const StoriaZoom& StoriaZoomTavola() const { return zoom_tavola_; }
+    // Where the last "Stampa Disegno" went ("" when nothing was printed).
+    std::string UltimaStampaTavola;
 
     // Tabs, frames and the lists.
     platform::TabControl SSTab1{*this, "SSTab1", 3};
@@ -209,6 +224,15 @@ private:
     TelaioArmatureSbalzoAng telaio_;
     std::optional<RiverificaSbalzoAng> riverifica_;
     RelazioneSbalzoAng relazione_;
+
+    // The sheet stands for the re-check and the bars it was drawn from (their fingerprint).
+    bool TavolaNonDisponibile(const std::string& parola);
+    void InvalidaTavola();
+    bool tavola_pronta_ = false;
+    std::string impronta_tavola_;
+    TavolaSbalzoAng tavola_;
+    StoriaZoom zoom_tavola_;
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_tavola_, "03"};
 
     // The editors of a run (window/sbalzo_ang_editor_mouse.cpp).
     void crea_barra_armature();

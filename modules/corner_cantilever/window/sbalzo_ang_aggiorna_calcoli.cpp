@@ -20,6 +20,7 @@ bool SbalzoAng::AggiornaCalcoli() {
     riverifica_.reset();
     relazione_ = {};
     ScartaRelazione();
+    InvalidaTavola();
     if (!Calcolo.Corrente()) {
         platform::MsgBox(Calcolo.Superato() ? kRisultatiSuperatiSbalzo : kRiverificaSenzaCalcolo, platform::vbExclamation,
                          Caption());
@@ -39,6 +40,8 @@ bool SbalzoAng::AggiornaCalcoli() {
     // The pictures the report takes; one that cannot be written is said, the report goes on
     // without it and names it.
     const std::string immagini = PaginaArmatura.ScriviImmagini(ContestoVisteCorrente());
+    // The construction sheet of these bars, recorded for the drawing view, the print and the DXF.
+    PredisposizioneDisegni();
 
     rt::run_trapped("03-DR ", [&](int&) {
         const ReportLayout l = report_layout(Width(), client_height_twips() / 15);

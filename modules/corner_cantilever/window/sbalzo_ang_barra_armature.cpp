@@ -12,6 +12,7 @@
 #include "common/risultati_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
+#include "dialogs/frm_ferri_long.h"
 #include "modules/corner_cantilever/drawings/sbalzo_ang_pianta.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_aggiorna_valori.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_comandi_modifica.h"
@@ -114,7 +115,13 @@ bool SbalzoAng::ComandoModificaFerri(const std::string& parola) {
     const RispostaComandoSbalzoAng r = EseguiComandoSbalzoAng(Armature, g, parola, lim, azioni);
     if (r.Esito == EsitoComandoSbalzoAng::Ignota) return false;
     SetTag("");
-    if (r.Esito == EsitoComandoSbalzoAng::Nessuna || r.Esito == EsitoComandoSbalzoAng::Didascalia) return true;
+    // The bar dialog is not opened from this window: "Long_Modifica" gives it its position caption
+    // only, "Staf_Modifica" nothing; both put the pointer back.
+    if (r.Esito == EsitoComandoSbalzoAng::Didascalia) frmFerriLong().LabelPos.SetCaption(r.Didascalia);
+    if (r.Esito == EsitoComandoSbalzoAng::Nessuna || r.Esito == EsitoComandoSbalzoAng::Didascalia) {
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        return true;
+    }
     RiconfiguraFerri(cambiato);
     PaginaArmatura.VistaPianta();
     PaginaArmatura.VistaSezione();

@@ -80,8 +80,9 @@ DatiArmatureSbalzoAng SbalzoAng::dati_armature() const {
 }
 
 void SbalzoAng::Esegui() {
-    // A re-check stands for the run before: none until "Aggiorna Calcoli" on this one.
+    // A re-check and its sheet stand for the run before: none until "Aggiorna Calcoli" on this one.
     riverifica_.reset();
+    InvalidaTavola();
     // The run reads the boxes, the "Favorevole" boxes and the method as they stand.
     for (int i = 0; i < kNumCampiSbalzoAng; ++i) dati_.TestoDati[static_cast<std::size_t>(i)] = TXT_Dati[i].Text();
     AcquisisciParametriSbalzoAng(dati_);

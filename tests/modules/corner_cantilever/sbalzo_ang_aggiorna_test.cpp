@@ -52,10 +52,10 @@ TEST_F(AggiornaSbalzoAng, EachMethodWritesItsOwnReport) {
     EXPECT_TRUE(contiene(t, "Tensioni Ammissibili."));
     EXPECT_FALSE(contiene(t, "Verifiche SLU"));
     EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / (Percorsi.NomeFileBase + "_Pianta.bmp")));
-    // The report's commands on, the views the window does not have still greyed.
+    // The report's and the sheet's commands on, the diagrams the window does not have greyed.
     EXPECT_TRUE(PulsanteBarraStrum(30)->Enabled());
     EXPECT_FALSE(PulsanteBarraStrum(28)->Enabled());
-    EXPECT_FALSE(PulsanteBarraStrum(31)->Enabled());
+    EXPECT_TRUE(PulsanteBarraStrum(31)->Enabled());
     // The report view, as the main window asks for it, and back to the data.
     invia("Nascondi Controlli");
     invia("Mostra Relazione");

@@ -1,0 +1,233 @@
+// The corner cantilever's construction sheet as a user gets it: refused before any re-check,
+// recorded by "Aggiorna Calcoli", shown from the main window's toolbar, zoomed, panned,
+// scrolled and stepped back, printed to PDF and exported to DXF (the project's own file, the
+// same bytes again, another project's file apart), refused once a bar is edited or the input
+// changed; a DXF that cannot be written is told, never claimed; the words the window does not
+// answer, and the bar dialogs it does not open, change nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "common/bars/impronta_armature.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/cantilevers/calcolo_sbalzo.h"
+#include "common/comandi.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_mouse.h"
+#include "dialogs/frm_ferri_long.h"
+#include "runtime/paths.h"
+#include "tests/modules/corner_cantilever/sbalzo_ang_prova.h"
+
+namespace dunor {
+namespace {
+
+using testing::FinestraSbalzoAng;
+namespace fs = std::filesystem;
+
+std::string contenuto(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+class DisegnoSbalzoAng : public FinestraSbalzoAng {
+protected:
+    int conta(const std::string& m) {
+        const auto v = messaggi();
+        return static_cast<int>(std::count_if(v.begin(), v.end(), [&](const std::string& x) { return x.find(m) != std::string::npos; }));
+    }
+    std::array<double, 4> vista() {
+        return {w().Picture1.scale_left(), w().Picture1.scale_top(), w().Picture1.scale_width(), w().Picture1.scale_height()};
+    }
+    void uguale(const std::array<double, 4>& a, const std::array<double, 4>& b, const char* dove) {
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(a[k], b[k], 1e-4 * std::abs(b[2])) << dove << " " << k;
+    }
+};
+
+TEST_F(DisegnoSbalzoAng, TavolaDopoAggiornaCalcoli) {
+    apri();
+    ASSERT_TRUE(salva("Sbalzo.v1.sba"));
+    w().Esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    // Before the re-check there is no sheet: the reason said, no file written.
+    for (const char* p : {"DXF", "Disegno", "Stampa Disegno"}) {
+        const std::size_t n = messaggi().size();
+        invia(p);
+        EXPECT_EQ(w().Tag(), "");
+        ASSERT_EQ(messaggi().size(), n + 1) << p;
+        EXPECT_EQ(messaggi().back(), kTavolaNonDisponibile);
+    }
+    EXPECT_FALSE(fs::exists(lavori() / "Doc" / "Sbalzo.v1.dxf"));
+    EXPECT_FALSE(w().Picture1.Visible());
+
+    invia("Aggiorna Calcoli");
+    ASSERT_TRUE(w().TavolaPronta());
+    EXPECT_EQ(w().UltimaTavola().Errore, "");
+    EXPECT_GT(w().UltimaTavola().AltezzaUtileSbalzo, 0);
+    EXPECT_TRUE(fs::exists(lavori() / "Img" / "Sbalzo.v1.bmp"));
+    // The preparation leaves one view saved: the one before the fit.
+    EXPECT_EQ(w().StoriaZoomTavola().livello, 1);
+    // The sheet from the main window's toolbar, as the user shows it.
+    ASSERT_TRUE(PulsanteBarraStrum(31)->Enabled());
+    invia("Nascondi Controlli");
+    invia("Disegno");
+    invia("Zoom Estensione");
+    ASSERT_TRUE(w().Picture1.Visible());
+
+    // "Zoom Precedente" with nothing saved: level 0, the view as it is.
+    while (w().StoriaZoomTavola().livello > 0) invia("Zoom Precedente");
+    const std::array<double, 4> ora = vista();
+    invia("Zoom Precedente");
+    EXPECT_EQ(w().StoriaZoomTavola().livello, 0);
+    uguale(vista(), ora, "vuota");
+    invia("Zoom Estensione");
+    ASSERT_EQ(w().StoriaZoomTavola().livello, 1);
+    const std::array<double, 4> adattata = vista();
+    // Zoom in, out, pan and the two scroll bars moved by the user each save the view; stepped
+    // back in reverse.
+    std::vector<std::array<double, 4>> prima;
+    for (const std::string p : {"Zoom Piu", "Zoom Meno", "Zoom Piu", "Pan", "HScroll1", "VScroll1"}) {
+        prima.push_back(vista());
+        if (p == "HScroll1") w().HScroll1.SetValue(40);
+        else if (p == "VScroll1") w().VScroll1.SetValue(30);
+        else invia(p);
+        EXPECT_EQ(w().StoriaZoomTavola().livello, 1 + static_cast<int>(prima.size())) << p;
+    }
+    Mouse.PanAttivo = false;
+    EXPECT_NEAR(vista()[2], adattata[2] * 2 / 3 * 1.5 * 2 / 3, 1e-6 * adattata[2]);
+    for (std::size_t k = prima.size(); k-- > 0;) {
+        invia("Zoom Precedente");
+        uguale(vista(), prima[k], "indietro");
+    }
+    // A hundred and more zooms: the history holds at 100.
+    for (int k = 0; k < 105; ++k) invia("Zoom Piu");
+    EXPECT_EQ(w().StoriaZoomTavola().livello, 100);
+    invia("Zoom Estensione");
+    // A zoom window dragged to a line changes nothing.
+    const std::array<double, 4> fermo = vista();
+    const float xa = static_cast<float>(fermo[0] + fermo[2] / 3), ya = static_cast<float>(fermo[1] + fermo[3] / 3);
+    invia("Zoom Finestra");
+    w().Picture1.MouseDown(1, 0, xa, ya);
+    w().Picture1.MouseMove(1, 0, xa + 50, ya);
+    w().Picture1.MouseUp(1, 0, xa + 50, ya);
+    uguale(vista(), fermo, "linea");
+    EXPECT_FALSE(Mouse.ZoomFinestraAttivo);
+
+    // The DXF: the project's own name, the header and line types first; the same bytes again.
+    const std::size_t n = messaggi().size();
+    invia("DXF");
+    const fs::path dxf = lavori() / "Doc" / "Sbalzo.v1.dxf";
+    ASSERT_TRUE(fs::exists(dxf));
+    ASSERT_EQ(messaggi().size(), n + 1);
+    EXPECT_NE(messaggi().back().find("Creazione del file completata."), std::string::npos);
+    const std::string primo = contenuto(dxf);
+    EXPECT_LT(primo.find("$LTSCALE"), primo.find("ENTITIES"));
+    EXPECT_NE(primo.find("ACAD_ISO10W100"), std::string::npos);
+    w().Move(0, 0, w().Width() - 1500, w().Height() - 1000);
+    invia("DXF");
+    EXPECT_EQ(contenuto(dxf), primo);
+    // The print goes to a PDF without a printer.
+    invia("Stampa Disegno");
+    EXPECT_FALSE(w().UltimaStampaTavola.empty());
+    EXPECT_TRUE(fs::exists(rt::map_path(w().UltimaStampaTavola))) << w().UltimaStampaTavola;
+
+    // Another name of the same project: its own drawing, the first one left alone.
+    ASSERT_TRUE(salva("Sbalzo.v2.sba"));
+    w().Esegui();
+    invia("Aggiorna Calcoli");
+    invia("DXF");
+    EXPECT_TRUE(fs::exists(lavori() / "Doc" / "Sbalzo.v2.dxf"));
+    EXPECT_EQ(contenuto(dxf), primo);
+
+    // A bar edited after the re-check: the sheet refused with its reason, the file untouched.
+    const fs::path dxf2 = lavori() / "Doc" / "Sbalzo.v2.dxf";
+    const std::string secondo = contenuto(dxf2);
+    Armature.TipoSelezione = "Long";
+    Armature.FerroSel = 1;
+    invia("Long_AumentaFi");
+    for (const char* p : {"DXF", "Stampa Disegno", "Disegno"}) {
+        invia(p);
+        EXPECT_EQ(messaggi().back(), kTavolaSuperata) << p;
+    }
+    EXPECT_EQ(contenuto(dxf2), secondo);
+    // A new re-check draws the edited bars; then an input change refuses the sheet again.
+    invia("Aggiorna Calcoli");
+    invia("DXF");
+    EXPECT_NE(contenuto(dxf2), secondo);
+    scrivi(kSaCaricoAccidentale, "500");
+    invia("DXF");
+    EXPECT_EQ(messaggi().back(), kRisultatiSuperatiSbalzo);
+}
+
+// A DXF that cannot be written says why and never "completata"; a project name that could reach
+// another folder names no file; nothing is left behind.
+TEST_F(DisegnoSbalzoAng, DxfCheNonSiPuoScrivere) {
+    apri();
+    w().Esegui();
+    invia("Aggiorna Calcoli");
+    ASSERT_TRUE(w().TavolaPronta());
+    // A project never saved: its drawing by the module's unnamed base, replaced by the next export.
+    invia("DXF");
+    const fs::path senza_nome = lavori() / "Doc" / "Senza Nome_sba.dxf";
+    ASSERT_TRUE(fs::exists(senza_nome));
+    { std::ofstream(senza_nome) << "vecchio"; }
+    invia("DXF");
+    EXPECT_NE(contenuto(senza_nome), "vecchio");
+    // "\Doc" missing.
+    fs::remove_all(lavori() / "Doc");
+    const int fatte = conta("completata");
+    invia("DXF");
+    EXPECT_EQ(conta("completata"), fatte);
+    EXPECT_GE(conta("Percorso del file non valido."), 1);
+    EXPECT_FALSE(fs::exists(lavori() / "Doc"));
+    // "\Doc" a file: the cause told, the file left as it was.
+    { std::ofstream(lavori() / "Doc") << "x"; }
+    invia("DXF");
+    EXPECT_EQ(conta("completata"), fatte);
+    EXPECT_EQ(contenuto(lavori() / "Doc"), "x");
+    fs::remove(lavori() / "Doc");
+    fs::create_directories(lavori() / "Doc");
+    // A base name with a folder separator names no file.
+    Percorsi.NomeFileBase = "..\\altrove";
+    invia("DXF");
+    EXPECT_EQ(conta("completata"), fatte);
+    EXPECT_TRUE(fs::is_empty(lavori() / "Doc"));
+}
+
+// The words the window does not answer clear the tag and change nothing; the bar dialogs are not
+// this window's: "Long_Modifica" only names the bar in the dialog's caption.
+TEST_F(DisegnoSbalzoAng, ParoleSenzaEffetto) {
+    apri();
+    w().Esegui();
+    invia("Aggiorna Calcoli");
+    ASSERT_TRUE(w().TavolaPronta());
+    invia("Nascondi Controlli");
+    invia("Disegno");
+    Armature.TipoSelezione = "Long";
+    Armature.FerroSel = 1;
+    const std::string impronta = ImprontaArmature(Armature);
+    const std::array<double, 4> v = vista();
+    const std::size_t n = messaggi().size();
+    for (const char* p : {"Parola Sconosciuta", "Mostra Diagrammi", "Chiudi Diagrammi", "Staf_Modifica", "Long_Modifica",
+                          "Long_AllineaRampa", "Staf_Duplica"}) {
+        invia(p);
+        EXPECT_EQ(w().Tag(), "") << p;
+        EXPECT_EQ(ImprontaArmature(Armature), impronta) << p;
+        uguale(vista(), v, p);
+        EXPECT_TRUE(w().Picture1.Visible()) << p;
+    }
+    EXPECT_EQ(messaggi().size(), n);
+    EXPECT_FALSE(frmFerriLong().Visible());
+    EXPECT_EQ(frmFerriLong().LabelPos.Caption().rfind("Posizione 1  -  ", 0), 0u) << frmFerriLong().LabelPos.Caption();
+    invia("Chiudi Vista");
+    EXPECT_FALSE(w().Picture1.Visible());
+    EXPECT_TRUE(w().SSTab1.Visible());
+}
+
+}  // namespace
+}  // namespace dunor
