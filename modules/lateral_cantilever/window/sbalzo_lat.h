@@ -20,6 +20,7 @@
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_editor.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_trascina.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_relazione_comune.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_anteprima.h"
@@ -201,6 +202,9 @@ public:
     void PicArm_MouseUp(bool travetto, int Button);
     void PicArm_DblClick(bool travetto);
     void PicArm_KeyDown(bool travetto, int& KeyCode);
+    // The joist's section where the pointer last lay on the joist picture, worked out again on
+    // the bars as they are now (after an edit, a deletion, a load) and drawn.
+    void SezioneAlCursore();
 
 private:
     friend class FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>;
@@ -236,6 +240,7 @@ private:
     void parola_elimina_duplica(const std::string&);
     void parola_ferri(const std::string&);
     void avvia_editori();
+    VistaTrascinaSbalzoLat vista_trascina(bool travetto) const;
     void collega_editori();
     // The toolbar's buttons for the item picked.
     void abilita_pulsanti_selezione();

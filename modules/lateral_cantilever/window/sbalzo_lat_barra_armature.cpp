@@ -59,7 +59,7 @@ void SbalzoLat::CaricaArmatura() {
     if (tavola_pronta_) impronta_tavola_.clear();
     PaginaArmatura.RidisegnaFerri();
     PaginaArmatura.VistaPianta();
-    PaginaArmatura.VistaSezione();
+    SezioneAlCursore();
 }
 
 void SbalzoLat::BarraArmature_ButtonClick(int indice) {

@@ -166,7 +166,7 @@ void SbalzoLat::parola_elimina_duplica(const std::string& parola) {
     if (fatto && PaginaArmatura.Pronta()) {
         PaginaArmatura.RidisegnaFerri();
         PaginaArmatura.VistaPianta();
-        PaginaArmatura.VistaSezione();
+        SezioneAlCursore();
     }
     platform::Screen::SetMousePointer(platform::vbDefault);
     // Nothing stays selected: the deletion and the duplication wait for the next pick.
@@ -198,6 +198,8 @@ void SbalzoLat::parola_ferri(const std::string& parola) {
     PaginaArmatura.RidisegnaFerri();
     if (e != EsitoComandoFerri::Barra) PaginaArmatura.VistaStaffa();
     if (e == EsitoComandoFerri::BloccoPianta) PaginaArmatura.VistaPianta();
+    // A bar moved or a stirrup changed: the section shows them as they are now.
+    SezioneAlCursore();
 }
 
 }  // namespace dunor

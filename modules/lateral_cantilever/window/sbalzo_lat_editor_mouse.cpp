@@ -47,6 +47,9 @@ void SbalzoLat::avvia_editori() {
         m->messaggio = [this](const std::string& t) { platform::MsgBox(t, platform::vbOKOnly, Caption()); };
         (travetto ? mouse6_ : mouse5_) = std::move(m);
     }
+    // The joist picture's pointer where the layout worked its section out.
+    editor6_.XCursore = telaio_.XCursore;
+    editor6_.YCursore = telaio_.YCursore;
 }
 
 EditorMouse* SbalzoLat::editor(bool travetto) { return (travetto ? mouse6_ : mouse5_).get(); }
@@ -80,6 +83,7 @@ void SbalzoLat::PicArm_MouseUp(bool travetto, int Button) {
     if (m->ridisegni != prima) {
         PaginaArmatura.RidisegnaFerri();
         PaginaArmatura.VistaPianta();
+        SezioneAlCursore();
     }
     if (Button == platform::vbRightButton) menu_selezione();
 }
@@ -137,6 +141,7 @@ void SbalzoLat::PicArm_KeyDown(bool travetto, int& KeyCode) {
     if (!mosso) return;
     PaginaArmatura.RidisegnaFerri();
     PaginaArmatura.VistaPianta();
+    SezioneAlCursore();
     SegnaSelezione();
 }
 

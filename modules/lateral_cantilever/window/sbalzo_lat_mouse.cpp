@@ -9,6 +9,7 @@
 #include "common/comandi.h"
 #include "common/stato_mouse.h"
 #include "common/stato_vista.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_sezione_cursore.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_trascina.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "platform/ui/constants.h"
@@ -16,6 +17,21 @@
 #include "runtime/text.h"
 
 namespace dunor {
+
+VistaTrascinaSbalzoLat SbalzoLat::vista_trascina(bool travetto) const {
+    VistaTrascinaSbalzoLat v;
+    v.travetto = travetto;
+    v.n_sup = conteggi_.NumFerriSupTrave, v.n_inf = conteggi_.NumFerriInfTrave;
+    v.r = risultati_.RaggioFerroSezione, v.B = risultati_.BaseTraveContrappeso, v.dk = risultati_.AltezzaInternaTrave;
+    return v;
+}
+
+void SbalzoLat::SezioneAlCursore() {
+    if (!PaginaArmatura.Pronta()) return;
+    const VistaTrascinaSbalzoLat v = vista_trascina(true);
+    SezioneTravettoSbalzoLat(Armature, v.n_sup, v.n_inf, editor6_.XCursore, v.r, v.B, v.dk);
+    PaginaArmatura.VistaSezione();
+}
 
 void SbalzoLat::PicArm_MouseMove(bool travetto, int Button, float X, float Y) {
     EditorMouse* m = editor(travetto);
@@ -26,11 +42,8 @@ void SbalzoLat::PicArm_MouseMove(bool travetto, int Button, float X, float Y) {
     Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";
     Vista.PicArmatura = &pic;
     m->impostazioni = ImpostazioniPuntatoreFinestra(&chkSnap, &txt_snap);
-    VistaTrascinaSbalzoLat v;
-    v.travetto = travetto;
-    v.n_sup = conteggi_.NumFerriSupTrave, v.n_inf = conteggi_.NumFerriInfTrave;
-    v.r = risultati_.RaggioFerroSezione, v.B = risultati_.BaseTraveContrappeso, v.dk = risultati_.AltezzaInternaTrave;
-    const EsitoMossaSbalzoLat esito = MuoviSbalzoLat(*m, Armature, e, v, X, Y, Button == platform::vbLeftButton);
+    const EsitoMossaSbalzoLat esito =
+        MuoviSbalzoLat(*m, Armature, e, vista_trascina(travetto), X, Y, Button == platform::vbLeftButton);
     Mouse.XCursore = e.XCursore;
     Mouse.YCursore = e.YCursore;
     if (esito.sezione) PaginaArmatura.VistaSezione();
@@ -45,7 +58,6 @@ void SbalzoLat::PicArm_MouseMove(bool travetto, int Button, float X, float Y) {
             DisegnaFerro(rt::trim(Armature.Staffe.TipoBlocco(Armature.StaffaSel).str()), Armature.StaffaSel, "Staf", scala);
         else
             DisegnaFerro(rt::trim(Armature.Ferri.TipoFerro(Armature.FerroSel).str()), Armature.FerroSel, "Long", scala);
-        pic.refresh();
     }
     SetTag("");
 }

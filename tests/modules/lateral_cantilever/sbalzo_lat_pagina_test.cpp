@@ -16,6 +16,7 @@
 #include "common/comandi.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/stato_percorsi.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_sezione_cursore.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/stato_modulo.h"
@@ -561,6 +562,26 @@ TEST_F(PaginaSbalzoLat, StrisciaMenuDelBloccoEDoppioClick) {
     muovi(std::max(f.XVertice(1, 2), f.XVertice(1, 1)) + 40, f.YVertice(1, 1) + 30);
     for (int i = 1; i <= w().Conteggi().NumFerriSupTrave + w().Conteggi().NumFerriInfTrave; ++i)
         EXPECT_EQ(f.YSezioneFerro(i, 1), 999) << i;
+    // A duplication and a deletion with the pointer over the bars: the section is that of the
+    // rows as they are afterwards, not the places the rows had before they moved.
+    muovi(f.XVertice(1, 1) + 0.3 * (f.XVertice(1, 2) - f.XVertice(1, 1)), f.YVertice(1, 1) + 30);
+    const double xs = Mouse.XCursore;
+    const RisultatiSbalzoLat& r = w().Risultati();
+    for (const char* p : {"Long_Duplica", "Long_Elimina"}) {
+        Armature.TipoSelezione = "Long", Armature.FerroSel = 1;
+        w().SetTag(p);
+        w().CosaFare();
+        StatoArmature atteso = Armature;
+        const int ns = w().Conteggi().NumFerriSupTrave, ni = w().Conteggi().NumFerriInfTrave;
+        SezioneTravettoSbalzoLat(atteso, ns, ni, xs, r.RaggioFerroSezione, r.BaseTraveContrappeso, r.AltezzaInternaTrave);
+        int tagliati = 0;
+        for (int i = 1; i <= ns + ni; ++i) {
+            EXPECT_EQ(f.XSezioneFerro(i, 1), atteso.Ferri.XSezioneFerro(i, 1)) << p << " " << i;
+            EXPECT_EQ(f.YSezioneFerro(i, 1), atteso.Ferri.YSezioneFerro(i, 1)) << p << " " << i;
+            tagliati += f.YSezioneFerro(i, 1) != 999;
+        }
+        EXPECT_EQ(tagliati, ns + ni) << p;
+    }
 }
 
 // The dispatcher's words as the main window and the toolbar send them: every one ends with the

@@ -461,6 +461,7 @@ TEST(DesktopSbalzoLat, TrascinamentiSnapOrthoEPopup) {
         testing::move(q6, pixel(s.PicArm6, std::max(f.XVertice(1, 2), f.XVertice(nb, 2)) + 30, y6), Qt::NoButton);
         pump(50);
         EXPECT_EQ(f.YSezioneFerro(1, 1), 999);
+        fotografa_widget(qt_widget(s.PicArm2), "sbalzo-lat-sezione-fuori.png");
 
         // The block's popup: aligned to the cover.
         auto& b = A.Staffe;
@@ -470,6 +471,13 @@ TEST(DesktopSbalzoLat, TrascinamentiSnapOrthoEPopup) {
         EXPECT_EQ(A.TipoSelezione, "Staf");
         EXPECT_NEAR(b.YVerticeBlocco(1, 1), s.TelaioArmature().OrigineYFeContrappeso - d.Copriferro, 1e-9);
 
+        // The editors take the press where the last move left the pointer: a move, then the click.
+        const auto scegli_barra_1 = [&] {
+            const QPoint p = pixel(s.PicArm6, f.XVertice(1, 1) + 0.25 * (f.XVertice(1, 2) - f.XVertice(1, 1)), y6);
+            testing::move(q6, p, Qt::NoButton);
+            testing::click(q6, p);
+            pump(100);
+        };
         // Every button the block enables, then every one a bar enables.
         auto& ba = s.BarraArmature;
         const int fi = b.FiBloc(1);
@@ -479,9 +487,8 @@ TEST(DesktopSbalzoLat, TrascinamentiSnapOrthoEPopup) {
             pump(50);
         }
         EXPECT_EQ(b.FiBloc(1), fi);  // up and down again
-        testing::click(q6, pixel(s.PicArm6, f.XVertice(1, 1) + 0.25 * (f.XVertice(1, 2) - f.XVertice(1, 1)), y6));
-        pump(100);
-        ASSERT_EQ(A.FerroSel, 1);
+        scegli_barra_1();
+        ASSERT_EQ(A.FerroSel, 1) << A.TipoSelezione << " " << A.StaffaSel;
         const int n = A.NumFerri;
         for (int t : {10, 15, 16, 26}) {
             ASSERT_TRUE(ba.Buttons(t).Enabled()) << t;
@@ -489,8 +496,7 @@ TEST(DesktopSbalzoLat, TrascinamentiSnapOrthoEPopup) {
             pump(50);
         }
         EXPECT_EQ(A.NumFerri, n + 1);
-        testing::click(q6, pixel(s.PicArm6, f.XVertice(1, 1) + 0.25 * (f.XVertice(1, 2) - f.XVertice(1, 1)), y6));
-        pump(100);
+        scegli_barra_1();
         testing::click(qt_toolbar_button(ba, 21));
         pump(50);
         EXPECT_EQ(A.NumFerri, n);
