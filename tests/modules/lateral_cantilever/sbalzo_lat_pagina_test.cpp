@@ -640,5 +640,79 @@ TEST_F(PaginaSbalzoLat, ParoleDelDispatcherSullaPagina) {
     for (int i = 0; i < kNumCampiSbalzoLat; ++i) EXPECT_EQ(w().TXT_Dati[i].Text(), "") << i;
 }
 
+// The editors' other events on both pictures: panel 7 shows the position the previous move left
+// (snapped); a press on the joist picture at a strip bar's vertex grabs no vertex; after an arrow
+// key the marked vertex is framed like the others (an outline on every vertex of the bar where it
+// now lies); a double click on a block corner seen from the cantilever picture leaves two filled
+// squares there too and no outline.
+TEST_F(PaginaSbalzoLat, TastiVerticiEPannello) {
+    apri();
+    esegui(1);
+    FerriLongTab& f = Armature.Ferri;
+    platform::PictureBox& p5 = w().PicArm5;
+    platform::PictureBox& p6 = w().PicArm6;
+    const auto muovi = [](platform::PictureBox& p, double x, double y) {
+        p.MouseMove(0, 0, static_cast<float>(x), static_cast<float>(-y));
+    };
+    w().txt_snap.SetText("5");
+    w().chkSnap.SetValue(platform::vbChecked);
+    for (platform::PictureBox* p : {&p5, &p6}) {
+        muovi(*p, 12.4, -31);
+        muovi(*p, 40, 40);
+        EXPECT_EQ(TestoPannello(7), rt::format_number(10.0, "0.0") + "; " + rt::format_number(30.0, "0.0")) << p->Name();
+    }
+    w().txt_snap.SetText("1");
+    const int r = Armature.NumFerri;  // the "pie_inf" bar
+    // The joist picture grabs no vertex of a strip bar.
+    muovi(p6, f.XVertice(r, 3), f.YVertice(r, 3));
+    p6.MouseDown(platform::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(w().editor(true)->VerticeAfferrato, 0);
+    p6.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    // Vertex 5 fixed by a double click, then the left arrow: six outlines, vertex 5's included.
+    muovi(p5, f.XVertice(r, 5), f.YVertice(r, 5));
+    p5.MouseDown(platform::vbLeftButton, 0, 0, 0);
+    p5.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    p5.Click();
+    p5.DblClick();
+    p5.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    ASSERT_EQ(w().editor(false)->VerticeFisso, 5);
+    ASSERT_EQ(Armature.FerroSel, r);
+    const double x5 = f.XVertice(r, 5);
+    int tasto = kTastoSinistra;  // the bar's first vertex lies near the right edge
+    p5.KeyDown(tasto, 0);
+    EXPECT_NEAR(f.XVertice(r, 5), x5 - 1, 1e-9);
+    const auto quadrati = [](const platform::PictureBox& p, bool pieni) {
+        std::vector<platform::BoxOp> v;
+        for (const auto& op : p.ops())
+            if (const auto* q = std::get_if<platform::BoxOp>(&op); q && q->color == platform::qb_color(12) && q->filled == pieni)
+                v.push_back(*q);
+        return v;
+    };
+    const auto contorni = quadrati(p5, false);
+    ASSERT_EQ(contorni.size(), static_cast<std::size_t>(f.NumVertici(r)));
+    for (int k = 1; k <= f.NumVertici(r); ++k) {
+        EXPECT_NEAR((contorni[k - 1].x1 + contorni[k - 1].x2) / 2, f.XVertice(r, k), 1e-9) << k;
+        EXPECT_NEAR(-(contorni[k - 1].y1 + contorni[k - 1].y2) / 2, f.YVertice(r, k), 1e-9) << k;
+    }
+    // A block corner under the cantilever picture's pointer: its two filled squares, no outline.
+    const StaffeTab& b = Armature.Staffe;
+    muovi(p5, b.XVerticeBlocco(1, 3), b.YVerticeBlocco(1, 3));
+    p5.MouseDown(platform::vbLeftButton, 0, 0, 0);
+    p5.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    p5.Click();
+    const std::size_t prima = p5.ops().size();
+    p5.DblClick();
+    std::vector<platform::BoxOp> nuovi;
+    for (std::size_t k = prima; k < p5.ops().size(); ++k)
+        if (const auto* q = std::get_if<platform::BoxOp>(&p5.ops()[k]); q && q->color == platform::qb_color(12))
+            nuovi.push_back(*q);
+    ASSERT_EQ(nuovi.size(), 2u);
+    for (const auto& q : nuovi) {
+        EXPECT_TRUE(q.filled);
+        EXPECT_NEAR((q.x1 + q.x2) / 2, b.XVerticeBlocco(1, 3), 1e-9);
+    }
+    EXPECT_TRUE(quadrati(p5, false).empty());
+}
+
 }  // namespace
 }  // namespace dunor
