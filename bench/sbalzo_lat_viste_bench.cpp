@@ -134,10 +134,11 @@ void BM_MilleMosseSulTravetto(benchmark::State& state) {
         MuoviSbalzoLat(m, Armature, e, v, x0, -y0, false);
         m.mouse_down(true);
         for (int k = 1; k <= 1000; ++k) {
-            MuoviSbalzoLat(m, Armature, e, v, x0 + k % 90, -(y0 + k % 7), true);
+            const EsitoMossaSbalzoLat esito = MuoviSbalzoLat(m, Armature, e, v, x0 + k % 90, -(y0 + k % 7), true);
             tagli += f.YSezioneFerro(2, 1) != 999;
+            // As the window does: the section view again only when the cut changed.
             if (disegna) {
-                VistaSezioneContrappeso(p.pic2, SezioneContrappesoSbalzoLat(p.d, p.r, Armature));
+                if (esito.sezione) VistaSezioneContrappeso(p.pic2, SezioneContrappesoSbalzoLat(p.d, p.r, Armature));
                 p.pic6.refresh();
                 DisegnaFerro(rt::trim(f.TipoFerro(1).str()), 1, "Long", s.ScalaPicArm6);
             }

@@ -1,6 +1,8 @@
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_trascina.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_sezione_cursore.h"
 
@@ -16,6 +18,16 @@ bool RigaInUso(const StatoArmature& a) {
     return false;
 }
 
+// The places of the joist rows' bars in the section, in order.
+std::vector<double> PostiSezione(const StatoArmature& a, int righe) {
+    const FerriLongTab& f = a.Ferri;
+    const int n = std::min({righe, a.NumFerri, f.Capacita()}), posti = static_cast<int>(f.XSezioneFerro.ubound(2));
+    std::vector<double> v;
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= std::min(f.NumFerriGruppo(i), posti); ++k) v.insert(v.end(), {f.XSezioneFerro(i, k), f.YSezioneFerro(i, k)});
+    return v;
+}
+
 }  // namespace
 
 EsitoMossaSbalzoLat MuoviSbalzoLat(EditorMouse& m, StatoArmature& a, const EditorSbalzoLat& e,
@@ -23,8 +35,9 @@ EsitoMossaSbalzoLat MuoviSbalzoLat(EditorMouse& m, StatoArmature& a, const Edito
     EsitoMossaSbalzoLat esito;
     m.segui_puntatore(x, y);
     if (v.travetto) {
+        const std::vector<double> prima = PostiSezione(a, v.n_sup + v.n_inf);
         SezioneTravettoSbalzoLat(a, v.n_sup, v.n_inf, e.XCursore, v.r, v.B, v.dk);
-        esito.sezione = true;
+        esito.sezione = PostiSezione(a, v.n_sup + v.n_inf) != prima;
     }
     // Nothing in use to drag: the pointer only (the machine leaves the tables alone).
     const bool in_uso = RigaInUso(a);

@@ -18,7 +18,8 @@ struct VistaTrascinaSbalzoLat {
 };
 
 // What the move did: whether the selection was dragged (the window then draws it over the
-// persistent picture) and whether the joist's section was worked out again.
+// persistent picture) and whether the joist's section came out other than it was (the window
+// then draws the section view again; a move along the same bars leaves it as it stands).
 struct EsitoMossaSbalzoLat {
     bool trascinato = false;
     bool sezione = false;

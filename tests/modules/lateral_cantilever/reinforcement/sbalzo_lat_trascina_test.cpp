@@ -3,7 +3,8 @@
 // the test's own offset from the press; ORTHO with equal offsets moves only Y; a block stretched
 // from a fixed corner moves its other end by dx whatever ORTHO says; a stretch grabbed at the fixed
 // vertex moves nothing and still recomputes the length (the test's own sum of segments and end
-// legs); the joist's section follows the pointer on the joist picture only; a selection that names
+// legs); the joist's section follows the pointer on the joist picture only, said changed only when
+// it is; a selection that names
 // no row (after a deletion) moves nothing; the squares a double click leaves.
 #include <gtest/gtest.h>
 
@@ -221,16 +222,18 @@ TEST_F(TrascinaSbalzoLat, StiramentoDellaBarra) {
 TEST_F(TrascinaSbalzoLat, SezioneAlCursore) {
     const FerriLongTab& f = a.Ferri;
     const double xm = (f.XVertice(1, 1) + f.XVertice(1, 2)) / 2;
+    const double fuori = std::max(f.XVertice(1, 2), f.XVertice(4, 2)) + 50;
+    EXPECT_TRUE(muovi(fuori, 0, false).sezione);  // from the layout's cut to none
     EXPECT_TRUE(muovi(xm, 0, false).sezione);
+    EXPECT_FALSE(muovi(xm + 1, 0, false).sezione);  // the same bars: the view stands
     const double attesi[] = {1, 15, 8, 1, 15};
     for (int i = 1; i <= 5; ++i) {
         EXPECT_DOUBLE_EQ(f.XSezioneFerro(i, 1), attesi[i - 1]) << i;
         EXPECT_DOUBLE_EQ(f.YSezioneFerro(i, 1), i <= 3 ? -1 : 1 - 19) << i;
     }
-    const double fuori = std::max(f.XVertice(1, 2), f.XVertice(4, 2)) + 50;
     EXPECT_FALSE(muovi(fuori, 0, false, false).sezione);
     EXPECT_DOUBLE_EQ(f.XSezioneFerro(1, 1), 1);
-    muovi(fuori, 0, false);
+    EXPECT_TRUE(muovi(fuori, 0, false).sezione);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(f.YSezioneFerro(i, 1), 999) << i;
 }
 
