@@ -1,7 +1,9 @@
 // The views of the lateral cantilever's reinforcement page after a run of a lightened cantilever
 // with a step and its layout: the two bar views redrawn from the tables, the plan built and
-// drawn, and a bar dragged on the joist's view (its vertices moved and the bar drawn again).
-// Goals: 16 ms, 16 ms and 4 ms.
+// drawn, a bar dragged on the joist's view (its vertices moved and the bar drawn again), and a
+// thousand moves of a drag of a joist bar through the editors' machine with the joist's section
+// at the pointer (the tables alone, then with the section view and the dragged bar drawn).
+// Goals: 16 ms, 16 ms, 4 ms, and under 1 ms a move.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,7 +17,12 @@
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_pianta.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_viste_ferri.h"
+#include "common/drawing/sezione_contrappeso.h"
+#include "modules/lateral_cantilever/drawings/sbalzo_lat_sezione.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_duplica_elimina.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_editor.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_trascina.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/form.h"
 #include "runtime/text.h"
@@ -27,7 +34,7 @@ using namespace dunor;
 struct Pagina {
     platform::HeadlessBackend ui;
     platform::Form w{"SbalzoLat"};
-    platform::PictureBox pic1{w, "PicArm1"}, pic5{w, "PicArm5"}, pic6{w, "PicArm6"};
+    platform::PictureBox pic1{w, "PicArm1"}, pic2{w, "PicArm2"}, pic5{w, "PicArm5"}, pic6{w, "PicArm6"};
     DatiSbalzoLat d;
     RisultatiSbalzoLat r;
     TelaioArmatureSbalzoLat t;
@@ -55,6 +62,7 @@ struct Pagina {
         mt.LarghezzaVScroll = 17;
         t = PredisposizioneFerriSbalzoLat(Armature, r, g, mt);
         pic1.resize(350, 480);
+        pic2.resize(350, 200);
         pic5.resize(355, 930);
         pic6.resize(355, 930);
         v.B = d.BaseTraveBordo, v.FP = d.FasciaPiena, v.LS = d.LuceSbalzo, v.I = d.InterasseTravetti;
@@ -103,5 +111,45 @@ void BM_FerroTrascinato(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FerroTrascinato)->Unit(benchmark::kMillisecond);
+
+void BM_MilleMosseSulTravetto(benchmark::State& state) {
+    Pagina p;
+    if (!p.r.Riuscito) state.SkipWithError("no run");
+    const bool disegna = state.range(0) == 1;
+    const ScaleVisteSbalzoLat s = RidisegnaFerriSbalzoLat(p.pic5, p.pic6, p.t, p.v);
+    Vista.PicArmatura = &p.pic6;
+    ConteggiFerriSbalzoLat n = ConteggiFerriSbalzoLatDa(Armature);
+    EditorSbalzoLat e;
+    EditorMouse m(Armature, ContestoEditorSbalzoLat(Armature, e, n), [] {
+        Armature.TipoSelezione = "Long";
+        Armature.FerroSel = 1;
+    });
+    VistaTrascinaSbalzoLat v;
+    v.n_sup = n.NumFerriSupTrave, v.n_inf = n.NumFerriInfTrave;
+    v.r = p.r.RaggioFerroSezione, v.B = p.r.BaseTraveContrappeso, v.dk = p.r.AltezzaInternaTrave;
+    const FerriLongTab& f = Armature.Ferri;
+    const double x0 = f.XVertice(1, 1), y0 = f.YVertice(1, 1);
+    std::size_t tagli = 0;
+    for (auto _ : state) {
+        MuoviSbalzoLat(m, Armature, e, v, x0, -y0, false);
+        m.mouse_down(true);
+        for (int k = 1; k <= 1000; ++k) {
+            const EsitoMossaSbalzoLat esito = MuoviSbalzoLat(m, Armature, e, v, x0 + k % 90, -(y0 + k % 7), true);
+            tagli += f.YSezioneFerro(2, 1) != 999;
+            // As the window does: the section view again only when the cut changed.
+            if (disegna) {
+                if (esito.sezione) VistaSezioneContrappeso(p.pic2, SezioneContrappesoSbalzoLat(p.d, p.r, Armature));
+                p.pic6.refresh();
+                DisegnaFerro(rt::trim(f.TipoFerro(1).str()), 1, "Long", s.ScalaPicArm6);
+            }
+        }
+        MuoviSbalzoLat(m, Armature, e, v, x0, -y0, true);
+        m.mouse_up(true);
+    }
+    benchmark::DoNotOptimize(tagli);
+    state.counters["s_a_mossa"] =
+        benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MilleMosseSulTravetto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_editor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/bars/barra_armature.h"
 
@@ -42,6 +43,39 @@ std::vector<VocePopupSbalzoLat> DopoPopupFerroSbalzoLat() {
          {"PU_Long_AumentaNum", "PU_Long_DiminuisceNum", "PU_Long_Modifica", "PU_Long_separa3", "PU_Long_separa4"})
         v.push_back({nome, true});
     v.push_back({"PU_Long_Copia", false});
+    return v;
+}
+
+std::vector<VocePopupSbalzoLat> PopupBloccoSbalzoLat() {
+    std::vector<VocePopupSbalzoLat> v = {{"PU_Staf_AllineaFiloPil", true, "Allinea al filo delle travi..."}};
+    for (const char* nome : {"PU_Staf_Modifica", "PU_Staf_Elimina", "PU_Staf_separa4", "PU_Staf_separa5"})
+        v.push_back({nome, false});
+    return v;
+}
+
+std::vector<VocePopupSbalzoLat> DopoPopupBloccoSbalzoLat() {
+    std::vector<VocePopupSbalzoLat> v;
+    for (const char* nome : {"PU_Staf_Modifica", "PU_Staf_Elimina", "PU_Staf_separa4", "PU_Staf_separa5"})
+        v.push_back({nome, true});
+    return v;
+}
+
+std::vector<SegnoVerticeSbalzoLat> SegniDoppioClickSbalzoLat(const StatoArmature& a, const RigheEditorSbalzoLat& r,
+                                                            double x, double y, double toll) {
+    std::vector<SegnoVerticeSbalzoLat> v;
+    const auto vicino = [&](double xv, double yv) { return std::fabs(xv - x) <= toll && std::fabs(yv - y) <= toll; };
+    const FerriLongTab& f = a.Ferri;
+    for (int i = std::max(r.primo, 1); i <= r.ultimo; ++i)
+        for (int k = 1; k <= std::min(f.NumVertici(i), f.VerticiMax()); ++k)
+            if (vicino(f.XVertice(i, k), f.YVertice(i, k))) v.push_back({f.XVertice(i, k), f.YVertice(i, k)});
+    const StaffeTab& b = a.Staffe;
+    for (int j = 1; j <= std::min(a.NumStaffe, b.Capacita()); ++j)
+        for (int k = 1; k <= 4; ++k) {
+            const double xv = b.XVerticeBlocco(j, k), yv = b.YVerticeBlocco(j, k);
+            if (!vicino(xv, yv)) continue;
+            v.push_back({xv, yv});
+            v.push_back({xv, b.YVerticeBlocco(j, k <= 2 ? 3 : 1)});
+        }
     return v;
 }
 

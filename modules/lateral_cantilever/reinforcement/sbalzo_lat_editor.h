@@ -43,6 +43,21 @@ struct VocePopupSbalzoLat {
 // and the duplication hidden.
 std::vector<VocePopupSbalzoLat> PopupFerroSbalzoLat(std::string_view tipo);
 std::vector<VocePopupSbalzoLat> DopoPopupFerroSbalzoLat();
+// The block menu of the joist picture: the alignment to the face named for the beams ("Allinea al
+// filo delle travi..."), the properties and the deletion with their separators hidden while it is
+// up; after it those shown again.
+std::vector<VocePopupSbalzoLat> PopupBloccoSbalzoLat();
+std::vector<VocePopupSbalzoLat> DopoPopupBloccoSbalzoLat();
+
+// Where a double click at (x, y) leaves its filled squares (centres, drawing units): on every
+// vertex within `toll` of it (in X and in Y) of the editor's bars, and on every block corner
+// within it and on its twin (the corner's X with the Y of corner 3 for corners 1 and 2, else of
+// corner 1). No outline goes with them.
+struct SegnoVerticeSbalzoLat {
+    double x = 0, y = 0;
+};
+std::vector<SegnoVerticeSbalzoLat> SegniDoppioClickSbalzoLat(const StatoArmature& a, const RigheEditorSbalzoLat& r,
+                                                            double x, double y, double toll);
 
 // The machine's side of the window: the pointer in e, the label values brought up to date
 // (AggiornaValoriSbalzoLat), the deletion within the groups' limits with the counts n. The

@@ -7,6 +7,7 @@
 // always the input in force. What it does as the corner window does is common/finestra_sbalzo.h.
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "common/finestra_sbalzo.h"
@@ -19,6 +20,7 @@
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_editor.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_riesegui.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_trascina.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_computo.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_relazione_comune.h"
 #include "modules/lateral_cantilever/drawings/sbalzo_lat_anteprima.h"
@@ -124,7 +126,6 @@ public:
 
     // The type's click: the record, then the automatic loads again.
     void chkTipoSol_Click();
-    bool comando_ferri(const std::string& parola);
     // The automatic loads again after a change of the type, once the window is loaded.
     void RicalcolaCarichi();
 
@@ -150,8 +151,6 @@ public:
 
     // What the callers find by name on every calculation window.
     CreaControlliPerNome controlli_per_nome_{*this};
-    platform::CheckBox chkSnap{*this, "chkSnap"};
-    platform::TextBox txt_snap{*this, "txt_snap"};
 
     // The reinforcement page a run opens (window/sbalzo_lat_pagina_armatura.*).
     platform::PictureBox PicArm3{*this, "PicArm3"};
@@ -163,15 +162,24 @@ public:
     platform::VScrollBar VScroll5{*this, "VScroll5"};
     platform::VScrollBar VScroll6{*this, "VScroll6"};
     platform::Toolbar BarraArmature{PicArm3, "BarraArmature"};
+    // The snap box sits in the strip, past the toolbar's last button.
+    platform::CheckBox chkSnap{PicArm3, "chkSnap"};
+    platform::TextBox txt_snap{PicArm3, "txt_snap"};
     platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 3};
     PaginaArmaturaSbalzoLat PaginaArmatura{
         *this,
         {{nullptr, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6}, &VScroll5, &VScroll6, &Separatore,
          &BarraArmature},
         SSTab1};
-    // "Chiudi Armatura" hides the reinforcement page and shows the tabs again; "Mostra Armatura"
-    // shows the page of the run that stands. The other words go to the cantilevers' window.
+    // The command words (window/sbalzo_lat_comandi.cpp), tried in the table's order; the tag is
+    // empty afterwards whatever the word. "Chiudi Armatura" also hides the reinforcement page and
+    // shows the tabs again; "Mostra Armatura" shows only the page of a run that stands.
     void CosaFare() override;
+    struct ComandoSbalzoLat {
+        const char* parola;
+        void (SbalzoLat::*azione)(const std::string& parola);
+    };
+    static std::span<const ComandoSbalzoLat> TabellaComandi();
 
     // The reinforcement toolbar (window/sbalzo_lat_barra_armature.cpp): a click with the
     // selection as it stands, then the marks on the selected item.
@@ -194,6 +202,9 @@ public:
     void PicArm_MouseUp(bool travetto, int Button);
     void PicArm_DblClick(bool travetto);
     void PicArm_KeyDown(bool travetto, int& KeyCode);
+    // The joist's section where the pointer last lay on the joist picture, worked out again on
+    // the bars as they are now (after an edit, a deletion, a load) and drawn.
+    void SezioneAlCursore();
 
 private:
     friend class FinestraSbalzo<SbalzoLat, DatiSbalzoLat, RegoleSbalzoLat>;
@@ -213,7 +224,23 @@ private:
     void disponi_armature();
 
     void crea_barra_armature();
+    // What each command word does (window/sbalzo_lat_comandi.cpp).
+    void parola_nuovo(const std::string&);
+    void parola_tavola(const std::string&);
+    void parola_dxf(const std::string&);
+    void parola_chiudi_vista(const std::string&);
+    void parola_apri_relazione(const std::string&);
+    void parola_chiudi_relazione(const std::string&);
+    void parola_mostra_relazione(const std::string&);
+    void parola_nascondi_controlli(const std::string&);
+    void parola_mostra_armatura(const std::string&);
+    void parola_chiudi_armatura(const std::string&);
+    void parola_nessuna(const std::string&);
+    void parola_modifica(const std::string&);
+    void parola_elimina_duplica(const std::string&);
+    void parola_ferri(const std::string&);
     void avvia_editori();
+    VistaTrascinaSbalzoLat vista_trascina(bool travetto) const;
     void collega_editori();
     // The toolbar's buttons for the item picked.
     void abilita_pulsanti_selezione();

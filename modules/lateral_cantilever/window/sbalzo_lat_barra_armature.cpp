@@ -8,6 +8,7 @@
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/file_progetto.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_barra.h"
@@ -21,7 +22,10 @@
 namespace dunor {
 
 void SbalzoLat::crea_barra_armature() {
-    CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"});
+    // The cantilevers' strip: buttons 1 to 25, 26 "Duplica ferro selezionato", a separator, 28
+    // "Aggiorna Calcoli"; the snap box after them.
+    CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"}, true);
+    chkSnap.SetCaption("Snap");
     BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
 }
 
@@ -48,10 +52,14 @@ void SbalzoLat::CaricaArmatura() {
     // The checks and the bill were the earlier bars': only "Aggiorna Calcoli" makes them current.
     riverifica_ = RiverificaSbalzoLat{};
     computo_ = ComputoSbalzoLat{};
-    RTBox.SetText("");
+    relazione_ = EsitoRelazione{};
+    ScartaRelazione();
+    // The sheet was drawn from the bars before the load: it is refused as superseded until the
+    // re-check draws it again, whatever the file held.
+    if (tavola_pronta_) impronta_tavola_.clear();
     PaginaArmatura.RidisegnaFerri();
     PaginaArmatura.VistaPianta();
-    PaginaArmatura.VistaSezione();
+    SezioneAlCursore();
 }
 
 void SbalzoLat::BarraArmature_ButtonClick(int indice) {

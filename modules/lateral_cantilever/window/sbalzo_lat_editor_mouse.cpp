@@ -38,39 +38,21 @@ void SbalzoLat::avvia_editori() {
             const ScaleVisteSbalzoLat& s = PaginaArmatura.ScaleFerri();
             SelezionaFerro(pic, Mouse.TollSelezione * (e.travetto ? s.ScalaPicArm6 : s.ScalaPicArm5), r.primo, r.ultimo, 1,
                            r.ultimo_blocco);
+        }, [this](const std::string& parola) {
+            // The bar and block dialogs are not this window's: the word runs and changes nothing.
+            SetTag(parola);
+            CosaFare();
+            SetTag("");
         });
         m->messaggio = [this](const std::string& t) { platform::MsgBox(t, platform::vbOKOnly, Caption()); };
         (travetto ? mouse6_ : mouse5_) = std::move(m);
     }
+    // The joist picture's pointer where the layout worked its section out.
+    editor6_.XCursore = telaio_.XCursore;
+    editor6_.YCursore = telaio_.YCursore;
 }
 
 EditorMouse* SbalzoLat::editor(bool travetto) { return (travetto ? mouse6_ : mouse5_).get(); }
-
-void SbalzoLat::PicArm_MouseMove(bool travetto, int Button, float X, float Y) {
-    EditorMouse* m = editor(travetto);
-    if (!m || !PaginaArmatura.Pronta()) return;
-    EditorSbalzoLat& e = travetto ? editor6_ : editor5_;
-    platform::PictureBox& pic = travetto ? PicArm6 : PicArm5;
-    ScriviPannello(7, rt::format_number(Mouse.XCursore, "0.0") + "; " + rt::format_number(-Mouse.YCursore, "0.0"));
-    Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";
-    Vista.PicArmatura = &pic;
-    m->impostazioni = ImpostazioniPuntatoreFinestra(&chkSnap, &txt_snap);
-    m->mouse_move(X, Y, Button == platform::vbLeftButton);
-    Mouse.XCursore = e.XCursore;
-    Mouse.YCursore = e.YCursore;
-    // The dragged item over the persistent picture; the release draws it for good.
-    const std::string_view cosa = SelezioneInUso(Armature);
-    if (m->stato() == FaseMouse::Trascina && !cosa.empty()) {
-        const ScaleVisteSbalzoLat& s = PaginaArmatura.ScaleFerri();
-        const double scala = travetto ? s.ScalaPicArm6 : s.ScalaPicArm5;
-        pic.set_auto_redraw(false);
-        pic.refresh();
-        if (cosa == "Staf")
-            DisegnaFerro(rt::trim(Armature.Staffe.TipoBlocco(Armature.StaffaSel).str()), Armature.StaffaSel, "Staf", scala);
-        else
-            DisegnaFerro(rt::trim(Armature.Ferri.TipoFerro(Armature.FerroSel).str()), Armature.FerroSel, "Long", scala);
-    }
-}
 
 void SbalzoLat::PicArm_MouseDown(bool travetto, int Button) {
     EditorMouse* m = editor(travetto);
@@ -87,7 +69,8 @@ void SbalzoLat::PicArm_MouseDown(bool travetto, int Button) {
     // The plan shows the item picked; the joist's section its bars.
     PaginaArmatura.VistaPianta();
     if (travetto) PaginaArmatura.VistaSezione();
-    SegnaSelezione();
+    // The picker framed the item; the sizing pointer while it can be dragged.
+    if (Button == platform::vbLeftButton && !Armature.TipoSelezione.empty()) platform::Screen::SetMousePointer(15);
 }
 
 void SbalzoLat::PicArm_MouseUp(bool travetto, int Button) {
@@ -95,21 +78,18 @@ void SbalzoLat::PicArm_MouseUp(bool travetto, int Button) {
     if (!m || !PaginaArmatura.Pronta()) return;
     const int prima = m->ridisegni;
     m->mouse_up(Button == platform::vbLeftButton);
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    // The release draws both views again from the tables, the dragged item where it now lies.
     if (m->ridisegni != prima) {
         PaginaArmatura.RidisegnaFerri();
         PaginaArmatura.VistaPianta();
-        SegnaSelezione();
+        SezioneAlCursore();
     }
     if (Button == platform::vbRightButton) menu_selezione();
 }
 
 void SbalzoLat::menu_selezione() {
     const std::string_view cosa = SelezioneInUso(Armature);
-    if (cosa == "Staf") {
-        if (platform::Menu* menu = VocePopupPrincipale("PopUp_Staffe")) PopupMenu(*menu);
-        return;
-    }
-    if (cosa != "Long") return;
     const auto applica = [](const std::vector<VocePopupSbalzoLat>& voci) {
         for (const VocePopupSbalzoLat& v : voci)
             if (platform::Menu* m = VocePopupPrincipale(v.nome)) {
@@ -117,6 +97,13 @@ void SbalzoLat::menu_selezione() {
                 if (v.caption) m->SetCaption(v.caption);
             }
     };
+    if (cosa == "Staf") {
+        applica(PopupBloccoSbalzoLat());
+        if (platform::Menu* menu = VocePopupPrincipale("PopUp_Staffe")) PopupMenu(*menu);
+        applica(DopoPopupBloccoSbalzoLat());
+        return;
+    }
+    if (cosa != "Long") return;
     applica(PopupFerroSbalzoLat(rt::trim(Armature.Ferri.TipoFerro(Armature.FerroSel).str())));
     if (platform::Menu* menu = VocePopupPrincipale("PopUp_Long")) PopupMenu(*menu);
     applica(DopoPopupFerroSbalzoLat());
@@ -126,7 +113,18 @@ void SbalzoLat::PicArm_DblClick(bool travetto) {
     EditorMouse* m = editor(travetto);
     if (!m || !PaginaArmatura.Pronta()) return;
     m->double_click_at();
-    SegnaSelezione();
+    // Filled squares on the vertices under the pointer (a block's corner and its twin), drawn
+    // over the persistent picture: the release after a double click does not redraw.
+    EditorSbalzoLat& e = travetto ? editor6_ : editor5_;
+    platform::PictureBox& pic = travetto ? PicArm6 : PicArm5;
+    const ScaleVisteSbalzoLat& s = PaginaArmatura.ScaleFerri();
+    const double lato = Mouse.TollSelezione * (travetto ? s.ScalaPicArm6 : s.ScalaPicArm5);
+    pic.set_auto_redraw(false);
+    pic.set_draw_width(1);
+    for (const SegnoVerticeSbalzoLat& q :
+         SegniDoppioClickSbalzoLat(Armature, RigheEditorSbalzoLatDa(Armature, conteggi_, travetto), e.XCursore, e.YCursore,
+                                   Mouse.TollSelezione))
+        pic.box(q.x - lato / 2, -q.y - lato / 2, q.x + lato / 2, -q.y + lato / 2, platform::qb_color(12), true);
 }
 
 void SbalzoLat::PicArm_KeyDown(bool travetto, int& KeyCode) {
@@ -143,6 +141,7 @@ void SbalzoLat::PicArm_KeyDown(bool travetto, int& KeyCode) {
     if (!mosso) return;
     PaginaArmatura.RidisegnaFerri();
     PaginaArmatura.VistaPianta();
+    SezioneAlCursore();
     SegnaSelezione();
 }
 

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
 #include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
+#include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_unita.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_analisi.h"
@@ -72,6 +74,9 @@ void SbalzoLat::Esegui() {
     avvia_editori();
     PaginaArmatura.DopoCalcolo(dati_, OpzioniModulo.Lateriz, OpzioniModulo.Cordolo, risultati_, telaio_);
     comandi_pagina_armatura();
+    // The editors read the snap and ORTHO from the status bar: their states as the page opens.
+    ScriviPannello(5, Mouse.StatoSnap);
+    ScriviPannello(6, Mouse.StatoOrtho);
 }
 
 void SbalzoLat::disponi_armature() {

@@ -82,6 +82,17 @@ void PaginaArmaturaSbalzoLat::SettaggioVistaArmature() {
     w_.Cls();
     SSTab1_.SetVisible(false);
     layout_ = DisponiPaginaSbalzo(w_, c_);
+    // The snap box in the strip, just past "Aggiorna Calcoli".
+    auto* chk = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap"));
+    auto* txt = dynamic_cast<platform::TextBox*>(w_.find("txt_snap"));
+    if (chk && txt && c_.BarraArmature && c_.BarraArmature->ButtonCount() >= 28) {
+        const platform::ToolbarButton& b = c_.BarraArmature->Buttons(28);
+        const double x = b.Left() + b.Width() + 240;
+        chk->set_geometry_twips(x, 45, 750, 270);
+        txt->set_geometry_twips(x + 780, 30, 600, 300);
+        chk->SetVisible(true);
+        txt->SetVisible(true);
+    }
 }
 
 void PaginaArmaturaSbalzoLat::VistaPianta() {

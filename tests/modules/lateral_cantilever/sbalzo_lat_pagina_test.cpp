@@ -12,6 +12,11 @@
 #include <string>
 
 #include "common/bars/file_armature.h"
+#include "common/bars/impronta_armature.h"
+#include "common/comandi.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/stato_percorsi.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_sezione_cursore.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/stato_modulo.h"
@@ -254,6 +259,21 @@ TEST_F(PaginaSbalzoLat, BarraDegliStrumentiEFileArmatura) {
     premi(28);
     EXPECT_TRUE(w().Riverifica().Risultati.Riuscito) << messaggi().back();
     EXPECT_EQ(w().Riverifica().Risultati.FerriSbalzo, ferri_due);
+    // Loaded again, the same bars the sheet shows: the report and the sheet are dropped all the
+    // same until button 28 (nothing of them was worked out on the loaded file).
+    ASSERT_TRUE(w().TavolaPronta());
+    premi(1);
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    {
+        const std::size_t m = messaggi().size();
+        w().SetTag("Disegno");
+        w().CosaFare();
+        ASSERT_EQ(messaggi().size(), m + 1);
+        EXPECT_EQ(messaggi().back(), kTavolaSuperata);
+        EXPECT_FALSE(w().Picture1.Visible());
+    }
+    premi(28);
+    EXPECT_TRUE(w().Riverifica().Risultati.Riuscito);
     // The file of another window: refused, the tables as they were.
     {
         std::vector<std::string> r = righe(rt::map_path(w().FileArmatura()));
@@ -455,6 +475,243 @@ TEST_F(PaginaSbalzoLat, SnapSulleVisteDeiFerri) {
             EXPECT_EQ(w().txt_snap.Text(), c.box) << c.testo;
         }
     }
+}
+
+// The strip as the user meets it: 26 duplicates, 28 re-checks through the real button, the snap
+// box past it inside the strip; a right click on the block offers the alignment to the beams'
+// face with the properties and the deletion hidden, and the item chosen aligns it; a double click
+// on a block corner leaves two filled squares and no outline; the joist's section follows the
+// pointer.
+TEST_F(PaginaSbalzoLat, StrisciaMenuDelBloccoEDoppioClick) {
+    apri();
+    esegui(1);
+    platform::Toolbar& barra = w().BarraArmature;
+    ASSERT_EQ(barra.ButtonCount(), 28);
+    EXPECT_EQ(barra.Buttons(26).ToolTipText(), "Duplica ferro selezionato");
+    EXPECT_EQ(barra.Buttons(27).Style(), platform::tbrSeparator);
+    EXPECT_EQ(barra.Buttons(28).ToolTipText(), "Aggiorna Calcoli");
+    ASSERT_FALSE(w().TavolaPronta());
+    barra.click_button(28);
+    EXPECT_TRUE(w().TavolaPronta());
+    // The snap box past the last button, inside the strip.
+    const platform::ToolbarButton& ultimo = barra.Buttons(28);
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{&w().chkSnap, &w().txt_snap}) {
+        EXPECT_TRUE(c->usable()) << c->Name();
+        EXPECT_GE(c->left_twips(), ultimo.Left() + ultimo.Width()) << c->Name();
+        EXPECT_LE(c->left_twips() + c->width_twips(), w().PicArm3.width_twips()) << c->Name();
+        EXPECT_LE(c->top_twips() + c->height_twips(), w().PicArm3.height_twips()) << c->Name();
+    }
+    EXPECT_EQ(w().chkSnap.Caption(), "Snap");
+
+    StaffeTab& b = Armature.Staffe;
+    platform::PictureBox& p6 = w().PicArm6;
+    const auto muovi = [&](double x, double y, int tasto = 0) {
+        p6.MouseMove(tasto, 0, static_cast<float>(x), static_cast<float>(-y));
+    };
+    // The block's menu: picked on its top side, away from its corners and labels.
+    const double xm = b.XVerticeBlocco(1, 1) + 0.4 * (b.XVerticeBlocco(1, 2) - b.XVerticeBlocco(1, 1));
+    const double ym = b.YVerticeBlocco(1, 1);
+    muovi(xm, ym);
+    p6.MouseDown(platform::vbRightButton, 0, static_cast<float>(xm), static_cast<float>(-ym));
+    ASSERT_EQ(Armature.TipoSelezione, "Staf");
+    ui.choose_popup_item("PU_Staf_AllineaFiloPil");
+    p6.MouseUp(platform::vbRightButton, 0, static_cast<float>(xm), static_cast<float>(-ym));
+    EXPECT_EQ(ui.popups().back(), "PopUp_Staffe");
+    const auto voce = [&](const char* n) -> platform::Menu& { return dunor().control<platform::Menu>(n); };
+    EXPECT_EQ(voce("PU_Staf_AllineaFiloPil").Caption(), "Allinea al filo delle travi...");
+    for (const char* n : {"PU_Staf_Modifica", "PU_Staf_Elimina", "PU_Staf_separa4", "PU_Staf_separa5"})
+        EXPECT_TRUE(voce(n).Visible()) << n;  // shown again after the menu
+    const TelaioArmatureSbalzoLat& t = w().TelaioArmature();
+    const double x1 = t.OrigineXFeContrappeso + w().Risultati().BaseTraveContrappeso / 2 + w().dati().FasciaPiena +
+                      w().dati().BaseTraveBordo;
+    EXPECT_NEAR(b.XVerticeBlocco(1, 1), x1, 1e-9);
+    EXPECT_NEAR(b.XVerticeBlocco(1, 3), x1, 1e-9);
+    // The popup's items hidden while it is up, as the table gives them.
+    for (const auto& v : PopupBloccoSbalzoLat())
+        EXPECT_EQ(v.visibile, std::string(v.nome) == "PU_Staf_AllineaFiloPil") << v.nome;
+
+    // A double click on corner 2: two filled light-red squares, at the corner and under it.
+    const double xc = b.XVerticeBlocco(1, 2), yc = b.YVerticeBlocco(1, 2);
+    muovi(xc, yc);
+    p6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(xc), static_cast<float>(-yc));
+    p6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(xc), static_cast<float>(-yc));
+    p6.Click();
+    const std::size_t prima = p6.ops().size();
+    p6.DblClick();
+    p6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(xc), static_cast<float>(-yc));
+    EXPECT_EQ(w().editor(true)->VerticeFisso, 2);
+    std::vector<platform::BoxOp> pieni, vuoti;
+    for (std::size_t k = prima; k < p6.ops().size(); ++k)
+        if (const auto* q = std::get_if<platform::BoxOp>(&p6.ops()[k]); q && q->color == platform::qb_color(12))
+            (q->filled ? pieni : vuoti).push_back(*q);
+    ASSERT_EQ(pieni.size(), 2u);
+    EXPECT_TRUE(vuoti.empty());
+    const double lato = Mouse.TollSelezione * w().PaginaArmatura.ScaleFerri().ScalaPicArm6;
+    for (const auto& q : pieni) {
+        EXPECT_NEAR((q.x1 + q.x2) / 2, xc, 1e-9);
+        EXPECT_NEAR(q.x2 - q.x1, lato, 1e-9);
+    }
+    const double yq[] = {-(pieni[0].y1 + pieni[0].y2) / 2, -(pieni[1].y1 + pieni[1].y2) / 2};
+    EXPECT_NEAR(std::min(yq[0], yq[1]), std::min(yc, b.YVerticeBlocco(1, 3)), 1e-9);
+    EXPECT_NEAR(std::max(yq[0], yq[1]), std::max(yc, b.YVerticeBlocco(1, 3)), 1e-9);
+
+    // The section follows the pointer: over the joist's bars they are cut, past them none is.
+    const FerriLongTab& f = Armature.Ferri;
+    muovi((f.XVertice(1, 1) + f.XVertice(1, 2)) / 2, f.YVertice(1, 1) + 30);
+    EXPECT_NE(f.YSezioneFerro(1, 1), 999);
+    muovi(std::max(f.XVertice(1, 2), f.XVertice(1, 1)) + 40, f.YVertice(1, 1) + 30);
+    for (int i = 1; i <= w().Conteggi().NumFerriSupTrave + w().Conteggi().NumFerriInfTrave; ++i)
+        EXPECT_EQ(f.YSezioneFerro(i, 1), 999) << i;
+    // A duplication and a deletion with the pointer over the bars: the section is that of the
+    // rows as they are afterwards, not the places the rows had before they moved.
+    muovi(f.XVertice(1, 1) + 0.3 * (f.XVertice(1, 2) - f.XVertice(1, 1)), f.YVertice(1, 1) + 30);
+    const double xs = Mouse.XCursore;
+    const RisultatiSbalzoLat& r = w().Risultati();
+    for (const char* p : {"Long_Duplica", "Long_Elimina"}) {
+        Armature.TipoSelezione = "Long", Armature.FerroSel = 1;
+        w().SetTag(p);
+        w().CosaFare();
+        StatoArmature atteso = Armature;
+        const int ns = w().Conteggi().NumFerriSupTrave, ni = w().Conteggi().NumFerriInfTrave;
+        SezioneTravettoSbalzoLat(atteso, ns, ni, xs, r.RaggioFerroSezione, r.BaseTraveContrappeso, r.AltezzaInternaTrave);
+        int tagliati = 0;
+        for (int i = 1; i <= ns + ni; ++i) {
+            EXPECT_EQ(f.XSezioneFerro(i, 1), atteso.Ferri.XSezioneFerro(i, 1)) << p << " " << i;
+            EXPECT_EQ(f.YSezioneFerro(i, 1), atteso.Ferri.YSezioneFerro(i, 1)) << p << " " << i;
+            tagliati += f.YSezioneFerro(i, 1) != 999;
+        }
+        EXPECT_EQ(tagliati, ns + ni) << p;
+    }
+}
+
+// The dispatcher's words as the main window and the toolbar send them: every one ends with the
+// tag empty; with nothing in use (after a deletion) no bar or block word changes a table; the
+// deletion turns off its own and the duplication's button; "Mostra Diagrammi" and an unknown
+// word change no view; "DXF" from the reinforcement view keeps the focus there; "Nuovo" empties
+// the boxes.
+TEST_F(PaginaSbalzoLat, ParoleDelDispatcherSullaPagina) {
+    apri();
+    ASSERT_TRUE(salva("Parole.slt"));
+    esegui(1);
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    const auto parola = [&](const std::string& p) {
+        w().SetTag(p);
+        w().CosaFare();
+        EXPECT_EQ(w().Tag(), "") << p;
+    };
+    w().PicArm5.SetFocus();
+    const std::size_t n = messaggi().size();
+    parola("DXF");
+    EXPECT_TRUE(w().PicArm5.focused());
+    EXPECT_GT(messaggi().size(), n);
+    EXPECT_NE(messaggi().back().find("Creazione del file completata."), std::string::npos) << messaggi().back();
+    Armature.TipoSelezione = "Long", Armature.FerroSel = 1;
+    w().BarraArmature.Buttons(21).SetEnabled(true);
+    w().BarraArmature.Buttons(26).SetEnabled(true);
+    parola("Long_Elimina");
+    EXPECT_EQ(Armature.FerroSel, 0);
+    EXPECT_FALSE(w().BarraArmature.Buttons(21).Enabled());
+    EXPECT_FALSE(w().BarraArmature.Buttons(26).Enabled());
+    const std::string impronta = ImprontaArmature(Armature);
+    for (const auto& c : SbalzoLat::TabellaComandi()) {
+        const std::string p = c.parola;
+        if (!p.starts_with("Long_") && !p.starts_with("Staf_")) continue;
+        parola(p);
+        EXPECT_EQ(ImprontaArmature(Armature), impronta) << p;
+    }
+    Armature.TipoSelezione = "Staf", Armature.StaffaSel = 0;
+    for (const char* p : {"Staf_AumentaFi", "Staf_AumentaPasso", "Staf_AllineaCopriFe", "Staf_AllineaFiloPil"}) {
+        parola(p);
+        EXPECT_EQ(ImprontaArmature(Armature), impronta) << p;
+    }
+    // Views: the page stays as it is for the words that are not its.
+    ASSERT_TRUE(w().PicArm5.Visible());
+    for (const char* p : {"Mostra Diagrammi", "Chiudi Diagrammi", "Parola Sconosciuta"}) {
+        parola(p);
+        EXPECT_TRUE(w().PicArm5.Visible()) << p;
+        EXPECT_FALSE(w().SSTab1.Visible()) << p;
+    }
+    // "Mostra Armatura" writes the snap and ortho states into the status bar.
+    ScriviPannello(5, "");
+    parola("Mostra Armatura");
+    EXPECT_EQ(TestoPannello(5), Mouse.StatoSnap);
+    EXPECT_EQ(TestoPannello(6), Mouse.StatoOrtho);
+    parola("Nuovo");
+    for (int i = 0; i < kNumCampiSbalzoLat; ++i) EXPECT_EQ(w().TXT_Dati[i].Text(), "") << i;
+}
+
+// The editors' other events on both pictures: panel 7 shows the position the previous move left
+// (snapped); a press on the joist picture at a strip bar's vertex grabs no vertex; after an arrow
+// key the marked vertex is framed like the others (an outline on every vertex of the bar where it
+// now lies); a double click on a block corner seen from the cantilever picture leaves two filled
+// squares there too and no outline.
+TEST_F(PaginaSbalzoLat, TastiVerticiEPannello) {
+    apri();
+    esegui(1);
+    FerriLongTab& f = Armature.Ferri;
+    platform::PictureBox& p5 = w().PicArm5;
+    platform::PictureBox& p6 = w().PicArm6;
+    const auto muovi = [](platform::PictureBox& p, double x, double y) {
+        p.MouseMove(0, 0, static_cast<float>(x), static_cast<float>(-y));
+    };
+    w().txt_snap.SetText("5");
+    w().chkSnap.SetValue(platform::vbChecked);
+    for (platform::PictureBox* p : {&p5, &p6}) {
+        muovi(*p, 12.4, -31);
+        muovi(*p, 40, 40);
+        EXPECT_EQ(TestoPannello(7), rt::format_number(10.0, "0.0") + "; " + rt::format_number(30.0, "0.0")) << p->Name();
+    }
+    w().txt_snap.SetText("1");
+    const int r = Armature.NumFerri;  // the "pie_inf" bar
+    // The joist picture grabs no vertex of a strip bar.
+    muovi(p6, f.XVertice(r, 3), f.YVertice(r, 3));
+    p6.MouseDown(platform::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(w().editor(true)->VerticeAfferrato, 0);
+    p6.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    // Vertex 5 fixed by a double click, then the left arrow: six outlines, vertex 5's included.
+    muovi(p5, f.XVertice(r, 5), f.YVertice(r, 5));
+    p5.MouseDown(platform::vbLeftButton, 0, 0, 0);
+    p5.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    p5.Click();
+    p5.DblClick();
+    p5.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    ASSERT_EQ(w().editor(false)->VerticeFisso, 5);
+    ASSERT_EQ(Armature.FerroSel, r);
+    const double x5 = f.XVertice(r, 5);
+    int tasto = kTastoSinistra;  // the bar's first vertex lies near the right edge
+    p5.KeyDown(tasto, 0);
+    EXPECT_NEAR(f.XVertice(r, 5), x5 - 1, 1e-9);
+    const auto quadrati = [](const platform::PictureBox& p, bool pieni) {
+        std::vector<platform::BoxOp> v;
+        for (const auto& op : p.ops())
+            if (const auto* q = std::get_if<platform::BoxOp>(&op); q && q->color == platform::qb_color(12) && q->filled == pieni)
+                v.push_back(*q);
+        return v;
+    };
+    const auto contorni = quadrati(p5, false);
+    ASSERT_EQ(contorni.size(), static_cast<std::size_t>(f.NumVertici(r)));
+    for (int k = 1; k <= f.NumVertici(r); ++k) {
+        EXPECT_NEAR((contorni[k - 1].x1 + contorni[k - 1].x2) / 2, f.XVertice(r, k), 1e-9) << k;
+        EXPECT_NEAR(-(contorni[k - 1].y1 + contorni[k - 1].y2) / 2, f.YVertice(r, k), 1e-9) << k;
+    }
+    // A block corner under the cantilever picture's pointer: its two filled squares, no outline.
+    const StaffeTab& b = Armature.Staffe;
+    muovi(p5, b.XVerticeBlocco(1, 3), b.YVerticeBlocco(1, 3));
+    p5.MouseDown(platform::vbLeftButton, 0, 0, 0);
+    p5.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    p5.Click();
+    const std::size_t prima = p5.ops().size();
+    p5.DblClick();
+    std::vector<platform::BoxOp> nuovi;
+    for (std::size_t k = prima; k < p5.ops().size(); ++k)
+        if (const auto* q = std::get_if<platform::BoxOp>(&p5.ops()[k]); q && q->color == platform::qb_color(12))
+            nuovi.push_back(*q);
+    ASSERT_EQ(nuovi.size(), 2u);
+    for (const auto& q : nuovi) {
+        EXPECT_TRUE(q.filled);
+        EXPECT_NEAR((q.x1 + q.x2) / 2, b.XVerticeBlocco(1, 3), 1e-9);
+    }
+    EXPECT_TRUE(quadrati(p5, false).empty());
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
@@ -62,6 +65,25 @@ void scrivi(QWidget* casella, const char* testo) {
     testing::key(casella, Qt::Key_A, Qt::ControlModifier);
     testing::type_text(casella, testo);
     pump(100);
+}
+
+// A lightened cantilever (with the step typed, when given) run from the main toolbar, up to its
+// reinforcement page shown.
+bool calcola_alleggerito(Form& main, dunor::SbalzoLat& s, const char* gradino) {
+    testing::click_tab(s.SSTab1, 1);
+    pump(100);
+    if (gradino) scrivi(qt_widget(s.TXT_Dati[dunor::kSlAltezzaGradino]), gradino);
+    testing::click(qt_widget(s.chkTipoSol));
+    pump(100);
+    if (s.dati().SbalzoAlleggerito != 1) return false;
+    testing::click(qt_toolbar_button(main.control<Toolbar>("BarraStrum"), 27));
+    if (!wait_until([&] { return s.Risultati().Riuscito; }, 20000)) {
+        ADD_FAILURE() << s.Risultati().Messaggio;
+        return false;
+    }
+    if (!wait_until([&] { return qt_widget(s.PicArm6)->isVisible(); }, 5000)) return false;
+    pump(300);
+    return true;
 }
 
 TEST(DesktopSbalzoLat, OgniSchedaConLAnteprimaEIlGradino) {
@@ -208,16 +230,7 @@ TEST(DesktopSbalzoLat, PaginaArmaturaDopoIlCalcolo) {
         ASSERT_NE(aperta, nullptr);
         auto& s = *aperta;
         QWidget* finestra = qt_window(main);
-        testing::click_tab(s.SSTab1, 1);
-        pump(100);
-        scrivi(qt_widget(s.TXT_Dati[dunor::kSlAltezzaGradino]), "6");
-        testing::click(qt_widget(s.chkTipoSol));
-        pump(100);
-        ASSERT_EQ(s.dati().SbalzoAlleggerito, 1);
-        testing::click(qt_toolbar_button(main.control<Toolbar>("BarraStrum"), 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati().Riuscito; }, 20000)) << s.Risultati().Messaggio;
-        ASSERT_TRUE(wait_until([&] { return qt_widget(s.PicArm6)->isVisible(); }, 5000));
-        pump(300);
+        ASSERT_TRUE(calcola_alleggerito(main, s, "6"));
         // Every picture within the window's client area as it shows, the main window's side
         // panel in place.
         auto* sotto = qobject_cast<QMdiSubWindow*>(qt_window(s));
@@ -323,6 +336,176 @@ TEST(DesktopSbalzoLat, RelazioneAlCapitoloDue) {
             EXPECT_TRUE(qt_widget(s.SSTab1)->isVisible()) << metodo;
         }
         for (const std::string& m : messaggi) EXPECT_EQ(m.find("Immagini non trovate"), std::string::npos) << m;
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The two bar pictures through the real widgets after a run, snap 5 in the strip and ORTHO on in
+// the status bar: the "inf_sup" bar dragged on the cantilever picture moves only along the larger
+// offset, by a multiple of 5, and its popup's "Centra in asse..." puts it back on the edge-beam
+// face; a joist bar dragged on the joist picture, pictured mid-drag with the section at the
+// pointer; the block's popup ("Allinea al copriferro..."); then every toolbar button a bar and
+// the block enable, clicked as the user does, and the page with its separators pictured.
+TEST(DesktopSbalzoLat, TrascinamentiSnapOrthoEPopup) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::SbalzoLat* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        QWidget* finestra = qt_window(main);
+        ASSERT_TRUE(calcola_alleggerito(main, s, nullptr));
+        // The snap box in the strip, shown and fitting; snap 5; ORTHO on.
+        ASSERT_TRUE(qt_widget(s.chkSnap)->isVisible());
+        ASSERT_TRUE(qt_widget(s.txt_snap)->isVisible());
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        EXPECT_EQ(s.txt_snap.Text(), "5");
+        EXPECT_EQ(s.chkSnap.Value(), vbChecked);
+        EXPECT_EQ(dunor::TestoPannello(5), "SNAP ON");
+        EXPECT_EQ(dunor::TestoPannello(6), "ORTHO ON");
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(qt_widget(s.Separatore[i])->isVisible()) << i;
+        fotografa(finestra, "sbalzo-lat-armatura-separatori.png");
+
+        auto& A = dunor::Armature;
+        auto& f = A.Ferri;
+        const auto pixel = [](PictureBox& p, double x, double y) {
+            const PointD q = p.to_pixels(x, -y);
+            return QPoint(static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y)));
+        };
+        const auto popup = [&](QWidget* q, QPoint su, const char* foto, const char* voce) {
+            bool aperto = false;
+            QTimer::singleShot(400, [&] {
+                auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                aperto = m != nullptr;
+                if (!m) return;
+                QAction* scelta = nullptr;
+                for (QAction* a : m->actions()) {
+                    if (!a->isVisible() || a->isSeparator()) continue;
+                    EXPECT_LE(QFontMetrics(m->font()).horizontalAdvance(a->text()), m->actionGeometry(a).width())
+                        << a->text().toStdString();
+                    if (a->text() == voce) scelta = a;
+                }
+                testing::save_screenshot(finestra, foto);
+                ASSERT_NE(scelta, nullptr) << voce;
+                testing::click(m, m->actionGeometry(scelta).center());
+            });
+            testing::move(q, su, Qt::NoButton);
+            testing::press(q, su, Qt::RightButton);
+            testing::release(q, su, Qt::RightButton);
+            ASSERT_TRUE(wait_until([&] { return aperto && !QApplication::activePopupWidget(); }, 5000)) << "no popup";
+            pump(100);
+        };
+
+        // The first "inf_sup" bar on the cantilever picture, grabbed on its run along the slab.
+        const int nb = s.Conteggi().NumFerriSupTrave + s.Conteggi().NumFerriInfTrave;
+        int is = 0;
+        for (int i = nb + 1; i <= A.NumFerri && !is; ++i)
+            if (dunor::rt::trim(f.TipoFerro(i).str()) == "inf_sup") is = i;
+        ASSERT_GT(is, 0);
+        QWidget* q5 = qt_widget(s.PicArm5);
+        const double xa = f.XVertice(is, 1) + 0.3 * (f.XVertice(is, 2) - f.XVertice(is, 1)), ya = f.YVertice(is, 1);
+        std::vector<double> xs, ys;
+        for (int k = 1; k <= f.NumVertici(is); ++k) xs.push_back(f.XVertice(is, k)), ys.push_back(f.YVertice(is, k));
+        const double s5 = s.PaginaArmatura.ScaleFerri().ScalaPicArm5;
+        testing::move(q5, pixel(s.PicArm5, xa, ya), Qt::NoButton);
+        testing::press(q5, pixel(s.PicArm5, xa, ya));
+        pump(50);
+        ASSERT_EQ(A.FerroSel, is);
+        // 23 across and 6 down: ORTHO keeps X only, the snap makes it a multiple of 5.
+        for (int k = 1; k <= 4; ++k) {
+            testing::move(q5, pixel(s.PicArm5, xa + 23.0 * k / 4, ya - 6.0 * k / 4), Qt::LeftButton);
+            pump(20);
+        }
+        fotografa_widget(q5, "sbalzo-lat-armatura-trascina-sbalzo.png");
+        testing::release(q5, pixel(s.PicArm5, xa + 23, ya - 6));
+        pump(100);
+        const double dx = f.XVertice(is, 1) - xs[0];
+        EXPECT_NEAR(std::remainder(dx, 5), 0, 1e-9) << dx;
+        EXPECT_GE(dx, 20 - 2 * s5);
+        EXPECT_LE(dx, 25 + 2 * s5);
+        for (int k = 1; k <= f.NumVertici(is); ++k) {
+            EXPECT_NEAR(f.XVertice(is, k), xs[k - 1] + dx, 1e-9) << k;
+            EXPECT_DOUBLE_EQ(f.YVertice(is, k), ys[k - 1]) << k;
+        }
+        // Its popup: "Centra in asse..." puts vertex 2 on the edge beam's face.
+        const dunor::DatiSbalzoLat& d = s.dati();
+        popup(q5, pixel(s.PicArm5, f.XVertice(is, 1) + 0.3 * (f.XVertice(is, 2) - f.XVertice(is, 1)), ya),
+              "sbalzo-lat-popup-inf-sup.png", "Centra in asse...");
+        EXPECT_NEAR(f.XVertice(is, 2), s.TelaioArmature().OrigineXFeSbalzo + d.LuceSbalzo - d.BaseTraveBordo / 2, 1e-9);
+
+        // A joist bar on the joist picture, pictured mid-drag with its section at the pointer.
+        QWidget* q6 = qt_widget(s.PicArm6);
+        const double x6 = f.XVertice(1, 1) + 0.25 * (f.XVertice(1, 2) - f.XVertice(1, 1)), y6 = f.YVertice(1, 1);
+        const double x61 = f.XVertice(1, 1);
+        testing::move(q6, pixel(s.PicArm6, x6, y6), Qt::NoButton);
+        testing::press(q6, pixel(s.PicArm6, x6, y6));
+        pump(50);
+        ASSERT_EQ(A.TipoSelezione, "Long");
+        ASSERT_EQ(A.FerroSel, 1);
+        for (int k = 1; k <= 4; ++k) {
+            testing::move(q6, pixel(s.PicArm6, x6 + 10.0 * k, y6 + 2), Qt::LeftButton);
+            pump(20);
+        }
+        EXPECT_NE(f.YSezioneFerro(1, 1), 999);
+        fotografa(finestra, "sbalzo-lat-armatura-trascina-travetto.png");
+        testing::release(q6, pixel(s.PicArm6, x6 + 40, y6 + 2));
+        pump(100);
+        EXPECT_NEAR(f.XVertice(1, 1), x61 + 40, 1e-9);
+        // The pointer past the joist's bars: nothing is cut there.
+        testing::move(q6, pixel(s.PicArm6, std::max(f.XVertice(1, 2), f.XVertice(nb, 2)) + 30, y6), Qt::NoButton);
+        pump(50);
+        EXPECT_EQ(f.YSezioneFerro(1, 1), 999);
+        fotografa_widget(qt_widget(s.PicArm2), "sbalzo-lat-sezione-fuori.png");
+
+        // The block's popup: aligned to the cover.
+        auto& b = A.Staffe;
+        popup(q6, pixel(s.PicArm6, b.XVerticeBlocco(1, 1) + 0.4 * (b.XVerticeBlocco(1, 2) - b.XVerticeBlocco(1, 1)),
+                        b.YVerticeBlocco(1, 1)),
+              "sbalzo-lat-popup-staffe.png", "Allinea al copriferro...");
+        EXPECT_EQ(A.TipoSelezione, "Staf");
+        EXPECT_NEAR(b.YVerticeBlocco(1, 1), s.TelaioArmature().OrigineYFeContrappeso - d.Copriferro, 1e-9);
+
+        // The editors take the press where the last move left the pointer: a move, then the click.
+        const auto scegli_barra_1 = [&] {
+            const QPoint p = pixel(s.PicArm6, f.XVertice(1, 1) + 0.25 * (f.XVertice(1, 2) - f.XVertice(1, 1)), y6);
+            testing::move(q6, p, Qt::NoButton);
+            testing::click(q6, p);
+            pump(100);
+        };
+        // Every button the block enables, then every one a bar enables.
+        auto& ba = s.BarraArmature;
+        const int fi = b.FiBloc(1);
+        for (int t : {8, 9, 15, 16, 18, 19}) {
+            ASSERT_TRUE(ba.Buttons(t).Enabled()) << t;
+            testing::click(qt_toolbar_button(ba, t));
+            pump(50);
+        }
+        EXPECT_EQ(b.FiBloc(1), fi);  // up and down again
+        scegli_barra_1();
+        ASSERT_EQ(A.FerroSel, 1) << A.TipoSelezione << " " << A.StaffaSel;
+        const int n = A.NumFerri;
+        for (int t : {10, 15, 16, 26}) {
+            ASSERT_TRUE(ba.Buttons(t).Enabled()) << t;
+            testing::click(qt_toolbar_button(ba, t));
+            pump(50);
+        }
+        EXPECT_EQ(A.NumFerri, n + 1);
+        scegli_barra_1();
+        testing::click(qt_toolbar_button(ba, 21));
+        pump(50);
+        EXPECT_EQ(A.NumFerri, n);
+        EXPECT_FALSE(ba.Buttons(21).Enabled());
+        testing::click(qt_toolbar_button(ba, 28));
+        ASSERT_TRUE(wait_until([&] { return s.TavolaPronta(); }, 20000));
+        pump(200);
+        fotografa(finestra, "sbalzo-lat-armatura-dopo-pulsanti.png");
+        for (const std::string& m : messaggi) ADD_FAILURE() << m;
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_file_armatura.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_duplica_elimina.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_file_armatura.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
@@ -193,6 +194,36 @@ TEST_F(FileArmaturaSbalzoLat, FileRifiutati) {
     // And the good file still loads.
     const EsitoCaricaArmatura e = CaricaArmaturaSbalzoLat(buono, n);
     EXPECT_TRUE(e.caricato) << e.messaggio;
+}
+
+// The two cantilever windows write one body: the same tables saved by the corner window and by
+// this one differ in line 2 only, and each window refuses the other's file.
+TEST_F(FileArmaturaSbalzoLat, AngoloELateraleDifferisconoSoloNellaRiga2) {
+    const fs::path lat = salva("lat.arm");
+    const fs::path ang = cartella / "ang.arm";
+    {
+        rt::TextFileWriter f(ang);
+        f.write_line("DUNOR 1.0.0");
+        f.write_line(std::string(kNomeFinestraSbalzoAng));
+        SalvaConfigFerriSbalzoAng(f);
+        f.close();
+    }
+    const std::vector<std::string> l = righe(lat), a = righe(ang);
+    ASSERT_EQ(l.size(), a.size());
+    ASSERT_GT(l.size(), 3u);
+    for (std::size_t k = 0; k < l.size(); ++k)
+        if (k != 1) {
+            EXPECT_EQ(l[k], a[k]) << "line " << k + 1;
+        }
+    EXPECT_EQ(l[1], "SbalzoLat");
+    EXPECT_EQ(a[1], "SbalzoAng");
+    const std::string prima = rt::trim(Armature.Ferri.TipoFerro(1).str());
+    const int n_prima = Armature.NumFerri;
+    const EsitoCaricaArmatura e = CaricaArmaturaSbalzoLat(ang, n);
+    EXPECT_FALSE(e.caricato);
+    EXPECT_EQ(e.messaggio, kArmaturaNonTrovata);
+    EXPECT_EQ(Armature.NumFerri, n_prima);
+    EXPECT_EQ(rt::trim(Armature.Ferri.TipoFerro(1).str()), prima);
 }
 
 }  // namespace
