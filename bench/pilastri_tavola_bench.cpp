@@ -26,7 +26,16 @@ struct Tavola : FinestraDisegno {
     platform::Surface Picture1{1200, 800};
     double LarghezzaInterna() const override { return 1200; }
     double AltezzaInterna() const override { return 800; }
-    void Esegui_Dis_e_Dxf() override { DisegnaTavolaPilastri(p.s, p.t, Armature, {}); }
+    void Esegui_Dis_e_Dxf() override { DisegnaTavolaPilastri(p.s, p.t, Armature, opzioni()); }
+    OpzioniTavolaPilastri opzioni() const {
+        OpzioniTavolaPilastri o;
+        o.Copriferro = p.d.Copriferro;
+        o.Interpiano = p.d.Interpiano;
+        o.FiloFisso = p.d.FiloFisso;
+        o.AncorDiritto = 60;
+        o.AncStaf = 10;
+        return o;
+    }
     Tavola() {
         Percorsi.PercorsoConfig = "C:\\Dunor\\";
         Percorsi.PercorsoLavori = "C:\\Dunor\\Lavori";

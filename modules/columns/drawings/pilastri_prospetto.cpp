@@ -41,9 +41,9 @@ struct SuPicture {
     SuPicture& operator=(const SuPicture&) = delete;
 };
 
-// The footing under storey 1: the faces on through the plinth's top, two dashed lines across,
-// the plinth with its slopes and the blinding layer, offsets downward from y.
-void Fondazione(double xl1, double xr1, double y) {
+}  // namespace
+
+void DisegnaFondazionePilastri(double xl1, double xr1, double y) {
     for (double x : {xl1, xr1}) L(x, y, x, y - 25), L(x, y - 30, x, y - 50);
     for (double yt : {y - 25, y - 30}) {
         for (double x = xl1 - 15;; x += 10) {
@@ -63,8 +63,6 @@ void Fondazione(double xl1, double xr1, double y) {
     L(xr1 + 60, y - 90, xr1 + 60, y - 105);
     L(xl1 - 60, y - 105, xr1 + 60, y - 105);
 }
-
-}  // namespace
 
 void DisegnaQuotaLivelloPilastri(double xa, double ya, const std::string& testo, double altezza_testo) {
     L(xa, ya, xa + 4, ya + 6);
@@ -125,7 +123,7 @@ std::vector<QuotaLivelloPilastri> DisegnaLineeElevazionePilastri(const StatoPila
     QuotaLivelloPilastri base{xl1 - 40, yb, rt::format_number(0.0, "0.00")};
     DisegnaQuotaLivelloPilastri(base.x, base.y, base.testo, h_testo);
     quote.push_back(base);
-    Fondazione(xl1, xr1, yb - tr);
+    DisegnaFondazionePilastri(xl1, xr1, yb - tr);
     return quote;
 }
 

@@ -44,5 +44,9 @@ std::vector<QuotaLivelloPilastri> DisegnaLineeElevazionePilastri(const StatoPila
 // A level marker with its apex at (xa, ya): two barbs 4 × 6, a line 30 long at ya + 6 and the
 // text at (xa − 4, ya + 10).
 void DisegnaQuotaLivelloPilastri(double xa, double ya, const std::string& testo, double altezza_testo);
+// The footing under storey 1 of faces xl1, xr1, offsets downward from y (the underside of the
+// foundation band): the faces on to y − 25 and from y − 30 to y − 50, two dashed lines across at
+// y − 25 and y − 30, the plinth with its slopes and the blinding layer down to y − 105.
+void DisegnaFondazionePilastri(double xl1, double xr1, double y);
 
 }  // namespace dunor

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
-#include <set>
 
 #include "modules/columns/analysis/pilastri_sezione.h"
+#include "modules/columns/drawings/pilastri_dettagli.h"
 #include "platform/ui/constants.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -22,18 +22,15 @@ std::size_t u(int i) { return static_cast<std::size_t>(i); }
 double at(const std::vector<double>& v, int i) { return i >= 0 && u(i) < v.size() ? v[u(i)] : 0.0; }
 
 // The drawing's pen: points in drawing units, y upwards, on the picture at (x, −y).
-struct Penna {
+struct Penna final : PennaPilastri {
+    explicit Penna(platform::Surface& p) : pic(p) {}
     platform::Surface& pic;
     platform::Color colore = platform::qb_color(kRosso);
-    void linea(double x1, double y1, double x2, double y2) const { pic.line(x1, -y1, x2, -y2, colore); }
-    // Counter-clockwise from `da` to `a` [radians] in the drawing's own sense.
-    void arco(double x, double y, double r, double da, double a) const {
-        const auto riduci = [](double v) {
-            while (v >= 2 * pi) v -= 2 * pi;
-            while (v < 0) v += 2 * pi;
-            return v;
-        };
-        pic.arc(x, -y, r, riduci(da), riduci(a), colore);
+    void linea(double x1, double y1, double x2, double y2) const override {
+        PennaSuperficiePilastri(pic, colore).linea(x1, y1, x2, y2);
+    }
+    void arco(double x, double y, double r, double da, double a) const override {
+        PennaSuperficiePilastri(pic, colore).arco(x, y, r, da, a);
     }
     void testo(double x, double y, std::string_view t) const {
         pic.set_current_x(x);
@@ -54,46 +51,6 @@ void Staffa(const Penna& p, double xl, double xr, double yb, double yt, double c
     const double h = d / std::numbers::sqrt2, g = A / std::numbers::sqrt2;
     p.linea(cx + h, cy + h, cx + h + g, cy + h - g);
     p.linea(cx - h, cy - h, cx - h + g, cy - h - g);
-}
-
-// A straight tie from the bottom dot (x, yb) to the top one (x, yt), wrapping both with radius r.
-void Legatura(const Penna& p, double x, double yb, double yt, double r, double A) {
-    const double th = std::atan(2 * r / (yt - yb));
-    const double cs = r * std::cos(th), sn = r * std::sin(th);
-    p.arco(x, yb, r, pi - th, 2 * pi - th);
-    p.linea(x - cs, yb + sn, x + cs, yt - sn);
-    p.arco(x, yt, r, 0, pi);
-    p.linea(x + cs, yb - sn, x + cs + A * std::sin(th), yb - sn + A * std::cos(th));
-    p.linea(x - cs, yt + sn, x - cs - A * std::sin(th), yt + sn - A * std::cos(th));
-}
-
-// A chevron tie from the bottom dot P through the mid-height dot M (wrapped on its outer side,
-// σ = −1 left, +1 right) to the top dot Q, each run r off the line of the centres.
-void Chevron(const Penna& p, double px, double py, double mx, double my, double qx, double qy, double r, double A,
-             double sigma) {
-    // Mirrored about x = mx for the right side: the left side's geometry with x' = mx − σ (x − mx)…
-    const auto X = [&](double x) { return sigma < 0 ? x : 2 * mx - x; };
-    const double Px = X(px), Qx = X(qx);
-    const double a1x = mx - Px, a1y = my - py, l1 = std::hypot(a1x, a1y);
-    const double a2x = Qx - mx, a2y = qy - my, l2 = std::hypot(a2x, a2y);
-    if (!(l1 > 0) || !(l2 > 0)) return;
-    const double u1x = a1x / l1, u1y = a1y / l1, u2x = a2x / l2, u2y = a2y / l2;
-    // Outward normals (towards −x on the left side).
-    const double n1x = -u1y, n1y = u1x, n2x = -u2y, n2y = u2x;
-    const auto L = [&](double x1, double y1, double x2, double y2) { p.linea(X(x1), y1, X(x2), y2); };
-    const auto ang = [](double x, double y) { return std::atan2(y, x); };
-    const auto Arco = [&](double cx, double cy, double da, double a) {
-        if (sigma < 0) p.arco(X(cx), cy, r, da, a);
-        else p.arco(X(cx), cy, r, pi - a, pi - da);  // the mirror turns the sense round
-    };
-    L(Px + r * n1x, py + r * n1y, mx + r * n1x, my + r * n1y);
-    L(mx + r * n2x, my + r * n2y, Qx + r * n2x, qy + r * n2y);
-    Arco(mx, my, ang(n2x, n2y), ang(n1x, n1y));
-    // Half turns round the end dots, outside, then the hook legs along the runs into the section.
-    Arco(Px, py, ang(n1x, n1y), ang(n1x, n1y) + pi);
-    L(Px - r * n1x, py - r * n1y, Px - r * n1x + A * u1x, py - r * n1y + A * u1y);
-    Arco(Qx, qy, ang(-n2x, -n2y), ang(-n2x, -n2y) + pi);
-    L(Qx - r * n2x, qy - r * n2y, Qx - r * n2x - A * u2x, qy - r * n2y - A * u2y);
 }
 
 }  // namespace
@@ -161,16 +118,13 @@ void Sezionatore::ferri(int i, double xc, double yc, double H, double B, const s
     r_.LungLegatura[u(i)] = LunghezzaLegaturaPilastri(H, c, A);
     r_.LungStaffaInterna[u(i)] = 0;
     if (n == 0) return;
-    const std::vector<PosizioneFerro> pos = PosizioniFerri(H, B, n, c, e);
-    const int meta = n / 2;
-    const double w = B - 2 * c - 2 * e;
-    double s = meta - 1 > 1 ? w / (meta - 1) : w;
-    const bool coppia = n % 2 == 0 && n > 4 && w / (meta - 2) < H - 2 * c - 2 * e && H > 30;
-    if (coppia) {
-        s = w / (meta - 2);
+    const LegatureSezionePilastri l = LegatureSezione(H, B, n, c, e, kMaxPallinoSezionePilastri);
+    const std::vector<PosizioneFerro>& pos = l.Pallini;
+    if (l.Coppia) {
         r_.NumStaffeInterne[u(i)] = 2;
-        r_.LungStaffaInterna[u(i)] = LunghezzaStaffaInternaPilastri(H, c, A, s);
+        r_.LungStaffaInterna[u(i)] = LunghezzaStaffaInternaPilastri(H, c, A, l.Passo);
     }
+    const int meta = n / 2;
     const int disegnati = std::min(n, kMaxPallinoSezionePilastri);
     const int in_basso = n % 2 == 1 ? meta + 1 : meta;
     for (int k = 0; k < disegnati && u(k) < pos.size(); ++k) {
@@ -184,21 +138,15 @@ void Sezionatore::ferri(int i, double xc, double yc, double H, double B, const s
         const bool basso = k < in_basso;
         p_.testo(x - pic_.text_width("00") / 2, basso ? y + 15 * px : y - 6 * px, std::to_string(j));
     }
-    if (n <= 4 || n % 2 == 1 || n > kMaxPallinoSezionePilastri) return;
-    // The straight ties, from bottom dot k to top dot k.
-    const int m = coppia ? 2 : 1;
-    std::set<int> kk;
-    for (int k = 3; k < meta - m; ++k) kk.insert(k);
-    if (!coppia) kk.insert({2, meta - 1});
-    const double yb = yc + pos[0].y, yt = yc + pos[u(meta)].y;
-    for (int k : kk) {
-        Legatura(p_, xc + pos[u(k - 1)].x, yb, yt, r, A);
+    // The straight ties, from bottom dot k to top dot k, and the chevrons of the mid-height pair.
+    const auto P = [&](int dot) { return pos[u(dot - 1)]; };
+    for (int k : l.Dritte) {
+        LegaturaPilastri(p_, xc + P(k).x, yc + P(k).y, yc + P(meta + k).y, r, A, false);
         ++r_.NumLegature[u(i)];
     }
-    if (!coppia) return;
-    const PosizioneFerro sx = pos[u(meta - 1)], dx = pos[u(n - 1)];
-    Chevron(p_, xc + pos[1].x, yb, xc + sx.x, yc + sx.y, xc + pos[u(meta + 1)].x, yt, r, A, -1);
-    Chevron(p_, xc + pos[u(meta - 3)].x, yb, xc + dx.x, yc + dx.y, xc + pos[u(meta + meta - 3)].x, yt, r, A, 1);
+    for (const ChevronSezionePilastri& v : l.Chevron)
+        ChevronPilastri(p_, xc + P(v.Basso).x, yc + P(v.Basso).y, xc + P(v.Medio).x, yc + P(v.Medio).y,
+                        xc + P(v.Alto).x, yc + P(v.Alto).y, r, A, v.Lato);
 }
 
 int Sezionatore::blocco_del_piano(int i) const {

@@ -85,6 +85,11 @@ public:
     // leaves in them what the user chose; false when the dialog was cancelled. Unset, the word
     // changes nothing.
     std::function<bool(double& base, double& altezza)> DialogoSezione;
+    // The construction drawing as last drawn, its zoom history, and where the last "Stampa
+    // Disegno" put its page (empty when nothing was printed).
+    const TavolaPilastri& UltimaTavola() const { return ultima_tavola_; }
+    const StoriaZoom& StoriaTavola() const { return zoom_; }
+    std::string UltimaStampaTavola;
     // The last refusal of a bar or block word, also on the status bar (empty after a word done).
     const std::string& UltimoRifiuto() const { return ultimo_rifiuto_; }
 

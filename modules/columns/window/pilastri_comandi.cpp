@@ -29,7 +29,7 @@ void Pilastri::crea_comandi() {
          [this] {
              for (int i = 0; i < Modulo.NumCampi && i < kNumCampiPilastri; ++i) TXT_Dati[i].SetText("");
          }},
-        {"Stampa Disegno", [this] { tavola_finestra_.Stampa(); }},
+        {"Stampa Disegno", [this] { UltimaStampaTavola = tavola_finestra_.Stampa(); }},
         {"DXF",
          [this] {
              Disegno.DisegnoSuSchermo = false;

@@ -1,29 +1,57 @@
 // The columns' construction drawing on the window's drawing picture: the recording pass with its
 // fit and bitmap after "Aggiorna Calcoli", through the windows' shared sheet plumbing
-// (common/drawing/finestra_tavola.h). It draws the re-checked stack with the bars as they stand
-// in the frame of the reinforcement view, in units of the structure.
+// (common/drawing/finestra_tavola.h), and the report's strip of that bitmap. It draws the
+// re-checked stack with the bars as they stand in the frame of the reinforcement view, in units
+// of the structure.
+#include <filesystem>
+
+#include "common/drawing/stato_disegno.h"
+#include "common/materials/stato_materiali.h"
 #include "common/stato_opzioni.h"
+#include "common/stato_percorsi.h"
 #include "modules/columns/window/pilastri.h"
+#include "runtime/paths.h"
 
 namespace dunor {
 
 void Pilastri::Esegui_Dis_e_Dxf() {
     if (!tavola_pronta_) return;
+    // The set-up: the picture cleared at its starting scale (the fit of a recording replaces it).
+    Disegno.PicDisegno = &Picture1;
+    Picture1.cls();
+    Picture1.scale(-148, 656, 802, 1215);
+    const auto& om = OpzioniModulo;
     OpzioniTavolaPilastri o;
-    if (OpzioniModulo.AltTesto > 0) o.AltezzaTesto = OpzioniModulo.AltTesto;
+    o.Copriferro = dati_calcolo_.Copriferro;
+    o.Interpiano = dati_calcolo_.Interpiano;
+    o.FiloFisso = dati_calcolo_.FiloFisso;
+    o.AncorDiritto = om.AncorDiritto;
+    o.AncStaf = om.AncStaf;
+    if (om.AltTesto > 0) o.AltTesto = om.AltTesto;
+    if (om.AltQuote > 0) o.AltQuote = om.AltQuote;
+    if (om.AltTitolo > 0) o.AltTitolo = om.AltTitolo;
+    if (materiali_calcolo_.PesoSpecAcciaio > 0) o.PesoSpecAcciaio = materiali_calcolo_.PesoSpecAcciaio;
     ultima_tavola_ = DisegnaTavolaPilastri(verifica_, PaginaArmatura.Telaio(), Armature, o);
+    Armature.PesoTotaleFerri = ultima_tavola_.PesoTotaleFerri;
 }
 
 bool Pilastri::PredisposizioneDisegni() {
     tavola_pronta_ = false;
     impronta_tavola_.clear();
     if (!risultati_.Riuscito || !verifica_.Riuscito) return false;
-    tavola_finestra_.CollegaMouse([this] { return tavola_corrente(); });
+    // The picture's mouse and its two scroll bars, whose changes come back as the scroll words.
+    tavola_finestra_.CollegaMouse([this] { return tavola_corrente(); }, [this](const std::string& p) { Invia(p); });
     tavola_pronta_ = true;  // the pass draws only a sheet that stands
     const bool ok = tavola_finestra_.Passo();
     tavola_pronta_ = ok;
-    if (ok) impronta_tavola_ = impronta();
-    return ok;
+    if (!ok) return false;
+    impronta_tavola_ = impronta();
+    // The report's picture: the strip of the fitted drawing, saved over the same bitmap.
+    const std::filesystem::path bmp =
+        rt::map_path(Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp");
+    platform::Image disegno;
+    if (disegno.load_file(bmp.string())) StrisciaRelazionePilastri(disegno).save_bmp(bmp.string());
+    return true;
 }
 
 }  // namespace dunor

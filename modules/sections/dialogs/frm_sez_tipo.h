@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "modules/sections/outlines/sezioni_tipo.h"
+#include "common/outlines/sezioni_tipo.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/image_combo.h"
 #include "platform/ui/ui.h"

@@ -3,7 +3,7 @@
 #include "modules/sections/bars/strati_ferri.h"
 #include "modules/sections/analysis/costanti_torsione.h"
 #include "modules/sections/analysis/geo_masse.h"
-#include "modules/sections/outlines/sezioni_tipo.h"
+#include "common/outlines/sezioni_tipo.h"
 #include "runtime/format.h"
 
 namespace dunor::sez {

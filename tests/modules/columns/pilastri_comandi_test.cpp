@@ -36,13 +36,7 @@ protected:
     fs::path file_arm() { return lavori() / (Percorsi.NomeFileBase + ".arm"); }
     // A run of `piani` storeys saved as a project, its view shown.
     void esegui_pilastrata(const std::string& piani = "3") {
-        for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{{kPiNumPiani, piani},
-                                                                            {kPiQuotaPrimoPiano, "400"},
-                                                                            {kPiInterpiano, "320"},
-                                                                            {kPiCaricoStrutturale, "25000"},
-                                                                            {kPiCaricoNonStrutturale, "10000"},
-                                                                            {kPiCaricoVariabile, "12000"}})
-            scrivi(i, t);
+        scrivi_pilastrata(piani);
         ASSERT_TRUE(salva("comandi.pil"));
         esegui();
         ASSERT_TRUE(w().Risultati().Riuscito);

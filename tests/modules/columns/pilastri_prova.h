@@ -3,6 +3,7 @@
 // folder, the module opened from "&Struttura", boxes typed through their keys.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dunor.h"
@@ -43,6 +44,17 @@ protected:
         if (invio) w().press_key(13);
     }
     std::string box(int i) { return w().TXT_Dati[i].Text(); }
+    // The stack of the window tests typed in: `piani` storeys, first 400, typical 320, G1 25000,
+    // G2 10000, Q 12000 kg on the defaults.
+    void scrivi_pilastrata(const std::string& piani = "6") {
+        for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{{kPiNumPiani, piani},
+                                                                            {kPiQuotaPrimoPiano, "400"},
+                                                                            {kPiInterpiano, "320"},
+                                                                            {kPiCaricoStrutturale, "25000"},
+                                                                            {kPiCaricoNonStrutturale, "10000"},
+                                                                            {kPiCaricoVariabile, "12000"}})
+            scrivi(i, t);
+    }
     // The box that has the focus, -1 when none.
     int con_fuoco() {
         for (int i = 0; i < kNumCampiPilastri; ++i)

@@ -28,13 +28,7 @@ protected:
     }
     void esegui_sei_piani(bool sl) {
         (sl ? dunor().OpzSL : dunor().OpzTA).click();
-        for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{{kPiNumPiani, "6"},
-                                                                            {kPiQuotaPrimoPiano, "400"},
-                                                                            {kPiInterpiano, "320"},
-                                                                            {kPiCaricoStrutturale, "25000"},
-                                                                            {kPiCaricoNonStrutturale, "10000"},
-                                                                            {kPiCaricoVariabile, "12000"}})
-            scrivi(i, t);
+        scrivi_pilastrata();
         ASSERT_TRUE(salva("torre.v2.pil"));
         esegui();
         ASSERT_TRUE(w().Risultati().Riuscito);

@@ -231,7 +231,8 @@ TEST(DesktopPilastri, BarraArmatureSullaVista) {
 // "Aggiorna Calcoli" after a run of 6 storeys by limit states, then "Mostra Relazione" (button
 // 30): the report box shows the report with the table of the ultimate checks brought into view;
 // the picture docs/columns/pilastri-relazione-slu.png; then the construction drawing, fitted and
-// zoomed (pilastri-esecutivo.png, pilastri-esecutivo-zoom.png).
+// zoomed to windows dragged with the mouse (pilastri-esecutivo.png, pilastri-esecutivo-zoom.png,
+// pilastri-esecutivo-sezione.png, pilastri-esecutivo-tetto.png).
 TEST(DesktopPilastri, RelazioneAllaTabellaDelleVerifiche) {
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
@@ -278,13 +279,39 @@ TEST(DesktopPilastri, RelazioneAllaTabellaDelleVerifiche) {
         ASSERT_TRUE(wait_until([&] { return qt_widget(p.Picture1)->isVisible(); }, 5000));
         pump(300);
         fotografa(qt_window(main), "pilastri-esecutivo.png");
-        // Zoomed in twice about the middle.
-        for (int k = 0; k < 2; ++k) {
-            p.SetTag("Zoom Piu");
+        // A zoom window dragged as the user drags it, about the floor where the stack narrows:
+        // the corner bars cranked from one cover line to the next, the stirrups shortened
+        // through the band, the intermediate bars lapped (pilastri-esecutivo-zoom.png); then on
+        // that storey's section with its ties on their dots, the stirrup shape and the tie
+        // details (pilastri-esecutivo-sezione.png); then the roof's hooks turned inward
+        // (pilastri-esecutivo-tetto.png).
+        const dunor::StatoPilastrata& s = p.Verifica();
+        const dunor::TelaioPilastri& t = p.PaginaArmatura.Telaio();
+        int stretto = 1;
+        for (int i = 1; i < s.NumPiani; ++i)
+            if (s.BaseSez[static_cast<std::size_t>(i + 1)] < s.BaseSez[static_cast<std::size_t>(i)]) stretto = i;
+        const auto k = [](int i) { return static_cast<std::size_t>(i); };
+        const auto finestra = [&](double x1, double y1, double x2, double y2, const std::string& nome) {
+            p.SetTag("Zoom Estensione");
             p.CosaFare();
-        }
-        pump(300);
-        fotografa_controllo(qt_widget(p.Picture1), "pilastri-esecutivo-zoom.png");
+            p.SetTag("Zoom Finestra");
+            p.CosaFare();
+            // Drawing (x, y) stands at (x, −y) of the picture's scale.
+            p.Picture1.MouseDown(1, 0, static_cast<float>(x1), static_cast<float>(-y2));
+            p.Picture1.MouseMove(1, 0, static_cast<float>(x2), static_cast<float>(-y1));
+            p.Picture1.MouseUp(1, 0, static_cast<float>(x2), static_cast<float>(-y1));
+            pump(300);
+            fotografa_controllo(qt_widget(p.Picture1), nome);
+        };
+        const double xr = t.Destra[k(stretto)], xl = t.Sinistra[k(stretto)], F = t.Piede[k(stretto + 1)];
+        finestra(xl - 40, F - 90, xr + 40, F + 70, "pilastri-esecutivo-zoom.png");
+        const dunor::PianoTavolaPilastri& sez = p.UltimaTavola().Piani[k(stretto)];
+        const double B = s.BaseSez[k(stretto)], A = s.AltezzaSez[k(stretto)];
+        finestra(sez.XSezione - 10, sez.YSezione - A - 60, sez.XSezione + 4 * B + 40, sez.YSezione + A + 10,
+                 "pilastri-esecutivo-sezione.png");
+        const int n = s.NumPiani;
+        const double top = t.Piede[k(n + 1)];
+        finestra(t.Sinistra[k(n)] - 20, top - 60, t.Destra[k(n)] + 20, top + 15, "pilastri-esecutivo-tetto.png");
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "modules/sections/analysis/geo_masse.h"
-#include "modules/sections/outlines/sezioni_tipo.h"
+#include "common/outlines/sezioni_tipo.h"
 
 namespace dunor::sez {
 namespace {

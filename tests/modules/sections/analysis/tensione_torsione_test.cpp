@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "modules/sections/outlines/sezioni_tipo.h"
+#include "common/outlines/sezioni_tipo.h"
 
 namespace dunor::sez {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/drawing/stato_disegno.h"
 #include "common/stato.h"
-#include "modules/sections/outlines/sezioni_tipo.h"
+#include "common/outlines/sezioni_tipo.h"
 #include "platform/draw/surface.h"
 #include "runtime/format.h"
 

@@ -23,7 +23,7 @@
 #include "common/records/stato_sezione.h"
 #include "common/stato.h"
 #include "common/stato_modulo.h"
-#include "modules/sections/outlines/sezioni_tipo.h"
+#include "common/outlines/sezioni_tipo.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/files.h"

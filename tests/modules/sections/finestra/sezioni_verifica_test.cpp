@@ -25,7 +25,7 @@
 #include "modules/sections/window/dxf_sezione.h"
 #include "runtime/format.h"
 #include "runtime/paths.h"
-#include "modules/sections/outlines/sezioni_tipo.h"
+#include "common/outlines/sezioni_tipo.h"
 #include "common/drawing/display_list.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_percorsi.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The twelve standard cross-sections of the section window: their outlines from the typed
-// dimensions, the checks that refuse a shape that would cross itself, and what taking a shape
-// over writes (section polygon, section type, torsion thickness, profile record).
+// The twelve standard cross-sections of the section dialogs (the section window's and the
+// columns' one): their outlines from the typed dimensions, the checks that refuse a shape that
+// would cross itself, and what taking a shape over writes (section polygon, section type,
+// torsion thickness, profile record).
 #include <array>
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "modules/sections/outlines/sezioni_tipo.h"
+#include "common/outlines/sezioni_tipo.h"
 
 #include <cmath>
 #include <numbers>

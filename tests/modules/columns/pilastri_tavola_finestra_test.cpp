@@ -1,0 +1,178 @@
+// The columns' construction drawing as a user gets it: a run of 6 storeys, "Aggiorna Calcoli",
+// "Esecutivi"; the view zoomed in and out, to a window dragged either way, panned, scrolled and
+// back by "Zoom Precedente", without the drawing drawn again; the DXF the same file whatever
+// the window's size; the print to a PDF; the report's strip of the drawing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "common/drawing/mouse_disegno.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_mouse.h"
+#include "platform/image.h"
+#include "tests/modules/columns/pilastri_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TavolaFinestraPilastri : public FinestraPilastri {
+protected:
+    void SetUp() override {
+        FinestraPilastri::SetUp();
+        apri();
+    }
+    void sei_piani() {
+        scrivi_pilastrata();
+        ASSERT_TRUE(salva("Torre.v2.pil"));
+        esegui();
+        ASSERT_TRUE(w().Risultati().Riuscito);
+    }
+    void parola(const char* p) {
+        w().SetTag(p);
+        w().CosaFare();
+        EXPECT_EQ(w().Tag(), "") << p;
+    }
+    struct Scala {
+        double l, t, w, h;
+    };
+    Scala scala() {
+        return {w().Picture1.scale_left(), w().Picture1.scale_top(), w().Picture1.scale_width(),
+                w().Picture1.scale_height()};
+    }
+    static void uguale(const Scala& a, const Scala& b, double tol) {
+        EXPECT_NEAR(a.l, b.l, tol);
+        EXPECT_NEAR(a.t, b.t, tol);
+        EXPECT_NEAR(a.w, b.w, tol);
+        EXPECT_NEAR(a.h, b.h, tol);
+    }
+    static std::string leggi(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(TavolaFinestraPilastri, DalCalcoloAlDxfEAllaStampa) {
+    sei_piani();
+    w().BarraArmature.click_button(28);  // "Aggiorna Calcoli"
+    ASSERT_TRUE(w().UltimaRelazione().Salvata);
+    const TavolaPilastri& r = w().UltimaTavola();
+    ASSERT_EQ(r.Piani.size(), 7u);
+    EXPECT_EQ(r.Quote.size(), 7u);
+    EXPECT_EQ(r.Quote.back().testo, "0,00");
+    EXPECT_GT(r.PesoTotaleFerri, 0);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(r.Piani[static_cast<std::size_t>(i)].Pallini, w().Verifica().NumFerriLiv[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(r.Piani[static_cast<std::size_t>(i)].TestoDistinta.rfind(w().Verifica().StringaFerri[static_cast<std::size_t>(i)], 0), 0u) << i;
+    }
+    // The report's picture: the strip 350 pixels wide of the fitted drawing.
+    platform::Image striscia;
+    ASSERT_TRUE(striscia.load_file((lavori() / "Img" / "Torre.v2.bmp").string()));
+    EXPECT_EQ(striscia.width(), 350);
+
+    dunor().BarraStrum.click_button(31);  // "Esecutivi"
+    ASSERT_TRUE(w().Picture1.Visible());
+    const Scala adattata = scala();
+    const double tol = 1e-4 * adattata.w;
+    // "Zoom Piu" then "Zoom Meno": the starting scale; "Zoom Precedente" goes back to the
+    // enlarged view first, then to the fit.
+    parola("Zoom Piu");
+    const Scala piu = scala();
+    EXPECT_NEAR(piu.w, adattata.w * 2 / 3, tol);
+    parola("Zoom Meno");
+    uguale(scala(), adattata, tol);
+    parola("Zoom Precedente");
+    uguale(scala(), piu, tol);
+    parola("Zoom Precedente");
+    uguale(scala(), adattata, tol);
+
+    // A zoom window dragged either way gives one view, in the window's proportions.
+    const float xa = static_cast<float>(adattata.l + adattata.w / 4), ya = static_cast<float>(adattata.t + adattata.h / 4);
+    const float dx = static_cast<float>(adattata.w / 5), dy = static_cast<float>(adattata.h / 10);
+    const auto finestra = [&](float x1, float y1, float x2, float y2) {
+        parola("Zoom Estensione");
+        parola("Zoom Finestra");
+        w().Picture1.MouseDown(1, 0, x1, y1);
+        w().Picture1.MouseMove(1, 0, x2, y2);
+        w().Picture1.MouseUp(1, 0, x2, y2);
+        return scala();
+    };
+    const Scala avanti = finestra(xa, ya, xa + dx, ya + dy), indietro = finestra(xa + dx, ya + dy, xa, ya);
+    uguale(avanti, indietro, tol);
+    EXPECT_NEAR(avanti.w, dx, 1e-3 * dx);
+    EXPECT_NEAR(avanti.w / avanti.h, adattata.w / adattata.h, 1e-3);
+    EXPECT_FALSE(Mouse.ZoomFinestraAttivo);
+    // "Zoom Precedente" after it: the view the zoom window started from.
+    parola("Zoom Precedente");
+    uguale(scala(), adattata, tol);
+    // The window's rule: 200 × 50 on a proportion of 1.5 becomes 200 × 133.3 about its centre,
+    // 50 × 200 becomes 300 × 200.
+    const FinestraZoom largo = FinestraDaTrascinamento(0, 0, 200, 50, 1.5);
+    EXPECT_NEAR(largo.x2 - largo.x1, 200, 1e-9);
+    EXPECT_NEAR(largo.y2 - largo.y1, 400.0 / 3, 1e-9);
+    EXPECT_NEAR(largo.y1 + largo.y2, 50, 1e-9);
+    const FinestraZoom alto = FinestraDaTrascinamento(50, 200, 0, 0, 1.5);
+    EXPECT_NEAR(alto.x2 - alto.x1, 300, 1e-9);
+    EXPECT_NEAR(alto.y2 - alto.y1, 200, 1e-9);
+
+    // A pan 30 to the right moves the scale left by −30: the drawing follows the pointer.
+    parola("Zoom Estensione");
+    parola("Pan");
+    const double prima = scala().l;
+    w().Picture1.MouseDown(1, 0, xa, ya);
+    w().Picture1.MouseMove(1, 0, xa + 30, ya);
+    w().Picture1.MouseUp(1, 0, xa + 30, ya);
+    EXPECT_NEAR(scala().l, prima - 30, 1e-3);
+    Mouse.PanAttivo = false;
+    // The scroll at 0 puts the scale left at the drawing's smallest x.
+    w().HScroll1.SetValue(50);
+    w().HScroll1.SetValue(0);
+    EXPECT_NEAR(scala().l, Disegno.XMinDis, 1e-6);
+    // 101 zoom steps: the history holds 100 views, the newest the one before the last step.
+    parola("Zoom Estensione");
+    Scala penultima{};
+    for (int k = 0; k < 101; ++k) {
+        penultima = scala();
+        parola(k % 2 ? "Zoom Meno" : "Zoom Piu");
+    }
+    EXPECT_EQ(w().StoriaTavola().livello, 100);
+    parola("Zoom Precedente");
+    uguale(scala(), penultima, 1e-3 * penultima.w);
+
+    // The DXF: one file for the state, whatever the window's size.
+    parola("DXF");
+    const fs::path dxf = lavori() / "Doc" / "Torre.v2.dxf";
+    ASSERT_TRUE(fs::exists(dxf));
+    EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();
+    const std::string primo = leggi(dxf);
+    w().Move(0, 0, w().Width() - 1500, w().Height() - 1000);
+    parola("DXF");
+    EXPECT_EQ(leggi(dxf), primo);
+    // The print goes to a PDF without a printer.
+    parola("Stampa Disegno");
+    ASSERT_FALSE(w().UltimaStampaTavola.empty());
+    EXPECT_TRUE(fs::exists(w().UltimaStampaTavola)) << w().UltimaStampaTavola;
+}
+
+// A storey's block of spacing 0 (the file refuses one, an edit may leave one): the drawing draws
+// it with one stirrup and stands, the re-check reports it once, nothing loops.
+TEST_F(TavolaFinestraPilastri, BloccoDiPassoNulloUnaStaffa) {
+    sei_piani();
+    Armature.Staffe.PasBloc(2) = 0;
+    w().BarraArmature.click_button(28);
+    EXPECT_EQ(w().UltimaTavola().StaffeBlocco[2], 1);
+    int passo_nullo = 0;
+    for (const RilievoPilastri& x : w().Rilievi()) passo_nullo += x.Regola == 11;
+    EXPECT_EQ(passo_nullo, 1);
+    parola("DXF");
+    EXPECT_TRUE(fs::exists(lavori() / "Doc" / "Torre.v2.dxf"));
+}
+
+}  // namespace
+}  // namespace dunor::testing
