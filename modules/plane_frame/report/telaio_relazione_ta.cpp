@@ -71,16 +71,8 @@ public:
             acapo(2);
             titolo(std::string("   ") + s, 3);
         };
-        const auto righe = [](int gruppi, int per) { return 3 + gruppi * per + (gruppi > 0 ? gruppi - 1 : 0); };
-        const auto teste = [](TableCells& T, std::initializer_list<std::tuple<std::string, int, std::string, int>> h) {
-            int k = 0;
-            for (const auto& [a, na, b, nb] : h) {
-                ++k;
-                T(k, 1) = IntestazioneCellaTelaio(a, na);
-                T(k, 2) = IntestazioneCellaTelaio(b, nb);
-            }
-            T(T.columns(), 3) = "\r";
-        };
+        const auto righe = RigheTelaio;
+        const auto teste = IntestazioniTelaio;
         const std::string uf = Unita.UMForza;
         if (t.CarichiVerticali == 1) {
             apri("CARICHI VERTICALI");
@@ -237,13 +229,9 @@ MassimeTensioniPilastriTelaio MassimeTensioniPilastri(const RisultatiTelaio& r) 
 }
 
 RelazioneTATelaio CreaFileRTF_TA_Telaio(platform::RichTextBox& box, const ContestoRelazioneTelaio& c) {
-    static const RisultatiTelaio nessuno;
     if (!c.Risultati || !c.Risultati->Riuscito || c.Risultati->Telaio.MetodoCalcolo == 1) {
-        ContestoRelazioneTelaio vuoto = c;
-        vuoto.Risultati = &nessuno;
-        RelazioneTA w(box, vuoto);
         RelazioneTATelaio out;
-        out.Esito = relazione::interrotta(w, kRelazioneNonSalvataTelaio, "manca un calcolo riuscito alle tensioni ammissibili.");
+        out.Esito = RelazioneSenzaCalcolo(box, c, "manca un calcolo riuscito alle tensioni ammissibili.");
         return out;
     }
     RelazioneTA w(box, c);

@@ -28,23 +28,8 @@ std::string testo(const TabellaTesti& t, int i, int j) {
     return u(i) < t.size() && u(j) < t[u(i)].size() ? t[u(i)][u(j)] : std::string{};
 }
 
-struct Colonna {
-    std::string titolo;
-    int st;
-    std::string unita;
-    int su;
-};
-
-void intestazioni(TableCells& T, const std::vector<Colonna>& c) {
-    for (std::size_t k = 0; k < c.size(); ++k) {
-        T(static_cast<int>(k) + 1, 1) = IntestazioneCellaTelaio(c[k].titolo, c[k].st);
-        T(static_cast<int>(k) + 1, 2) = IntestazioneCellaTelaio(c[k].unita, c[k].su);
-    }
-    banda(T, 3);
-}
-
-// Rows of `gruppi` groups of `per_gruppo` rows after the three head rows, a band between groups.
-int righe(int gruppi, int per_gruppo) { return 3 + gruppi * per_gruppo + (gruppi > 0 ? gruppi - 1 : 0); }
+void intestazioni(TableCells& T, const std::vector<TestaColonnaTelaio>& c) { IntestazioniTelaio(T, c); }
+int righe(int gruppi, int per_gruppo) { return RigheTelaio(gruppi, per_gruppo); }
 
 std::string f3(double v) { return rt::format_number(v, "0.000"); }
 
@@ -56,6 +41,24 @@ std::string barre(const std::string& s) { return s.empty() ? " - " : s; }
 std::string valore18(const std::string& s, int lead) { return "{\\f1\\fs18 " + rtf_escape(s) + "}" + std::to_string(lead); }
 
 }  // namespace
+
+void IntestazioniTelaio(TableCells& T, const std::vector<TestaColonnaTelaio>& c) {
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        T(static_cast<int>(k) + 1, 1) = IntestazioneCellaTelaio(c[k].titolo, c[k].st);
+        T(static_cast<int>(k) + 1, 2) = IntestazioneCellaTelaio(c[k].unita, c[k].su);
+    }
+    banda(T, 3);
+}
+
+int RigheTelaio(int gruppi, int per_gruppo) { return 3 + gruppi * per_gruppo + (gruppi > 0 ? gruppi - 1 : 0); }
+
+EsitoRelazione RelazioneSenzaCalcolo(platform::RichTextBox& box, const ContestoRelazioneTelaio& c, const std::string& motivo) {
+    static const RisultatiTelaio nessuno;
+    ContestoRelazioneTelaio vuoto = c;
+    vuoto.Risultati = &nessuno;
+    ScrittoreTelaio w(box, vuoto, "16-CFR ");
+    return relazione::interrotta(w, kRelazioneNonSalvataTelaio, motivo);
+}
 
 int SpaziValoreTelaio(int lunghezza, int a, int m, int P) { return P - ((lunghezza + a) % m); }
 
@@ -81,11 +84,7 @@ std::string NomeTraveTabella(const std::vector<std::string>& nomi, int b) {
 TableCells TabellaAltezzaPiani(const GeometriaTelaioCm& g) {
     const int ni = g.NumImpalcati;
     TableCells T(2, ni + 3);
-    T(1, 1) = IntestazioneCellaTelaio("Piano", 36);
-    T(2, 1) = IntestazioneCellaTelaio("Altezza", 35);
-    T(1, 2) = IntestazioneCellaTelaio("[n.]", 39);
-    T(2, 2) = IntestazioneCellaTelaio("[cm]", 38);
-    banda(T, 3);
+    intestazioni(T, {{"Piano", 36, "[n.]", 39}, {"Altezza", 35, "[cm]", 38}});
     for (int j = 1; j <= ni; ++j) {
         T(1, j + 3) = ValoreCellaTelaio(rt::format_number(j, "0"), 3, 4, 40);
         T(2, j + 3) = ValoreCellaTelaio(rt::format_number(g.LuceRitto[u(j)], "0"), 3, 4, 40);
@@ -96,19 +95,13 @@ TableCells TabellaAltezzaPiani(const GeometriaTelaioCm& g) {
 TableCells TabellaLuciSezioniTravi(const GeometriaTelaioCm& g, const std::vector<std::string>& nomi,
                                    const TabellaCalcolo& InerziaTrave) {
     const int ni = g.NumImpalcati, nc = g.NumCampate;
-    TableCells T(6, 3 + nc * ni + (nc > 0 ? nc - 1 : 0));
-    const struct {
-        const char* titolo;
-        int st;
-        const char* unita;
-        int su;
-    } c[] = {{"Trave", 8, "[estremi]", 7}, {"Piano", 9, "[n.]", 10},   {"Luce", 10, "[cm]", 10},
-             {"Base", 10, "[cm]", 10},     {"Altezza", 8, "[cm]", 10}, {"Inerzia", 8, "[m\\fs12\\up5 4\\fs17\\up0 ]", 11}};
-    for (int k = 0; k < 6; ++k) {
-        T(k + 1, 1) = IntestazioneCellaTelaio(c[k].titolo, c[k].st);
-        T(k + 1, 2) = IntestazioneCellaTelaio(c[k].unita, c[k].su);
-    }
-    banda(T, 3);
+    TableCells T(6, righe(nc, ni));
+    intestazioni(T, {{"Trave", 8, "[estremi]", 7},
+                     {"Piano", 9, "[n.]", 10},
+                     {"Luce", 10, "[cm]", 10},
+                     {"Base", 10, "[cm]", 10},
+                     {"Altezza", 8, "[cm]", 10},
+                     {"Inerzia", 8, "[m\\fs12\\up5 4\\fs17\\up0 ]", 11}});
     int r = 3;
     for (int b = 1; b <= nc; ++b) {
         for (int j = 1; j <= ni; ++j) {
@@ -395,11 +388,34 @@ void ScrittoreTelaio::titolo(const std::string& s, int dopo) {
 }
 
 void ScrittoreTelaio::linea(int scostamento, const std::string& etichetta, const std::string& unita,
-                            const std::string& valore, int dopo) {
+                            const std::string& valore, int dopo, bool chiudi) {
     tab(TabulazioneBase + scostamento);
     testo(etichetta + "\t" + unita + valore);
     acapo(dopo);
-    fine_riga();
+    if (chiudi) fine_riga();
+}
+
+void ScrittoreTelaio::linea_pedice(int scostamento, const std::string& prima, const std::string& ped,
+                                   const std::string& dopo, const std::string& unita, const std::string& valore, int righe,
+                                   bool chiudi) {
+    tab(TabulazioneBase + scostamento);
+    testo(prima);
+    pedice(ped);
+    testo(dopo + "\t" + unita + valore);
+    acapo(righe);
+    if (chiudi) fine_riga();
+}
+
+void ScrittoreTelaio::linea_simbolo(int scostamento, const std::string& prima, const std::string& lettera,
+                                    const std::string& ped, const std::string& unita, const std::string& valore,
+                                    int righe, bool chiudi) {
+    tab(TabulazioneBase + scostamento);
+    testo(prima);
+    simbolo(lettera);
+    pedice(ped);
+    testo(")\t" + unita + valore);
+    acapo(righe);
+    if (chiudi) fine_riga();
 }
 
 void ScrittoreTelaio::passo(int n, const std::function<void()>& f) {

@@ -21,6 +21,17 @@ int SpaziValoreTelaio(int lunghezza, int a, int m, int P);
 std::string IntestazioneCellaTelaio(std::string_view testo, int spazi);
 std::string ValoreCellaTelaio(const std::string& testo, int a, int m, int P);
 
+// The two head rows of a table (each column's heading and unit with their leads) and the band
+// of row 3; the rows of `gruppi` groups of `per_gruppo` rows after them, a band between groups.
+struct TestaColonnaTelaio {
+    std::string titolo;
+    int st;
+    std::string unita;
+    int su;
+};
+void IntestazioniTelaio(TableCells& T, const std::vector<TestaColonnaTelaio>& c);
+int RigheTelaio(int gruppi, int per_gruppo);
+
 // A column line's name as the tables write it ("0": a number without decimals), and a beam's:
 // its left line's name, "-", its right line's.
 std::string NomeRittoTabella(const std::vector<std::string>& nomi, int n);
@@ -104,8 +115,15 @@ public:
     // A bold heading and its line breaks.
     void titolo(const std::string& s, int dopo);
     // A data line: the label, a tab at TabulazioneBase + scostamento, the unit label and the value.
+    // `chiudi` false leaves a failed check's marking on for the next line.
     void linea(int scostamento, const std::string& etichetta, const std::string& unita, const std::string& valore,
-               int dopo = 1);
+               int dopo = 1, bool chiudi = true);
+    // The same with a subscript: `prima` sub `pedice` `dopo` as the label.
+    void linea_pedice(int scostamento, const std::string& prima, const std::string& pedice, const std::string& dopo,
+                      const std::string& unita, const std::string& valore, int righe = 1, bool chiudi = true);
+    // With a Greek letter and a subscript: `prima` sym `lettera` sub `pedice` ")".
+    void linea_simbolo(int scostamento, const std::string& prima, const std::string& lettera, const std::string& pedice,
+                       const std::string& unita, const std::string& valore, int righe = 1, bool chiudi = true);
 
     // One step of the report: the first that fails is logged under the writer's tag with its
     // number and ends the report (the steps after it are not written, nothing is saved).
@@ -129,6 +147,10 @@ private:
     FontRelazione font_;
     const char* tag_;
 };
+
+// What a report of a run that is not a good one of its method says: nothing written, the earlier
+// report of the project removed.
+EsitoRelazione RelazioneSenzaCalcolo(platform::RichTextBox& box, const ContestoRelazioneTelaio& c, const std::string& motivo);
 
 // The places of the design's position texts: "b,s" gives "(piano s, trave b-b+1)", "k,s-b"
 // gives "(piano s, appog.k)". A text without its comma gives "".
