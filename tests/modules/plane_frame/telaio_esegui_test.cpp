@@ -139,7 +139,9 @@ TEST_F(EseguiTelaio, ProgettoColPilastroMancanteELaTraveInSpessore) {
         const double sigma = metodo == &dunor().OpzSL ? Materiali.Fyd : Materiali.SigmaFeAmm;
         EXPECT_GE(2 * AreaFerro(r.Progetto.DiametroStaffe) / t.PassoStaffe[1] * 0.9 * 27 * sigma, std::abs(t.TaglioSin));
         // The storey without its column line reported whole (the volume without that column).
-        if (metodo == &dunor().OpzTA) EXPECT_TRUE(w().UltimaRelazione().Salvata);
+        if (metodo == &dunor().OpzTA) {
+            EXPECT_TRUE(w().UltimaRelazione().Salvata);
+        }
     }
 }
 

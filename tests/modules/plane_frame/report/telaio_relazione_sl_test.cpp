@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "tests/modules/plane_frame/analysis/telaio_prova.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor {
 namespace {
@@ -249,8 +252,12 @@ TEST_F(RelazioneSL, TaglioCheNonPassaSegnatoEContato) {
     const RelazioneSLTelaio x = Riscrivi();
     int fallite = 0;
     for (const auto& v : x.Travi) {
-        if (v.Etichetta == "VRsd" || v.Etichetta == "VRd") EXPECT_TRUE(v.Fallita) << v.Etichetta;
-        if (v.Etichetta == "VRcd") EXPECT_FALSE(v.Fallita);
+        if (v.Etichetta == "VRsd" || v.Etichetta == "VRd") {
+            EXPECT_TRUE(v.Fallita) << v.Etichetta;
+        }
+        if (v.Etichetta == "VRcd") {
+            EXPECT_FALSE(v.Fallita);
+        }
         fallite += v.Fallita;
     }
     EXPECT_EQ(fallite, 2);
@@ -318,6 +325,35 @@ TEST_F(RelazioneSL, SenzaCalcestruzzoENonSalvata) {
     EXPECT_FALSE(x.Esito.Salvata);
     ASSERT_FALSE(x.Esito.Messaggi.empty());
     EXPECT_EQ(x.Esito.Messaggi[0].rfind("Relazione non salvata: ", 0), 0u);
+}
+
+TEST_F(RelazioneSL, LettaDaLibreOffice) {
+    const RelazioneSLTelaio x = Scrivi(TrePianiSL());
+    ASSERT_TRUE(x.Esito.Salvata);
+    const auto doc = lavori / "Doc";
+    const dunor::testing::ConversionePdf pdf = dunor::testing::converti_in_pdf(doc / "Telaio2.rtf", doc);
+    ASSERT_TRUE(pdf) << pdf.uscita;
+    const std::string testo_file = (doc / "testo.txt").string();
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.pdf.string() + "' '" + testo_file + "'").c_str()), 0);
+    std::ifstream f(testo_file);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string t = ss.str();
+    for (const char* s : {"RELAZIONE DI CALCOLO", "(D.M. 17/01/2018)", "Schema Telaio", "Tab. 4 - Carichi verticali distribuiti",
+                          "VERIFICA SEZIONI MAGGIORMENTE SOLLECITATE NELLE TRAVI", "Resistenza con armatura a taglio",
+                          "SEZIONI MAGGIORMENTE SOLLECITATE NEI PILASTRI", "Tab. 16 - Armatura nei pilastri",
+                          "COMPUTO MATERIALI"})
+        EXPECT_TRUE(ha(t, s)) << s;
+    // The sketch is a picture of the document.
+    const std::string lista = (doc / "immagini.txt").string();
+    ASSERT_EQ(std::system(("pdfimages -list '" + pdf.pdf.string() + "' > '" + lista + "'").c_str()), 0);
+    std::ifstream li(lista);
+    std::stringstream sl;
+    sl << li.rdbuf();
+    EXPECT_TRUE(ha(sl.str(), " image ")) << sl.str();
+    if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
+        EXPECT_EQ(std::system(("pdftoppm -r 60 -png '" + pdf.pdf.string() + "' '" + (std::filesystem::path(d) / "telaio-relazione-sl-pdf").string() + "'").c_str()), 0);
+    }
 }
 
 }  // namespace
