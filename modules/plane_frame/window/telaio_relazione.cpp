@@ -29,6 +29,8 @@ void TelPia::scrivi_relazione(const MaterialiCalcolo& m) {
     ContestoRelazioneTelaio c;
     static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloTelaio);
     c.Righello = &PicLef;
+    // A unit never chosen is the system's own force unit: no label may lose it.
+    if (c.UMForza.empty()) c.UMForza = c.SistemaUniMis == "SI" ? "[daN" : "[kg";
     c.Risultati = &risultati_;
     c.Dati = &dati_;
     c.Computo = &foglio_.Computo;

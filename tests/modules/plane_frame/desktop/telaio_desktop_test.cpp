@@ -239,6 +239,10 @@ TEST(DesktopTelaio, RelazioneNeiDueMetodi) {
             ASSERT_TRUE(wait_until([&] { return qt_widget(t.RTBox)->isVisible(); }, 5000));
             pump(300);
             fotografa(qt_window(main), m.foto);
+            // Every force label with its unit.
+            const std::string testo = t.RTBox.Text();
+            EXPECT_EQ(testo.find("\t\xC2\xB7m] "), std::string::npos);
+            EXPECT_NE(testo.find("\t[kg\xC2\xB7m] "), std::string::npos);
             scorri(m.dove);
             fotografa(qt_window(main), m.foto_dove);
             testing::click(qt_toolbar_button(barra, 30));
