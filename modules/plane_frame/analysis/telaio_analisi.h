@@ -14,10 +14,8 @@ namespace dunor {
 
 // What a run reads besides the frame and its materials: the combination factors and the
 // masonry the module's options put on every beam with automatic loads.
-// What a good run says: the construction sheet is ready, the report comes later.
-inline constexpr const char* kMessaggioProgettoTelaio =
-    "Calcolo e progetto delle membrature del telaio eseguiti. Gli esecutivi sono disponibili; la relazione non è "
-    "ancora disponibile in questa versione.";
+// What a good run says once its sheet and its report are made.
+inline constexpr const char* kMessaggioProgettoTelaio = "Calcolo e progetto delle membrature del telaio eseguiti.";
 
 struct OpzioniTelaio {
     CoefficientiPsi Psi;

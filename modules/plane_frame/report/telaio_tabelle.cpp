@@ -1,8 +1,15 @@
 #include "modules/plane_frame/report/telaio_tabelle.h"
 
+#include <cstdlib>
+
+#include <stdexcept>
+
+#include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 #include "runtime/text.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -21,23 +28,8 @@ std::string testo(const TabellaTesti& t, int i, int j) {
     return u(i) < t.size() && u(j) < t[u(i)].size() ? t[u(i)][u(j)] : std::string{};
 }
 
-struct Colonna {
-    std::string titolo;
-    int st;
-    std::string unita;
-    int su;
-};
-
-void intestazioni(TableCells& T, const std::vector<Colonna>& c) {
-    for (std::size_t k = 0; k < c.size(); ++k) {
-        T(static_cast<int>(k) + 1, 1) = IntestazioneCellaTelaio(c[k].titolo, c[k].st);
-        T(static_cast<int>(k) + 1, 2) = IntestazioneCellaTelaio(c[k].unita, c[k].su);
-    }
-    banda(T, 3);
-}
-
-// Rows of `gruppi` groups of `per_gruppo` rows after the three head rows, a band between groups.
-int righe(int gruppi, int per_gruppo) { return 3 + gruppi * per_gruppo + (gruppi > 0 ? gruppi - 1 : 0); }
+void intestazioni(TableCells& T, const std::vector<TestaColonnaTelaio>& c) { IntestazioniTelaio(T, c); }
+int righe(int gruppi, int per_gruppo) { return RigheTelaio(gruppi, per_gruppo); }
 
 std::string f3(double v) { return rt::format_number(v, "0.000"); }
 
@@ -49,6 +41,24 @@ std::string barre(const std::string& s) { return s.empty() ? " - " : s; }
 std::string valore18(const std::string& s, int lead) { return "{\\f1\\fs18 " + rtf_escape(s) + "}" + std::to_string(lead); }
 
 }  // namespace
+
+void IntestazioniTelaio(TableCells& T, const std::vector<TestaColonnaTelaio>& c) {
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        T(static_cast<int>(k) + 1, 1) = IntestazioneCellaTelaio(c[k].titolo, c[k].st);
+        T(static_cast<int>(k) + 1, 2) = IntestazioneCellaTelaio(c[k].unita, c[k].su);
+    }
+    banda(T, 3);
+}
+
+int RigheTelaio(int gruppi, int per_gruppo) { return 3 + gruppi * per_gruppo + (gruppi > 0 ? gruppi - 1 : 0); }
+
+EsitoRelazione RelazioneSenzaCalcolo(platform::RichTextBox& box, const ContestoRelazioneTelaio& c, const std::string& motivo) {
+    static const RisultatiTelaio nessuno;
+    ContestoRelazioneTelaio vuoto = c;
+    vuoto.Risultati = &nessuno;
+    ScrittoreTelaio w(box, vuoto, "16-CFR ");
+    return relazione::interrotta(w, kRelazioneNonSalvataTelaio, motivo);
+}
 
 int SpaziValoreTelaio(int lunghezza, int a, int m, int P) { return P - ((lunghezza + a) % m); }
 
@@ -74,11 +84,7 @@ std::string NomeTraveTabella(const std::vector<std::string>& nomi, int b) {
 TableCells TabellaAltezzaPiani(const GeometriaTelaioCm& g) {
     const int ni = g.NumImpalcati;
     TableCells T(2, ni + 3);
-    T(1, 1) = IntestazioneCellaTelaio("Piano", 36);
-    T(2, 1) = IntestazioneCellaTelaio("Altezza", 35);
-    T(1, 2) = IntestazioneCellaTelaio("[n.]", 39);
-    T(2, 2) = IntestazioneCellaTelaio("[cm]", 38);
-    banda(T, 3);
+    intestazioni(T, {{"Piano", 36, "[n.]", 39}, {"Altezza", 35, "[cm]", 38}});
     for (int j = 1; j <= ni; ++j) {
         T(1, j + 3) = ValoreCellaTelaio(rt::format_number(j, "0"), 3, 4, 40);
         T(2, j + 3) = ValoreCellaTelaio(rt::format_number(g.LuceRitto[u(j)], "0"), 3, 4, 40);
@@ -89,19 +95,13 @@ TableCells TabellaAltezzaPiani(const GeometriaTelaioCm& g) {
 TableCells TabellaLuciSezioniTravi(const GeometriaTelaioCm& g, const std::vector<std::string>& nomi,
                                    const TabellaCalcolo& InerziaTrave) {
     const int ni = g.NumImpalcati, nc = g.NumCampate;
-    TableCells T(6, 3 + nc * ni + (nc > 0 ? nc - 1 : 0));
-    const struct {
-        const char* titolo;
-        int st;
-        const char* unita;
-        int su;
-    } c[] = {{"Trave", 8, "[estremi]", 7}, {"Piano", 9, "[n.]", 10},   {"Luce", 10, "[cm]", 10},
-             {"Base", 10, "[cm]", 10},     {"Altezza", 8, "[cm]", 10}, {"Inerzia", 8, "[m\\fs12\\up5 4\\fs17\\up0 ]", 11}};
-    for (int k = 0; k < 6; ++k) {
-        T(k + 1, 1) = IntestazioneCellaTelaio(c[k].titolo, c[k].st);
-        T(k + 1, 2) = IntestazioneCellaTelaio(c[k].unita, c[k].su);
-    }
-    banda(T, 3);
+    TableCells T(6, righe(nc, ni));
+    intestazioni(T, {{"Trave", 8, "[estremi]", 7},
+                     {"Piano", 9, "[n.]", 10},
+                     {"Luce", 10, "[cm]", 10},
+                     {"Base", 10, "[cm]", 10},
+                     {"Altezza", 8, "[cm]", 10},
+                     {"Inerzia", 8, "[m\\fs12\\up5 4\\fs17\\up0 ]", 11}});
     int r = 3;
     for (int b = 1; b <= nc; ++b) {
         for (int j = 1; j <= ni; ++j) {
@@ -285,6 +285,211 @@ TableCells TabellaArmaturaPilastri(const RisultatiTelaio& r, const UnitaTabelleT
         if (j > 1) banda(T, ++riga);
     }
     return T;
+}
+
+TableCells TabellaGeometriaPilastriTA(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
+                                      const UnitaTabelleTelaio& k) {
+    const GeometriaTelaioCm g = GeometriaInCm(r.Telaio);
+    const int ni = g.NumImpalcati, np = g.NumPilastri;
+    TableCells T(6, righe(np, ni));
+    intestazioni(T, {{"Ritto", 9, "[n.]", 11},
+                     {"Piano", 9, "[n.]", 11},
+                     {"Base", 10, "[cm]", 10},
+                     {"Altezza", 8, "[cm]", 10},
+                     {"Inerzia", 8, "[m\\fs12\\up5 4\\fs17\\up0 ]", 10},
+                     {"Peso P.", 8, k.UMForza + "]", 10}});
+    int riga = 3;
+    for (int i = 1; i <= np; ++i) {
+        for (int j = 1; j <= ni; ++j) {
+            ++riga;
+            T(1, riga) = ValoreCellaTelaio(NomeRittoTabella(nomi, i), 4, 5, 13);
+            T(2, riga) = ValoreCellaTelaio(rt::format_number(j, "0"), 4, 5, 13);
+            T(3, riga) = ValoreCellaTelaio(rt::format_number(g.BaseRitto[u(j)][u(i)], "0"), 4, 5, 13);
+            T(4, riga) = ValoreCellaTelaio(rt::format_number(g.AltezzaRitto[u(j)][u(i)], "0"), 4, 5, 13);
+            T(5, riga) = ValoreCellaTelaio(rt::format_number(elemento(r.InerziaRitto, j, i), "0.000000"), 7, 8, 14);
+            T(6, riga) = ValoreCellaTelaio(rt::format_number(1000 * elemento(r.Telaio.PesoPilastro, j, i), "0"), 4, 5, 13);
+        }
+        if (i < np) banda(T, ++riga);
+    }
+    return T;
+}
+
+TableCells TabellaSpostamentiTelaio(const RisultatiTelaio& r) {
+    const int ni = r.Telaio.NumImpalcati;
+    TableCells T(2, ni + 3);
+    intestazioni(T, {{"Impalcato", 32, "[n.]", 39}, {"Spostamento", 30, "[mm]", 37}});
+    for (int j = 1; j <= ni; ++j) {
+        const double s = u(j) < r.SpostamentoPiano.size() ? r.SpostamentoPiano[u(j)] : 0;
+        T(1, j + 3) = ValoreCellaTelaio(rt::format_number(j, "0"), 4, 5, 40);
+        T(2, j + 3) = ValoreCellaTelaio(rt::format_number(1000 * s, "0.00"), 4, 5, 41);
+    }
+    return T;
+}
+
+std::vector<std::string> NomiPilastriTelaio(const ContestoRelazioneTelaio& c) {
+    const int np = c.Risultati ? c.Risultati->Telaio.NumPilastri : 0;
+    std::vector<std::string> nomi(u(np) + 1);
+    for (int n = 1; n <= np; ++n) {
+        if (c.Dati && u(n) < c.Dati->NomePilastro.size() && c.Dati->NomePilastro[u(n)])
+            nomi[u(n)] = rt::number_text(*c.Dati->NomePilastro[u(n)]);
+        else
+            nomi[u(n)] = std::to_string(n);
+    }
+    return nomi;
+}
+
+PosizioneTelaio LeggiPosizioneTelaio(const std::string& posizione) {
+    PosizioneTelaio p;
+    const auto virgola = posizione.find(',');
+    if (virgola == std::string::npos) return p;
+    p.Primo = std::atoi(posizione.substr(0, virgola).c_str());
+    p.Piano = std::atoi(posizione.substr(virgola + 1).c_str());
+    const auto trattino = posizione.find('-', virgola);
+    if (trattino != std::string::npos) p.Campata = std::atoi(posizione.substr(trattino + 1).c_str());
+    p.Valida = true;
+    return p;
+}
+
+std::string LuogoTraveTelaio(const std::string& posizione) {
+    const PosizioneTelaio p = LeggiPosizioneTelaio(posizione);
+    if (!p.Valida) return "";
+    return "(piano " + std::to_string(p.Piano) + ", trave " + std::to_string(p.Primo) + "-" + std::to_string(p.Primo + 1) + ")";
+}
+
+std::string LuogoAppoggioTelaio(const std::string& posizione) {
+    const PosizioneTelaio p = LeggiPosizioneTelaio(posizione);
+    if (!p.Valida) return "";
+    return "(piano " + std::to_string(p.Piano) + ", appog." + std::to_string(p.Primo) + ")";
+}
+
+ScrittoreTelaio::ScrittoreTelaio(platform::RichTextBox& box, const ContestoRelazioneTelaio& c, const char* tag)
+    : ScrittoreRelazione(box, c, tag), c(c), r(*c.Risultati), Nomi(NomiPilastriTelaio(c)), font_(c.Font), tag_(tag) {
+    Unita.UMForza = c.UMForza.empty() ? std::string(c.SistemaUniMis == "SI" ? "[daN" : "[kg") : c.UMForza;
+    Unita.UMForzaTon = c.SistemaUniMis == "SI" ? "[kN" : "[t";
+    Unita.FattoreForze = c.FattoreForze();
+}
+
+void ScrittoreTelaio::tabella(const std::string& didascalia, const TableCells& T, std::string_view larghezze, int dopo) {
+    ++NumTabella;
+    const std::string cap = "Tab. " + std::to_string(NumTabella) + didascalia;
+    ScriviDidascaliaTabella(box, cap);
+    corsivo(false);
+    ScriviTabellaRTF(font(), box, T.rows(), T.columns(), T, "L", "", larghezze);
+    sinistra();
+    acapo(dopo);
+    Tabelle.push_back({cap, T});
+}
+
+void ScrittoreTelaio::titolo(const std::string& s, int dopo) {
+    grassetto(true);
+    testo(s);
+    acapo(dopo);
+    grassetto(false);
+}
+
+void ScrittoreTelaio::linea(int scostamento, const std::string& etichetta, const std::string& unita,
+                            const std::string& valore, int dopo, bool chiudi) {
+    tab(TabulazioneBase + scostamento);
+    testo(etichetta + "\t" + unita + valore);
+    acapo(dopo);
+    if (chiudi) fine_riga();
+}
+
+void ScrittoreTelaio::linea_pedice(int scostamento, const std::string& prima, const std::string& ped,
+                                   const std::string& dopo, const std::string& unita, const std::string& valore, int righe,
+                                   bool chiudi) {
+    tab(TabulazioneBase + scostamento);
+    testo(prima);
+    pedice(ped);
+    testo(dopo + "\t" + unita + valore);
+    acapo(righe);
+    if (chiudi) fine_riga();
+}
+
+void ScrittoreTelaio::linea_simbolo(int scostamento, const std::string& prima, const std::string& lettera,
+                                    const std::string& ped, const std::string& unita, const std::string& valore,
+                                    int righe, bool chiudi) {
+    tab(TabulazioneBase + scostamento);
+    testo(prima);
+    simbolo(lettera);
+    pedice(ped);
+    testo(")\t" + unita + valore);
+    acapo(righe);
+    if (chiudi) fine_riga();
+}
+
+void ScrittoreTelaio::passo(int n, const std::function<void()>& f) {
+    if (!Motivo.empty()) return;
+    const auto ferma = [&](int numero, const std::string& descrizione) {
+        rt::log_trapped_error(tag_, n, numero, descrizione);
+        Motivo = "errore " + std::to_string(numero) + " (" + descrizione + ") al passo " + std::to_string(n) + ".";
+    };
+    try {
+        f();
+    } catch (const rt::Error& e) {
+        ferma(e.number(), std::string(e.description()));
+    } catch (const std::out_of_range&) {
+        ferma(rt::kSubscript, std::string(rt::error_description(rt::kSubscript)));
+    } catch (const std::exception& e) {
+        ferma(rt::kInvalidCall, e.what());
+    }
+    fine_riga();
+}
+
+EsitoRelazione ScrittoreTelaio::concludi() {
+    if (!Motivo.empty()) return relazione::interrotta(*this, kRelazioneNonSalvataTelaio, Motivo);
+    EsitoRelazione e = chiusura();
+    if (e.Salvata) return e;
+    // The one cause said; the other messages (pictures, failed checks) still stand.
+    EsitoRelazione x = relazione::interrotta(
+        *this, kRelazioneNonSalvataTelaio, "impossibile scrivere il file " + rt::shown_path(e.File) + ".");
+    for (const std::string& m : e.Messaggi)
+        if (m.rfind("Impossibile salvare", 0) != 0) x.Messaggi.push_back(m);
+    return x;
+}
+
+void ScrittoreTelaio::TabelleGeometriaTelaio() {
+    const GeometriaTelaioCm g = GeometriaInCm(r.Telaio);
+    titolo("   ALTEZZA DEI PIANI", 3);
+    tabella(" - Altezza dei piani", TabellaAltezzaPiani(g), kLarghezzeAltezzaPiani);
+    acapo(2);
+    titolo("   LUCI E SEZIONI DELLE TRAVI", 3);
+    tabella(" - Luci e sezioni delle travi", TabellaLuciSezioniTravi(g, Nomi, r.InerziaTrave), kLarghezzeLuciSezioni);
+}
+
+void ScrittoreTelaio::TabellaGeometriaPilastri() {
+    titolo("   GEOMETRIA DEI PILASTRI E PESO PROPRIO", 3);
+    tabella(" - Geometria dei pilastri e peso proprio", dunor::TabellaGeometriaPilastri(r, Nomi, Unita),
+            kLarghezzeGeometriaPilastri);
+}
+
+void ScrittoreTelaio::TabellaSollecitazioniTravi() {
+    acapo(1);
+    tabella(" - Caratteristiche di sollecitazione nelle travi", dunor::TabellaSollecitazioniTravi(r, Nomi, Unita),
+            kLarghezzeSollecitazioni);
+}
+
+void ScrittoreTelaio::TabellaSollecitazioniPilastri() {
+    acapo(1);
+    tabella(" - Caratteristiche di sollecitazione nei pilastri", dunor::TabellaSollecitazioniPilastri(r, Nomi, Unita),
+            kLarghezzeSollecitazioni);
+}
+
+void ScrittoreTelaio::TabelleArmaturaTravi() {
+    for (int j = 1; j <= r.Telaio.NumImpalcati; ++j) {
+        acapo(3);
+        testo("PIANO " + std::to_string(j));
+        acapo(2);
+        const std::string piano = " - PIANO " + std::to_string(j);
+        tabella(piano + " - Armatura in campata (con ferri dritti)", TabellaArmaturaCampate(r, j),
+                kLarghezzeArmaturaCampata, 2);
+        tabella(piano + " - Armatura sugli appoggi", TabellaArmaturaAppoggi(r, j), kLarghezzeArmaturaAppoggi, 0);
+    }
+}
+
+void ScrittoreTelaio::TabellaArmaturaPilastri() {
+    acapo(1);
+    tabella(" - Armatura nei pilastri", dunor::TabellaArmaturaPilastri(r, Unita), kLarghezzeArmaturaPilastri);
 }
 
 }  // namespace dunor

@@ -11,6 +11,7 @@
 #include "common/blocco_materiali.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
+#include "common/report/cornice_relazione.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
 #include "modules/plane_frame/analysis/telaio_dati.h"
@@ -39,8 +40,8 @@ class TelPia final : public FinestraModulo<DatiTelaio>,
                      public ConAnteprimaSegnata<-1>,
                      public ConVisteRisultati {
 public:
-    // The construction sheet is the frame's only result view so far.
-    VisteFinestra VisteDisponibili() const override { return {false, false, false, true}; }
+    // The frame's result views: the report and the construction sheet.
+    VisteFinestra VisteDisponibili() const override { return {false, false, true, true}; }
 
     explicit TelPia(platform::MdiForm& principale);
 
@@ -78,6 +79,12 @@ public:
     double PesoTotaleFerri() const { return risultati_.Riuscito ? foglio_.Computo.PesoTotaleFerri : 0; }
     const ComputoTelaio& Computo() const { return foglio_.Computo; }
     std::string UltimaStampaTavola;
+    // The report of the last good run (telaio_relazione.cpp): what its writer did. It stands for
+    // the data only while they are as the run read them.
+    const EsitoRelazione& UltimaRelazione() const { return ultima_relazione_; }
+    bool RelazioneNonAggiornata() override;
+    std::string AvvisoRelazioneNonAggiornata() override;
+    std::string AvvisoRelazioneAssente() override;
     // Storey and item of the last cell entered on any page.
     int PianoCorrente = 0, ElementoCorrente = 0;
 
@@ -183,11 +190,19 @@ private:
     // The sheet of an earlier run put away: not current, not shown.
     void scarta_tavola();
     void Invia(const std::string& parola);
+    // The report of the run just made, of its method, into RTBox and "\Doc"; the program's
+    // current report only when saved. Its messages are shown.
+    void scrivi_relazione(const MaterialiCalcolo& m);
+    // The report box and its rulers in their place (the lines wrap at the box's width).
+    void disponi_relazione();
 
     CelleTelaio celle_;
     RisultatiTelaio risultati_;
     FoglioTelaio foglio_;
     EsitoTavolaTelaio ultima_tavola_;
+    EsitoRelazione ultima_relazione_;
+    // The data as the reported run read them.
+    DatiTelaio dati_relazione_;
     bool tavola_pronta_ = false;
     // The frame as it stood when the user began typing a count: each digit lays the pages out
     // from it, so that a count passing through a smaller one ("1" of "12") loses nothing.

@@ -7,6 +7,7 @@
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
@@ -63,6 +64,8 @@ void TelPia::mostra_rilievo(const RilievoTelaio& r) {
 void TelPia::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     risultati_ = RisultatiTelaio{};
+    ultima_relazione_ = EsitoRelazione{};
+    ScartaRelazione();
     scarta_tavola();
     AcquisisciTutto();
     // The boxes as they stand; a count keeps the text of the frame laid out (a count left below
@@ -121,6 +124,7 @@ void TelPia::Esegui() {
     for (const std::string& a : r.Progetto.Avvisi) platform::MsgBox(a, platform::vbExclamation, Caption());
     risultati_ = std::move(r);
     prepara_tavola();
+    scrivi_relazione(m);
     platform::MsgBox(kMessaggioProgettoTelaio, platform::vbInformation, Caption());
 }
 

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "modules/plane_frame/window/telaio.h"
 #include "tests/modules/plane_frame/analysis/telaio_prova.h"
 #include "tests/modules/plane_frame/telaio_sessione.h"
@@ -135,7 +138,49 @@ TEST_F(EseguiTelaio, ProgettoColPilastroMancanteELaTraveInSpessore) {
         const RisultatoTrave& t = r.RisultatiTrave[3][1];
         const double sigma = metodo == &dunor().OpzSL ? Materiali.Fyd : Materiali.SigmaFeAmm;
         EXPECT_GE(2 * AreaFerro(r.Progetto.DiametroStaffe) / t.PassoStaffe[1] * 0.9 * 27 * sigma, std::abs(t.TaglioSin));
+        // The storey without its column line reported whole (the volume without that column).
+        if (metodo == &dunor().OpzTA) {
+            EXPECT_TRUE(w().UltimaRelazione().Salvata);
+        }
     }
+}
+
+TEST_F(EseguiTelaio, RelazioneTensioniAmmissibiliSalvataERiaperta) {
+    telaio_di_tre_piani();
+    dunor().OpzTA.click();
+    esegui();
+    ASSERT_EQ(ultimo(), kEseguita);
+    const EsitoRelazione& e = w().UltimaRelazione();
+    ASSERT_TRUE(e.Salvata) << (e.Messaggi.empty() ? "" : e.Messaggi[0]);
+    EXPECT_EQ(Percorsi.FileRelazione, e.FileRelazione);
+    const std::filesystem::path file = lavori() / "Doc" / e.FileRelazione;
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_FALSE(w().RelazioneNonAggiornata());
+    // Shown by its toolbar button: the saved file read into the report box.
+    dunor().BarraStrum.click_button(30);
+    const std::string t = w().RTBox.Text();
+    for (const char* x : {"Tab. 1 - Altezza dei piani", "Tab. 6 - Forze orizzontali sui traversi",
+                          "MASSIME SOLLECITAZIONI E ARMATURE NELLE TRAVI", "MASSIME TENSIONI NEI PILASTRI",
+                          "Armatura (B450C)\t[kg] ", "Tab. 16 - Armatura nei pilastri"})
+        EXPECT_NE(t.find(x), std::string::npos) << x;
+    dunor().BarraStrum.click_button(30);
+    // A change of the data leaves the report standing for the run, no longer current.
+    cella(3, 1, 1, "2100");
+    EXPECT_TRUE(w().RelazioneNonAggiornata());
+
+    // A "\Doc" that cannot be written: the report says it is not saved, the run stays.
+    std::filesystem::remove_all(lavori() / "Doc");
+    { std::ofstream(lavori() / "Doc") << "x"; }
+    const std::size_t prima = messaggi().size();
+    esegui();
+    EXPECT_TRUE(w().Risultati().Riuscito);
+    EXPECT_FALSE(w().UltimaRelazione().Salvata);
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    bool detto = false;
+    for (std::size_t k = prima; k < messaggi().size(); ++k) detto = detto || messaggi()[k].rfind("Relazione non salvata: ", 0) == 0;
+    EXPECT_TRUE(detto);
+    std::filesystem::remove(lavori() / "Doc");
+    std::filesystem::create_directories(lavori() / "Doc");
 }
 
 TEST_F(EseguiTelaio, UnaRicercaEsauritaNonLasciaRisultati) {

@@ -193,5 +193,67 @@ TEST(DesktopTelaio, TavolaEsecutiva) {
     EXPECT_TRUE(fatto);
 }
 
+// The report box after a run of the defaults' frame (two bays, two storeys) by each method: its
+// first page, the beam tables, and (limit states) the beam chapter with a failed line marked.
+TEST(DesktopTelaio, RelazioneNeiDueMetodi) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::TelPia* aperta = apri_telaio(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& t = *aperta;
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        // The caret at `cosa`, counted in characters, so that the box scrolls it in.
+        const auto scorri = [&](const std::string& cosa) {
+            const std::string testo = t.RTBox.Text();
+            const auto at = testo.find(cosa);
+            ASSERT_NE(at, std::string::npos) << cosa;
+            long caratteri = 0;
+            for (std::size_t k = 0; k < at; ++k) caratteri += (static_cast<unsigned char>(testo[k]) & 0xC0) != 0x80;
+            t.RTBox.SetSelStart(static_cast<long>(t.RTBox.Text().size()));
+            pump(100);
+            t.RTBox.SetSelStart(caratteri);
+            pump(300);
+        };
+        struct Metodo {
+            const char* opzione;
+            const char* foto;
+            const char* dove;
+            const char* foto_dove;
+        } metodi[] = {{"OpzTA", "telaio-relazione-ta.png", "ARMATURA TRAVI", "telaio-relazione-ta-armature.png"},
+                      {"OpzSL", "telaio-relazione-sl.png", "VERIFICA SEZIONI MAGGIORMENTE SOLLECITATE NELLE TRAVI",
+                       "telaio-relazione-sl-travi.png"}};
+        for (const Metodo& m : metodi) {
+            main.control<OptionButton>(m.opzione).SetValue(true);
+            pump(100);
+            messaggi.clear();
+            testing::click(qt_toolbar_button(barra, 27));
+            ASSERT_TRUE(wait_until([&] { return !messaggi.empty() && messaggi.back() == dunor::kMessaggioProgettoTelaio; }, 30000))
+                << (messaggi.empty() ? "" : messaggi.back());
+            ASSERT_TRUE(t.UltimaRelazione().Salvata);
+            pump(200);
+            testing::click(qt_toolbar_button(barra, 30));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(t.RTBox)->isVisible(); }, 5000));
+            pump(300);
+            fotografa(qt_window(main), m.foto);
+            // Every force label with its unit.
+            const std::string testo = t.RTBox.Text();
+            EXPECT_EQ(testo.find("\t\xC2\xB7m] "), std::string::npos);
+            EXPECT_NE(testo.find("\t[kg\xC2\xB7m] "), std::string::npos);
+            scorri(m.dove);
+            fotografa(qt_window(main), m.foto_dove);
+            testing::click(qt_toolbar_button(barra, 30));
+            pump(200);
+        }
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 }  // namespace
 }  // namespace platform
