@@ -233,6 +233,7 @@ void ElemAcc::ScriviRelazioneTraliccio() {
 void ElemAcc::CosaFare() {
     const std::string parola = Tag();
     SetTag("");
+    if (CosaFareNodo(parola)) return;
     if (parola == "Mostra Relazione" || parola == "Apri Relazione") {
         // The report box and its rulers in their place, over the tabs.
         const ReportLayout l = report_layout(Width(), client_height_twips() / 15);
