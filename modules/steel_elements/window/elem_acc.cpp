@@ -17,8 +17,6 @@ namespace dunor {
 namespace {
 
 constexpr const char* kSchede[4] = {"Disegno Nodo", " Trave Reticolare", "Saldatura", "Bullonatura"};
-constexpr const char* kVociProfili[kNumProfiliNodo] = {"Pilastro:", "Estensione anteriore:", "Estensione destra:",
-                                                       "Estensione posteriore:", "Estensione sinistra:"};
 
 }  // namespace
 
@@ -27,6 +25,7 @@ ElemAcc::ElemAcc(platform::MdiForm& principale)
                      "Il file che si sta tentando di aprire non è valido.") {
     crea_controlli();
     collega_eventi();
+    collega_nodo();
     DatiIniziali();
 }
 
@@ -37,22 +36,10 @@ platform::ComboBox& ElemAcc::ListaProfilo(int k) {
 
 void ElemAcc::crea_controlli() {
     SetCaption("Nodo acciaio");
-    SSTab1.set_geometry_twips(100, 100, 10600, 7000);
+    SSTab1.set_geometry_twips(100, 100, 14800, 8100);
     for (int t = 0; t < 4; ++t) SSTab1.SetTabCaption(t, kSchede[t]);
 
-    // "Disegno Nodo": the five profile lists.
-    for (int k = 0; k < kNumProfiliNodo; ++k) {
-        const double top = 700 + 480 * k;
-        auto& l = LB_Profilo.add(k, SSTab1.page(0));
-        l.SetCaption(kVociProfili[k]);
-        l.set_geometry_twips(300, top + 45, 2400, 255);
-        platform::ComboBox& c = ListaProfilo(k);
-        c.SetStyle(platform::vbComboDropdownList);
-        c.set_geometry_twips(2800, top, 1800, 315);
-    }
-    cmdCalcolo.SetCaption("Elabora");
-    cmdCalcolo.set_geometry_twips(8900, 600, 1300, 420);
-
+    crea_nodo();
     crea_traliccio();
 
     cmdChiudi.SetCaption("Chiudi");
@@ -108,6 +95,7 @@ void ElemAcc::MostraDati() {
     // The data shown are new: a solution of the data before goes, and the sketch shows these.
     ScartaRisultatiTraliccio();
     Anteprima();
+    MostraNodo();
 }
 
 void ElemAcc::RiempiListeProfili() {
@@ -116,6 +104,9 @@ void ElemAcc::RiempiListeProfili() {
     cmbAcciaio.SetListIndex(dati_.IndiceClasseAcciaio);
     const TabellaProfiliAcciaio t =
         LeggiProfiliAcciaio(std::filesystem::path(rt::map_path(Percorsi.PercorsoProgramma)) / kFileProfiliAcciaio);
+    // A table that is missing or cut short is named: the lists stay empty and the joint run
+    // then refuses its profiles.
+    if (!t.Errore.empty()) platform::MsgBox(t.Errore, platform::vbExclamation, Caption());
     const ListeProfiliNodo l = dunor::RiempiListeProfili(t, dati_.Profili);
     const std::array<std::string, kNumProfiliNodo> nomi = dati_.Profili;
     for (int k = 0; k < kNumProfiliNodo; ++k) {
@@ -131,6 +122,11 @@ void ElemAcc::RiempiListeProfili() {
 void ElemAcc::ListaProfilo_Click(int k) {
     if (ListaProfilo(k).ListIndex() < 0) return;
     dati_.Profili[k] = ListaProfilo(k).Text();
+    if (!applicando_ && Modulo.FormCaricato) {
+        ScartaNodo();
+        // The mirror box shows the left (front) profile.
+        AbilitaFrame();
+    }
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 

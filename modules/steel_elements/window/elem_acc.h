@@ -5,15 +5,22 @@
 // and the two empty ones cannot be selected: the joint comes from the project data. The data
 // live in a plain DatiElemAcc record; every edit writes into it at once.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/controlli_per_nome.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/drawing/storia_zoom.h"
+#include "common/risultati_modulo.h"
 #include "common/finestra_calcolo.h"
 #include "common/report/cornice_relazione.h"
 #include "modules/steel_elements/analysis/elem_acc_dati.h"
 #include "modules/steel_elements/analysis/elem_acc_profili.h"
+#include "modules/steel_elements/analysis/nodo_configurazione.h"
+#include "modules/steel_elements/analysis/nodo_profili.h"
 #include "modules/steel_elements/analysis/traliccio_input.h"
 #include "modules/steel_elements/analysis/traliccio_risultati.h"
+#include "modules/steel_elements/drawings/nodo_disegno.h"
 #include "modules/steel_elements/drawings/traliccio_anteprima.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -33,7 +40,8 @@ inline constexpr int kVoceCaselleTraliccio = 20;
 class ElemAcc final : public FinestraModulo<DatiElemAcc>,
                       public ControlliPerNome,
                       public ConAnteprimaSegnata<kAnteprimaElemAccNessuna>,
-                      public ConSalvaConfigFerri {
+                      public ConSalvaConfigFerri,
+                      public ConVisteRisultati {
 public:
     explicit ElemAcc(platform::MdiForm& principale);
 
@@ -41,8 +49,11 @@ public:
     // The report's words ("Mostra Relazione", "Chiudi Relazione"); the joint's command words and
     // run are the joint drawing's: none is answered yet.
     void CosaFare() override;
-    void Esegui() override {}
-    void Esegui_Dis_e_Dxf() override {}
+    void Esegui() override;
+    void Esegui_Dis_e_Dxf() override;
+    // The views a result of this window has: the report of a current truss solution, the joint's
+    // drawing after a good joint run; no diagrams, no reinforcement.
+    VisteFinestra VisteDisponibili() const override;
     void Chiudi() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
@@ -76,17 +87,104 @@ public:
     MisureAnteprimaTraliccio UltimaAnteprima;
     double XBaseDisegno = 0, YBaseDisegno = 0;
 
+    // The joint (elem_acc_nodo.cpp, elem_acc_comandi.cpp): the "Disposizione" each extension was
+    // last given, the enabled controls the rules leave, and the last good run's joint, which the
+    // drawing, its DXF and its print are made of (none before a run, none after a change).
+    DisposizioniNodo Disposizioni{};
+    StatoControlliNodo StatoNodo;
+    std::optional<DatiDisegnoNodo> NodoCorrente;
+    MisureDisegnoNodo UltimoDisegnoNodo;
+    std::string UltimaStampa;
+    StoriaZoom& storia_zoom() { return storia_zoom_; }
+    platform::CheckBox& ControlloCasella(int casella);        // CasellaNodo
+    platform::OptionButton& ControlloOpzione(int opzione);    // kOpz…, or kOpzQuinta + extension
+    platform::Control& ControlloDelNodo(int controllo);       // ControlloNodo
+    platform::TextBox& TestoDelNodo(int testo);               // TestoNodo
+    // The rules applied to the record and the result shown on the tab.
+    void AbilitaFrame();
+    // The input check of the joint run, its message shown; true when the run may go on.
+    bool ControllaDatiNodo(const ProfiliNodo& p);
+    void PreparaVistaNodo();
+    void CasellaNodo_Click(int casella);
+    void OpzioneNodo_Click(int opzione);
+    void OpzioneNodo_GotFocus(int opzione);
+    void TestoNodo_Change(int testo);
+    void Angolo_GotFocus(int estensione);
+    void Angolo_KeyPress(int estensione, int& tasto);
+
     // Controls.
     platform::TabControl SSTab1{*this, "SSTab1", 4};
-    // "Disegno Nodo": the profile lists (cmbPilastro, cmbTraveAnt, cmbTraveDs, cmbTravePost,
-    // cmbTraveSn) with their labels, and the joint's "Elabora".
-    platform::ControlArray<platform::Label> LB_Profilo{*this, "LB_Profilo"};
-    platform::ComboBox cmbPilastro{SSTab1.page(0), "cmbPilastro"};
-    platform::ComboBox cmbTraveAnt{SSTab1.page(0), "cmbTraveAnt"};
-    platform::ComboBox cmbTraveDs{SSTab1.page(0), "cmbTraveDs"};
-    platform::ComboBox cmbTravePost{SSTab1.page(0), "cmbTravePost"};
-    platform::ComboBox cmbTraveSn{SSTab1.page(0), "cmbTraveSn"};
+    // "Disegno Nodo" (elem_acc_nodo.cpp): the column, the union, the longitudinal beam with its
+    // left and right extensions, the orthogonal beam with its front and rear ones, and "Elabora".
+    // Frames first: their controls sit on them.
+    platform::Frame fraPilastro{SSTab1.page(0), "fraPilastro"};
+    platform::Frame Frame10{fraPilastro, "Frame10"};
+    platform::Frame Frame7{SSTab1.page(0), "Frame7"};
+    platform::Frame fraTraLong{SSTab1.page(0), "fraTraLong"};
+    platform::Frame fraSin{fraTraLong, "fraSin"};
+    platform::Frame Frame8{fraSin, "Frame8"};
+    platform::Frame fraDes{fraTraLong, "fraDes"};
+    platform::Frame Frame9{fraDes, "Frame9"};
+    platform::Frame fraTraOrto{SSTab1.page(0), "fraTraOrto"};
+    platform::Frame fraAnt{fraTraOrto, "fraAnt"};
+    platform::Frame Frame15{fraAnt, "Frame15"};
+    platform::Frame fraPost{fraTraOrto, "fraPost"};
+    platform::Frame Frame11{fraPost, "Frame11"};
+    platform::CheckBox chkPilastro{fraPilastro, "chkPilastro"};
+    platform::ComboBox cmbPilastro{fraPilastro, "cmbPilastro"};
+    platform::CheckBox chkPilEstSup{fraPilastro, "chkPilEstSup"};
+    platform::CheckBox chkPilEstInf{fraPilastro, "chkPilEstInf"};
+    platform::OptionButton opzPilOrienI{Frame10, "opzPilOrienI"};
+    platform::OptionButton opzPilOrienH{Frame10, "opzPilOrienH"};
+    platform::TextBox txtPilTratto{fraPilastro, "txtPilTratto"};
+    platform::OptionButton opzSaldata{Frame7, "opzSaldata"};
+    platform::OptionButton opzBullonata{Frame7, "opzBullonata"};
+    platform::CheckBox chkTraveLong{fraTraLong, "chkTraveLong"};
+    platform::OptionButton opzLongSpez{fraTraLong, "opzLongSpez"};
+    platform::OptionButton opzLongContSup{fraTraLong, "opzLongContSup"};
+    platform::OptionButton opzLongContInf{fraTraLong, "opzLongContInf"};
+    platform::CheckBox chkTraveSn{fraSin, "chkTraveSn"};
+    platform::ComboBox cmbTraveSn{fraSin, "cmbTraveSn"};
+    platform::TextBox txtAngTraSin{fraSin, "txtAngTraSin"};
+    platform::TextBox txtDistTraSin{fraSin, "txtDistTraSin"};
+    platform::OptionButton opzSinPasPil{Frame8, "opzSinPasPil"}, opzSinPasOrto{Frame8, "opzSinPasOrto"},
+        opzSinRidosPil{Frame8, "opzSinRidosPil"}, opzSinRidosOrto{Frame8, "opzSinRidosOrto"},
+        opzSinProsec{Frame8, "opzSinProsec"};
+    platform::CheckBox chkTraveDs{fraDes, "chkTraveDs"};
+    platform::ComboBox cmbTraveDs{fraDes, "cmbTraveDs"};
+    platform::TextBox txtAngTraDes{fraDes, "txtAngTraDes"};
+    platform::TextBox txtDistTraDes{fraDes, "txtDistTraDes"};
+    platform::OptionButton opzDesPasPil{Frame9, "opzDesPasPil"}, opzDesPasOrto{Frame9, "opzDesPasOrto"},
+        opzDesRidosPil{Frame9, "opzDesRidosPil"}, opzDesRidosOrto{Frame9, "opzDesRidosOrto"},
+        opzDesProsec{Frame9, "opzDesProsec"};
+    // The mirror boxes over the right extension's profile, angle and distance (a continuous beam).
+    platform::TextBox txtcmbDes{fraDes, "txtcmbDes"};
+    platform::TextBox txtoldAngDes{fraDes, "txtoldAngDes"};
+    platform::TextBox txtoldDistDes{fraDes, "txtoldDistDes"};
+    platform::CheckBox chkTraveOrto{fraTraOrto, "chkTraveOrto"};
+    platform::OptionButton opzOrtoSpez{fraTraOrto, "opzOrtoSpez"};
+    platform::OptionButton opzOrtoContSup{fraTraOrto, "opzOrtoContSup"};
+    platform::OptionButton opzOrtoContInf{fraTraOrto, "opzOrtoContInf"};
+    platform::CheckBox chkTraveAnt{fraAnt, "chkTraveAnt"};
+    platform::ComboBox cmbTraveAnt{fraAnt, "cmbTraveAnt"};
+    platform::TextBox txtAngTraAnt{fraAnt, "txtAngTraAnt"};
+    platform::TextBox txtDistTraAnt{fraAnt, "txtDistTraAnt"};
+    platform::OptionButton opzAntPasPil{Frame15, "opzAntPasPil"}, opzAntPasLong{Frame15, "opzAntPasLong"},
+        opzAntRidosPil{Frame15, "opzAntRidosPil"}, opzAntRidosLong{Frame15, "opzAntRidosLong"},
+        opzAntProsec{Frame15, "opzAntProsec"};
+    platform::CheckBox chkTravePost{fraPost, "chkTravePost"};
+    platform::ComboBox cmbTravePost{fraPost, "cmbTravePost"};
+    platform::TextBox txtAngTraPost{fraPost, "txtAngTraPost"};
+    platform::TextBox txtDistTraPost{fraPost, "txtDistTraPost"};
+    platform::OptionButton opzPostPasPil{Frame11, "opzPostPasPil"}, opzPostPasLong{Frame11, "opzPostPasLong"},
+        opzPostRidosPil{Frame11, "opzPostRidosPil"}, opzPostRidosLong{Frame11, "opzPostRidosLong"},
+        opzPostProsec{Frame11, "opzPostProsec"};
+    platform::TextBox txtcmbPost{fraPost, "txtcmbPost"};
+    platform::TextBox txtoldAngPost{fraPost, "txtoldAngPost"};
+    platform::TextBox txtoldDistPost{fraPost, "txtoldDistPost"};
     platform::CommandButton cmdCalcolo{SSTab1.page(0), "cmdCalcolo"};
+    // The tab's captions and units.
+    platform::ControlArray<platform::Label> LB_Nodo{*this, "LB_Nodo"};
     // " Trave Reticolare". The arrays come after the tab controls their controls sit on, so
     // that they go before them.
     platform::ComboBox cmbAcciaio{SSTab1.page(1), "cmbAcciaio"};
@@ -126,6 +224,23 @@ private:
     void DopoCaricamento() override;
     void crea_controlli();
     void crea_traliccio();
+    void crea_nodo();
+    void collega_nodo();
+    void collega_vista_nodo();
+    // The record's joint shown on the tab (a project read, a new project).
+    void MostraNodo();
+    // Check boxes, options, enabled states, backgrounds and mirror boxes from the record.
+    void ApplicaNodo();
+    // The joint's data changed: the last run's joint is no longer theirs.
+    void ScartaNodo();
+    // The joint's command words; false for a word that is not one of them.
+    bool CosaFareNodo(const std::string& parola);
+    void ApriDisegnoNodo();
+    void invia(const std::string& parola);
+    bool applicando_ = false;
+    StoriaZoom storia_zoom_;
+    // The drawing view's plumbing: set-up, mouse, zoom words, DXF, print.
+    TavolaFinestra tavola_{*this, Picture1, HScroll1, VScroll1, storia_zoom_, "14"};
     void collega_eventi();
     // The lists filled from the table and the class list, the items of the record selected.
     void RiempiListeProfili();

@@ -249,6 +249,7 @@ void ElemAcc::ScriviRelazioneTraliccio(bool schema_salvato) {
 void ElemAcc::CosaFare() {
     const std::string parola = Tag();
     SetTag("");
+    if (CosaFareNodo(parola)) return;
     if (parola == "Mostra Relazione" || parola == "Apri Relazione") {
         DisponiRelazione();
         SSTab1.SetVisible(false);

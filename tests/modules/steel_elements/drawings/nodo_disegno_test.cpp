@@ -1,0 +1,331 @@
+// The joint's construction drawing as the display list records it: the column, the beams and the
+// front section against tables and an I-section outline computed here, the break lines, the
+// texts, and the DXF file as ezdxf reads it against the screen's strokes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/drawing/display_list.h"
+#include "common/drawing/dxf.h"
+#include "common/drawing/record_dis.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_percorsi.h"
+#include "modules/steel_elements/analysis/nodo_configurazione.h"
+#include "modules/steel_elements/drawings/nodo_disegno.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "tests/common/drawing/drawing_support.h"
+
+namespace dunor {
+namespace {
+
+// Rolled sections as the steel tables give them [cm] (EN 10365): h, b, tw, tf, r.
+DimensioniProfilo Profilo(double h, double b, double tw, double tf, double r) {
+    DimensioniProfilo p;
+    p.Altezza = h, p.Larghezza = b, p.SpessoreAnima = tw, p.SpessoreAla = tf, p.RaggioRaccordo = r;
+    return p;
+}
+const DimensioniProfilo kHEA200 = Profilo(19, 20, 0.65, 1.0, 1.8);
+const DimensioniProfilo kIPE200 = Profilo(20, 10, 0.56, 0.85, 1.2);
+const DimensioniProfilo kIPE300 = Profilo(30, 15, 0.71, 1.07, 1.5);
+
+struct Seg {
+    double x1, y1, x2, y2;
+};
+struct Traccia {
+    std::vector<Seg> linee;        // "Linea" records, drawing coordinates
+    std::vector<RecordDis> archi;  // "Arco"
+    std::vector<RecordDis> testi;  // "Testo"
+    MisureDisegnoNodo m;
+};
+
+class DisegnoNodo : public drawing_test::DrawingTest {
+protected:
+    DatiDisegnoNodo n;
+    platform::Surface pic{1200, 700};
+    void SetUp() override {
+        DrawingTest::SetUp();
+        n.Dati = DatiElemAccIniziali();
+        n.Profili.NomeProfilo = {"HEA 200", "IPE 200", "IPE 200", "IPE 200", "IPE 200"};
+        n.Profili.Dimensioni = {kHEA200, kIPE200, kIPE200, kIPE200, kIPE200};
+        n.Profili.Trovato.fill(true);
+    }
+    void opz(int o) { SelezionaOpzione(n.Dati, o); }
+    void chk(std::initializer_list<int> k) {
+        for (int c : k) n.Dati.Caselle[c] = 1;
+    }
+    Traccia disegna() {
+        AggiornaValoriElemAcc(n.Dati);
+        Traccia t;
+        IniziaPassoDisegno(pic);
+        t.m = DisegnaNodo(n, pic);
+        EXPECT_TRUE(FinePassoDisegno());
+        for (const RecordDis& r : LeggiDisplayList()) {
+            const std::string k = tipo_record(r);
+            if (k == "Linea") t.linee.push_back({r.XInizio, r.YInizio, r.XFine, r.YFine});
+            if (k == "Arco") t.archi.push_back(r);
+            if (k == "Testo") t.testi.push_back(r);
+        }
+        return t;
+    }
+};
+
+bool Uguale(const Seg& a, const Seg& b, double tol = 1e-9) {
+    const auto eq = [&](double x, double y) { return std::abs(x - y) < tol; };
+    return (eq(a.x1, b.x1) && eq(a.y1, b.y1) && eq(a.x2, b.x2) && eq(a.y2, b.y2)) ||
+           (eq(a.x1, b.x2) && eq(a.y1, b.y2) && eq(a.x2, b.x1) && eq(a.y2, b.y1));
+}
+// Every expected segment drawn, and nothing else among the first `n` lines.
+void Contiene(const std::vector<Seg>& fatti, const std::vector<Seg>& attesi, const char* cosa) {
+    for (const Seg& a : attesi)
+        EXPECT_TRUE(std::any_of(fatti.begin(), fatti.end(), [&](const Seg& f) { return Uguale(f, a); }))
+            << cosa << ": no line (" << a.x1 << ", " << a.y1 << ")-(" << a.x2 << ", " << a.y2 << ")";
+}
+// The five strokes of a break line at (x, y) across a member `w` wide (`oriz`: a vertical member).
+std::vector<Seg> Interruzione(double x, double y, double w, bool oriz) {
+    std::vector<std::pair<double, double>> p = {{-1.8, 0}, {w / 2 - 0.6, 0}, {w / 2 - 0.3, 1.5},
+                                                {w / 2 + 0.3, -1.5}, {w / 2 + 0.6, 0}, {w + 1.8, 0}};
+    std::vector<Seg> s;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        const auto [u1, v1] = p[i];
+        const auto [u2, v2] = p[i + 1];
+        s.push_back(oriz ? Seg{x + u1, y + v1, x + u2, y + v2} : Seg{x + v1, y + u1, x + v2, y + u2});
+    }
+    return s;
+}
+// The four flange faces of a member seen from the side.
+std::vector<Seg> Fianco(double xa, double xb, double y0, const DimensioniProfilo& p) {
+    std::vector<Seg> s;
+    for (double y : {y0, y0 + p.SpessoreAla, y0 + p.Altezza - p.SpessoreAla, y0 + p.Altezza}) s.push_back({xa, y, xb, y});
+    return s;
+}
+
+TEST_F(DisegnoNodo, AnHColumnWithBothExtensionsAndNoBeams) {
+    chk({kChkPilastro, kChkPilEstSup, kChkPilEstInf});
+    opz(kOpzPilOrienH);
+    const Traccia t = disegna();
+    EXPECT_DOUBLE_EQ(t.m.H, 0) << "L counts only without extensions";
+    EXPECT_DOUBLE_EQ(t.m.W, 19);
+    std::vector<Seg> attesi;
+    for (double x : {10.0, 11.0, 28.0, 29.0}) attesi.push_back({x, -30, x, 50});
+    for (const Seg& s : Interruzione(10, 50, 19, true)) attesi.push_back(s);
+    for (const Seg& s : Interruzione(10, -30, 19, true)) attesi.push_back(s);
+    EXPECT_EQ(t.linee.size(), attesi.size());
+    Contiene(t.linee, attesi, "column");
+    EXPECT_TRUE(t.archi.empty());
+    ASSERT_EQ(t.testi.size(), 2u);
+    EXPECT_EQ(rt::trim(t.testi[0].Stringa), kTitoloNodo);
+    EXPECT_DOUBLE_EQ(t.testi[0].YInizio, 20);
+    EXPECT_DOUBLE_EQ(t.testi[0].Parametro1, 2);
+    EXPECT_NEAR(t.testi[0].XInizio, 10 + 19 - 24 * 2 * 0.9 / 2, 1e-12);
+    EXPECT_EQ(rt::trim(t.testi[1].Stringa), "HEA 200");
+    EXPECT_DOUBLE_EQ(t.testi[1].YInizio, -20);
+    EXPECT_NEAR(t.testi[1].XInizio, 10 + 19 / 2.0 - 7 * 1.4 * 0.84 / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(t.testi[1].Parametro1, 1.4);
+    // Every line in the joint's green whatever was drawn before.
+    for (const RecordDis& r : LeggiDisplayList())
+        if (tipo_record(r) == "Linea") {
+            EXPECT_EQ(r.Colore, 2);
+        }
+}
+
+TEST_F(DisegnoNodo, AColumnOf300WithABrokenBeamPassingIt) {
+    chk({kChkPilastro, kChkTraveLong, kChkTraveSn});
+    n.Dati.TestiNodo[kTxtPilTratto] = "300";
+    opz(kOpzPilOrienI);
+    opz(kOpzLongSpez);
+    opz(kOpzSinPasPil);
+    n.DistanzaAbilitata = {true, false, false, false};
+    const Traccia t = disegna();
+    // H: the left extension at distance 0 passing the column, plus half the column.
+    EXPECT_DOUBLE_EQ(t.m.H, 20 + 150);
+    EXPECT_DOUBLE_EQ(t.m.YR, 10 - 150);
+    std::vector<Seg> attesi = {{10, -140, 10, 160}, {30, -140, 30, 160}, {10, -140, 30, -140}, {10, 160, 30, 160}};
+    // The extension's bottom at the column's mid-height, its end line on the column's right face.
+    for (const Seg& s : Fianco(10 - 40, 10 + 20, 10, kIPE200)) attesi.push_back(s);
+    attesi.push_back({30, 10, 30, 30});
+    EXPECT_EQ(t.linee.size(), attesi.size());
+    Contiene(t.linee, attesi, "column and beam");
+    ASSERT_EQ(t.testi.size(), 2u);
+    EXPECT_DOUBLE_EQ(t.testi[0].YInizio, 10 + 170 + 10);
+    EXPECT_DOUBLE_EQ(t.testi[1].YInizio, -140);
+}
+
+TEST_F(DisegnoNodo, TheLaterOfTwoExtensionsAtDistanceZeroSetsTheHeight) {
+    chk({kChkPilastro, kChkPilEstSup, kChkPilEstInf, kChkTraveLong, kChkTraveSn, kChkTraveDs});
+    opz(kOpzLongSpez);
+    opz(kOpzSinRidosPil);
+    opz(kOpzDesPasPil);
+    n.Profili.Dimensioni[2] = kIPE300;
+    n.DistanzaAbilitata = {true, true, false, false};
+    Traccia t = disegna();
+    EXPECT_DOUBLE_EQ(t.m.H, 30);
+    // The left one "A ridosso del pilastro" hangs from the common top: 10 + 30 − 0.
+    Contiene(t.linee, Fianco(-30, 10, 10 + 30 - 20, kIPE200), "left");
+    Contiene(t.linee, Fianco(10, 10 + 20 + 40, 10, kIPE300), "right");
+    // A disabled distance box sets nothing.
+    n.DistanzaAbilitata = {true, false, false, false};
+    t = disegna();
+    EXPECT_DOUBLE_EQ(t.m.H, 20);
+}
+
+TEST_F(DisegnoNodo, AContinuousBeamRunsAcrossWithItsBreakAndName) {
+    chk({kChkPilastro, kChkPilEstSup, kChkPilEstInf, kChkTraveLong, kChkTraveSn});
+    opz(kOpzPilOrienH);
+    const Traccia t = disegna();
+    std::vector<Seg> attesi = Fianco(10 - 40, 10 + 19 + 40, 10, kIPE200);
+    for (const Seg& s : Interruzione(-30, 10, 20, false)) attesi.push_back(s);
+    Contiene(t.linee, attesi, "beam");
+    ASSERT_EQ(t.testi.size(), 3u);
+    EXPECT_EQ(rt::trim(t.testi[2].Stringa), "IPE 200");
+    EXPECT_DOUBLE_EQ(t.testi[2].XInizio, 10 - 30);
+    EXPECT_DOUBLE_EQ(t.testi[2].YInizio, 10 + 10 - 0.7);
+}
+
+// The outline of the front section closes on itself and encloses the area of an I section with
+// root radii, A = 2 b tf + (h − 2 tf) tw + (4 − π) r² (the area formula of the EN 10365 tables).
+TEST_F(DisegnoNodo, TheFrontSectionIsTheISectionWithItsRootArcs) {
+    chk({kChkPilastro, kChkPilEstSup, kChkPilEstInf, kChkTraveOrto, kChkTraveAnt});
+    opz(kOpzPilOrienH);
+    const Traccia t = disegna();
+    ASSERT_TRUE(t.m.Sezione);
+    const double b = 10, h = 20, tw = 0.56, tf = 0.85, r = 1.2;
+    const double x0 = 10 + 19 / 2.0 - b / 2, y0 = 10;  // centred on the column's axis, on YR
+    EXPECT_DOUBLE_EQ(t.m.XSezione, x0);
+    EXPECT_DOUBLE_EQ(t.m.YSezione, y0);
+    ASSERT_EQ(t.archi.size(), 4u);
+    const double xc = x0 + b / 2;
+    struct Raccordo {
+        double cx, cy;
+    } attesi[4] = {{xc + tw / 2 + r, y0 + tf + r}, {xc + tw / 2 + r, y0 + h - tf - r},
+                   {xc - tw / 2 - r, y0 + h - tf - r}, {xc - tw / 2 - r, y0 + tf + r}};
+    // Pieces of the outline: lines as drawn, arcs by their end points (counter-clockwise).
+    struct Pezzo {
+        std::vector<std::pair<double, double>> punti;
+    };
+    std::vector<Pezzo> pezzi;
+    const std::size_t prime = t.linee.size() - 12;  // the section is drawn last: 12 lines
+    for (std::size_t i = prime; i < t.linee.size(); ++i)
+        pezzi.push_back({{{t.linee[i].x1, t.linee[i].y1}, {t.linee[i].x2, t.linee[i].y2}}});
+    for (int k = 0; k < 4; ++k) {
+        const RecordDis& a = t.archi[k];
+        EXPECT_NEAR(a.XInizio, attesi[k].cx, 1e-12) << k;
+        EXPECT_NEAR(a.YInizio, attesi[k].cy, 1e-12) << k;
+        EXPECT_DOUBLE_EQ(a.Raggio, r);
+        EXPECT_EQ(a.Colore, 3);
+        double da = a.Parametro2, fino = a.Parametro1;
+        if (fino <= da) fino += 2 * std::numbers::pi;
+        EXPECT_NEAR(fino - da, std::numbers::pi / 2, 1e-12) << "a quarter circle";
+        Pezzo p;
+        for (int s = 0; s <= 32; ++s) {
+            const double ang = da + (fino - da) * s / 32;
+            p.punti.push_back({a.XInizio + r * std::cos(ang), a.YInizio + r * std::sin(ang)});
+        }
+        pezzi.push_back(p);
+    }
+    // Chain the pieces end to end.
+    std::vector<std::pair<double, double>> poligono = pezzi[0].punti;
+    std::vector<bool> usato(pezzi.size(), false);
+    usato[0] = true;
+    const auto vicino = [](std::pair<double, double> a, std::pair<double, double> b) {
+        return std::hypot(a.first - b.first, a.second - b.second) < 1e-9;
+    };
+    for (std::size_t giro = 1; giro < pezzi.size(); ++giro) {
+        bool trovato = false;
+        for (std::size_t i = 0; i < pezzi.size() && !trovato; ++i) {
+            if (usato[i]) continue;
+            auto pt = pezzi[i].punti;
+            if (vicino(pt.back(), poligono.back())) std::reverse(pt.begin(), pt.end());
+            if (!vicino(pt.front(), poligono.back())) continue;
+            poligono.insert(poligono.end(), pt.begin() + 1, pt.end());
+            usato[i] = trovato = true;
+        }
+        ASSERT_TRUE(trovato) << "the outline breaks after " << giro << " pieces";
+    }
+    ASSERT_TRUE(vicino(poligono.front(), poligono.back())) << "the outline does not close";
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < poligono.size(); ++i)
+        area += poligono[i].first * poligono[i + 1].second - poligono[i + 1].first * poligono[i].second;
+    area = std::abs(area) / 2;
+    const double A = 2 * b * tf + (h - 2 * tf) * tw + (4 - std::numbers::pi) * r * r;
+    EXPECT_NEAR(area, A, 2e-3 * A) << "chords of 32 steps a quarter";
+    // The bounding box is the section's b × h.
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (auto [x, y] : poligono) xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+    EXPECT_NEAR(xmax - xmin, b, 1e-12);
+    EXPECT_NEAR(ymax - ymin, h, 1e-12);
+}
+
+TEST_F(DisegnoNodo, AFrontSectionOfATeeIsLeftOutAndTheRestDrawn) {
+    chk({kChkPilastro, kChkPilEstSup, kChkPilEstInf, kChkTraveOrto, kChkTraveAnt});
+    n.Profili.NomeProfilo[3] = "TPN 100";
+    const Traccia t = disegna();
+    EXPECT_FALSE(t.m.Sezione);
+    EXPECT_TRUE(t.archi.empty());
+    EXPECT_EQ(t.linee.size(), 2u + 10u) << "the column's outline and its two breaks";
+    // The front section below a continuous orthogonal beam "Continua inferiore".
+    n.Profili.NomeProfilo[3] = "IPE 200";
+    opz(kOpzOrtoContInf);
+    EXPECT_DOUBLE_EQ(disegna().m.YSezione, 10 - 20);
+    // Broken, "Prosecuzione esten. poster." on a column without extensions: at mid-height.
+    n.Dati.Caselle[kChkPilEstSup] = n.Dati.Caselle[kChkPilEstInf] = 0;
+    n.Dati.TestiNodo[kTxtPilTratto] = "200";
+    opz(kOpzOrtoSpez);
+    opz(kOpzAntProsec);
+    const Traccia p = disegna();
+    EXPECT_DOUBLE_EQ(p.m.YSezione, p.m.YR + 100);
+}
+
+// The DXF file of the drawing, read by ezdxf: as many lines, arcs and texts as the screen
+// recorded, the arcs in degrees, the section's extents those of the screen.
+TEST_F(DisegnoNodo, TheDxfHasTheScreensStrokes) {
+    chk({kChkPilastro, kChkPilEstSup, kChkTraveLong, kChkTraveSn, kChkTraveDs, kChkTraveOrto, kChkTraveAnt});
+    opz(kOpzPilOrienH);
+    opz(kOpzLongSpez);
+    opz(kOpzSinPasPil);
+    opz(kOpzDesRidosPil);
+    n.Dati.TestiNodo[kTxtDistTraDes] = "5";
+    n.DistanzaAbilitata = {true, true, true, true};
+    const Traccia t = disegna();
+    ASSERT_TRUE(t.m.Sezione);
+    drawing_test::FinestraProva w;
+    w.disegno = [&] { DisegnaNodo(n, pic); };
+    Percorsi.NomeFileBase = "nodo";
+    ASSERT_TRUE(CreaFileDXF(w));
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(rt::map_path(Disegno.PercorsoDXF));
+    ASSERT_TRUE(l.ok) << l.errors;
+    std::size_t linee = 0, archi = 0, testi = 0;
+    double axmin = 1e9, axmax = -1e9;
+    for (const std::string& e : l.entities) {
+        std::istringstream s(e);
+        std::string tipo;
+        s >> tipo;
+        if (tipo == "LINE") ++linee;
+        if (tipo == "TEXT") ++testi;
+        if (tipo == "ARC") {
+            ++archi;
+            int colore;
+            double x, y, raggio, da, a;
+            s >> colore >> x >> y >> raggio >> da >> a;
+            EXPECT_EQ(colore, 3);
+            EXPECT_NEAR(std::fmod(a - da + 360, 360), 90, 1e-9) << e;
+            axmin = std::min(axmin, x - raggio);
+            axmax = std::max(axmax, x + raggio);
+        }
+    }
+    EXPECT_EQ(linee, t.linee.size());
+    EXPECT_EQ(archi, t.archi.size());
+    EXPECT_EQ(testi, t.testi.size());
+    // The arcs lie inside the section's b, as on the screen.
+    EXPECT_GT(axmin, t.m.XSezione);
+    EXPECT_LT(axmax, t.m.XSezione + 10);
+}
+
+}  // namespace
+}  // namespace dunor

@@ -1,0 +1,135 @@
+// The steel joint on the desktop, through the real widgets: a joint project opened from "&Apri...",
+// run from the toolbar, its drawing shown by "Mostra Esecutivi" and zoomed onto the front IPE 200
+// section with its root arcs, pictured (docs/steel_elements/nodo-*.png).
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/dunor.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "modules/steel_elements/window/elem_acc.h"
+#include "platform/qt/qt_views.h"
+#include "runtime/paths.h"
+#include "runtime/text_file.h"
+#include "program_session.h"
+#include "qt_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+// The shipped "***ELEMACC" block as a project: the version line, then its 83 lines with the joint
+// of the picture (column "HEA 200" with both extensions, the longitudinal beam broken, both its
+// extensions passing the column, the front "IPE 200" passing it below the continuous orthogonal
+// beam).
+void scrivi_progetto(const std::filesystem::path& file) {
+    dunor::rt::TextFileReader ini(std::filesystem::path(DUNOR_DATA_DIR) / "Dunor.ini");
+    std::vector<std::string> r;
+    bool dentro = false;
+    while (!ini.at_end()) {
+        std::string l = ini.read_line();
+        if (dentro && l.starts_with("***")) break;
+        if (dentro) r.push_back(l);
+        if (l == "***ELEMACC") dentro = true;
+    }
+    ASSERT_GE(r.size(), 83u);
+    // Body lines 1 … 9 the check boxes, 15 … 40 the options, 41 … 49 the boxes (index = line − 1).
+    for (int k : {dunor::kChkPilastro, dunor::kChkPilEstSup, dunor::kChkPilEstInf, dunor::kChkTraveLong,
+                  dunor::kChkTraveSn, dunor::kChkTraveDs, dunor::kChkTraveOrto, dunor::kChkTraveAnt})
+        r[k] = "1";
+    const auto opzione = [&](int o) {
+        const dunor::GruppoOpzioni& g = dunor::kGruppiOpzioni[dunor::GruppoDellOpzione(o)];
+        for (int k = 0; k < g.numero; ++k) r[14 + g.opzioni[k]] = "0";
+        r[14 + o] = "1";
+    };
+    for (int o : {dunor::kOpzPilOrienH, dunor::kOpzLongSpez, dunor::kOpzSinPasPil, dunor::kOpzDesPasPil,
+                  dunor::kOpzOrtoContSup, dunor::kOpzAntPasPil})
+        opzione(o);
+    dunor::rt::TextFileWriter f(file);
+    f.write_line("DUNOR 1.0");
+    for (const std::string& l : r) f.write_line(l);
+    f.close();
+}
+
+TEST(DesktopNodoAcciaio, TheJointDrawingWithTheRootArcsOfItsSection) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        Menu* voce = testing::menu_item(main, "&Struttura", "Tra&ve Reticolare");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("ElemAcc") != nullptr; }));
+        const std::filesystem::path lavori = dunor::rt::map_path(dunor::Percorsi.PercorsoLavori);
+        scrivi_progetto(lavori / "nodo-ipe.acc");
+        closer.set_answer([&](QWidget* m) -> QAbstractButton* {
+            auto* fd = qobject_cast<QFileDialog*>(m);
+            if (!fd || fd->acceptMode() != QFileDialog::AcceptOpen) return nullptr;
+            fd->findChild<QLineEdit*>("fileNameEdit")->setText("nodo-ipe.acc");
+            return testing::modal_button(m, "Apri");
+        });
+        qt_action(*testing::menu_item(main, "&File", "&Apri..."))->trigger();
+        ASSERT_TRUE(wait_until([] {
+            auto* w = dynamic_cast<dunor::ElemAcc*>(testing::shown_form("ElemAcc"));
+            return w && w->dati().Caselle[dunor::kChkPilastro] == 1;
+        }));
+        pump(300);
+        closer.set_answer({});
+        auto& w = dynamic_cast<dunor::ElemAcc&>(*testing::shown_form("ElemAcc"));
+        // The run: the toolbar's when it is on, else the window's own.
+        if (d.BarraStrum.Buttons(27).Enabled())
+            testing::click(qt_toolbar_button(d.BarraStrum, 27));
+        else
+            w.Esegui();
+        pump(200);
+        ASSERT_TRUE(w.NodoCorrente.has_value());
+        ASSERT_TRUE(d.BarraStrum.Buttons(31).Enabled());
+        testing::click(qt_toolbar_button(d.BarraStrum, 31));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(w.Picture1)->isVisible(); }));
+        pump(300);
+        ASSERT_TRUE(w.UltimoDisegnoNodo.Sezione);
+        QWidget* finestra = qt_window(main);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "nodo-disegno.png"));
+        // Green lines of the members, cyan root arcs of the section.
+        const auto conta = [&] {
+            const QImage img = qt_widget(w.Picture1)->grab().toImage();
+            int verdi = 0, ciano = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QRgb p = img.pixel(x, y);
+                    verdi += qGreen(p) > 100 && qRed(p) < 60 && qBlue(p) < 60;
+                    ciano += qGreen(p) > 100 && qBlue(p) > 100 && qRed(p) < 60;
+                }
+            return std::pair{verdi, ciano};
+        };
+        EXPECT_GT(conta().first, 500);
+        // Zoomed onto the section: the four fillets of the IPE 200 in sight.
+        for (int i = 0; i < 3; ++i) {
+            testing::click(qt_toolbar_button(d.BarraStrum, 9));
+            pump(150);
+        }
+        EXPECT_TRUE(testing::save_screenshot(finestra, "nodo-disegno-sezione.png"));
+        EXPECT_GT(conta().second, 20) << "the root arcs drawn";
+        testing::click(qt_toolbar_button(d.BarraStrum, 31));
+        pump(200);
+        EXPECT_FALSE(qt_widget(w.Picture1)->isVisible());
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
