@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "common/cantilevers/righe_blocchi.h"
 #include "common/cantilevers/tavola/sezione_contrappeso_tavola.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
@@ -80,20 +82,18 @@ void PiantaAssi(Contesto& k) {
 // The block rows of a lightened strip between its joists, from the free edge's rim to the solid
 // band (every other row 25 shorter).
 void RigheBlocchi(Contesto& k) {
-    const double X0 = k.X0, Y0 = k.t.Y0, Wp = k.t.Wp, i = k.i, b0 = k.b0;
-    const double xo = X0 + k.in.Cordolo, xr = X0 + k.L - k.b / 2 - k.F, fondo = Y0 - Wp;
-    double alto = Y0, basso = Y0 - (i - b0) / 2;
-    for (int riga = 0; alto > fondo && riga < 10000; ++riga) {
-        const double xi = riga == 0 || riga % 2 == 0 ? xr : xr - 25;
-        const double a = std::max(alto, fondo), bb = std::max(basso, fondo);
-        if (riga > 0) linea(xo, a, xi, a);
-        if (basso > fondo) linea(xo, basso, xi, basso);
+    const double X0 = k.X0, Y0 = k.t.Y0;
+    const double xo = X0 + k.in.Cordolo, xr = X0 + k.L - k.b / 2 - k.F;
+    const std::vector<RigaBlocchiSbalzo> righe = RigheBlocchiSbalzo(k.t.Wp, k.i, k.b0, xr, 25);
+    for (std::size_t q = 0; q < righe.size(); ++q) {
+        const RigaBlocchiSbalzo& r = righe[q];
+        const double a = Y0 - r.Inizio, bb = Y0 - r.Fine, xi = r.Estremo;
+        if (q > 0) linea(xo, a, xi, a);
+        if (r.Chiusa) linea(xo, bb, xi, bb);
         linea(xo, a, xo, bb);
         linea(xi, a, xi, bb);
         ++k.t.RigheBlocchi;
         k.t.FineRigheBlocchi.push_back(xi);
-        alto = basso - b0;
-        basso = alto - (i - b0);
     }
 }
 
@@ -114,8 +114,7 @@ void PiantaCarpenteria(Contesto& k) {
     // The counterweight joists' bands across the first three block rows of the floor.
     const double x0 = X0 + k.L + k.b / 2 + k.F;
     std::vector<std::pair<double, double>> bande;
-    for (int j = 0; Y0 - i + A / 2 - j * u > fondo && j < 1000; ++j)
-        bande.emplace_back(Y0 - i + A / 2 - j * u, std::max(Y0 - i - A / 2 - j * u, fondo));
+    for (const BandaContrappesoSbalzo& f : BandeContrappesoSbalzo(Wp, i, A, u)) bande.emplace_back(Y0 - f.Inizio, Y0 - f.Fine);
     k.t.BandeContrappeso = static_cast<int>(bande.size());
     for (double x : {x0, x0 + i - b0, x0 + i, x0 + 2 * i - b0}) {
         double y = Y0;
@@ -323,7 +322,7 @@ double PassoRipartitoriSbalzoLat(const std::string& testo) {
     return std::isfinite(p) && p > 0 ? p : 0;
 }
 
-TavolaSbalzoLat Esegui_Dis_e_Dxf_SbalzoLat(const IngressoTavolaSbalzoLat& in) {
+TavolaSbalzoLat DisegnaPartiTavolaSbalzoLat(const IngressoTavolaSbalzoLat& in, const std::vector<ParteTavolaSbalzoLat>& parti) {
     if (!in.Dati || !in.Risultati || !in.Armature) throw rt::Error(rt::kInvalidCall, "the sheet has no run to draw");
     TavolaSbalzoLat t;
     const DatiSbalzoLat& d = *in.Dati;
@@ -355,16 +354,25 @@ TavolaSbalzoLat Esegui_Dis_e_Dxf_SbalzoLat(const IngressoTavolaSbalzoLat& in) {
     g.ColoreTesto = 2;
     g.UsaCoordAss = 0;
     g.XMinDis = -25, g.XMaxDis = 0, g.YMinDis = 135, g.YMaxDis = 0;
-    PiantaAssi(k);
-    PiantaCarpenteria(k);
-    TracceSezioni(k);
-    FerriPianta(k);
-    Ripartitori(k);
-    SezioneAA(k);
-    SagomeFerri(k);
-    SezioneBB(k);
-    Titoli(k);
+    for (ParteTavolaSbalzoLat p : kPartiTavolaSbalzoLat) {
+        if (std::find(parti.begin(), parti.end(), p) == parti.end()) continue;
+        switch (p) {
+            case ParteTavolaSbalzoLat::PiantaAssi: PiantaAssi(k); break;
+            case ParteTavolaSbalzoLat::PiantaCarpenteria: PiantaCarpenteria(k); break;
+            case ParteTavolaSbalzoLat::TracceSezioni: TracceSezioni(k); break;
+            case ParteTavolaSbalzoLat::FerriPianta: FerriPianta(k); break;
+            case ParteTavolaSbalzoLat::Ripartitori: Ripartitori(k); break;
+            case ParteTavolaSbalzoLat::SezioneAA: SezioneAA(k); break;
+            case ParteTavolaSbalzoLat::SagomeFerri: SagomeFerri(k); break;
+            case ParteTavolaSbalzoLat::SezioneBB: SezioneBB(k); break;
+            case ParteTavolaSbalzoLat::Titoli: Titoli(k); break;
+        }
+    }
     return t;
+}
+
+TavolaSbalzoLat Esegui_Dis_e_Dxf_SbalzoLat(const IngressoTavolaSbalzoLat& in) {
+    return DisegnaPartiTavolaSbalzoLat(in, {std::begin(kPartiTavolaSbalzoLat), std::end(kPartiTavolaSbalzoLat)});
 }
 
 }  // namespace dunor

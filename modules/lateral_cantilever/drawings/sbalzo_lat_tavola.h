@@ -40,8 +40,35 @@ struct TavolaSbalzoLat {
     std::string Errore;                       // a record the sheet cannot draw ("" when none)
 };
 
+// The view the sheet's picture is scaled to before the sheet is drawn: left, top, right, bottom.
+struct VistaInizialeTavolaSbalzoLat {
+    double X1, Y1, X2, Y2;
+};
+inline constexpr VistaInizialeTavolaSbalzoLat kVistaInizialeTavolaSbalzoLat{-73, 108, 870, 664};
+
 // The spacing after "/" of a distribution-bar text ("ø8/25 cm" gives 25); 0 without one.
 double PassoRipartitoriSbalzoLat(const std::string& testo);
+
+// The sheet's parts in the order they are drawn.
+enum class ParteTavolaSbalzoLat {
+    PiantaAssi,         // the plan's axes and free edge
+    PiantaCarpenteria,  // the plan's concrete: beam faces, floor joists, block rows, counterweight bands
+    TracceSezioni,      // the traces A-A and B-B with their letters
+    FerriPianta,        // the main and counterweight bars in plan
+    Ripartitori,        // the distribution bars with their leader and label
+    SezioneAA,          // section A-A with its fixed bar labels
+    SagomeFerri,        // the main bars' schedule, drawn again inside section A-A
+    SezioneBB,          // section B-B of a counterweight joist and its stirrup
+    Titoli,
+};
+inline constexpr ParteTavolaSbalzoLat kPartiTavolaSbalzoLat[] = {
+    ParteTavolaSbalzoLat::PiantaAssi,  ParteTavolaSbalzoLat::PiantaCarpenteria, ParteTavolaSbalzoLat::TracceSezioni,
+    ParteTavolaSbalzoLat::FerriPianta, ParteTavolaSbalzoLat::Ripartitori,       ParteTavolaSbalzoLat::SezioneAA,
+    ParteTavolaSbalzoLat::SagomeFerri, ParteTavolaSbalzoLat::SezioneBB,         ParteTavolaSbalzoLat::Titoli};
+
+// The sheet's set-up (the extents restarted, the text colour, the positions of its parts), then
+// only the parts named, in the sheet's order: each part can be drawn and checked alone.
+TavolaSbalzoLat DisegnaPartiTavolaSbalzoLat(const IngressoTavolaSbalzoLat& in, const std::vector<ParteTavolaSbalzoLat>& parti);
 
 // The whole sheet; the drawing extents restart first. The caller sets the target (PicDisegno,
 // the printer, the DXF export, the recording).

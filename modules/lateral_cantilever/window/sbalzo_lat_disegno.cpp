@@ -17,14 +17,21 @@ void SbalzoLat::Esegui_Dis_e_Dxf() {
     in.Risultati = &riverifica_.Risultati;
     in.Armature = &Armature;
     // The plan takes the records' abscissae; its ordinates are fixed, so that the list, the
-    // print and the DXF of one state are one drawing whatever the window's size.
+    // print and the DXF of one state are one drawing whatever the window's size: the origin
+    // half the start view's height down, as the view set-up puts it for a picture of that
+    // size, so that the sheet lies inside its start view.
+    const VistaInizialeTavolaSbalzoLat& v = kVistaInizialeTavolaSbalzoLat;
     in.X0 = telaio_.OrigineXFeSbalzo;
-    in.YOrigine = 0;
+    in.YOrigine = -(v.Y2 - v.Y1) / 2;
     in.Cordolo = OpzioniModulo.Cordolo;
     in.AltTesto = OpzioniModulo.AltTesto;
     in.AltTitolo = OpzioniModulo.AltTitolo;
     in.AltQuote = OpzioniModulo.AltQuote;
+    // The sheet starts on the picture cleared and scaled to its start view; the recording pass
+    // fits it to its extents afterwards, the print and the export leave it there.
     Disegno.PicDisegno = &Picture1;
+    Picture1.cls();
+    Picture1.scale(v.X1, v.Y1, v.X2, v.Y2);
     tavola_ = Esegui_Dis_e_Dxf_SbalzoLat(in);
 }
 

@@ -14,6 +14,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/stato_mouse.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/modules/lateral_cantilever/sbalzo_lat_prova.h"
@@ -47,12 +48,31 @@ TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
         ASSERT_TRUE(w().TavolaPronta());
         EXPECT_EQ(w().UltimaTavola().Errore, "");
         EXPECT_EQ(w().UltimaTavola().RigheBlocchi > 0, alleggerito == 1);
-        EXPECT_TRUE(w().ComandoTavola("Disegno"));
+        // "Esecutivi" from the main window's menu, the zoom words, "Esporta in formato DXF".
+        dunor().MNU_Vista_Disegni.click();
         EXPECT_TRUE(w().Picture1.Visible());
         for (const char* z : {"Zoom Piu", "Zoom Meno", "Zoom Precedente", "Zoom Estensione"}) EXPECT_TRUE(w().ComandoTavola(z)) << z;
         // The DXF: its sections and the same bytes after the window was resized.
         const std::size_t n = messaggi().size();
-        EXPECT_TRUE(w().ComandoTavola("DXF"));
+        dunor().MNU_File_Esporta.click();
+        // The export draws the sheet again from its start view, where the picture is left.
+        const VistaInizialeTavolaSbalzoLat& v = kVistaInizialeTavolaSbalzoLat;
+        EXPECT_DOUBLE_EQ(w().Picture1.scale_left(), v.X1);
+        EXPECT_DOUBLE_EQ(w().Picture1.scale_top(), v.Y1);
+        EXPECT_DOUBLE_EQ(w().Picture1.scale_width(), v.X2 - v.X1);
+        EXPECT_DOUBLE_EQ(w().Picture1.scale_height(), v.Y2 - v.Y1);
+        // … and the sheet lies about it (the extents, in the view's ordinates, with their
+        // margins): its middle inside, no side more than a tenth of the view beyond it.
+        const double mx = (Disegno.XMinDis + Disegno.XMaxDis) / 2, my = (Disegno.YMinDis + Disegno.YMaxDis) / 2;
+        EXPECT_GT(mx, v.X1);
+        EXPECT_LT(mx, v.X2);
+        EXPECT_GT(my, v.Y1);
+        EXPECT_LT(my, v.Y2);
+        const double ex = (v.X2 - v.X1) / 10, ey = (v.Y2 - v.Y1) / 10;
+        EXPECT_GE(Disegno.XMinDis, v.X1 - ex);
+        EXPECT_LE(Disegno.XMaxDis, v.X2 + ex);
+        EXPECT_GE(Disegno.YMinDis, v.Y1 - ey);
+        EXPECT_LE(Disegno.YMaxDis, v.Y2 + ey);
         const std::filesystem::path dxf = rt::map_path(Disegno.PercorsoDXF);
         ASSERT_TRUE(std::filesystem::exists(dxf)) << dxf;
         const std::string primo = contenuto(dxf);
@@ -72,9 +92,12 @@ TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
         EXPECT_TRUE(w().ComandoTavola("DXF"));
         EXPECT_EQ(contenuto(dxf), primo);
         EXPECT_GT(messaggi().size(), n);  // the export's completion
-        // The print goes to a PDF without a printer.
-        EXPECT_TRUE(w().ComandoTavola("Stampa Disegno"));
+        // "Stampa Disegno" from the menu: a PDF without a printer.
+        w().UltimaStampaTavola.clear();
+        dunor().MNU_File_Stampa_Doc[2].click();
         EXPECT_FALSE(w().UltimaStampaTavola.empty());
+        EXPECT_TRUE(std::filesystem::exists(rt::map_path(w().UltimaStampaTavola))) << w().UltimaStampaTavola;
+        dunor().MNU_Vista_Disegni.click();  // closed again
     }
     // A bar edited after the re-check: the sheet is refused with its reason.
     Armature.Ferri.Diametro(Armature.NumFerri) = 16;
@@ -124,6 +147,16 @@ TEST_F(FinestraSbalzoLat, ParoleDelDispatcher) {
     EXPECT_NEAR(vista()[2], adattata[2] * 1.5, 1e-6 * adattata[2]);
     parola("Zoom Estensione");
     for (int k = 2; k < 4; ++k) EXPECT_NEAR(vista()[k], adattata[k], 1e-6 * adattata[k]) << k;
+    // "Pan": a drag of 30 units to the right moves the view by as much.
+    parola("Pan");
+    const float xa = static_cast<float>(adattata[0] + adattata[2] / 4), ya = static_cast<float>(adattata[1] + adattata[3] / 4);
+    w().Picture1.MouseDown(1, 0, xa, ya);
+    w().Picture1.MouseMove(1, 0, xa + 30, ya);
+    w().Picture1.MouseUp(1, 0, xa + 30, ya);
+    EXPECT_NEAR(vista()[0], adattata[0] - 30, 1e-3);
+    EXPECT_NEAR(vista()[2], adattata[2], 1e-6 * adattata[2]);
+    Mouse.PanAttivo = false;
+    parola("Zoom Estensione");
     EXPECT_EQ(messaggi().size(), n);
 
     // The bar dialogs are not this window's: the bars, the sheet and the view stay as they are.

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -203,6 +205,117 @@ TEST_F(TavolaSbalzo, DxfLetto) {
     ASSERT_GE(righe.size(), 4u);
     EXPECT_EQ(rt::trim(righe[1]), "SECTION");
     EXPECT_EQ(rt::trim(righe.back()), "EOF");
+}
+
+// What one drawing gave: the display list's kinds with their screen colours, and the DXF's
+// entities (as the independent reader lists them) with their colours.
+struct Colori {
+    std::map<std::string, std::set<int>> schermo, dxf;
+    std::map<std::string, int> conteggio_schermo, conteggio_dxf;
+    std::set<std::string> strati;  // the layers the DXF names (group 8)
+};
+
+Colori colori_di(TavolaSbalzo& f, const std::function<void()>& disegno) {
+    Colori c;
+    drawing_test::FinestraProva w;
+    w.disegno = disegno;
+    EXPECT_TRUE(EseguiPassoDisegno(w, f.foglio));
+    for (const RecordDis& x : LeggiDisplayList()) {
+        const std::string k = rt::trim(x.TipoEntita);
+        if (k == "LineaT") continue;  // the strokes of the texts
+        c.schermo[k].insert(x.Colore);
+        ++c.conteggio_schermo[k];
+    }
+    EXPECT_TRUE(CreaFileDXF(w));
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(rt::map_path(Disegno.PercorsoDXF));
+    EXPECT_TRUE(l.ok) << l.errors;
+    for (const std::string& e : l.entities) {
+        std::istringstream in(e);
+        std::string tipo;
+        int colore = -1;
+        in >> tipo >> colore;
+        if (tipo == "VERTEX" || tipo == "LTYPE") continue;
+        c.dxf[tipo].insert(colore);
+        ++c.conteggio_dxf[tipo];
+    }
+    std::ifstream file(rt::map_path(Disegno.PercorsoDXF), std::ios::binary);
+    const std::string byte((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> righe = drawing_test::righe(byte);
+    for (std::size_t j = 0; j + 1 < righe.size(); j += 2)
+        if (rt::trim(righe[j]) == "8") c.strati.insert(rt::trim(righe[j + 1]));
+    return c;
+}
+
+// Each part alone, on screen and in the DXF, in the colours of the sheet's table: the screen's
+// palette index by kind (lines, circles, texts in the text colour 2) and the DXF's colour by
+// entity (lines, texts, the bars' filled dots), all on layer "0".
+TEST_F(TavolaSbalzo, ColoriDiOgniParte) {
+    calcola(1);
+    Percorsi.NomeFileBase = "Balcone";
+    using P = ParteTavolaSbalzoLat;
+    using S = std::set<int>;
+    struct Caso {
+        P parte;
+        S linee, cerchi, testi;  // on screen
+        S linee_dxf, testi_dxf, punti_dxf;
+    };
+    const Caso casi[] = {
+        {P::PiantaAssi, {2}, {}, {}, {2}, {}, {}},
+        {P::PiantaCarpenteria, {5}, {}, {}, {2}, {}, {}},
+        {P::TracceSezioni, {4}, {}, {2}, {2}, {2}, {}},
+        {P::FerriPianta, {12}, {}, {}, {1}, {}, {}},
+        {P::Ripartitori, {3}, {8}, {2}, {1, 8}, {3}, {1}},
+        {P::SezioneAA, {0, 5, 8}, {12}, {2}, {4, 8}, {8}, {1}},
+        {P::SagomeFerri, {7, 12}, {}, {2}, {1, 9}, {1}, {}},
+        {P::Titoli, {}, {}, {2}, {}, {1}, {}},
+    };
+    const auto o = [](const std::map<std::string, std::set<int>>& m, const char* k) {
+        const auto it = m.find(k);
+        return it == m.end() ? S{} : it->second;
+    };
+    for (const Caso& caso : casi) {
+        const Colori c = colori_di(*this, [&] { DisegnaPartiTavolaSbalzoLat(ingresso(), {caso.parte}); });
+        const int n = static_cast<int>(caso.parte);
+        EXPECT_EQ(o(c.schermo, "Linea"), caso.linee) << n;
+        EXPECT_EQ(o(c.schermo, "Cerchio"), caso.cerchi) << n;
+        EXPECT_EQ(o(c.schermo, "Testo"), caso.testi) << n;
+        EXPECT_EQ(o(c.dxf, "LINE"), caso.linee_dxf) << n;
+        EXPECT_EQ(o(c.dxf, "TEXT"), caso.testi_dxf) << n;
+        EXPECT_EQ(o(c.dxf, "POLYLINE"), caso.punti_dxf) << n;
+        EXPECT_EQ(c.strati, (std::set<std::string>{"0"})) << n;
+    }
+    // Section B-B and its stirrup start in 5 and "     2" and then set their own colours.
+    const Colori b = colori_di(*this, [&] { DisegnaPartiTavolaSbalzoLat(ingresso(), {P::SezioneBB}); });
+    EXPECT_TRUE(o(b.schermo, "Linea").count(5));
+    EXPECT_TRUE(o(b.dxf, "LINE").count(2));
+    // The whole sheet: as many lines, texts and dots in the DXF as the list holds lines, texts and
+    // bar circles (each cross-section a circle on screen, a filled dot in the file).
+    Colori t = colori_di(*this, [&] { Esegui_Dis_e_Dxf_SbalzoLat(ingresso()); });
+    EXPECT_EQ(t.conteggio_dxf["LINE"], t.conteggio_schermo["Linea"]);
+    EXPECT_EQ(t.conteggio_dxf["TEXT"], t.conteggio_schermo["Testo"]);
+    EXPECT_EQ(t.conteggio_dxf["POLYLINE"], t.conteggio_schermo["Cerchio"]);
+    EXPECT_GT(t.conteggio_dxf["POLYLINE"], 5);
+    EXPECT_EQ(t.strati, (std::set<std::string>{"0"}));
+}
+
+// The pass restarts the extents from their fixed start whatever an earlier drawing left, so the
+// fit of one state is one view.
+TEST_F(TavolaSbalzo, EstensioniRipartono) {
+    calcola(0);
+    std::vector<double> prima;
+    for (double sporco : {0.0, -1e6, 1e6}) {
+        Disegno.XMinDis = Disegno.YMinDis = sporco, Disegno.XMaxDis = Disegno.YMaxDis = -sporco;
+        Esegui_Dis_e_Dxf_SbalzoLat(ingresso());
+        const std::vector<double> e{Disegno.XMinDis, Disegno.XMaxDis, Disegno.YMinDis, Disegno.YMaxDis};
+        if (prima.empty()) prima = e;
+        EXPECT_EQ(e, prima) << sporco;
+    }
+    // Only the start: a part drawn nowhere near them leaves the starting extents in place.
+    Disegno.XMinDis = Disegno.YMinDis = 1e6, Disegno.XMaxDis = Disegno.YMaxDis = -1e6;
+    DisegnaPartiTavolaSbalzoLat(ingresso(), {});
+    EXPECT_EQ((std::vector<double>{Disegno.XMinDis, Disegno.XMaxDis, Disegno.YMinDis, Disegno.YMaxDis}),
+              (std::vector<double>{-25, 0, 135, 0}));
+    EXPECT_EQ(Disegno.ColoreTesto, 2);
 }
 
 // The whole sheet and section A-A, for a person to look at.
