@@ -44,7 +44,7 @@ struct Caso {
         c.Risultati = &r;
         c.Dati = &d;
         c.Computo = &computo;
-        c.Materiali = m;
+        c.MaterialiRun = m;
     }
 };
 

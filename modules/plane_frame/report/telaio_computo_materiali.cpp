@@ -35,7 +35,7 @@ ComputoMaterialiTelaio ComputoMaterialiDa(const GeometriaTelaioCm& g, double pes
 
 ComputoMaterialiTelaio CapitoloComputoMaterialiTelaio(ScrittoreTelaio& w) {
     const ComputoMaterialiTelaio c = ComputoMaterialiDa(GeometriaInCm(w.r.Telaio), w.c.Computo ? w.c.Computo->PesoTotaleFerri : 0,
-                                                        w.c.Materiali.PesoSpecCls);
+                                                        w.c.MaterialiRun.PesoSpecCls);
     const auto rapporto = [](const std::optional<double>& v) {
         return v ? relazione::ScrittoreRelazione::F(*v, "0.00") : std::string("\xE2\x80\x94");
     };
@@ -43,7 +43,7 @@ ComputoMaterialiTelaio CapitoloComputoMaterialiTelaio(ScrittoreTelaio& w) {
     w.titolo("COMPUTO MATERIALI ", 2);
     // The units of this chapter are the same in both unit systems.
     w.linea(-21, "Armatura (" + w.c.TestoAcciaio + ")", "[kg] ", rt::number_text(ArrotondaEccesso(c.PesoFerri)));
-    w.linea(-24, "Calcestruzzo (classe " + w.c.Materiali.ClasseCls + ")", "[m\xC2\xB3] ",
+    w.linea(-24, "Calcestruzzo (classe " + w.c.MaterialiRun.ClasseCls + ")", "[m\xC2\xB3] ",
             relazione::ScrittoreRelazione::F(c.Volume, "0.00"), 2);
     w.linea(-19, "Percentuale di armatura in peso", "[%] ", rapporto(c.Percentuale));
     w.linea(-45, "Incidenza peso armatura sul volume cls", "[kg/m\xC2\xB3] ", rapporto(c.Incidenza));

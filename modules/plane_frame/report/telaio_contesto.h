@@ -26,7 +26,7 @@ struct ContestoRelazioneTelaio : CorniceRelazione {
     // behind by a drawing pass.
     const ComputoTelaio* Computo = nullptr;
     // The materials the run was made with (classes, strengths, allowable stresses, limits).
-    MaterialiCalcolo Materiali;
+    MaterialiCalcolo MaterialiRun;
     // The steel grade as its list shows it ("B450C").
     std::string TestoAcciaio;
 

@@ -28,7 +28,7 @@ void teste(TableCells& T, const std::vector<TestaColonnaTelaio>& h) { Intestazio
 
 class RelazioneSL : public ScrittoreTelaio {
 public:
-    RelazioneSL(platform::RichTextBox& box, const ContestoRelazioneTelaio& c) : ScrittoreTelaio(box, c, kTag), m(c.Materiali) {}
+    RelazioneSL(platform::RichTextBox& box, const ContestoRelazioneTelaio& c) : ScrittoreTelaio(box, c, kTag), m(c.MaterialiRun) {}
     const MaterialiCalcolo& m;
     RelazioneSLTelaio out;
 
@@ -88,7 +88,7 @@ public:
         linea(-25, "Copriferro", "[cm] ", W(m.Copriferro));
         linea(10, "Coeff. di omogeneizzazione", "", F(m.CoeffOmog, "0"), 2);
         linea(10, "Classe del calcestruzzo", "", m.ClasseCls);
-        linea_pedice(TS(), "Rresistenza caratteristica cubica (R", "ck", ")", cornice.UMForza + "/cm\xC2\xB2]",
+        linea_pedice(TS(), "Resistenza caratteristica cubica (R", "ck", ")", cornice.UMForza + "/cm\xC2\xB2]",
                      rt::number_text(m.Rck));
         linea_pedice(TS(), "Resistenza caratteristica cilindrica (f", "ck", ")", Ucm2(), W(m.Fck));
         linea_pedice(TS(), "Resistenza di calcolo del cls (f", "cd", ")", Ucm2(), W(m.Fcd), 2);
@@ -112,16 +112,16 @@ public:
         };
         if (t.CarichiVerticali == 1) {
             apri("CARICHI VERTICALI");
-            tabella(" - Carichi verticali distribuiti", TabellaCarichiVerticaliSL(c, Nomi, Unita.UMForza),
+            tabella(" - Carichi verticali distribuiti", TabellaCarichiVerticaliSL(c, Nomi, UnitaTabelle.UMForza),
                     "1670;1650;1650;1650;1650;1650");
         }
         if (t.CarichiNodali == 1) {
             apri("MOMENTI NEI NODI");
-            tabella(" - Momenti concentrati nei nodi", TabellaMomentiNodiSL(c, Nomi, Unita.UMForza), "2480;2480;2480;2480");
+            tabella(" - Momenti concentrati nei nodi", TabellaMomentiNodiSL(c, Nomi, UnitaTabelle.UMForza), "2480;2480;2480;2480");
         }
         if (t.CarichiOrizzontali == 1) {
             apri("FORZE ORIZZONTALI");
-            tabella(" - Forze orizzontali sui traversi", TabellaForzeOrizzontaliSL(c, Unita.UMForza), "3300;3310;3310", 0);
+            tabella(" - Forze orizzontali sui traversi", TabellaForzeOrizzontaliSL(c, UnitaTabelle.UMForza), "3300;3310;3310", 0);
         }
     }
 

@@ -17,7 +17,7 @@ std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
 class RelazioneTA : public ScrittoreTelaio {
 public:
-    RelazioneTA(platform::RichTextBox& box, const ContestoRelazioneTelaio& c) : ScrittoreTelaio(box, c, kTag), m(c.Materiali) {}
+    RelazioneTA(platform::RichTextBox& box, const ContestoRelazioneTelaio& c) : ScrittoreTelaio(box, c, kTag), m(c.MaterialiRun) {}
 
     const MaterialiCalcolo& m;
     RelazioneTATelaio out;
@@ -45,7 +45,7 @@ public:
         linea(10, "Coeff. di omogeneizzazione", "", F(m.CoeffOmog, "0"));
         linea(-25, "Copriferro", "[cm] ", W(m.Copriferro), 2);
         linea(10, "Classe del calcestruzzo", "", m.ClasseCls);
-        linea(TS(), "Rresistenza caratteristica cubica", Ucm2(), F(m.Rck, "0"));
+        linea(TS(), "Resistenza caratteristica cubica", Ucm2(), F(m.Rck, "0"));
         linea(TS(), "Tensione ammissibile del cls", Ucm2(), W(m.SigmaCAmm));
         linea(TS(), "Tensione ammissibile dell'acciaio", Ucm2(), W(m.SigmaFeAmm));
         linea(TS(), "Tensione tang. minima da taglio", Ucm2(), F(m.TauC0, "0.0"));
@@ -56,7 +56,7 @@ public:
 
     void geometria_pilastri() {
         titolo("   GEOMETRIA DEI PILASTRI E PESO PROPRIO", 3);
-        tabella(" - Geometria dei pilastri e peso proprio", TabellaGeometriaPilastriTA(r, Nomi, Unita),
+        tabella(" - Geometria dei pilastri e peso proprio", TabellaGeometriaPilastriTA(r, Nomi, UnitaTabelle),
                 kLarghezzeGeometriaPilastriTA);
     }
 
@@ -73,7 +73,7 @@ public:
         };
         const auto righe = RigheTelaio;
         const auto teste = IntestazioniTelaio;
-        const std::string uf = Unita.UMForza;
+        const std::string uf = UnitaTabelle.UMForza;
         if (t.CarichiVerticali == 1) {
             apri("CARICHI VERTICALI");
             TableCells T(4, righe(nc, ni));

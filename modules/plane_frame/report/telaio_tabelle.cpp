@@ -364,9 +364,9 @@ std::string LuogoAppoggioTelaio(const std::string& posizione) {
 
 ScrittoreTelaio::ScrittoreTelaio(platform::RichTextBox& box, const ContestoRelazioneTelaio& c, const char* tag)
     : ScrittoreRelazione(box, c, tag), c(c), r(*c.Risultati), Nomi(NomiPilastriTelaio(c)), font_(c.Font), tag_(tag) {
-    Unita.UMForza = c.UMForza.empty() ? std::string(c.SistemaUniMis == "SI" ? "[daN" : "[kg") : c.UMForza;
-    Unita.UMForzaTon = c.SistemaUniMis == "SI" ? "[kN" : "[t";
-    Unita.FattoreForze = c.FattoreForze();
+    UnitaTabelle.UMForza = c.UMForza.empty() ? std::string(c.SistemaUniMis == "SI" ? "[daN" : "[kg") : c.UMForza;
+    UnitaTabelle.UMForzaTon = c.SistemaUniMis == "SI" ? "[kN" : "[t";
+    UnitaTabelle.FattoreForze = c.FattoreForze();
 }
 
 void ScrittoreTelaio::tabella(const std::string& didascalia, const TableCells& T, std::string_view larghezze, int dopo) {
@@ -459,19 +459,19 @@ void ScrittoreTelaio::TabelleGeometriaTelaio() {
 
 void ScrittoreTelaio::TabellaGeometriaPilastri() {
     titolo("   GEOMETRIA DEI PILASTRI E PESO PROPRIO", 3);
-    tabella(" - Geometria dei pilastri e peso proprio", dunor::TabellaGeometriaPilastri(r, Nomi, Unita),
+    tabella(" - Geometria dei pilastri e peso proprio", dunor::TabellaGeometriaPilastri(r, Nomi, UnitaTabelle),
             kLarghezzeGeometriaPilastri);
 }
 
 void ScrittoreTelaio::TabellaSollecitazioniTravi() {
     acapo(1);
-    tabella(" - Caratteristiche di sollecitazione nelle travi", dunor::TabellaSollecitazioniTravi(r, Nomi, Unita),
+    tabella(" - Caratteristiche di sollecitazione nelle travi", dunor::TabellaSollecitazioniTravi(r, Nomi, UnitaTabelle),
             kLarghezzeSollecitazioni);
 }
 
 void ScrittoreTelaio::TabellaSollecitazioniPilastri() {
     acapo(1);
-    tabella(" - Caratteristiche di sollecitazione nei pilastri", dunor::TabellaSollecitazioniPilastri(r, Nomi, Unita),
+    tabella(" - Caratteristiche di sollecitazione nei pilastri", dunor::TabellaSollecitazioniPilastri(r, Nomi, UnitaTabelle),
             kLarghezzeSollecitazioni);
 }
 
@@ -489,7 +489,7 @@ void ScrittoreTelaio::TabelleArmaturaTravi() {
 
 void ScrittoreTelaio::TabellaArmaturaPilastri() {
     acapo(1);
-    tabella(" - Armatura nei pilastri", dunor::TabellaArmaturaPilastri(r, Unita), kLarghezzeArmaturaPilastri);
+    tabella(" - Armatura nei pilastri", dunor::TabellaArmaturaPilastri(r, UnitaTabelle), kLarghezzeArmaturaPilastri);
 }
 
 }  // namespace dunor

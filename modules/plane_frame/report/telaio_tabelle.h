@@ -104,7 +104,7 @@ public:
     const ContestoRelazioneTelaio& c;
     const RisultatiTelaio& r;
     std::vector<std::string> Nomi;
-    UnitaTabelleTelaio Unita;
+    UnitaTabelleTelaio UnitaTabelle;
     // The base tab of the data lines, in the box's units (40 to the centimetre).
     int TabulazioneBase = 550;
     int NumTabella = 0;

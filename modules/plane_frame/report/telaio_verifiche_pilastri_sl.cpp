@@ -58,7 +58,7 @@ SegmentoPilastroTelaio SegmentoPiuSollecitato(const RisultatiTelaio& r) {
 CapitoloPilastriSL CapitoloPilastriSLTelaio(ScrittoreTelaio& w) {
     CapitoloPilastriSL out;
     const RisultatiTelaio& r = w.r;
-    const MaterialiCalcolo& m = w.c.Materiali;
+    const MaterialiCalcolo& m = w.c.MaterialiRun;
     const auto F = [](double v, const char* p) { return relazione::ScrittoreRelazione::F(v, p); };
     const auto W = [](double v) { return relazione::ScrittoreRelazione::W(v); };
     const auto verifica = [&](const std::string& et, double v, double lim, bool fallisce) {

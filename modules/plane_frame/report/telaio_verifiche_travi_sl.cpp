@@ -19,7 +19,7 @@ bool esiste(const RisultatiTelaio& r, int i, int j) {
 
 class CapitoloTravi {
 public:
-    explicit CapitoloTravi(ScrittoreTelaio& w) : w(w), r(w.r), m(w.c.Materiali) {}
+    explicit CapitoloTravi(ScrittoreTelaio& w) : w(w), r(w.r), m(w.c.MaterialiRun) {}
     ScrittoreTelaio& w;
     const RisultatiTelaio& r;
     const MaterialiCalcolo& m;

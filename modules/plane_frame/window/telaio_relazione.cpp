@@ -35,10 +35,10 @@ void TelPia::scrivi_relazione(const MaterialiCalcolo& m) {
     c.Dati = &dati_;
     c.Computo = &foglio_.Computo;
     // The materials of the run, with the values the frame's own boxes and lists hold.
-    c.Materiali = m;
-    c.Materiali.ClasseCls = dati_.ClasseCls;
-    c.Materiali.TipoAcciaio = dati_.TipoAcciaio;
-    c.Materiali.TauTorsione = dati_.TauTorsione;
+    c.MaterialiRun = m;
+    c.MaterialiRun.ClasseCls = dati_.ClasseCls;
+    c.MaterialiRun.TipoAcciaio = dati_.TipoAcciaio;
+    c.MaterialiRun.TauTorsione = dati_.TauTorsione;
     c.TestoAcciaio = Combo1.Text();
     platform::Screen::SetMousePointer(platform::vbHourglass);
     ultima_relazione_ = risultati_.Telaio.MetodoCalcolo == 1 ? CreaFileRTF_SL_Telaio(RTBox, c).Esito

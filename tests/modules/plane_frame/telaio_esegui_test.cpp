@@ -95,6 +95,11 @@ TEST_F(EseguiTelaio, StatiLimiteFattoriDelCodice) {
     ASSERT_EQ(ultimo(), kEseguita);
     const RisultatiTelaio& r = w().Risultati();
     ASSERT_TRUE(r.Riuscito);
+    // The limit-state report saved, with the sketch it embeds from "\\Img".
+    ASSERT_TRUE(w().UltimaRelazione().Salvata);
+    EXPECT_TRUE(w().UltimaRelazione().ImmaginiMancanti.empty());
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / (Percorsi.NomeFileBase + "_Schema.png")));
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / w().UltimaRelazione().FileRelazione));
     // Wind accompanying, γQ ψ0 F = 1.5 × 0.6 × 2000; a permanent storey force γG F.
     EXPECT_NEAR(1000 * r.Telaio.ForzaOrizzontale[3], 1800, 1e-9);
     EXPECT_NEAR(1000 * r.Telaio.ForzaOrizzontale[1], 3900, 1e-9);

@@ -88,7 +88,7 @@ protected:
         c.Risultati = &r;
         c.Dati = &d;
         c.Computo = &computo;
-        c.Materiali = m;
+        c.MaterialiRun = m;
         return CreaFileRTF_SL_Telaio(w.RTBox, c);
     }
     char separatore = '.';
@@ -325,6 +325,41 @@ TEST_F(RelazioneSL, SenzaCalcestruzzoENonSalvata) {
     EXPECT_FALSE(x.Esito.Salvata);
     ASSERT_FALSE(x.Esito.Messaggi.empty());
     EXPECT_EQ(x.Esito.Messaggi[0].rfind("Relazione non salvata: ", 0), 0u);
+}
+
+TEST_F(RelazioneSL, CasiLimiteDelCapitoloTravi) {
+    Scrivi(TrePianiSL());
+    // A node section without moment: its bending and service checks are left out, the span's,
+    // the shear and the deflection stay.
+    const SezioneTraveTelaio n = SezioneEstremo(r, r.Progetto.PosMomentoNodoMax);
+    RisultatoTrave& t = r.RisultatiTrave[n.Piano][n.Campata];
+    (n.Elemento == 1 ? t.MomentoSin : t.MomentoDes) = 0;
+    // A cracked midspan with no crack width: no width line.
+    const SezioneTraveTelaio c = SezioneCampata(r, r.Progetto.PosMomentoCampataMax);
+    RisultatoTrave& m3 = r.RisultatiTrave[c.Piano][c.Campata];
+    m3.MomentoFessurazione[3] = m3.MomentoFessurazioneFreq[3] = 0;
+    m3.AperturaQP[3] = m3.AperturaFreq[3] = 0;
+    Riscrivi();
+    const std::string s = w.RTBox.Text();
+    EXPECT_FALSE(ha(s, "Momento massimo negativo (piano"));
+    EXPECT_FALSE(ha(s, " Verifica SLE " + n.Luogo));
+    EXPECT_TRUE(ha(s, "Momento massimo positivo " + c.Luogo));
+    EXPECT_TRUE(ha(s, "Taglio massimo (piano"));
+    EXPECT_TRUE(ha(s, "Abbassamento max per comb. rara"));
+    EXPECT_FALSE(ha(s, "Ampiezza delle fessure per comb. quasi perm."));
+    EXPECT_FALSE(ha(s, "Ampiezza delle fessure per comb. freq."));
+    // A right end's shear prints with its sign, checked by its size.
+    EXPECT_EQ(FerriPiegatiInDue("3\xC3\xB8" "14"), "(2+1\xC3\xB8" "14)");
+}
+
+TEST_F(RelazioneSL, PilastroAMomentiUgualiLaTesta) {
+    Scrivi(TrePianiSL());
+    const PosizioneTelaio p = LeggiPosizioneTelaio(r.Progetto.PosSforzoNormaleMax);
+    RisultatoRitto& rr = r.RisultatiRitto[p.Piano][p.Primo];
+    rr.MomentoPiede = -rr.MomentoTesta;
+    EXPECT_EQ(SegmentoSforzoMassimo(r).Estremo, 1);
+    rr.MomentoPiede = 2 * rr.MomentoTesta + 1;
+    EXPECT_EQ(SegmentoSforzoMassimo(r).Estremo, 2);
 }
 
 TEST_F(RelazioneSL, LettaDaLibreOffice) {

@@ -83,7 +83,7 @@ protected:
         c.Risultati = &r;
         c.Dati = &d;
         c.Computo = &computo;
-        c.Materiali = m;
+        c.MaterialiRun = m;
         return CreaFileRTF_TA_Telaio(w.RTBox, c);
     }
     char separatore = '.';
