@@ -282,8 +282,8 @@ TEST_F(DisegnoNodo, AFrontSectionOfATeeIsLeftOutAndTheRestDrawn) {
     EXPECT_DOUBLE_EQ(p.m.YSezione, p.m.YR + 100);
 }
 
-// The DXF file of the drawing, read by ezdxf: as many lines, arcs and texts as the screen
-// recorded, the arcs in degrees, the section's extents those of the screen.
+// The DXF file of the drawing, read by ezdxf: the screen's lines one by one, as many arcs and
+// texts as the screen recorded, the arcs in degrees and inside the section.
 TEST_F(DisegnoNodo, TheDxfHasTheScreensStrokes) {
     chk({kChkPilastro, kChkPilEstSup, kChkTraveLong, kChkTraveSn, kChkTraveDs, kChkTraveOrto, kChkTraveAnt});
     opz(kOpzPilOrienH);
@@ -306,7 +306,19 @@ TEST_F(DisegnoNodo, TheDxfHasTheScreensStrokes) {
         std::istringstream s(e);
         std::string tipo;
         s >> tipo;
-        if (tipo == "LINE") ++linee;
+        if (tipo == "LINE") {
+            // The same stroke as the screen's, in the same order.
+            int colore;
+            std::string tipo_linea;
+            double x1, y1, x2, y2;
+            s >> colore >> tipo_linea >> x1 >> y1 >> x2 >> y2;
+            if (linee < t.linee.size()) {
+                const Seg& v = t.linee[linee];
+                EXPECT_TRUE(Uguale(v, {x1, y1, x2, y2}, 1e-9)) << e;
+            }
+            EXPECT_EQ(colore, 3) << e;
+            ++linee;
+        }
         if (tipo == "TEXT") ++testi;
         if (tipo == "ARC") {
             ++archi;
