@@ -277,6 +277,7 @@ TEST(DesktopPilastri, RelazioneAllaTabellaDelleVerifiche) {
         p.CosaFare();
         ASSERT_TRUE(wait_until([&] { return qt_widget(p.Picture1)->isVisible(); }, 5000));
         pump(300);
+        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(p.Picture1)), "");  // the sheet shows whole
         fotografa(qt_window(main), "pilastri-esecutivo.png");
         // Zoomed in twice about the middle.
         for (int k = 0; k < 2; ++k) {
