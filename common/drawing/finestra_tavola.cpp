@@ -9,6 +9,7 @@
 #include "common/drawing/comandi_zoom.h"
 #include "common/drawing/dxf_trave.h"
 #include "common/drawing/mouse_disegno.h"
+#include "common/drawing/area_visibile.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/drawing/vista_tavola.h"
@@ -52,9 +53,9 @@ void TavolaFinestra::Settaggio() {
     rt::run_trapped(sigla_ + "-SVD ", [&](int& cl) { PosaVistaTavola(finestra_, Picture1_, HScroll1_, VScroll1_, &cl); });
     // The origin in the picture's pixels, where the sheet's parts are placed (the window's own
     // scale is in twips).
+    const RiquadroPx area = AreaVisibilePx(finestra_);
     const VistaTavola v =
-        SettaggioVista(finestra_.client_width_twips() / kTwipsPx, finestra_.client_height_twips() / kTwipsPx,
-                       HScroll1_.height_twips() / kTwipsPx, VScroll1_.width_twips() / kTwipsPx);
+        SettaggioVista(area.width, area.height, HScroll1_.height_twips() / kTwipsPx, VScroll1_.width_twips() / kTwipsPx);
     Vista.XOrigineSalv = v.XOrigineSalv;
     Vista.YOrigineSalv = v.YOrigineSalv;
     if (origine_) std::tie(Vista.XOrigineSalv, Vista.YOrigineSalv) = origine_(v.PicLarghezza, v.PicAltezza);

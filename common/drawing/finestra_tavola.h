@@ -42,7 +42,7 @@ public:
     TavolaFinestra(const TavolaFinestra&) = delete;
     TavolaFinestra& operator=(const TavolaFinestra&) = delete;
 
-    // The view set-up over the window's inner area (trapped under "<sigla>-SVD ") and the
+    // The view set-up over the window's inner area as it shows (trapped under "<sigla>-SVD ") and the
     // sheet's origin, kept in Vista.XOrigineSalv, YOrigineSalv: the middle of the picture in
     // pixels, or what the window's rule gives (ImpostaOrigine).
     void Settaggio();

@@ -45,27 +45,6 @@ std::vector<SeparatorePx> SeparatoriPaginaSbalzo(const PaginaSbalzo& p, double H
             {0, a[4].top - 4, w1, a[4].top - 2}};
 }
 
-RiquadroPx AreaVisibilePx(const platform::Form& w) {
-    constexpr double kTwipsPx = 15;
-    double W = w.client_width_twips() / kTwipsPx, H = w.client_height_twips() / kTwipsPx;
-    if (const platform::MdiForm* m = w.mdi_parent()) {
-        double mw = m->client_width_twips() / kTwipsPx, mh = m->client_height_twips() / kTwipsPx;
-        for (const platform::Control* c : m->children()) {
-            if (!c->Visible()) continue;
-            switch (c->docking()) {
-                case platform::vbAlignLeft:
-                case platform::vbAlignRight: mw -= c->width_twips() / kTwipsPx; break;
-                case platform::vbAlignTop:
-                case platform::vbAlignBottom: mh -= c->height_twips() / kTwipsPx; break;
-                default: break;
-            }
-        }
-        W = std::min(W, std::max(0.0, mw));
-        H = std::min(H, std::max(0.0, mh));
-    }
-    return {0, 0, H, W};
-}
-
 PaginaSbalzo DisponiPaginaSbalzo(platform::Form& w, const ControlliPaginaSbalzo& c) {
     constexpr double kTwipsPx = 15;
     const RiquadroPx area = AreaVisibilePx(w);

@@ -4,6 +4,7 @@
 // each with its scroll bar, and the four separators between them.
 #include <vector>
 
+#include "common/drawing/area_visibile.h"
 #include "common/drawing/separatore.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -38,11 +39,6 @@ struct ControlliPaginaSbalzo {
 // The toolbar's buttons no item picked can use yet: the chart windows, the deletions and the
 // duplication.
 inline constexpr int kPulsantiSpentiPaginaSbalzo[] = {5, 6, 21, 22, 23, 24, 26};
-
-// What a window shows of its inner area, pixels: its client area, no larger than the free area of
-// the main window it sits in (the main window's inner area less the bars and panels docked along
-// its edges), where a maximised child may reach past what is seen.
-RiquadroPx AreaVisibilePx(const platform::Form& w);
 
 // Lays the page out on the window's client area as it shows (the main window's side panel in
 // place, so nothing of the page lies out of sight): every picture placed, white, persistent,

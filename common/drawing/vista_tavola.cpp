@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/drawing/display_list.h"
+#include "common/drawing/area_visibile.h"
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
@@ -42,8 +43,11 @@ void PosaVistaTavola(platform::Form& finestra, platform::PictureBox& Picture1, p
     fase(2);
     // The least picture in the window's own units (the controls are moved in the same ones).
     const double px = kTwipsPxTavola * kLatoMinimoTavolaPx;
-    const VistaTavola v = SettaggioVista(finestra.ScaleWidth(), finestra.ScaleHeight(), HScroll1.Height(), VScroll1.Width(),
-                                         px / std::fabs(finestra.unit_twips_x()), px / std::fabs(finestra.unit_twips_y()));
+    // The inner area as it shows: a maximised child may reach past the main window's free area,
+    // and a picture laid out on all of it would have the sheet's fit run out of sight.
+    const double ux = std::fabs(finestra.unit_twips_x()), uy = std::fabs(finestra.unit_twips_y());
+    const VistaTavola v = SettaggioVista(LarghezzaVisibileScala(finestra), AltezzaVisibileScala(finestra),
+                                         HScroll1.Height(), VScroll1.Width(), px / ux, px / uy);
     Picture1.Move(0, 0, v.PicLarghezza, v.PicAltezza);
     Picture1.scale(0, 0, v.PicLarghezza, v.PicAltezza);
     fase(3);

@@ -31,7 +31,7 @@ VistaTavola SettaggioVista(double larghezza_finestra, double altezza_finestra, d
                            double minimo_altezza = kLatoMinimoTavolaPx);
 
 // SettaggioVista applied to the controls: the window's scale top and left 0, Picture1 over the
-// inner area less the two scroll bars with its own scale as large as its size, HScroll1 along
+// inner area as it shows (AreaVisibilePx) less the two scroll bars with its own scale as large as its size, HScroll1 along
 // its bottom and VScroll1 along its right edge, and the origin kept in Vista.XOrigineSalv,
 // YOrigineSalv. It traps nothing: the caller traps under its own tag, and `passo` (when given)
 // follows the steps 1 … 4 for the caller's log.

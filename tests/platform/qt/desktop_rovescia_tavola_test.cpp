@@ -92,6 +92,7 @@ TEST(DesktopRovescia, ReadOutsOverTheEditorAndTheSheet) {
         ASSERT_TRUE(wait_until([&] { return w.Picture1.Visible(); }));
         pump(200);
         auto& p1 = w.Picture1;
+        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(w.Picture1)), "");  // the sheet shows whole
         testing::move(qt_widget(p1), in_pixel(p1, p1.scale_left() + p1.scale_width() / 2,
                                               p1.scale_top() + p1.scale_height() / 2), Qt::NoButton);
         pump(100);

@@ -472,6 +472,7 @@ TEST(DesktopSolaio, TheConstructionDrawingAndTheReport) {
         ASSERT_TRUE(wait_until([&] { return qt_widget(solaio.Picture1)->isVisible(); }, 5000));
         pump(300);
         PictureBox& pic = solaio.Picture1;
+        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(solaio.Picture1)), "");  // the sheet shows whole
         EXPECT_FALSE(pic.ops().empty());
         // The sheet drawn once: the zoom to extents replaces what the preparation left.
         const std::size_t una_volta = pic.ops().size();

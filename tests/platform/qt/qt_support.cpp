@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -394,6 +396,22 @@ bool save_screenshot(QWidget* w, const std::string& name) {
     const QPixmap pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
     const std::filesystem::path file = std::filesystem::path(screenshots_dir()) / name;
     return !pm.isNull() && pm.save(QString::fromStdString(file.string()), "PNG") && std::filesystem::file_size(file) > 0;
+}
+
+std::string out_of_mdi_view(QWidget* w) {
+    if (!w || !w->isVisible()) return "not shown";
+    QMdiSubWindow* sotto = nullptr;
+    for (QWidget* p = w; p && !sotto; p = p->parentWidget()) sotto = qobject_cast<QMdiSubWindow*>(p);
+    if (!sotto || !sotto->mdiArea()) return "not inside an MDI child";
+    QWidget* vista = sotto->mdiArea()->viewport();
+    const QRect area(vista->mapToGlobal(QPoint(0, 0)), vista->size());
+    const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (area.contains(r)) return {};
+    const auto testo = [](const QRect& q) {
+        return std::to_string(q.left()) + ".." + std::to_string(q.right()) + " x " + std::to_string(q.top()) + ".." +
+               std::to_string(q.bottom());
+    };
+    return testo(r) + " out of " + testo(area);
 }
 
 Menu* menu_item(Form& main, const std::string& top, const std::string& caption) {

@@ -41,6 +41,9 @@ std::string screenshots_dir();
 // The widget's frame as the screen shows it, saved as PNG under that folder; false when no
 // picture came out.
 bool save_screenshot(QWidget* w, const std::string& name);
+// How a shown widget of an MDI child lies out of what the main window's MDI area shows: empty
+// when all of it shows, else the widget's and the area's rectangles on the screen.
+std::string out_of_mdi_view(QWidget* w);
 // The item of a menu of the bar, by its caption or name; nullptr when there is none.
 Menu* menu_item(Form& main, const std::string& top, const std::string& caption);
 

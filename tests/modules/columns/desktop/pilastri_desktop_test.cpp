@@ -278,6 +278,7 @@ TEST(DesktopPilastri, RelazioneAllaTabellaDelleVerifiche) {
         p.CosaFare();
         ASSERT_TRUE(wait_until([&] { return qt_widget(p.Picture1)->isVisible(); }, 5000));
         pump(300);
+        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(p.Picture1)), "");  // the sheet shows whole
         fotografa(qt_window(main), "pilastri-esecutivo.png");
         // A zoom window dragged as the user drags it, about the floor where the stack narrows:
         // the corner bars cranked from one cover line to the next, the stirrups shortened

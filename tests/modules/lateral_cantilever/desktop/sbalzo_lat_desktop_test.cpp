@@ -193,6 +193,10 @@ TEST(DesktopSbalzoLat, TavolaAdattataEZoomSullaSezione) {
         ASSERT_TRUE(s.ComandoTavola("Disegno"));
         ASSERT_TRUE(wait_until([&] { return qt_widget(s.Picture1)->isVisible(); }, 5000));
         pump(300);
+        // The picture and its scroll bars inside what the main window shows of the child (a
+        // maximised child reaches past it), so the fitted sheet shows whole.
+        for (Control* c : std::initializer_list<Control*>{&s.Picture1, &s.HScroll1, &s.VScroll1})
+            EXPECT_EQ(testing::out_of_mdi_view(qt_widget(*c)), "") << c->Name();
         fotografa(qt_window(main), "sbalzo-lat-tavola-finestra.png");
         // Section A-A filling the view.
         const dunor::TavolaSbalzoLat& t = s.UltimaTavola();

@@ -298,6 +298,24 @@ TEST_F(TavolaSbalzo, ColoriDiOgniParte) {
     EXPECT_EQ(t.strati, (std::set<std::string>{"0"}));
 }
 
+// Section A-A's two labels are fixed texts whatever the bars; a strip narrower than half a block
+// row still draws one cantilever joist.
+TEST_F(TavolaSbalzo, EtichetteFisseEUnTravetto) {
+    calcola(1);
+    for (int k = 1; k <= a.NumFerri; ++k) a.Ferri.Diametro(k) = 20;
+    drawing_test::FinestraProva w;
+    w.disegno = [&] { DisegnaPartiTavolaSbalzoLat(ingresso(), {ParteTavolaSbalzoLat::SezioneAA}); };
+    ASSERT_TRUE(EseguiPassoDisegno(w, foglio));
+    std::set<std::string> testi;
+    for (const RecordDis& x : LeggiDisplayList())
+        if (rt::trim(x.TipoEntita) == "Testo") testi.insert(rt::trim(x.Stringa));
+    EXPECT_EQ(testi, (std::set<std::string>{"3\xC3\xB8" "12", "2\xC3\xB8" "10"}));
+    r.InterasseContrappeso = 7;  // Wp = 18.2 < (i − b0)/2 = 20
+    const TavolaSbalzoLat x = Esegui_Dis_e_Dxf_SbalzoLat(ingresso());
+    ASSERT_EQ(x.Errore, "");
+    EXPECT_EQ(x.TravettiSbalzo, 1);
+}
+
 // The pass restarts the extents from their fixed start whatever an earlier drawing left, so the
 // fit of one state is one view.
 TEST_F(TavolaSbalzo, EstensioniRipartono) {

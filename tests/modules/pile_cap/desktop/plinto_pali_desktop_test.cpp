@@ -318,6 +318,7 @@ TEST(DesktopPlintoPali, RelazioniETavola) {
                 ASSERT_TRUE(testing::wait_until([&] { return qt_widget(p.Picture1)->isVisible(); }, 5000));
                 pump(300);
                 EXPECT_TRUE(p.Comandi.TavolaPronta);
+                EXPECT_EQ(testing::out_of_mdi_view(qt_widget(p.Picture1)), "");  // the sheet shows whole
                 fotografa(qt_window(main), "plinto-pali-tavola.png");
                 p.Invia("Chiudi Vista");
             }

@@ -140,6 +140,7 @@ TEST(DesktopTelaio, TavolaEsecutiva) {
         ASSERT_TRUE(wait_until([&] { return qt_widget(t.Picture1)->isVisible(); }, 5000));
         pump(300);
         EXPECT_FALSE(qt_widget(t.SSTab1)->isVisible());
+        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(t.Picture1)), "");  // the sheet shows whole
         fotografa(qt_window(main), "telaio-tavola.png");
         // Each part whole, then the left end of the top beam elevation, the foot of the column
         // elevation and the table's first cell close enough to read the labels.

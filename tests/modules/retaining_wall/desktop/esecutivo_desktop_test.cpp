@@ -38,7 +38,8 @@ TEST(DesktopEsecutivoMuro, TavolaZoomEVistaPendioDallaBarra) {
         ASSERT_TRUE(wait_until([&] { return qt_widget(w.Picture1)->isVisible(); }, 5000));
         EXPECT_FALSE(qt_widget(w.SSTab1)->isVisible());
         pump(200);
-        EXPECT_TRUE(testing::save_screenshot(finestra, "muro-esecutivo-finestra.png"));
+        EXPECT_TRUE(testing::save_screenshot(finestra, "muro-esecutivo-finestra.png"));        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(w.Picture1)), "");  // the sheet shows whole
+
         w.SetTag("Zoom Piu");
         w.CosaFare();
         pump(200);

@@ -192,6 +192,7 @@ TEST(DesktopForo, TavolaEsecutiva) {
             f.SSTab1.SetVisible(false);
             f.Invia("Disegno");
             pump(300);
+            EXPECT_EQ(testing::out_of_mdi_view(qt_widget(f.Picture1)), "");  // the sheet shows whole
             const std::string m = acciaio ? "acciaio" : "ca";
             EXPECT_TRUE(testing::save_screenshot(finestra, "foro-tavola-" + m + ".png"));
             // A section with its stirrups, then the first schedule.

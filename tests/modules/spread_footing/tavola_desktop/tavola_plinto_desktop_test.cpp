@@ -44,6 +44,7 @@ TEST(DesktopTavolaPlinto, IlDisegnoEsecutivoNellaVista) {
         QWidget* vista = qt_widget(p->Picture1);
         ASSERT_NE(vista, nullptr);
         ASSERT_TRUE(vista->isVisible());
+        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(p->Picture1)), "");  // the sheet shows whole
         // The sheet fills the view: strokes in its left, middle and right thirds.
         const QImage img = vista->grab().toImage();
         const QRgb fondo = img.pixel(1, 1);

@@ -402,6 +402,7 @@ TEST(DesktopScalaG, TavolaDopoAggiornaCalcoli) {
         testing::click(qt_toolbar_button(barra, 31));
         EXPECT_TRUE(wait_until([&] { return qt_widget(s.Picture1)->isVisible(); }, 5000));
         EXPECT_FALSE(qt_widget(s.SSTab1)->isVisible());
+        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(s.Picture1)), "");  // the sheet shows whole
         EXPECT_FALSE(qt_widget(s.PaginaArmatura.PicArm6)->isVisible());
         testing::click(qt_toolbar_button(barra, 31));
         EXPECT_TRUE(wait_until([&] { return !qt_widget(s.Picture1)->isVisible(); }, 5000));

@@ -481,6 +481,7 @@ TEST(DesktopScala, TavolaEsecutiva) {
         ASSERT_TRUE(wait_until([&] { return qt_widget(s.Picture1)->isVisible(); }, 5000));
         pump(300);
         EXPECT_FALSE(qt_widget(s.SSTab1)->isVisible());
+        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(s.Picture1)), "");  // the sheet shows whole
         fotografa(qt_window(main), "scala-tavola.png");
         const dunor::GeometriaTavolaScala& g = s.UltimaTavola.Geometria;
         const dunor::CarpenteriaScala& c = s.UltimaTavola.Carpenteria;
