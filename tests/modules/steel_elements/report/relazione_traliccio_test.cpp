@@ -22,6 +22,7 @@
 #include "runtime/format.h"
 #include "tests/modules/steel_elements/metodo_nodi_prova.h"
 #include "tests/support/pdf_prova.h"
+#include "tests/support/temp_root.h"
 
 namespace dunor {
 namespace {
@@ -54,8 +55,8 @@ std::string Compatto(const std::string& t) {
 class RelazioneTraliccio : public ::testing::Test {
 protected:
     void SetUp() override {
-        lavori = fs::temp_directory_path() /
-                 ("dunor_traliccio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The test's own fresh folder: runs of the same test elsewhere on the machine never share it.
+        lavori = dunor::testing::temp_root() / "lavori";
         fs::remove_all(lavori);
         fs::create_directories(lavori / "Doc");
         fs::create_directories(lavori / "Img");
