@@ -240,6 +240,61 @@ TEST_F(RelazioneSL, TraviControMetodiIndipendenti) {
     for (const auto& v : x.Travi) EXPECT_FALSE(v.Fallita) << v.Etichetta;
 }
 
+// The elastic stresses of the cracked rectangle (concrete in tension neglected, steel n times the
+// concrete, both layers): the neutral axis from b x²/2 + n As1 (x − c) = n As (d − x), then
+// I = b x³/3 + n As (d − x)² + n As1 (x − c)², σc = M x / I, σs = n M (d − x) / I. M in kg·m,
+// As the bars on the stretched side; returns σc and σs in kg/cm².
+std::pair<double, double> TensioniRettangoloFessurato(double b, double h, double As, double As1, double c, double n, double M) {
+    const double d = h - c;
+    const double nA = n * (As + As1), nS = n * (As * d + As1 * c);
+    const double x = (-nA + std::sqrt(nA * nA + 2 * b * nS)) / b;
+    const double I = b * x * x * x / 3 + n * As * (d - x) * (d - x) + n * As1 * (x - c) * (x - c);
+    const double Mc = std::abs(M) * 100;
+    return {Mc * x / I, n * Mc * (d - x) / I};
+}
+
+// The number printed after the unit of the next line that starts with `etichetta` past `da`.
+double ValoreStampato(const std::string& testo, std::size_t da, const std::string& etichetta) {
+    const auto i = testo.find(etichetta, da);
+    if (i == std::string::npos) return std::nan("");
+    const auto a = testo.find("] ", i) + 2;
+    std::string v = testo.substr(a, testo.find_first_of(" \r\n", a) - a);
+    std::replace(v.begin(), v.end(), ',', '.');
+    return std::stod(v);
+}
+
+TEST_F(RelazioneSL, TensioniDiEsercizioDelRettangoloFessurato) {
+    Scrivi(TrePianiSL());
+    const std::string testo = w.RTBox.Text();
+    const ProgettoTelaio& p = r.Progetto;
+    // The midspan stretches the bottom bars, the node section the top ones.
+    for (const SezioneTraveTelaio& s : {SezioneCampata(r, p.PosMomentoCampataMax), SezioneEstremo(r, p.PosMomentoNodoMax)}) {
+        ASSERT_TRUE(s.Valida);
+        const RisultatoTrave& t = r.RisultatiTrave[s.Piano][s.Campata];
+        const int k = s.Elemento;
+        const double M = k == 1 ? t.MomentoSin : k == 2 ? t.MomentoDes : t.MomentoCampata;
+        ASSERT_NE(M, 0);
+        const double As = M > 0 ? t.AreaInf[k] : t.AreaSup[k], As1 = M > 0 ? t.AreaSup[k] : t.AreaInf[k];
+        const auto [cR, sR] = TensioniRettangoloFessurato(t.Base, t.Altezza, As, As1, m.Copriferro, m.CoeffOmog, M * r.CoeffRara);
+        const auto [cQ, sQ] = TensioniRettangoloFessurato(t.Base, t.Altezza, As, As1, m.Copriferro, m.CoeffOmog, M * r.CoeffQP);
+        const auto da = testo.find(" Verifica SLE " + s.Luogo + " - Stato limite di limitazione delle tensioni");
+        ASSERT_NE(da, std::string::npos) << s.Luogo;
+        // Printed with one decimal: within half a unit of the last digit and 0.5 %.
+        const struct {
+            const char* etichetta;
+            double atteso;
+        } casi[] = {{"Tensione nel cls per comb. rara (", cR},
+                    {"Tensione nel ferro per comb. rara (", sR},
+                    {"Tensione nel cls per comb. quasi perm. (", cQ},
+                    {"Tensione nel ferro per comb. quasi perm. (", sQ}};
+        for (const auto& caso : casi) {
+            EXPECT_NEAR(ValoreStampato(testo, da, caso.etichetta), caso.atteso, 0.05 + 0.005 * caso.atteso)
+                << s.Luogo << ": " << caso.etichetta;
+        }
+        EXPECT_GT(cR, cQ);
+    }
+}
+
 TEST_F(RelazioneSL, TaglioCheNonPassaSegnatoEContato) {
     Scrivi(TrePianiSL());
     const SezioneTraveTelaio q = SezioneEstremo(r, r.Progetto.PosTaglioMax);
