@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -320,6 +321,98 @@ TEST_F(RelazioneSL, TaglioCheNonPassaSegnatoEContato) {
     EXPECT_EQ(std::count(x.Esito.Messaggi.begin(), x.Esito.Messaggi.end(), "Una o pi\xC3\xB9 verifiche non sono soddisfatte!"), 1);
     EXPECT_EQ(FerriPiegatiInDue("4\xC3\xB8" "12"), "(2+2\xC3\xB8" "12)");
     EXPECT_EQ(FerriPiegatiInDue(""), "");
+}
+
+// The resisting pair of a symmetric column section on the ray of its load (N compression
+// positive in kg, M in kg·m), by a fibre integration of the parabola-rectangle block (EC2 3.1.7)
+// with an elastic-perfectly plastic steel: the strain profile turns about the concrete's εcu (or
+// the steel's εud) while the neutral axis lies in the section, about εc2 at (1 − εc2/εcu) h once
+// it leaves it (EC2 6.1 fig. 6.1). The depth is found by bisection on the pair's angle, which falls
+// from pure tension to pure compression as the axis goes down. Returns NRd [kg] and MRd [kg·m];
+// at a fixed N (`al_raggio` false) the depth matches N instead and MRd is the moment there.
+std::pair<double, double> FibreColonna(double b, double h, double Ap, double c, double N, double M, const MaterialiCalcolo& m,
+                                       bool al_raggio = true) {
+    const double d = h - c, As = Ap / 2;
+    const auto sigma_c = [&](double e) {
+        if (e <= 0) return 0.0;
+        if (e < m.EpsC2) return m.Fcd * (1 - (1 - e / m.EpsC2) * (1 - e / m.EpsC2));
+        return m.Fcd;
+    };
+    const auto sigma_s = [&](double e) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); };
+    const auto coppia = [&](double x) {
+        std::function<double(double)> eps;
+        if (x <= h) {
+            double et = m.EpsCu;
+            if (m.EpsCu * (d - x) / x > m.EpsUd) et = m.EpsUd * x / (d - x);
+            eps = [=](double y) { return et * (x - y) / x; };
+        } else {
+            const double yc = (1 - m.EpsC2 / m.EpsCu) * h;
+            eps = [=, &m](double y) { return m.EpsC2 * (x - y) / (x - yc); };
+        }
+        double Nx = 0, Mx = 0;
+        const int n = 4000;
+        for (int k = 0; k < n; ++k) {
+            const double y = (k + 0.5) * h / n, f = sigma_c(eps(y)) * b * h / n;
+            Nx += f;
+            Mx += f * (h / 2 - y);
+        }
+        const double f1 = sigma_s(eps(c)) * As, f2 = sigma_s(eps(d)) * As;
+        Nx += f1 + f2;
+        Mx += f1 * (h / 2 - c) + f2 * (h / 2 - d);
+        return std::pair<double, double>{Nx, Mx};
+    };
+    const double bersaglio = std::atan2(std::abs(M) * 100, N);
+    double a = 1e-4, z = 100 * h;
+    for (int i = 0; i < 200; ++i) {
+        const double x = (a + z) / 2;
+        const auto [Nx, Mx] = coppia(x);
+        const bool oltre = al_raggio ? std::atan2(Mx, Nx) < bersaglio : Nx > N;
+        (oltre ? z : a) = x;
+    }
+    const auto [Nr, Mr] = coppia((a + z) / 2);
+    return {Nr, Mr / 100};
+}
+
+// Every printed column segment: its NRd and MRd against the fibre pair on the load's ray, and
+// its verdict against the fibre moment at the printed N.
+void PilastriControFibre(const RelazioneSLTelaio& x, const RisultatiTelaio& r, const MaterialiCalcolo& m, const std::string& testo) {
+    ASSERT_FALSE(x.Pilastri.Segmenti.empty());
+    for (const SegmentoPilastroTelaio& s : x.Pilastri.Segmenti) {
+        const RisultatoRitto& rr = r.RisultatiRitto[s.Piano][s.Ritto];
+        const int e = s.Estremo;
+        const double b = 100 * r.Telaio.BaseRitto[s.Piano][s.Ritto], h = 100 * r.Telaio.AltezzaRitto[s.Piano][s.Ritto];
+        const double M = e == 1 ? rr.MomentoTesta : rr.MomentoPiede;
+        const std::string luogo = "(ritto " + std::to_string(s.Ritto) + ", piano " + std::to_string(s.Piano) + ")";
+        const auto da = testo.find(" Verifica SLU " + luogo + (e == 1 ? " - testa" : " - piede"));
+        ASSERT_NE(da, std::string::npos) << luogo;
+        const auto [NRd, MRd] = FibreColonna(b, h, rr.AreaFerri, m.Copriferro, rr.SforzoNormale, M, m);
+        EXPECT_NEAR(ValoreStampato(testo, da, "Sforzo normale resistente ultimo (N"), NRd, 0.02 * std::abs(NRd) + 1) << luogo;
+        EXPECT_NEAR(std::abs(ValoreStampato(testo, da, "Momento resistente ultimo (M")), MRd, 0.02 * MRd + 1) << luogo;
+        // At the printed N: the moment the section takes there decides as the ray does.
+        const double MN = FibreColonna(b, h, rr.AreaFerri, m.Copriferro, rr.SforzoNormale, M, m, false).second;
+        if (std::abs(std::abs(M) - MN) > 0.02 * MN) {
+            EXPECT_EQ(std::abs(M) <= MN, rr.Verificato) << luogo;
+        }
+        bool fallita = false;
+        for (const auto& v : x.Pilastri.Verifiche)
+            if (v.Etichetta == "MRd" || v.Etichetta == "NRd") fallita = fallita || v.Fallita;
+        if (std::abs(M) > 1.02 * MN) {
+            EXPECT_TRUE(fallita) << luogo;
+        }
+    }
+}
+
+TEST_F(RelazioneSL, PilastriControLaSezioneAFibre) {
+    RelazioneSLTelaio x = Scrivi(TrePianiSL());
+    PilastriControFibre(x, r, m, w.RTBox.Text());
+    // The portal under a storey force: the columns' ends far from pure compression.
+    DatiTelaio dd = Telaio({500}, {350});
+    dd.MetodoCalcolo = 1;
+    dd.CarichiOrizzontali = 1;
+    dd.ForzaOrizzontale[1] = 6000;
+    dd.CodiceForzaOrizz[1] = 1;
+    x = Scrivi(dd);
+    PilastriControFibre(x, r, m, w.RTBox.Text());
 }
 
 TEST_F(RelazioneSL, PilastroPiuVicinoAllaResistenza) {
