@@ -1,8 +1,10 @@
 // The frame's limit-state report: the numbered tables and the chapters by the load switches, the
 // standard by the steel, the beam chapter against independent methods (a fibre integration of
 // the parabola-rectangle block for MRd and x/d, the shear resistances by NTC 2018 4.1.2.3.5 by
-// hand), the two shear resistances under their own names, the column chapter with the segment
-// nearest its resistance, the bill without concrete, and the report that cannot be saved.
+// hand, the service stresses by the cracked rectangle's closed form), the two shear resistances
+// under their own names, the column chapter with the segment nearest its resistance and its
+// resistances by a fibre integration, the bill without concrete, and the report that cannot be
+// saved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,17 +165,22 @@ TEST_F(RelazioneSL, UnitaSIEIntestazione) {
     EXPECT_TRUE(ha(s, "\t[daN/cm\xC2\xB2] " + rt::format_number(m.Fcd, "0.0") + "\r\n"));
 }
 
+// The concrete's parabola-rectangle law (EC2 3.1.7: σ = fcd [1 − (1 − ε/εc2)²] up to εc2, fcd to
+// εcu, nothing in tension) and the elastic-perfectly plastic steel, compression positive.
+double SigmaParabolaRettangolo(double e, const MaterialiCalcolo& m) {
+    if (e <= 0) return 0.0;
+    if (e < m.EpsC2) return m.Fcd * (1 - (1 - e / m.EpsC2) * (1 - e / m.EpsC2));
+    return m.Fcd;
+}
+double SigmaAcciaio(double e, const MaterialiCalcolo& m) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); }
+
 // The ultimate moment of a rectangle with two layers in pure bending, by a fibre integration of
 // the parabola-rectangle block (EC2 3.1.7: σ = fcd [1 − (1 − ε/εc2)²] up to εc2, fcd to εcu) and
 // an elastic-perfectly plastic steel, the neutral axis found by bisection. Returns x and MRd.
 std::pair<double, double> FibreMRd(double b, double h, double As, double As1, double c, const MaterialiCalcolo& m) {
     const double d = h - c;
-    const auto sigma_c = [&](double e) {
-        if (e <= 0) return 0.0;
-        if (e < m.EpsC2) return m.Fcd * (1 - (1 - e / m.EpsC2) * (1 - e / m.EpsC2));
-        return m.Fcd;
-    };
-    const auto sigma_s = [&](double e) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); };
+    const auto sigma_c = [&](double e) { return SigmaParabolaRettangolo(e, m); };
+    const auto sigma_s = [&](double e) { return SigmaAcciaio(e, m); };
     const auto forze = [&](double x, double& Mx) {
         double et = m.EpsCu;
         if (m.EpsCu * (d - x) / x > m.EpsUd) et = m.EpsUd * x / (d - x);
@@ -333,12 +340,8 @@ TEST_F(RelazioneSL, TaglioCheNonPassaSegnatoEContato) {
 std::pair<double, double> FibreColonna(double b, double h, double Ap, double c, double N, double M, const MaterialiCalcolo& m,
                                        bool al_raggio = true) {
     const double d = h - c, As = Ap / 2;
-    const auto sigma_c = [&](double e) {
-        if (e <= 0) return 0.0;
-        if (e < m.EpsC2) return m.Fcd * (1 - (1 - e / m.EpsC2) * (1 - e / m.EpsC2));
-        return m.Fcd;
-    };
-    const auto sigma_s = [&](double e) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); };
+    const auto sigma_c = [&](double e) { return SigmaParabolaRettangolo(e, m); };
+    const auto sigma_s = [&](double e) { return SigmaAcciaio(e, m); };
     const auto coppia = [&](double x) {
         std::function<double(double)> eps;
         if (x <= h) {
