@@ -1,18 +1,24 @@
 // The plane frame's run as a user makes it, headless: a 3-storey, 2-bay frame typed into the
 // pages with beam loads, node moments and storey forces, run by both methods with manual and
 // automatic loads, a wind force, a roof, and the storey left without columns. The numbers of a
-// good run are checked against the stiffness model of the analysis tests.
+// good run are checked against the stiffness model of the analysis tests. A portal by the limit
+// states: its left column checked at its foot, then failing, and a beam failing in shear, each
+// marked in the saved report and announced once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
+#include "common/report/cornice_relazione.h"
+#include "modules/plane_frame/report/telaio_verifiche_travi_sl.h"
 #include "modules/plane_frame/window/telaio.h"
 #include "tests/modules/plane_frame/analysis/telaio_prova.h"
 #include "tests/modules/plane_frame/telaio_sessione.h"
@@ -118,6 +124,127 @@ TEST_F(EseguiTelaio, StatiLimiteFattoriDelCodice) {
     }
     for (int j = 1; j <= 3; ++j) piedi += r.RisultatiRitto[1][j].SforzoNormale;
     EXPECT_NEAR(piedi, carichi, 1e-6);
+}
+
+// The portal 500 × 350, beam 30 × 50, columns 30 × 30, a variable beam load of 2000 kg/m (3000
+// factored) and a permanent storey force `forza` (× 1.3), run by the limit states; the report
+// then read back from its file by its toolbar button.
+class PortaleTelaioSL : public EseguiTelaio {
+protected:
+    void portale(const char* carico, const char* forza) {
+        apri_modulo();
+        scrivi(kTpNumPilastri, "2");
+        scrivi(kTpNumImpalcati, "1");
+        for (int r : {1, 2}) {
+            cella(2, r, 1, "350");
+            cella(2, r, 2, "30");
+            cella(2, r, 3, "30");
+        }
+        cella(3, 1, 1, "0");
+        cella(3, 1, 2, carico);
+        w().Check_CarOriz.SetValue(platform::vbChecked);
+        cella(5, 1, 1, forza);
+        codice(5, 1, 2, 1);
+        dunor().OpzSL.click();
+        prima = messaggi().size();
+        esegui();
+    }
+    std::string relazione() {
+        dunor().BarraStrum.click_button(30);
+        std::string t = w().RTBox.Text();
+        dunor().BarraStrum.click_button(30);
+        return t;
+    }
+    long annunci() {
+        const std::vector<std::string> m = messaggi();
+        return std::count(m.begin() + static_cast<long>(prima), m.end(),
+                          std::string("Una o pi\xC3\xB9 verifiche non sono soddisfatte!"));
+    }
+    std::string rtf(const EsitoRelazione& e) {
+        std::ifstream f(lavori() / "Doc" / e.FileRelazione, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    }
+    std::size_t prima = 0;
+};
+
+TEST_F(PortaleTelaioSL, IlPilastroSinistroControllatoAlPiede) {
+    portale("2000", "4600");
+    ASSERT_EQ(ultimo(), kEseguita);
+    const RisultatiTelaio& r = w().Risultati();
+    ASSERT_TRUE(r.Riuscito);
+    // The forces of the portal as the frame gives them (1 %): left N 6526, foot −4314.
+    const RisultatoRitto& s = r.RisultatiRitto[1][1];
+    EXPECT_NEAR(s.SforzoNormale, 6526, 65);
+    EXPECT_NEAR(s.MomentoPiede, -4314, 43);
+    // Its bars raised past the 4 ø12 of the axial force alone, and then it passes.
+    EXPECT_EQ(s.Ferri, "4\xC3\xB8" "16");
+    EXPECT_TRUE(s.Verificato);
+    const EsitoRelazione& e = w().UltimaRelazione();
+    ASSERT_TRUE(e.Salvata);
+    EXPECT_EQ(e.Fallimenti, 0);
+    EXPECT_EQ(annunci(), 0);
+    // The report as saved: the right column (largest N) at its top, the left one at its foot.
+    const std::string t = relazione();
+    EXPECT_NE(t.find(" Verifica SLU (ritto 2, piano 1) - testa"), std::string::npos);
+    EXPECT_NE(t.find(" Verifica SLU (ritto 1, piano 1) - piede"), std::string::npos);
+    // Nothing marked: no bold red line in the file.
+    EXPECT_EQ(rtf(e).find("\\cf1 "), std::string::npos);
+}
+
+TEST_F(PortaleTelaioSL, IlPilastroSinistroCheNonPassaSegnatoEContato) {
+    // A storey force (39 000 kg factored) that no 6 % of bars can take: both columns fail, and
+    // the left foot, the end farthest beyond its resistance, is printed besides the right column.
+    portale("2000", "30000");
+    ASSERT_EQ(ultimo(), kEseguita);
+    const RisultatiTelaio& r = w().Risultati();
+    ASSERT_TRUE(r.Riuscito);
+    const RisultatoRitto& s = r.RisultatiRitto[1][1];
+    EXPECT_FALSE(s.Verificato);
+    EXPECT_GT(std::abs(s.MomentoPiede), std::abs(s.MomentoUltimo[2]));
+    const EsitoRelazione& e = w().UltimaRelazione();
+    ASSERT_TRUE(e.Salvata);
+    // Each failing column counted (at least its moment line or the segment itself), announced once.
+    EXPECT_GE(e.Fallimenti, 2);
+    EXPECT_EQ(annunci(), 1);
+    const std::string t = relazione();
+    const auto i = t.find(" Verifica SLU (ritto 1, piano 1) - piede");
+    ASSERT_NE(i, std::string::npos);
+    const auto j = t.find("Momento resistente ultimo (M", i);
+    ASSERT_NE(j, std::string::npos);
+    // In the file the failed line is bold and in the first colour, red.
+    const std::string f = rtf(e);
+    EXPECT_NE(f.find("\\colortbl ;\\red255\\green0\\blue0;"), std::string::npos);
+    const auto k = f.find("Verifica SLU (ritto 1, piano 1) - piede");
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_EQ(f.find("Momento resistente ultimo (M", k), f.find("\\b\\cf1 Momento resistente ultimo (M", k) + 7);
+}
+
+TEST_F(PortaleTelaioSL, UnaTraveCheNonPassaSegnataEContata) {
+    // A beam load of 30 000 kg/m factored on 5 m: the end shear of about 75 000 kg beyond the
+    // strut's 44 764 kg, which no stirrups mend.
+    portale("20000", "100");
+    ASSERT_EQ(ultimo(), kEseguita);
+    const RisultatiTelaio& r = w().Risultati();
+    ASSERT_TRUE(r.Riuscito);
+    const SezioneTraveTelaio q = SezioneEstremo(r, r.Progetto.PosTaglioMax);
+    ASSERT_TRUE(q.Valida);
+    const RisultatoTrave& u = r.RisultatiTrave[q.Piano][q.Campata];
+    const double V = std::abs(q.Elemento == 1 ? u.TaglioSin : u.TaglioDes);
+    EXPECT_GT(V, u.VRcd[q.Elemento]);
+    const EsitoRelazione& e = w().UltimaRelazione();
+    ASSERT_TRUE(e.Salvata);
+    EXPECT_GE(e.Fallimenti, 1);
+    EXPECT_EQ(annunci(), 1);
+    const std::string t = relazione();
+    const auto i = t.find("Resistenza a taglio bielle di cls compresse (V");
+    ASSERT_NE(i, std::string::npos);
+    EXPECT_NE(t.find(relazione::ScrittoreRelazione::W(u.VRcd[q.Elemento]), i), std::string::npos);
+    const std::string f = rtf(e);
+    const auto k = f.find("Resistenza a taglio bielle di cls compresse (V");
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_EQ(f.rfind("\\b\\cf1 ", k), k - 7);
 }
 
 TEST_F(EseguiTelaio, ProgettoColPilastroMancanteELaTraveInSpessore) {

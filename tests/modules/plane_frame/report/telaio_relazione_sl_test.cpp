@@ -1,8 +1,10 @@
 // The frame's limit-state report: the numbered tables and the chapters by the load switches, the
 // standard by the steel, the beam chapter against independent methods (a fibre integration of
 // the parabola-rectangle block for MRd and x/d, the shear resistances by NTC 2018 4.1.2.3.5 by
-// hand), the two shear resistances under their own names, the column chapter with the segment
-// nearest its resistance, the bill without concrete, and the report that cannot be saved.
+// hand, the service stresses by the cracked rectangle's closed form), the two shear resistances
+// under their own names, the column chapter with the segment nearest its resistance and its
+// resistances by a fibre integration, the bill without concrete, and the report that cannot be
+// saved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,17 +165,22 @@ TEST_F(RelazioneSL, UnitaSIEIntestazione) {
     EXPECT_TRUE(ha(s, "\t[daN/cm\xC2\xB2] " + rt::format_number(m.Fcd, "0.0") + "\r\n"));
 }
 
+// The concrete's parabola-rectangle law (EC2 3.1.7: σ = fcd [1 − (1 − ε/εc2)²] up to εc2, fcd to
+// εcu, nothing in tension) and the elastic-perfectly plastic steel, compression positive.
+double SigmaParabolaRettangolo(double e, const MaterialiCalcolo& m) {
+    if (e <= 0) return 0.0;
+    if (e < m.EpsC2) return m.Fcd * (1 - (1 - e / m.EpsC2) * (1 - e / m.EpsC2));
+    return m.Fcd;
+}
+double SigmaAcciaio(double e, const MaterialiCalcolo& m) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); }
+
 // The ultimate moment of a rectangle with two layers in pure bending, by a fibre integration of
 // the parabola-rectangle block (EC2 3.1.7: σ = fcd [1 − (1 − ε/εc2)²] up to εc2, fcd to εcu) and
 // an elastic-perfectly plastic steel, the neutral axis found by bisection. Returns x and MRd.
 std::pair<double, double> FibreMRd(double b, double h, double As, double As1, double c, const MaterialiCalcolo& m) {
     const double d = h - c;
-    const auto sigma_c = [&](double e) {
-        if (e <= 0) return 0.0;
-        if (e < m.EpsC2) return m.Fcd * (1 - (1 - e / m.EpsC2) * (1 - e / m.EpsC2));
-        return m.Fcd;
-    };
-    const auto sigma_s = [&](double e) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); };
+    const auto sigma_c = [&](double e) { return SigmaParabolaRettangolo(e, m); };
+    const auto sigma_s = [&](double e) { return SigmaAcciaio(e, m); };
     const auto forze = [&](double x, double& Mx) {
         double et = m.EpsCu;
         if (m.EpsCu * (d - x) / x > m.EpsUd) et = m.EpsUd * x / (d - x);
@@ -240,6 +248,61 @@ TEST_F(RelazioneSL, TraviControMetodiIndipendenti) {
     for (const auto& v : x.Travi) EXPECT_FALSE(v.Fallita) << v.Etichetta;
 }
 
+// The elastic stresses of the cracked rectangle (concrete in tension neglected, steel n times the
+// concrete, both layers): the neutral axis from b x²/2 + n As1 (x − c) = n As (d − x), then
+// I = b x³/3 + n As (d − x)² + n As1 (x − c)², σc = M x / I, σs = n M (d − x) / I. M in kg·m,
+// As the bars on the stretched side; returns σc and σs in kg/cm².
+std::pair<double, double> TensioniRettangoloFessurato(double b, double h, double As, double As1, double c, double n, double M) {
+    const double d = h - c;
+    const double nA = n * (As + As1), nS = n * (As * d + As1 * c);
+    const double x = (-nA + std::sqrt(nA * nA + 2 * b * nS)) / b;
+    const double I = b * x * x * x / 3 + n * As * (d - x) * (d - x) + n * As1 * (x - c) * (x - c);
+    const double Mc = std::abs(M) * 100;
+    return {Mc * x / I, n * Mc * (d - x) / I};
+}
+
+// The number printed after the unit of the next line that starts with `etichetta` past `da`.
+double ValoreStampato(const std::string& testo, std::size_t da, const std::string& etichetta) {
+    const auto i = testo.find(etichetta, da);
+    if (i == std::string::npos) return std::nan("");
+    const auto a = testo.find("] ", i) + 2;
+    std::string v = testo.substr(a, testo.find_first_of(" \r\n", a) - a);
+    std::replace(v.begin(), v.end(), ',', '.');
+    return std::stod(v);
+}
+
+TEST_F(RelazioneSL, TensioniDiEsercizioDelRettangoloFessurato) {
+    Scrivi(TrePianiSL());
+    const std::string testo = w.RTBox.Text();
+    const ProgettoTelaio& p = r.Progetto;
+    // The midspan stretches the bottom bars, the node section the top ones.
+    for (const SezioneTraveTelaio& s : {SezioneCampata(r, p.PosMomentoCampataMax), SezioneEstremo(r, p.PosMomentoNodoMax)}) {
+        ASSERT_TRUE(s.Valida);
+        const RisultatoTrave& t = r.RisultatiTrave[s.Piano][s.Campata];
+        const int k = s.Elemento;
+        const double M = k == 1 ? t.MomentoSin : k == 2 ? t.MomentoDes : t.MomentoCampata;
+        ASSERT_NE(M, 0);
+        const double As = M > 0 ? t.AreaInf[k] : t.AreaSup[k], As1 = M > 0 ? t.AreaSup[k] : t.AreaInf[k];
+        const auto [cR, sR] = TensioniRettangoloFessurato(t.Base, t.Altezza, As, As1, m.Copriferro, m.CoeffOmog, M * r.CoeffRara);
+        const auto [cQ, sQ] = TensioniRettangoloFessurato(t.Base, t.Altezza, As, As1, m.Copriferro, m.CoeffOmog, M * r.CoeffQP);
+        const auto da = testo.find(" Verifica SLE " + s.Luogo + " - Stato limite di limitazione delle tensioni");
+        ASSERT_NE(da, std::string::npos) << s.Luogo;
+        // Printed with one decimal: within half a unit of the last digit and 0.5 %.
+        const struct {
+            const char* etichetta;
+            double atteso;
+        } casi[] = {{"Tensione nel cls per comb. rara (", cR},
+                    {"Tensione nel ferro per comb. rara (", sR},
+                    {"Tensione nel cls per comb. quasi perm. (", cQ},
+                    {"Tensione nel ferro per comb. quasi perm. (", sQ}};
+        for (const auto& caso : casi) {
+            EXPECT_NEAR(ValoreStampato(testo, da, caso.etichetta), caso.atteso, 0.05 + 0.005 * caso.atteso)
+                << s.Luogo << ": " << caso.etichetta;
+        }
+        EXPECT_GT(cR, cQ);
+    }
+}
+
 TEST_F(RelazioneSL, TaglioCheNonPassaSegnatoEContato) {
     Scrivi(TrePianiSL());
     const SezioneTraveTelaio q = SezioneEstremo(r, r.Progetto.PosTaglioMax);
@@ -265,6 +328,94 @@ TEST_F(RelazioneSL, TaglioCheNonPassaSegnatoEContato) {
     EXPECT_EQ(std::count(x.Esito.Messaggi.begin(), x.Esito.Messaggi.end(), "Una o pi\xC3\xB9 verifiche non sono soddisfatte!"), 1);
     EXPECT_EQ(FerriPiegatiInDue("4\xC3\xB8" "12"), "(2+2\xC3\xB8" "12)");
     EXPECT_EQ(FerriPiegatiInDue(""), "");
+}
+
+// The resisting pair of a symmetric column section on the ray of its load (N compression
+// positive in kg, M in kg·m), by a fibre integration of the parabola-rectangle block (EC2 3.1.7)
+// with an elastic-perfectly plastic steel: the strain profile turns about the concrete's εcu (or
+// the steel's εud) while the neutral axis lies in the section, about εc2 at (1 − εc2/εcu) h once
+// it leaves it (EC2 6.1 fig. 6.1). The depth is found by bisection on the pair's angle, which falls
+// from pure tension to pure compression as the axis goes down. Returns NRd [kg] and MRd [kg·m];
+// at a fixed N (`al_raggio` false) the depth matches N instead and MRd is the moment there.
+std::pair<double, double> FibreColonna(double b, double h, double Ap, double c, double N, double M, const MaterialiCalcolo& m,
+                                       bool al_raggio = true) {
+    const double d = h - c, As = Ap / 2;
+    const auto sigma_c = [&](double e) { return SigmaParabolaRettangolo(e, m); };
+    const auto sigma_s = [&](double e) { return SigmaAcciaio(e, m); };
+    const auto coppia = [&](double x) {
+        std::function<double(double)> eps;
+        if (x <= h) {
+            double et = m.EpsCu;
+            if (m.EpsCu * (d - x) / x > m.EpsUd) et = m.EpsUd * x / (d - x);
+            eps = [=](double y) { return et * (x - y) / x; };
+        } else {
+            const double yc = (1 - m.EpsC2 / m.EpsCu) * h;
+            eps = [=, &m](double y) { return m.EpsC2 * (x - y) / (x - yc); };
+        }
+        double Nx = 0, Mx = 0;
+        const int n = 4000;
+        for (int k = 0; k < n; ++k) {
+            const double y = (k + 0.5) * h / n, f = sigma_c(eps(y)) * b * h / n;
+            Nx += f;
+            Mx += f * (h / 2 - y);
+        }
+        const double f1 = sigma_s(eps(c)) * As, f2 = sigma_s(eps(d)) * As;
+        Nx += f1 + f2;
+        Mx += f1 * (h / 2 - c) + f2 * (h / 2 - d);
+        return std::pair<double, double>{Nx, Mx};
+    };
+    const double bersaglio = std::atan2(std::abs(M) * 100, N);
+    double a = 1e-4, z = 100 * h;
+    for (int i = 0; i < 200; ++i) {
+        const double x = (a + z) / 2;
+        const auto [Nx, Mx] = coppia(x);
+        const bool oltre = al_raggio ? std::atan2(Mx, Nx) < bersaglio : Nx > N;
+        (oltre ? z : a) = x;
+    }
+    const auto [Nr, Mr] = coppia((a + z) / 2);
+    return {Nr, Mr / 100};
+}
+
+// Every printed column segment: its NRd and MRd against the fibre pair on the load's ray, and
+// its verdict against the fibre moment at the printed N.
+void PilastriControFibre(const RelazioneSLTelaio& x, const RisultatiTelaio& r, const MaterialiCalcolo& m, const std::string& testo) {
+    ASSERT_FALSE(x.Pilastri.Segmenti.empty());
+    for (const SegmentoPilastroTelaio& s : x.Pilastri.Segmenti) {
+        const RisultatoRitto& rr = r.RisultatiRitto[s.Piano][s.Ritto];
+        const int e = s.Estremo;
+        const double b = 100 * r.Telaio.BaseRitto[s.Piano][s.Ritto], h = 100 * r.Telaio.AltezzaRitto[s.Piano][s.Ritto];
+        const double M = e == 1 ? rr.MomentoTesta : rr.MomentoPiede;
+        const std::string luogo = "(ritto " + std::to_string(s.Ritto) + ", piano " + std::to_string(s.Piano) + ")";
+        const auto da = testo.find(" Verifica SLU " + luogo + (e == 1 ? " - testa" : " - piede"));
+        ASSERT_NE(da, std::string::npos) << luogo;
+        const auto [NRd, MRd] = FibreColonna(b, h, rr.AreaFerri, m.Copriferro, rr.SforzoNormale, M, m);
+        EXPECT_NEAR(ValoreStampato(testo, da, "Sforzo normale resistente ultimo (N"), NRd, 0.02 * std::abs(NRd) + 1) << luogo;
+        EXPECT_NEAR(std::abs(ValoreStampato(testo, da, "Momento resistente ultimo (M")), MRd, 0.02 * MRd + 1) << luogo;
+        // At the printed N: the moment the section takes there decides as the ray does.
+        const double MN = FibreColonna(b, h, rr.AreaFerri, m.Copriferro, rr.SforzoNormale, M, m, false).second;
+        if (std::abs(std::abs(M) - MN) > 0.02 * MN) {
+            EXPECT_EQ(std::abs(M) <= MN, rr.Verificato) << luogo;
+        }
+        bool fallita = false;
+        for (const auto& v : x.Pilastri.Verifiche)
+            if (v.Etichetta == "MRd" || v.Etichetta == "NRd") fallita = fallita || v.Fallita;
+        if (std::abs(M) > 1.02 * MN) {
+            EXPECT_TRUE(fallita) << luogo;
+        }
+    }
+}
+
+TEST_F(RelazioneSL, PilastriControLaSezioneAFibre) {
+    RelazioneSLTelaio x = Scrivi(TrePianiSL());
+    PilastriControFibre(x, r, m, w.RTBox.Text());
+    // The portal under a storey force: the columns' ends far from pure compression.
+    DatiTelaio dd = Telaio({500}, {350});
+    dd.MetodoCalcolo = 1;
+    dd.CarichiOrizzontali = 1;
+    dd.ForzaOrizzontale[1] = 6000;
+    dd.CodiceForzaOrizz[1] = 1;
+    x = Scrivi(dd);
+    PilastriControFibre(x, r, m, w.RTBox.Text());
 }
 
 TEST_F(RelazioneSL, PilastroPiuVicinoAllaResistenza) {
