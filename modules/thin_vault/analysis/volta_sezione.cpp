@@ -162,8 +162,10 @@ StratoVolta RegolaStrato(double area, double b, double cv, int fi_min, int fi_ma
     StratoVolta r;
     for (int fi = fi_min; fi <= fi_max; fi += 2) {
         const double a1 = AreaFerro(fi);
-        const int n = area > 0 ? static_cast<int>(ArrotondaEccesso(area / a1)) : 0;
-        if (2 * cv + (n - 1) * InterferroVolta(fi) + n * fi / 10.0 <= b || n == 0) {
+        // Never fewer than the two bars that hold the stirrup's corners, which the section drawing
+        // shows in every layer: a layer with little or no required area gets those two.
+        const int n = std::max(2, area > 0 ? static_cast<int>(ArrotondaEccesso(area / a1)) : 0);
+        if (2 * cv + (n - 1) * InterferroVolta(fi) + n * fi / 10.0 <= b) {
             r = {true, n, fi, n * a1, TestoFerriVolta(n, fi)};
             return r;
         }

@@ -48,7 +48,8 @@ TensioniVolta TensioniSezione(const SezioneVolta& s, bool fisse);
 double InterferroVolta(double fi_mm);
 
 // The layer rule: the first diameter from `fi_min` upward by 2 mm, up to `fi_max`, whose count
-// fits the width b. Riuscito false when none fits. A required area of 0 gives 0 bars of `fi_min`.
+// fits the width b. Riuscito false when none fits. At least two bars a layer, the stirrup's
+// corners: a required area of 0, or one bar's worth, gives 2 bars of `fi_min`.
 struct StratoVolta {
     bool Riuscito = false;
     int Numero = 0;

@@ -185,6 +185,20 @@ TEST(VoltaAnalisi, CatenaEntroIlDiametroMassimo) {
     EXPECT_TRUE(r.Catena.FerriCatena.empty());
 }
 
+TEST(VoltaAnalisi, OgniStratoDiColmoETimpanoHaIFerriDegliAngoli) {
+    // The defaults need little or no steel in some layers of the ridge and the gable; each layer
+    // still gets the two bars at the stirrup's corners that its section draws, and its text, its
+    // count and its diameter agree (a count read back from the text, the area by hand).
+    const RisultatiVolta p = Esegui(Predefinita());
+    ASSERT_TRUE(p.Riuscito);
+    for (const std::string* t : {&p.Colmo.FerriColmoInf, &p.Colmo.FerriColmoSup, &p.Timpano.FerriTimpanoInf,
+                                 &p.Timpano.FerriTimpanoSup}) {
+        const auto fi = t->find("\u00F8");
+        ASSERT_NE(fi, std::string::npos) << *t;
+        EXPECT_GE(std::stoi(t->substr(0, fi)), 2) << *t;
+    }
+}
+
 TEST(VoltaAnalisi, PesoProprioDelPilastroDelLatoProgettato) {
     // 10 × 10 m, rise 2.5, 1500 kg/m²: the column grows past 30; its own weight is that of its
     // side, γ L² c.

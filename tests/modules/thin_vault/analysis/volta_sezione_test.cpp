@@ -164,7 +164,21 @@ TEST(VoltaSezione, RegoleDelleBarre) {
     // Layers (width 25, cover 3): gap 2 cm to 20 mm, the diameter above.
     EXPECT_EQ(InterferroVolta(20), 2);
     EXPECT_EQ(InterferroVolta(22), 2.2);
-    EXPECT_EQ(RegolaStrato(0, 25, 3, 12, 26).Testo, "0\u00F812");
+    // Never fewer than the stirrup's two corner bars (ø12 is 1.131 cm²), counted by hand.
+    struct Caso {
+        double area;
+        const char* testo;
+        double fornita;
+    };
+    for (const Caso& c : {Caso{0, "2\u00F812", 2 * 1.1310}, Caso{0.5, "2\u00F812", 2 * 1.1310},
+                          Caso{1.131, "2\u00F812", 2 * 1.1310}, Caso{2.3, "3\u00F812", 3 * 1.1310}}) {
+        const StratoVolta l = RegolaStrato(c.area, 25, 3, 12, 26);
+        EXPECT_TRUE(l.Riuscito) << c.area;
+        EXPECT_EQ(l.Testo, c.testo) << c.area;
+        EXPECT_NEAR(l.Area, c.fornita, 1e-3) << c.area;
+    }
+    // Two bars that cannot fit at any diameter (2·3 + 2 + 2·1.2 = 10.4 > 10) are refused.
+    EXPECT_FALSE(RegolaStrato(0, 10, 3, 12, 26).Riuscito);
     // 10 cm²: 9ø12 is 32.8 cm wide, 7ø14 27.8, 5ø16 22.
     const StratoVolta s = RegolaStrato(10, 25, 3, 12, 26);
     EXPECT_EQ(s.Testo, "5\u00F816");
