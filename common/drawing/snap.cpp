@@ -45,7 +45,7 @@ int FiltroTastoSnap(std::string_view testo, int posizione, int tasto, char separ
 }
 
 CursorePianta CursorePiantaDa(double X, double Y, std::string_view testo_snap, bool spuntato, double XPrima,
-                              double YPrima) {
+                              double YPrima, double passo_sotto_centesimo) {
     CursorePianta c;
     c.Pannello7 = rt::format_number(XPrima, "0.0") + "; " + rt::format_number(-YPrima, "0.0");
     c.XCursore = X;
@@ -56,7 +56,7 @@ CursorePianta CursorePiantaDa(double X, double Y, std::string_view testo_snap, b
         c.SvuotaSnap = true;
         c.PassoSnap = 1;
     } else {
-        c.PassoSnap = std::max(p, 0.01);
+        c.PassoSnap = p < 0.01 ? passo_sotto_centesimo : p;
     }
     c.XCursore = SnapValore(X, c.PassoSnap);
     c.YCursore = SnapValore(-Y, c.PassoSnap);

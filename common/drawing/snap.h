@@ -21,14 +21,15 @@ int FiltroTastoSnap(std::string_view testo, int posizione, int tasto, char separ
 // The pointer over a plan picture (picture units, y downward): what status panel 7 shows (the
 // position the previous move left, y upward), where the pointer goes (y upward, rounded to the
 // step while the snap box is ticked), the step, and whether the snap box is to be emptied (a
-// step of 0 or of no number, which rounds with 1). A step below 0,01 rounds with 0,01, the
-// rounding's unit, and the box keeps what was typed.
+// step of 0 or of no number, which rounds with 1). A step below 0,01 rounds with
+// `passo_sotto_centesimo`: 0,01, the rounding's unit, unless the window says otherwise (the
+// corner cantilever's plan takes 1); the box keeps what was typed.
 struct CursorePianta {
     std::string Pannello7;
     double XCursore = 0, YCursore = 0, PassoSnap = 1;
     bool SvuotaSnap = false;
 };
 CursorePianta CursorePiantaDa(double X, double Y, std::string_view testo_snap, bool spuntato, double XPrima,
-                              double YPrima);
+                              double YPrima, double passo_sotto_centesimo = 0.01);
 
 }  // namespace dunor

@@ -1,6 +1,7 @@
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_comandi_modifica.h"
 
 #include "common/bars/comandi_modifica.h"
+#include "common/cantilevers/armature/allinea_blocco_sbalzi.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_predisposizione.h"
 #include "runtime/text.h"
 
@@ -30,17 +31,10 @@ RispostaComandoSbalzoAng allinea_blocco(StatoArmature& a, const GeometriaComandi
     StaffeTab& s = a.Staffe;
     const int j = a.StaffaSel;
     if (copriferro) {
-        const double y = g.YSommitaTrave - g.Copriferro, dy = y - s.YVerticeBlocco(j, 1);
-        s.YVerticeBlocco(j, 1) = s.YVerticeBlocco(j, 2) = y;
-        s.YVerticeBlocco(j, 3) = s.YVerticeBlocco(j, 4) = y - g.AltezzaInterna();
-        s.YEtichettaBlocco(j) = s.YEtichettaBlocco(j) + dy;
+        AllineaBloccoCopriferro(s, j, g.YSommitaTrave - g.Copriferro, g.AltezzaInterna());
     } else {
-        const double D = g.ProlungamentoFerriTrave, x1 = g.XInizioTrave + D;
-        const double dx = x1 - s.XVerticeBlocco(j, 1);
-        s.XVerticeBlocco(j, 1) = s.XVerticeBlocco(j, 3) = x1;
-        s.XVerticeBlocco(j, 2) = s.XVerticeBlocco(j, 4) = g.XInizioTrave + g.LunghezzaTraveContrappeso - D;
-        s.XEtichettaBlocco(j) = s.XEtichettaBlocco(j) + dx;
-        s.XEtichettaPosBlocco(j) = s.XEtichettaPosBlocco(j) + dx;
+        const double D = g.ProlungamentoFerriTrave;
+        AllineaBloccoFilo(s, j, g.XInizioTrave + D, g.XInizioTrave + g.LunghezzaTraveContrappeso - D);
     }
     aggiorna(z, rt::trim(s.TipoBlocco(j).str()), j);
     lunghezza_staffa(a, j, g);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/cantilevers/armature/pulsanti_barra_sbalzi.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_aggiorna_valori.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_duplica_elimina.h"
 #include "runtime/text.h"
@@ -44,25 +45,8 @@ bool LunghezzaTrascinataSbalzoAng(const StatoArmature& a, int riga, std::span<do
 }
 
 EffettoPulsante EffettoPulsanteBarraSbalzoAng(int indice, std::string_view sel, int FerroSel, int nB) {
-    const bool barra = sel == "Long", blocco = sel == "Staf";
-    const auto parola = [](const char* p) { return EffettoPulsante{AzioneBarra::Parola, p}; };
-    switch (indice) {
-        case 1: return {AzioneBarra::Carica, {}};
-        case 2: return {AzioneBarra::Salva, {}};
-        case 8: return blocco ? parola("Staf_AllineaCopriFe") : EffettoPulsante{};
-        case 9: return blocco ? parola("Staf_AllineaFiloPil") : EffettoPulsante{};
-        case 10:
-            if (!barra) return {};
-            return parola(FerroSel <= nB ? "Long_CentraAppog" : "Long_AllineaAssiPil");
-        case 15: return barra ? parola("Long_AumentaFi") : blocco ? parola("Staf_AumentaFi") : EffettoPulsante{};
-        case 16: return barra ? parola("Long_DiminuisceFi") : blocco ? parola("Staf_DiminuisceFi") : EffettoPulsante{};
-        case 18: return blocco ? parola("Staf_AumentaPasso") : EffettoPulsante{};
-        case 19: return blocco ? parola("Staf_DiminuiscePasso") : EffettoPulsante{};
-        case 21: return parola("Long_Elimina");
-        case 26: return parola("Long_Duplica");
-        case 28: return {AzioneBarra::AggiornaCalcoli, {}};
-        default: return {};
-    }
+    // The beam's bars (rows up to nB) are centred on their support, the cantilever's aligned.
+    return EffettoPulsanteBarraSbalzi(indice, sel, FerroSel <= nB);
 }
 
 }  // namespace dunor

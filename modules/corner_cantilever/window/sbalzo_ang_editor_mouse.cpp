@@ -10,6 +10,7 @@
 #include "common/bars/menu_ferri.h"
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/cantilevers/armature/popup_blocco_sbalzi.h"
 #include "common/comandi.h"
 #include "common/drawing/snap.h"
 #include "common/stato_modulo.h"
@@ -251,8 +252,10 @@ void SbalzoAng::popup_selezione(bool trave) {
     if (trave && a.TipoSelezione == "Staf" && a.StaffaSel >= 1 && a.StaffaSel <= a.NumStaffe) {
         platform::Menu* menu = VocePopupPrincipale("PopUp_Staffe");
         if (!menu) return;
-        didascalia("PU_Staf_AllineaFiloPil", "Allinea al filo delle travi...");
-        for (const char* v : {"PU_Staf_Modifica", "PU_Staf_Elimina", "PU_Staf_separa4", "PU_Staf_separa5"}) mostra(v, false);
+        for (const VocePopupSbalzi& v : PopupBloccoSbalzi()) {
+            mostra(v.nome, v.visibile);
+            if (v.caption) didascalia(v.nome, v.caption);
+        }
         PopupMenu(*menu);
         RipristinaPopup("PopUp_Staffe");
     }

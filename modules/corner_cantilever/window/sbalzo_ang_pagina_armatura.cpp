@@ -33,26 +33,6 @@ struct Impaginazione {
 
 }  // namespace
 
-CursorePiantaSbalzoAng CursorePiantaSbalzoAngDa(double X, double Y, std::string_view testo_snap, bool spuntato,
-                                                double XPrima, double YPrima) {
-    CursorePiantaSbalzoAng c;
-    c.Pannello7 = rt::format_number(XPrima, "0.0") + "; " + rt::format_number(-YPrima, "0.0");
-    c.XCursore = X;
-    c.YCursore = -Y;
-    if (!spuntato) return c;
-    const double p = rt::typed_number(testo_snap);
-    if (!(p > 0)) {
-        c.SvuotaSnap = true;
-        c.PassoSnap = 1;
-    } else {
-        // A step of less than a hundredth rounds to nothing in hundredths.
-        c.PassoSnap = p < 0.01 ? 1 : p;
-    }
-    c.XCursore = SnapValore(X, c.PassoSnap);
-    c.YCursore = SnapValore(-Y, c.PassoSnap);
-    return c;
-}
-
 PaginaArmaturaSbalzoAng::PaginaArmaturaSbalzoAng(FinestraCalcolo& finestra, const ControlliArmaturaSbalzoAng& c)
     : ControlliArmaturaSbalzoAng(c), w_(finestra) {
     for (platform::VScrollBar* v : {&VScroll5, &VScroll6}) {
@@ -230,8 +210,9 @@ void PaginaArmaturaSbalzoAng::PicArm1_MouseMove(int, int, float X, float Y) {
     auto* chk = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap"));
     auto* txt = dynamic_cast<platform::TextBox*>(w_.find("txt_snap"));
     const bool spuntato = chk && chk->Value() == platform::vbChecked;
-    const CursorePiantaSbalzoAng c =
-        CursorePiantaSbalzoAngDa(X, Y, txt ? txt->Text() : std::string(), spuntato, Mouse.XCursore, Mouse.YCursore);
+    // A step of less than a hundredth rounds to nothing in hundredths: this plan takes 1.
+    const CursorePianta c =
+        CursorePiantaDa(X, Y, txt ? txt->Text() : std::string(), spuntato, Mouse.XCursore, Mouse.YCursore, 1);
     ScriviPannello(7, c.Pannello7);
     Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";
     if (c.SvuotaSnap && txt) txt->SetText("");

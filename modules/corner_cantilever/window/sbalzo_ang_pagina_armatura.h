@@ -22,18 +22,6 @@
 
 namespace dunor {
 
-// The pointer over the plan: what panel 7 shows (the position the previous move left), where
-// the pointer goes (y upward, rounded to the step while the snap box is ticked), the step, and
-// whether the snap box is to be emptied (a step of 0 or of no number). A step below 0,01 counts
-// as 1.
-struct CursorePiantaSbalzoAng {
-    std::string Pannello7;
-    double XCursore = 0, YCursore = 0, PassoSnap = 1;
-    bool SvuotaSnap = false;
-};
-CursorePiantaSbalzoAng CursorePiantaSbalzoAngDa(double X, double Y, std::string_view testo_snap, bool spuntato,
-                                                double XPrima, double YPrima);
-
 struct ControlliArmaturaSbalzoAng {
     platform::PictureBox& PicArm1;  // plan
     platform::PictureBox& PicArm2;  // beam section

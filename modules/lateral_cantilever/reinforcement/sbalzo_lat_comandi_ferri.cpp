@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/bars/barra_armature.h"
+#include "common/cantilevers/armature/allinea_blocco_sbalzi.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_aggiorna_valori.h"
 #include "runtime/text.h"
 
@@ -70,17 +71,10 @@ EsitoComandoFerri ComandoBlocco(StatoArmature& a, std::string_view w, const Geom
         if (s.PasBloc(j) < g.PassoMinStaf) s.PasBloc(j) = g.PassoMinStaf;
         pianta = true;
     } else if (w == "Staf_AllineaCopriFe") {
-        const double y = g.OrigineYFeContrappeso - g.Copriferro, dy = y - s.YVerticeBlocco(j, 1);
-        s.YVerticeBlocco(j, 1) = s.YVerticeBlocco(j, 2) = y;
-        s.YVerticeBlocco(j, 3) = s.YVerticeBlocco(j, 4) = y - g.DistFerriContrappeso;
-        s.YEtichettaBlocco(j) = s.YEtichettaBlocco(j) + dy;
+        AllineaBloccoCopriferro(s, j, g.OrigineYFeContrappeso - g.Copriferro, g.DistFerriContrappeso);
     } else if (w == "Staf_AllineaFiloPil") {
         const double x1 = g.OrigineXFeContrappeso + g.Lateriz / 2 + g.FasciaPiena + g.BaseTraveBordo;
-        const double dx = x1 - s.XVerticeBlocco(j, 1);
-        s.XVerticeBlocco(j, 1) = s.XVerticeBlocco(j, 3) = x1;
-        s.XVerticeBlocco(j, 2) = s.XVerticeBlocco(j, 4) = x1 + s.Lbloc(j);
-        s.XEtichettaBlocco(j) = s.XEtichettaBlocco(j) + dx;
-        s.XEtichettaPosBlocco(j) = s.XEtichettaPosBlocco(j) + dx;
+        AllineaBloccoFilo(s, j, x1, x1 + s.Lbloc(j));
     }
     AggiornaValoriSbalzoLat(a, tipo, j);
     if (w == "Staf_AllineaCopriFe" || w == "Staf_AllineaFiloPil") LunghezzaStaffaBlocco(s, j, g);

@@ -46,20 +46,6 @@ std::vector<VocePopupSbalzoLat> DopoPopupFerroSbalzoLat() {
     return v;
 }
 
-std::vector<VocePopupSbalzoLat> PopupBloccoSbalzoLat() {
-    std::vector<VocePopupSbalzoLat> v = {{"PU_Staf_AllineaFiloPil", true, "Allinea al filo delle travi..."}};
-    for (const char* nome : {"PU_Staf_Modifica", "PU_Staf_Elimina", "PU_Staf_separa4", "PU_Staf_separa5"})
-        v.push_back({nome, false});
-    return v;
-}
-
-std::vector<VocePopupSbalzoLat> DopoPopupBloccoSbalzoLat() {
-    std::vector<VocePopupSbalzoLat> v;
-    for (const char* nome : {"PU_Staf_Modifica", "PU_Staf_Elimina", "PU_Staf_separa4", "PU_Staf_separa5"})
-        v.push_back({nome, true});
-    return v;
-}
-
 std::vector<SegnoVerticeSbalzoLat> SegniDoppioClickSbalzoLat(const StatoArmature& a, const RigheEditorSbalzoLat& r,
                                                             double x, double y, double toll) {
     std::vector<SegnoVerticeSbalzoLat> v;

@@ -8,6 +8,7 @@
 
 #include "common/bars/editor_mouse.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/cantilevers/armature/popup_blocco_sbalzi.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_duplica_elimina.h"
 
 namespace dunor {
@@ -29,13 +30,8 @@ RigheEditorSbalzoLat RigheEditorSbalzoLatDa(const StatoArmature& a, const Conteg
 // Whether the selection is one of that editor's rows (or nothing at all).
 bool DiQuestoEditore(const StatoArmature& a, const ConteggiFerriSbalzoLat& n, bool travetto);
 
-// An item of the main window's bar menu as the editors set it before it pops up (a caption only
-// where it changes).
-struct VocePopupSbalzoLat {
-    const char* nome;
-    bool visibile;
-    const char* caption = nullptr;
-};
+// An item of the main window's bar menu, as both cantilevers set it.
+using VocePopupSbalzoLat = VocePopupSbalzi;
 // Before: the alignment to the slope and the centring hidden; a "pie_inf" bar offers "Allinea a
 // sinistra..." (the alignment to the free end), an "inf_sup" bar "Centra in asse..." (the
 // centring on the edge beam), another kind keeps the alignment item as it is; the count and
@@ -43,11 +39,8 @@ struct VocePopupSbalzoLat {
 // and the duplication hidden.
 std::vector<VocePopupSbalzoLat> PopupFerroSbalzoLat(std::string_view tipo);
 std::vector<VocePopupSbalzoLat> DopoPopupFerroSbalzoLat();
-// The block menu of the joist picture: the alignment to the face named for the beams ("Allinea al
-// filo delle travi..."), the properties and the deletion with their separators hidden while it is
-// up; after it those shown again.
-std::vector<VocePopupSbalzoLat> PopupBloccoSbalzoLat();
-std::vector<VocePopupSbalzoLat> DopoPopupBloccoSbalzoLat();
+// The block menu of the joist picture is the cantilevers' own (PopupBloccoSbalzi and
+// DopoPopupBloccoSbalzi).
 
 // Where a double click at (x, y) leaves its filled squares (centres, drawing units): on every
 // vertex within `toll` of it (in X and in Y) of the editor's bars, and on every block corner

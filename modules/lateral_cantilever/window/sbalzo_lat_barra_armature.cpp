@@ -65,20 +65,20 @@ void SbalzoLat::CaricaArmatura() {
 void SbalzoLat::BarraArmature_ButtonClick(int indice) {
     if (!risultati_.Riuscito || !PaginaArmatura.Pronta()) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);
-    const EffettoPulsanteSbalzoLat effetto = EffettoPulsanteBarraSbalzoLat(indice, SelezioneInUso(Armature));
+    const EffettoPulsante effetto = EffettoPulsanteBarraSbalzoLat(indice, SelezioneInUso(Armature));
     // A fault inside a button's work is logged and said; the tables it found come back.
     const StatoArmature prima = Armature;
     const ConteggiFerriSbalzoLat conteggi = conteggi_;
     try {
         switch (effetto.azione) {
-            case AzioneBarraSbalzoLat::Carica: CaricaArmatura(); break;
-            case AzioneBarraSbalzoLat::Salva: SalvaArmatura(); break;
-            case AzioneBarraSbalzoLat::Parola:
+            case AzioneBarra::Carica: CaricaArmatura(); break;
+            case AzioneBarra::Salva: SalvaArmatura(); break;
+            case AzioneBarra::Parola:
                 SetTag(effetto.parola);
                 CosaFare();
                 break;
-            case AzioneBarraSbalzoLat::AggiornaCalcoli: AggiornaCalcoli(); break;
-            case AzioneBarraSbalzoLat::Nessuna: break;
+            case AzioneBarra::AggiornaCalcoli: AggiornaCalcoli(); break;
+            default: break;  // this toolbar gives no other action
         }
     } catch (const std::exception& ex) {
         Armature = prima;

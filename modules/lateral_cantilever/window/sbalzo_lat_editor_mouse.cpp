@@ -98,9 +98,9 @@ void SbalzoLat::menu_selezione() {
             }
     };
     if (cosa == "Staf") {
-        applica(PopupBloccoSbalzoLat());
+        applica(PopupBloccoSbalzi());
         if (platform::Menu* menu = VocePopupPrincipale("PopUp_Staffe")) PopupMenu(*menu);
-        applica(DopoPopupBloccoSbalzoLat());
+        applica(DopoPopupBloccoSbalzi());
         return;
     }
     if (cosa != "Long") return;

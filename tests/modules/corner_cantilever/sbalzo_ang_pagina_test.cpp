@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/snap.h"
 #include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_predisposizione.h"
@@ -110,12 +111,21 @@ TEST_F(FinestraSbalzoAng, PuntatoreSullaPiantaEPasso) {
         {"abc", true, 3.6, 4, 1, true},     {"0.004", true, 3.6, 4, 1, false}, {"5", false, 12.49, 12.49, 1, false},
     };
     for (const Caso& c : casi) {
-        const auto k = CursorePiantaSbalzoAngDa(c.x, -c.x, c.testo, c.spunta, 7, -8);
+        const auto k = CursorePiantaDa(c.x, -c.x, c.testo, c.spunta, 7, -8, 1);
         EXPECT_NEAR(k.XCursore, c.atteso, 1e-9) << c.testo << " " << c.x;
         EXPECT_NEAR(k.YCursore, c.atteso, 1e-9) << c.testo << " " << c.x;
         EXPECT_DOUBLE_EQ(k.PassoSnap, c.passo) << c.testo;
         EXPECT_EQ(k.SvuotaSnap, c.svuota) << c.testo;
         EXPECT_EQ(k.Pannello7, rt::format_number(7.0, "0.0") + "; " + rt::format_number(8.0, "0.0"));
+    }
+    // The lateral cantilever's plan keeps the shared routine's unit: a step below a hundredth
+    // rounds with 0,01, the box kept.
+    for (const char* testo : {"0.004", "0.0001"}) {
+        const auto k = CursorePiantaDa(3.604, -3.604, testo, true, 7, -8);
+        EXPECT_DOUBLE_EQ(k.PassoSnap, 0.01) << testo;
+        EXPECT_NEAR(k.XCursore, 3.6, 1e-9) << testo;
+        EXPECT_NEAR(k.YCursore, 3.6, 1e-9) << testo;
+        EXPECT_FALSE(k.SvuotaSnap) << testo;
     }
     // Through the window: the box ticked with "0" is emptied, the pointer kept in the program.
     apri();

@@ -527,7 +527,7 @@ TEST_F(PaginaSbalzoLat, StrisciaMenuDelBloccoEDoppioClick) {
     EXPECT_NEAR(b.XVerticeBlocco(1, 1), x1, 1e-9);
     EXPECT_NEAR(b.XVerticeBlocco(1, 3), x1, 1e-9);
     // The popup's items hidden while it is up, as the table gives them.
-    for (const auto& v : PopupBloccoSbalzoLat())
+    for (const auto& v : PopupBloccoSbalzi())
         EXPECT_EQ(v.visibile, std::string(v.nome) == "PU_Staf_AllineaFiloPil") << v.nome;
 
     // A double click on corner 2: two filled light-red squares, at the corner and under it.

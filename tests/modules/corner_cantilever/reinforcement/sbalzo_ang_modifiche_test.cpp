@@ -15,6 +15,7 @@
 #include "modules/corner_cantilever/analysis/sbalzo_ang_analisi.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_aggiorna_valori.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_duplica_elimina.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_editor.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_file_armatura.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_predisposizione.h"
 #include "runtime/numbers.h"
@@ -403,6 +404,33 @@ TEST_F(FileArmaturaSbalzoAng, OrdineEMinimiDeiGruppi) {
     EXPECT_EQ(Armature.NumFerri, 9);
     EXPECT_EQ(ContaFerriSbalzoAng(Armature).Superiori, 3);
     EXPECT_EQ(Armature.FerroSel, 0);
+}
+
+// Button 10 by the bar's row: the beam's bars (up to nB) centred on their support, the slab's
+// aligned; no word without a bar. The block's buttons as the lateral cantilever has them.
+TEST(BarraSbalzoAng, PulsanteDieciPerRiga) {
+    struct Caso {
+        int pulsante;
+        const char* sel;
+        int FerroSel;
+        AzioneBarra azione;
+        const char* parola;
+    };
+    const Caso casi[] = {
+        {10, "Long", 1, AzioneBarra::Parola, "Long_CentraAppog"},
+        {10, "Long", 4, AzioneBarra::Parola, "Long_CentraAppog"},
+        {10, "Long", 5, AzioneBarra::Parola, "Long_AllineaAssiPil"},
+        {10, "Staf", 5, AzioneBarra::Nessuna, ""},
+        {10, "", 1, AzioneBarra::Nessuna, ""},
+        {8, "Staf", 0, AzioneBarra::Parola, "Staf_AllineaCopriFe"},
+        {9, "Long", 1, AzioneBarra::Nessuna, ""},
+        {28, "", 0, AzioneBarra::AggiornaCalcoli, ""},
+    };
+    for (const Caso& c : casi) {
+        const EffettoPulsante e = EffettoPulsanteBarraSbalzoAng(c.pulsante, c.sel, c.FerroSel, 4);
+        EXPECT_EQ(e.azione, c.azione) << c.pulsante << " " << c.sel << " " << c.FerroSel;
+        EXPECT_EQ(e.parola, c.parola) << c.pulsante << " " << c.sel << " " << c.FerroSel;
+    }
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST(ModificheSbalzoLat, LunghezzeEdEtichette) {
 // The toolbar's buttons by selection: 10 centres any bar on its support, 21 and 26 go to the
 // dispatcher whatever is selected, a block's words only with a block, the buttons of no action.
 TEST(BarraSbalzoLat, PulsantiPerSelezione) {
-    using A = AzioneBarraSbalzoLat;
+    using A = AzioneBarra;
     struct Caso {
         int pulsante;
         const char* tipo;
@@ -214,7 +214,7 @@ TEST(BarraSbalzoLat, PulsantiPerSelezione) {
         {12, "Long", A::Nessuna, ""},                   {24, "Long", A::Nessuna, ""},
     };
     for (const Caso& c : casi) {
-        const EffettoPulsanteSbalzoLat e = EffettoPulsanteBarraSbalzoLat(c.pulsante, c.tipo);
+        const EffettoPulsante e = EffettoPulsanteBarraSbalzoLat(c.pulsante, c.tipo);
         EXPECT_EQ(e.azione, c.azione) << c.pulsante << " " << c.tipo;
         EXPECT_EQ(e.parola, c.parola) << c.pulsante << " " << c.tipo;
     }
