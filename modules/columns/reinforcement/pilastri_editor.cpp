@@ -1,5 +1,8 @@
 #include "modules/columns/reinforcement/pilastri_editor.h"
 
+#include "modules/columns/reinforcement/pilastri_aggiorna_valori.h"
+#include "runtime/text.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -101,6 +104,26 @@ EsitoEditorPilastri DuplicaSelPilastri(StatoArmature& a) {
         return {true, {}};
     }
     return {};
+}
+
+ContestoEditorMouse ContestoEditor(StatoArmature& a, EditorPilastri& e, const TelaioPilastri& t) {
+    ContestoEditorMouse c;
+    c.XCursore = &e.XCursore;
+    c.YCursore = &e.YCursore;
+    c.CampataCorrente = &e.TrattoCorrente;
+    c.XA = &e.XA;
+    c.L = &e.L;
+    c.aggiorna = [&a](const std::string& tipo, int riga) {
+        const bool blocco = a.TipoSelezione == "Staf" || a.TipoSelezione == "LabStaf" || a.TipoSelezione == "LabStPos";
+        if (blocco ? riga >= 1 && riga <= a.NumStaffe : riga >= 1 && riga <= a.NumFerri) AggiornaValoriPilastri(tipo, riga);
+    };
+    c.elimina = [&a, &e, &t] {
+        const EsitoEditorPilastri r = EliminaSelPilastri(a, t);
+        e.Messaggio = r.messaggio;
+        return r.cambiato;
+    };
+    c.blocchi_verticali = true;
+    return c;
 }
 
 }  // namespace dunor

@@ -3,7 +3,9 @@
 // elevation (EliminaSel, DuplicaSel), over the tables and the elevation's frame. No window: the
 // window redraws the view after a change and shows the message in the status bar.
 #include <string>
+#include <vector>
 
+#include "common/bars/editor_mouse.h"
 #include "common/bars/tabelle_ferri.h"
 #include "modules/columns/drawings/pilastri_telaio.h"
 
@@ -38,5 +40,21 @@ EsitoEditorPilastri EliminaSelPilastri(StatoArmature& a, const TelaioPilastri& t
 // slot with the slots' position numbers, the count one more and the index 0. A full table
 // (100 groups, 50 blocks) changes nothing and gives kTabellaPienaPilastri.
 EsitoEditorPilastri DuplicaSelPilastri(StatoArmature& a);
+
+// What the elevation's mouse editor keeps of the columns: the pointer in drawing units (Y
+// upwards), and the message of the last deletion for the status bar. The elevation has no
+// stretches and takes no palette drop.
+struct EditorPilastri {
+    double XCursore = 0, YCursore = 0;
+    int TrattoCorrente = 0;
+    std::vector<double> XA, L;
+    std::string Messaggio;
+};
+
+// The columns' context of the shared machine; the records must outlive it. A moved bar or
+// block has its values brought up to date (AggiornaValoriPilastri); a block stretched from a
+// fixed vertex moves its other end vertically; Delete runs EliminaSelPilastri, its message kept
+// in e.Messaggio.
+ContestoEditorMouse ContestoEditor(StatoArmature& a, EditorPilastri& e, const TelaioPilastri& t);
 
 }  // namespace dunor
