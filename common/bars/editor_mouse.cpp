@@ -248,6 +248,14 @@ void EditorMouse::Trascina() {
         case CosaTrascinata::VerticiBlocco: {
             if (j < 1 || j > a_.NumStaffe) return;
             const bool sinistri = VerticeFisso == 1 || VerticeFisso == 3;
+            if (c_.blocchi_verticali) {
+                const int c = sinistri ? 2 : 1;
+                const double sy = *c_.YCursore - y0_;
+                b.YVerticeBlocco(j, c) = yv_[u(c)] + sy;
+                b.YVerticeBlocco(j, c + 2) = yv_[u(c + 2)] + sy;
+                aggiorna(rt::trim(b.TipoBlocco(j).str()), j);
+                break;
+            }
             b.XVerticeBlocco(j, sinistri ? 2 : 1) = xv_[sinistri ? 2 : 1] + dx;
             b.XVerticeBlocco(j, sinistri ? 4 : 3) = xv_[sinistri ? 4 : 3] + dx;
             if (const double p = c_.pendenza_lato_blocco ? c_.pendenza_lato_blocco(j) : 0; p != 0) {

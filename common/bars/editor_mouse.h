@@ -88,6 +88,10 @@ struct ContestoEditorMouse {
     // The slope a side of block `riga` slides along when it is dragged with a fixed vertex: its
     // ordinates change by dx times it (the knee-beam stair's flight block); 0 or none: abscissae only.
     std::function<double(int riga)> pendenza_lato_blocco;
+    // Blocks standing upright (the columns' elevation): a drag with a fixed vertex moves the
+    // block's other end up or down only (vertices 2 and 4 when 1 or 3 is fixed, else 1 and 3),
+    // by the pointer's own vertical travel, ORTHO not applied.
+    bool blocchi_verticali = false;
 };
 
 class EditorMouse {

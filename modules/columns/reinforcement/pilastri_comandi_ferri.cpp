@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/bars/disposizione_ferri.h"
-#include "common/bars/eliminazione_ferri.h"
 #include "modules/columns/analysis/pilastri_sezione.h"
 #include "modules/columns/reinforcement/pilastri_aggiorna_valori.h"
+#include "modules/columns/reinforcement/pilastri_editor.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -31,6 +31,10 @@ std::vector<int> gruppi_del_piano(const StatoArmature& a, const TelaioPilastri& 
 
 EsitoFerriPilastri rifiuto(std::string messaggio) { return {false, RinfrescoPilastri::Nessuno, std::move(messaggio)}; }
 EsitoFerriPilastri fatto(RinfrescoPilastri r) { return {true, r, {}}; }
+// A duplication's outcome: the view redrawn, or its refusal.
+EsitoFerriPilastri copia(const EsitoEditorPilastri& e) {
+    return e.cambiato ? fatto(RinfrescoPilastri::Vista) : rifiuto(e.messaggio);
+}
 
 // Why `in_piu` more bars of diameter `fi` cannot stand in storey n's section, empty when they can.
 std::string motivo_ferri_troppi(const StatoArmature& a, const ContestoFerriPilastri& c, int n, int in_piu, int fi) {
@@ -104,16 +108,11 @@ EsitoFerriPilastri parola_ferro(StatoArmature& a, const ContestoFerriPilastri& c
         return fatto(RinfrescoPilastri::Ferro);
     }
     if (parola == "Long_Elimina") {
-        std::vector<std::string> codici;
-        if (!EliminaSelezione(a, codici)) return {};
+        if (!EliminaSelPilastri(a, c.t).cambiato) return {};
         minimo_gruppi_soli(a, c.t);
         return fatto(RinfrescoPilastri::Vista);
     }
-    if (parola == "Long_Duplica") {
-        if (a.NumFerri >= a.Ferri.Capacita()) return rifiuto("Impossibile duplicare il ferro: la tabella dei ferri è piena.");
-        DuplicaFerro(i);
-        return fatto(RinfrescoPilastri::Vista);
-    }
+    if (parola == "Long_Duplica") return copia(DuplicaSelPilastri(a));
     return {};
 }
 
@@ -156,16 +155,10 @@ EsitoFerriPilastri parola_blocco(StatoArmature& a, const ContestoFerriPilastri& 
         AllineaCopriferroBlocco(a, c, j);
         return fatto(RinfrescoPilastri::Vista);
     }
-    if (parola == "Staf_Elimina") {
-        std::vector<std::string> codici;
-        if (!EliminaSelezione(a, codici)) return {};
-        return fatto(RinfrescoPilastri::Vista);
-    }
-    if (parola == "Staf_Duplica") {
-        if (a.NumStaffe >= a.Staffe.Capacita())
-            return rifiuto("Impossibile duplicare il gruppo di staffe: la tabella delle staffe è piena.");
-        DuplicaStaffa(j);
-        return fatto(RinfrescoPilastri::Vista);
+    if (parola == "Staf_Elimina" || parola == "Staf_Duplica") {
+        const EsitoEditorPilastri e = parola == "Staf_Elimina" ? EliminaSelPilastri(a, c.t) : DuplicaSelPilastri(a);
+        if (!e.cambiato) return rifiuto(e.messaggio);
+        return {true, RinfrescoPilastri::Vista, e.messaggio};
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "modules/columns/reinforcement/pilastri_editor.h"
 #include "modules/columns/analysis/pilastri_calcolo.h"
 #include "modules/columns/analysis/pilastri_sezione.h"
 #include "runtime/numbers.h"
@@ -41,13 +42,7 @@ FerriDelPiano ferri_del_piano(const StatoArmature& a, const TelaioPilastri& t, i
     }
     for (int j = 1; j <= a.NumStaffe; ++j)
         if (PianoBlocco(t, a.Staffe, j) == i && !(a.Staffe.PasBloc(j) > 0)) f.PassoNullo = true;
-    // The block that crosses the storey's mid-height; the last one when more do.
-    const double meta = t.Piede[u(i)] + t.Altezza(i) / 2;
-    for (int j = 1; j <= a.NumStaffe; ++j) {
-        const double y1 = std::min(a.Staffe.YVerticeBlocco(j, 1), a.Staffe.YVerticeBlocco(j, 2));
-        const double y2 = std::max(a.Staffe.YVerticeBlocco(j, 1), a.Staffe.YVerticeBlocco(j, 2));
-        if (y1 < meta && y2 > meta) f.Blocco = j;
-    }
+    f.Blocco = BloccoCentralePiano(a, t, i);
     return f;
 }
 

@@ -117,7 +117,7 @@ void Pilastri::parola_ferri(const std::string& parola) {
     const EsitoFerriPilastri e = ComandoFerriPilastri(Armature, c, parola);
     ultimo_rifiuto_ = e.messaggio;
     if (!e.messaggio.empty()) ScriviBarraStato(e.messaggio);
-    if (parola == "Long_Elimina" || parola == "Long_Duplica")
+    if (parola == "Long_Elimina" || parola == "Long_Duplica" || parola == "Staf_Elimina" || parola == "Staf_Duplica")
         for (int b : {21, 26})
             if (BarraArmature.ButtonCount() >= b) BarraArmature.Buttons(b).SetEnabled(false);
     if (!e.cambiato) return;

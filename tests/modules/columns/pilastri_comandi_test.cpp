@@ -111,14 +111,18 @@ TEST_F(ComandiPilastri, OgniPulsanteConGruppoEBlocco) {
     seleziona("Staf", 1);
     barra().click_button(26);
     EXPECT_EQ(Armature.NumStaffe, staffe + 1);
-    seleziona("Staf", staffe + 1);
+    seleziona("Staf", 2);
     barra().click_button(21);
     EXPECT_EQ(Armature.NumStaffe, staffe);
     seleziona("Long", 1);
     barra().click_button(26);
     EXPECT_EQ(Armature.NumFerri, ferri + 1);
     EXPECT_FALSE(barra().Buttons(26).Enabled());
-    seleziona("Long", ferri + 1);
+    // The copy stands in the slot after its original; storey 1's only group is not deleted.
+    seleziona("Long", 2);
+    barra().click_button(21);
+    EXPECT_EQ(Armature.NumFerri, ferri);
+    seleziona("Long", 1);
     barra().click_button(21);
     EXPECT_EQ(Armature.NumFerri, ferri);
     EXPECT_FALSE(barra().Buttons(21).Enabled());
@@ -149,7 +153,7 @@ TEST_F(ComandiPilastri, SalvaModificaCarica) {
 
     Armature.Staffe.PasBloc(1) = 30;
     seleziona("Long", 1);
-    barra().click_button(21);
+    barra().click_button(26);
     ASSERT_NE(Armature.NumFerri, salvata.NumFerri);
     const std::size_t m = messaggi().size();
     barra().click_button(1);

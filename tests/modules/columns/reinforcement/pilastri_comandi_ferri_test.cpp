@@ -79,23 +79,28 @@ TEST_F(ComandiFerriPilastri, NumeroMinimoDeiGruppi) {
     pilastrata(2, 30, 30);
     EXPECT_FALSE(ferro(1, "Long_DiminuisceNum").cambiato);
     EXPECT_EQ(Armature.Ferri.NumFerriGruppo(1), 4);
+    // The copy goes into the slot after its original, storey 2's group moves to slot 3.
     ferro(1, "Long_Duplica");
     ASSERT_EQ(Armature.NumFerri, 3);
-    ASSERT_EQ(PianoFerro(t, Armature.Ferri, 3), 1);
-    ferro(3, "Long_DiminuisceNum");
-    EXPECT_EQ(Armature.Ferri.NumFerriGruppo(3), 2);
-    ferro(3, "Long_DiminuisceNum");
-    EXPECT_EQ(Armature.Ferri.NumFerriGruppo(3), 2);
+    ASSERT_EQ(PianoFerro(t, Armature.Ferri, 2), 1);
+    ASSERT_EQ(PianoFerro(t, Armature.Ferri, 3), 2);
+    ferro(2, "Long_DiminuisceNum");
+    EXPECT_EQ(Armature.Ferri.NumFerriGruppo(2), 2);
+    ferro(2, "Long_DiminuisceNum");
+    EXPECT_EQ(Armature.Ferri.NumFerriGruppo(2), 2);
     ferro(1, "Long_DiminuisceNum");
     EXPECT_EQ(Armature.Ferri.NumFerriGruppo(1), 2);
-    // Storey 1 holds groups 1 and 3 of 2 bars: deleting 1 leaves group 3 (now row 2) alone.
+    // Storey 1 holds groups 1 and 2 of 2 bars: deleting 1 leaves the copy (now row 1) alone.
     const EsitoFerriPilastri e = ferro(1, "Long_Elimina");
     EXPECT_EQ(e.rinfresco, RinfrescoPilastri::Vista);
     ASSERT_EQ(Armature.NumFerri, 2);
-    EXPECT_EQ(PianoFerro(t, Armature.Ferri, 2), 1);
-    EXPECT_EQ(Armature.Ferri.NumFerriGruppo(2), 4);
-    EXPECT_EQ(Armature.Ferri.NumFerriGruppo(1), 4);  // storey 2's, untouched
+    EXPECT_EQ(PianoFerro(t, Armature.Ferri, 1), 1);
+    EXPECT_EQ(Armature.Ferri.NumFerriGruppo(1), 4);
+    EXPECT_EQ(Armature.Ferri.NumFerriGruppo(2), 4);  // storey 2's, untouched
     EXPECT_EQ(SelezioneInUso(Armature), "");
+    // Its storey's only group now: not deleted.
+    EXPECT_FALSE(ferro(1, "Long_Elimina").cambiato);
+    EXPECT_EQ(Armature.NumFerri, 2);
 }
 
 // 30 × 30, cover 3, bar offset 1: the rows run over 22 cm and, without the mid-height pair
