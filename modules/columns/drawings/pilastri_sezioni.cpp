@@ -230,6 +230,20 @@ void Sezionatore::piano(int i, double& yc) {
 
 }  // namespace
 
+RiquadroSezionePilastri RiquadroSezione(const SezioniPilastri& z, const StatoPilastrata& s, int i) {
+    const double B = at(s.BaseSez, i), H = at(s.AltezzaSez, i), yc = at(z.YSezioneLiv, i);
+    return {z.XSezioni - B, yc - H / 2, z.XSezioni, yc + H / 2};
+}
+
+int PianoSezioneAlPunto(const SezioniPilastri& z, const StatoPilastrata& s, double x, double y) {
+    const int n = std::min(s.NumPiani, static_cast<int>(z.YSezioneLiv.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const RiquadroSezionePilastri r = RiquadroSezione(z, s, i);
+        if (x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2) return i;
+    }
+    return 0;
+}
+
 SezioniPilastri DisegnaSezioniPilastri(platform::Surface& pic, const StatoPilastrata& s, const TelaioPilastri& t,
                                        const StatoArmature& a, const OpzioniSezioniPilastri& o,
                                        const std::vector<int>& livelli_prima) {

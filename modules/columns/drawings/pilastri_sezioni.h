@@ -49,6 +49,16 @@ struct SezioniPilastri {
     std::vector<int> LivelloFerro;
 };
 
+// The box of storey i's section on the sections picture, in drawing units (y upwards): x from
+// XSezioni − B(i) to XSezioni, y within H(i)/2 of the section's centre.
+struct RiquadroSezionePilastri {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+RiquadroSezionePilastri RiquadroSezione(const SezioniPilastri& z, const StatoPilastrata& s, int i);
+// The storey whose box holds (x, y), edges included; of overlapping boxes the lowest storey.
+// 0 for none, or for a drawing without that storey.
+int PianoSezioneAlPunto(const SezioniPilastri& z, const StatoPilastrata& s, double x, double y);
+
 // The straight tie and the chevron tie of a section H high, cover c, hook A, bar spacing s:
 // (H − 2c) + 2A and ⌊2 √(s² + (H/2 − c)²) + 1.25 π 5/4⌋ + 2A.
 double LunghezzaLegaturaPilastri(double H, double c, double A);

@@ -14,6 +14,25 @@ std::size_t u(int i) { return static_cast<std::size_t>(i); }
 // How far a copy stands to the right of its original [cm].
 constexpr double kScostamentoCopia = 150;
 
+// Row `sel` of the `n` rows of table `t` copied into the slot after it, the rows after it one
+// slot up, every slot keeping its own position number (`posizione`) and a new last slot taking
+// the next; `scosta` moves the copy's abscissae. The count one more, the index 0; a full table
+// changes nothing and says so.
+template <class Tabella, class Posizione, class Scosta>
+EsitoEditorPilastri duplica_riga(Tabella& t, int& n, int& sel, Posizione posizione, Scosta scosta) {
+    const int i = sel;
+    if (i < 1 || i > n) return {};
+    if (n >= t.Capacita()) return {false, kTabellaPienaPilastri};
+    for (int k = n + 1; k > i; --k) {
+        t.CopiaRiga(k - 1, k);
+        posizione(k) = k;
+    }
+    scosta(i + 1);
+    n += 1;
+    sel = 0;
+    return {true, {}};
+}
+
 }  // namespace
 
 int BloccoCentralePiano(const StatoArmature& a, const TelaioPilastri& t, int i) {
@@ -67,42 +86,21 @@ EsitoEditorPilastri EliminaSelPilastri(StatoArmature& a, const TelaioPilastri& t
 }
 
 EsitoEditorPilastri DuplicaSelPilastri(StatoArmature& a) {
-    if (a.TipoSelezione == "Long") {
-        const int i = a.FerroSel, n = a.NumFerri;
-        if (i < 1 || i > n) return {};
-        auto& f = a.Ferri;
-        if (n >= f.Capacita()) return {false, kTabellaPienaPilastri};
-        for (int k = n + 1; k > i + 1; --k) {
-            f.CopiaRiga(k - 1, k);
-            f.NumPosizione(k) = k;
-        }
-        f.CopiaRiga(i, i + 1);
-        f.NumPosizione(i + 1) = i + 1;
-        for (int v = 1; v <= f.VerticiMax(); ++v) f.XVertice(i + 1, v) += kScostamentoCopia;
-        f.XEtichettaFi(i + 1) += kScostamentoCopia;
-        f.XEtichettaPos(i + 1) += kScostamentoCopia;
-        a.NumFerri = n + 1;
-        a.FerroSel = 0;
-        return {true, {}};
-    }
-    if (a.TipoSelezione == "Staf") {
-        const int j = a.StaffaSel, n = a.NumStaffe;
-        if (j < 1 || j > n) return {};
-        auto& s = a.Staffe;
-        if (n >= s.Capacita()) return {false, kTabellaPienaPilastri};
-        for (int k = n + 1; k > j + 1; --k) {
-            s.CopiaRiga(k - 1, k);
-            s.NumPosizioneBlocco(k) = k;
-        }
-        s.CopiaRiga(j, j + 1);
-        s.NumPosizioneBlocco(j + 1) = j + 1;
-        for (int v = 1; v <= 4; ++v) s.XVerticeBlocco(j + 1, v) += kScostamentoCopia;
-        s.XEtichettaBlocco(j + 1) += kScostamentoCopia;
-        s.XEtichettaPosBlocco(j + 1) += kScostamentoCopia;
-        a.NumStaffe = n + 1;
-        a.StaffaSel = 0;
-        return {true, {}};
-    }
+    auto& f = a.Ferri;
+    auto& s = a.Staffe;
+    if (a.TipoSelezione == "Long")
+        return duplica_riga(f, a.NumFerri, a.FerroSel, [&f](int k) -> auto& { return f.NumPosizione(k); }, [&f](int k) {
+            for (int v = 1; v <= f.VerticiMax(); ++v) f.XVertice(k, v) += kScostamentoCopia;
+            f.XEtichettaFi(k) += kScostamentoCopia;
+            f.XEtichettaPos(k) += kScostamentoCopia;
+        });
+    if (a.TipoSelezione == "Staf")
+        return duplica_riga(s, a.NumStaffe, a.StaffaSel, [&s](int k) -> auto& { return s.NumPosizioneBlocco(k); },
+                            [&s](int k) {
+                                for (int v = 1; v <= 4; ++v) s.XVerticeBlocco(k, v) += kScostamentoCopia;
+                                s.XEtichettaBlocco(k) += kScostamentoCopia;
+                                s.XEtichettaPosBlocco(k) += kScostamentoCopia;
+                            });
     return {};
 }
 

@@ -21,6 +21,8 @@ namespace {
 constexpr double kTwipsPx = 15;
 constexpr double kLarghezzaSezioni = 450;
 constexpr double kAltezzaStriscia = 23;
+// The room of the snap box at the strip's right end [twips].
+constexpr double kLarghezzaSnap = 1500;
 
 // The caption of the sections' bitmap, centred, its top two text heights above the bottom; with
 // `nascondi` its place painted over in the picture's colour, so the screen does not show it.
@@ -114,6 +116,8 @@ void PaginaArmaturaPilastri::Nascondi() {
         c->SetVisible(false);
     for (int i = 0; i < 3; ++i)
         if (Separatore.exists(i)) Separatore[i].SetVisible(false);
+    for (platform::Control* c : {chkSnap, txt_snap})
+        if (c) c->SetVisible(false);
 }
 
 void PaginaArmaturaPilastri::SettaggioVistaArmature() {
@@ -142,6 +146,16 @@ void PaginaArmaturaPilastri::SettaggioVistaArmature() {
         for (int b : {5, 6, 21, 22, 23, 24, 26})
             if (b <= BarraArmature->ButtonCount()) BarraArmature->Buttons(b).SetEnabled(false);
     }
+    // The snap box at the strip's right end, clear of the toolbar's buttons, shown again over the
+    // strip that was just raised.
+    const double x_snap = PicArm3.left_twips() + PicArm3.width_twips() - 2 * kLarghezzaSnap;
+    if (chkSnap) chkSnap->set_geometry_twips(x_snap, PicArm3.top_twips() + 60, 750, 300);
+    if (txt_snap) txt_snap->set_geometry_twips(x_snap + 780, PicArm3.top_twips() + 45, 600, 315);
+    for (platform::Control* c : {chkSnap, txt_snap})
+        if (c) {
+            c->SetVisible(false);
+            c->SetVisible(true);
+        }
     if (pannello && pannello_visibile) pannello->SetVisible(true);
     for (int i = 0; i < 3; ++i)
         if (Separatore.exists(i)) MostraSeparatore(Separatore[i], l.Separatori[i], w_.BackColor());

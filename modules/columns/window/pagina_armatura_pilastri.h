@@ -43,6 +43,9 @@ struct ControlliArmaturaPilastri {
     platform::ControlArray<platform::PictureBox>& Separatore;  // 0 … 2
     platform::Control& SSTab1;
     platform::Toolbar* BarraArmature = nullptr;
+    // The snap box and its step, at the strip's right end while the view shows.
+    platform::Control* chkSnap = nullptr;
+    platform::Control* txt_snap = nullptr;
 };
 
 class PaginaArmaturaPilastri : private ControlliArmaturaPilastri {

@@ -30,6 +30,7 @@ Pilastri::Pilastri(platform::MdiForm& principale)
                      {LeggiCorpoPilastri, ScriviOpzioniPilastri, LeggiOpzioniPilastri}, kMessaggioFilePilastriNonValido) {
     crea_controlli();
     collega_eventi();
+    collega_editor();
     DatiIniziali();
 }
 
@@ -97,6 +98,7 @@ void Pilastri::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloPilastri);
     OpzioneMetodo();
     AvviaPuntatore(chkSnap, txt_snap, 5, true);
+    chkSnap_Click();
     AvviaRighelliRelazione();
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(10);

@@ -7,11 +7,14 @@
 // preview. The data live in a plain DatiPilastri record: every edit writes into it at once, so
 // the record is always the input in force.
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "common/bars/editor_mouse.h"
 #include "common/blocco_materiali.h"
 #include "common/controlli_per_nome.h"
+#include "common/drawing/snap.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
@@ -21,6 +24,7 @@
 #include "modules/columns/analysis/pilastri_input.h"
 #include "modules/columns/drawings/pilastri_anteprima.h"
 #include "modules/columns/drawings/pilastri_tavola.h"
+#include "modules/columns/reinforcement/pilastri_editor.h"
 #include "modules/columns/reinforcement/pilastri_riesegui.h"
 #include "modules/columns/window/pagina_armatura_pilastri.h"
 #include "platform/ui/bars.h"
@@ -92,6 +96,11 @@ public:
     std::string UltimaStampaTavola;
     // The last refusal of a bar or block word, also on the status bar (empty after a word done).
     const std::string& UltimoRifiuto() const { return ultimo_rifiuto_; }
+    // The elevation's mouse editor (pilastri_editor_mouse.cpp): the shared machine over the
+    // groups and blocks, and the storey whose section the pointer lights on the sections
+    // picture (0 none).
+    const EditorMouse& Editore() const { return *mouse_; }
+    int PianoSezioneAcceso() const { return piano_acceso_; }
 
     // The input in force, and the measures of the last sketch drawn (empty while the preview
     // is off).
@@ -134,7 +143,8 @@ public:
     platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
 
-    // What the callers find by name on every calculation window (hidden: no view is built yet).
+    // What the callers find by name on every calculation window; the snap box "Snap" and its
+    // step show on the reinforcement view's strip.
     CreaControlliPerNome controlli_per_nome_{*this};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
@@ -148,7 +158,7 @@ public:
     platform::Toolbar BarraArmature{PicArm3, "BarraArmature"};
     platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 2};
     PaginaArmaturaPilastri PaginaArmatura{
-        *this, {PicArm1, PicArm3, PicArm5, VScroll5, VScroll6, Separatore, SSTab1, &BarraArmature}};
+        *this, {PicArm1, PicArm3, PicArm5, VScroll5, VScroll6, Separatore, SSTab1, &BarraArmature, &chkSnap, &txt_snap}};
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -161,6 +171,17 @@ public:
     void OpCarichiVar_Click();
     void chkFavor_Click();
     void Form_Resize();
+    // The elevation's and the sections picture's mouse and keys, and the snap box.
+    void PicArm5_MouseDown(int Button, float X, float Y);
+    void PicArm5_MouseMove(int Button, float X, float Y);
+    void PicArm5_MouseUp(int Button, float X, float Y);
+    void PicArm5_Click();
+    void PicArm5_DblClick();
+    void PicArm5_KeyDown(int& KeyCode);
+    void PicArm1_MouseMove(int Button, float X, float Y);
+    void PicArm1_MouseUp(int Button, float X, float Y);
+    void chkSnap_Click();
+    void txt_snap_KeyPress(int& KeyAscii);
 
 private:
     void Caricamento() override;
@@ -197,6 +218,24 @@ private:
     bool tavola_non_disponibile(const std::string& parola);
     // The selection's vertices marked on the elevation after a toolbar button.
     void evidenzia_selezione();
+
+    // The mouse editor (pilastri_editor_mouse.cpp): made and wired with the window.
+    void collega_editor();
+    // The snap box's step and ORTHO into the machine, panel 7 with the pointer the previous
+    // event left, and where the pointer (X, Y of the picture) goes.
+    CursorePianta leggi_puntatore(float X, float Y);
+    void abilita_pulsanti_selezione();
+    void popup_ferro();
+    void popup_staffe();
+    // The light-red squares of the vertex a double click fixed (and of its companion on a
+    // block's other leg), not kept in the picture.
+    void segna_vertice_fisso();
+    // The storeys' boxes on the sections picture in blue, the one of storey `acceso` in light
+    // red, not kept in the picture.
+    void contorna_sezioni(int acceso);
+    EditorPilastri editor_;
+    std::unique_ptr<EditorMouse> mouse_;
+    int piano_acceso_ = 0;
 
     MisureAnteprimaPilastri ultima_anteprima_;
     StatoPilastrata risultati_;

@@ -2,6 +2,8 @@
 // The columns window driven as a user drives it, headless: the program started from the shipped
 // folder, the module opened from "&Struttura", boxes typed through their keys.
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +74,13 @@ protected:
         ui.answer_file_dialog((lavori() / nome).string());
         dunor().MNU_File_Apri.click();
         return dynamic_cast<Pilastri*>(Modulo.FormModulo) != nullptr;
+    }
+    // A file's bytes as they stand.
+    static std::string leggi(const std::filesystem::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
     }
     static std::vector<std::string> righe(const std::filesystem::path& p) {
         std::vector<std::string> v;

@@ -34,12 +34,6 @@ protected:
         ASSERT_TRUE(w().Risultati().Riuscito);
         ASSERT_TRUE(w().PicArm5.Visible());
     }
-    static std::string leggi(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
 };
 
 TEST_F(RelazioneFinestraPilastri, AggiornaCalcoliScriveEMostraLaRelazione) {

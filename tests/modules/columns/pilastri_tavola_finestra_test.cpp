@@ -50,12 +50,6 @@ protected:
         EXPECT_NEAR(a.w, b.w, tol);
         EXPECT_NEAR(a.h, b.h, tol);
     }
-    static std::string leggi(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
 };
 
 TEST_F(TavolaFinestraPilastri, DalCalcoloAlDxfEAllaStampa) {

@@ -1,25 +1,31 @@
 // The columns window on the desktop, through the real widgets: opened from "&Struttura", both
 // tabs in limit states and allowable stresses, the storey count typed through the keys and
-// Enter, the preview marking the box clicked, every caption fitting its control. The pictures
-// are those of docs/columns/.
+// Enter, the preview marking the box clicked, every caption fitting its control; the bar editor
+// on the elevation and the sections picture with their popups. The pictures are those of
+// docs/columns/.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTabBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <variant>
 #include <string>
 #include <vector>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
+#include "modules/columns/reinforcement/pilastri_editor.h"
 #include "modules/columns/window/pilastri.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -367,6 +373,159 @@ TEST(DesktopPilastri, RegoleNonRispettateInUnMessaggio) {
         for (const char* x : {"Passo staffe livello 2\xC2\xB0 > 12 * Diametro longitudinale minimo.",
                               "Passo staffe livello 2\xC2\xB0 > 25", "Staffe assenti al livello 3\xC2\xB0 (zona centrale)."})
             EXPECT_NE(rilievi[0].find(x), std::string::npos) << x << "\n" << rilievi[0];
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The bar editor on the real widgets after a run of 4 storeys: storey 3's group dragged (the picture
+// during the drag), its central block's start fixed by a double click (its two squares), the popups of a
+// group and of a block with every caption fitting its item and one item chosen in each, the
+// storey under the pointer lit on the sections picture and its popup "Modifica sezione"; the
+// pictures of docs/columns/pilastri-editor-*.png.
+TEST(DesktopPilastri, EditorDelleArmature) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        std::vector<std::string> messaggi;
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Pilastri* aperta = apri_pilastri(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& p = *aperta;
+        QWidget* finestra = qt_window(main);
+        for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{{dunor::kPiNumPiani, "4"},
+                                                                            {dunor::kPiQuotaPrimoPiano, "400"},
+                                                                            {dunor::kPiInterpiano, "320"},
+                                                                            {dunor::kPiCaricoStrutturale, "25000"},
+                                                                            {dunor::kPiCaricoNonStrutturale, "10000"},
+                                                                            {dunor::kPiCaricoVariabile, "12000"}})
+            p.TXT_Dati[i].SetText(t);
+        dunor::Metodo.InsArmatureAuto = true;
+        p.Esegui();
+        pump(300);
+        ASSERT_TRUE(p.Risultati().Riuscito);
+        QWidget* editor = qt_widget(p.PicArm5);
+        ASSERT_TRUE(editor->isVisible());
+        // The snap box on the strip, uncovered.
+        QWidget* spunta = qt_widget(p.chkSnap);
+        ASSERT_TRUE(spunta->isVisible());
+        EXPECT_EQ(QApplication::widgetAt(spunta->mapToGlobal(spunta->rect().center())), spunta);
+        EXPECT_TRUE(qt_widget(p.txt_snap)->isVisible());
+        for (const std::string& r : testing::captions_that_do_not_fit(p)) ADD_FAILURE() << r;
+
+        const auto pixel = [](const PictureBox& pic, double x, double y) {
+            const PointD q = pic.to_pixels(x, -y);
+            return QPoint(static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y)));
+        };
+        auto& a = dunor::Armature;
+        auto& f = a.Ferri;
+        auto& st = a.Staffe;
+        const dunor::TelaioPilastri& telaio = p.PaginaArmatura.Telaio();
+        int i = 0;
+        for (int k = 1; k <= a.NumFerri; ++k)
+            if (dunor::PianoFerro(telaio, f, k) == 3) i = k;
+        ASSERT_GT(i, 0);
+        // The group picked with a click a third of the way up, clear of its labels.
+        const QPoint presa = pixel(p.PicArm5, f.XVertice(i, 1), f.YVertice(i, 1) + 0.3 * (f.YVertice(i, 2) - f.YVertice(i, 1)));
+        testing::move(editor, presa, Qt::NoButton);
+        testing::click(editor, presa);
+        pump(50);
+        ASSERT_EQ(a.TipoSelezione, "Long");
+        ASSERT_EQ(a.FerroSel, i);
+        // Dragged 60 pixels to the right, the picture taken while the button is down.
+        const double x1 = f.XVertice(i, 1), y1 = f.YVertice(i, 1);
+        testing::press(editor, presa);
+        for (int k = 1; k <= 6; ++k) {
+            testing::move(editor, presa + QPoint(10 * k, 2), Qt::LeftButton);
+            pump(20);
+        }
+        ASSERT_EQ(p.Editore().stato(), dunor::FaseMouse::Trascina);
+        fotografa(finestra, "pilastri-editor-trascina.png");
+        testing::release(editor, presa + QPoint(60, 2));
+        pump(100);
+        const double r5 = p.PaginaArmatura.ScalaPixelFe();
+        // Snap 5 and ORTHO: a multiple of 5 to the right, no rise.
+        EXPECT_NEAR(f.XVertice(i, 1) - x1, 60 * r5, 5);
+        EXPECT_DOUBLE_EQ(std::fmod(std::abs(f.XVertice(i, 1) - x1), 5.0), 0.0);
+        EXPECT_DOUBLE_EQ(f.YVertice(i, 1), y1);
+
+        // Storey 3's central block: picked, its start fixed by a double click.
+        const int j = dunor::BloccoCentralePiano(a, telaio, 3);
+        ASSERT_GT(j, 0);
+        const QPoint blocco = pixel(p.PicArm5, (st.XVerticeBlocco(j, 1) + st.XVerticeBlocco(j, 3)) / 2,
+                                    (st.YVerticeBlocco(j, 1) + st.YVerticeBlocco(j, 2)) / 2);
+        testing::move(editor, blocco, Qt::NoButton);
+        testing::click(editor, blocco);
+        pump(50);
+        ASSERT_EQ(a.TipoSelezione, "Staf");
+        ASSERT_EQ(a.StaffaSel, j);
+        const QPoint inizio = pixel(p.PicArm5, st.XVerticeBlocco(j, 1), st.YVerticeBlocco(j, 1));
+        testing::move(editor, inizio, Qt::NoButton);
+        pump(50);
+        testing::double_click(editor, inizio);
+        pump(100);
+        ASSERT_EQ(p.Editore().VerticeFisso, 1);
+        fotografa_controllo(editor, "pilastri-editor-vertice-fisso.png");
+
+        // The popups: every caption within its item, one item chosen.
+        const auto popup = [&](QWidget* su, QPoint dove, const char* foto, const char* voce,
+                               const std::vector<std::string>& attese) {
+            bool aperto = false;
+            QTimer::singleShot(400, [&] {
+                auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                aperto = m != nullptr;
+                if (!m) return;
+                QAction* scelta = nullptr;
+                std::vector<std::string> viste;
+                for (QAction* x : m->actions()) {
+                    if (!x->isVisible() || x->isSeparator()) continue;
+                    viste.push_back(x->text().toStdString());
+                    EXPECT_LE(QFontMetrics(m->font()).horizontalAdvance(x->text()), m->actionGeometry(x).width())
+                        << x->text().toStdString();
+                    if (x->text() == voce) scelta = x;
+                }
+                for (const std::string& t : attese)
+                    EXPECT_NE(std::find(viste.begin(), viste.end(), t), viste.end()) << t;
+                testing::save_screenshot(finestra, foto);
+                ASSERT_NE(scelta, nullptr) << voce;
+                testing::click(m, m->actionGeometry(scelta).center());
+            });
+            testing::move(su, dove, Qt::NoButton);
+            testing::press(su, dove, Qt::RightButton);
+            testing::release(su, dove, Qt::RightButton);
+            ASSERT_TRUE(wait_until([&] { return aperto && !QApplication::activePopupWidget(); }, 5000)) << "no popup";
+            pump(100);
+        };
+        const int fi = f.Diametro(i);
+        const QPoint su_gruppo = pixel(p.PicArm5, f.XVertice(i, 1), f.YVertice(i, 1) + 0.3 * (f.YVertice(i, 2) - f.YVertice(i, 1)));
+        popup(editor, su_gruppo, "pilastri-editor-popup-ferro.png", "Aumenta diametro ferro",
+              {"Allinea alla base...", "Duplica ferro", "Elimina ferro"});
+        EXPECT_EQ(f.Diametro(i), fi + 2);
+        const double passo = st.PasBloc(j);
+        popup(editor, blocco, "pilastri-editor-popup-staffe.png", "Aumenta passo",
+              {"Allinea al filo delle travi...", "Duplica gruppo staffe", "Visualizza posizione staffa"});
+        EXPECT_EQ(a.StaffaSel, j);
+        EXPECT_DOUBLE_EQ(st.PasBloc(j), passo + 1);
+
+        // The sections picture: storey 2 lit under the pointer, then "Modifica sezione".
+        QWidget* sezioni = qt_widget(p.PicArm1);
+        const dunor::RiquadroSezionePilastri r = dunor::RiquadroSezione(p.PaginaArmatura.Sezioni(), p.Risultati(), 2);
+        const QPoint centro = pixel(p.PicArm1, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+        testing::move(sezioni, centro, Qt::NoButton);
+        pump(100);
+        EXPECT_EQ(p.PianoSezioneAcceso(), 2);
+        fotografa_controllo(sezioni, "pilastri-editor-sezione-accesa.png");
+        int aperture = 0;
+        p.DialogoSezione = [&](double&, double&) {
+            ++aperture;
+            return false;
+        };
+        popup(sezioni, centro, "pilastri-editor-popup-sezione.png", "Modifica sezione", {"Modifica sezione"});
+        EXPECT_EQ(aperture, 1);
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
