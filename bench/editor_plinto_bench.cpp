@@ -8,18 +8,17 @@
 //   checked and both views redrawn). Goal: each under 20 ms.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "app/dunor.h"
 #include "bench/avvio_headless.h"
+#include "bench/trascina_plinto_bench.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/plinto/reinforcement/eliminazione_plinto.h"
 #include "modules/spread_footing/window/plinto.h"
 #include "platform/ui/constants.h"
 #include "runtime/paths.h"
-#include "runtime/text.h"
 
 namespace {
 
@@ -49,51 +48,10 @@ struct ProgrammaPlinto : bench::ProgrammaHeadless {
     }
 };
 
-// dipinto: the picture as shown taken after each move, so that its painting is timed too (the
-// desktop takes it at its next paint).
 void TrascinaFerroPlinto(benchmark::State& st, bool dipinto) {
     ProgrammaPlinto p(30);
     if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
-    Plinto& w = *p.w;
-    platform::PictureBox& pic = w.Pagina.PicArm5;
-    w.chkSnap.SetValue(platform::vbChecked);
-    w.txt_snap.SetText("5");
-    // An X bar picked at a point of its first leg, away from its vertices.
-    const auto& f = Armature.Ferri;
-    const int nx = w.Pagina.Ferri().NumFerriDirX;
-    int barra = 0;
-    double x0 = 0, y0 = 0;
-    for (int i = 1; i <= nx && barra == 0; ++i) {
-        if (rt::trim(f.TipoFerro(i).str()) != "dir_inf") continue;
-        for (double x = f.XVertice(i, 1) + 15; x < f.XVertice(i, 2) - 15 && barra == 0; x += 5) {
-            const float px = static_cast<float>(x), py = static_cast<float>(-f.YVertice(i, 1));
-            pic.mouse_move(0, 0, px, py);
-            pic.mouse_down(platform::vbLeftButton, 0, px, py);
-            pic.mouse_up(platform::vbLeftButton, 0, px, py);
-            pic.click_at(px, py);
-            if (Armature.TipoSelezione == "Long" && Armature.FerroSel >= 1 && Armature.FerroSel <= nx) {
-                barra = Armature.FerroSel;
-                x0 = x;
-                y0 = f.YVertice(i, 1);
-            }
-        }
-    }
-    if (barra == 0) return st.SkipWithError("no bar picked");
-    pic.mouse_move(0, 0, static_cast<float>(x0), static_cast<float>(-y0));
-    pic.mouse_down(platform::vbLeftButton, 0, static_cast<float>(x0), static_cast<float>(-y0));
-    const double primo = f.XVertice(barra, 1);
-    double k = 0;
-    for (auto _ : st) {
-        k = std::fmod(k + 0.7, 60);
-        pic.mouse_move(platform::vbLeftButton, 0, static_cast<float>(x0 + k), static_cast<float>(-y0 + k / 3));
-        if (dipinto) benchmark::DoNotOptimize(pic.image().pixels().data());
-        benchmark::DoNotOptimize(f.XVertice(barra, 1));
-    }
-    if (w.MouseVista(true).stato() != FaseMouse::Trascina) st.SkipWithError("the move was no drag");
-    pic.mouse_move(platform::vbLeftButton, 0, static_cast<float>(x0 + 30), static_cast<float>(-y0));
-    pic.mouse_up(platform::vbLeftButton, 0, static_cast<float>(x0 + 30), static_cast<float>(-y0));
-    if (f.XVertice(barra, 1) == primo) st.SkipWithError("the bar did not move");
-    st.counters["bars"] = Armature.NumFerri;
+    bench::TrascinaFerroPlinto(st, *p.w, dipinto);
 }
 void BM_TrascinaFerroPlinto(benchmark::State& st) { TrascinaFerroPlinto(st, false); }
 void BM_TrascinaFerroPlintoDipinto(benchmark::State& st) { TrascinaFerroPlinto(st, true); }

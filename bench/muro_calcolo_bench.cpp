@@ -4,35 +4,13 @@
 // The allowable-stress run (ten thrust calls on the stem sections and the ideal wall) beside it.
 #include <benchmark/benchmark.h>
 
+#include "bench/muro_bench.h"
 #include "common/materials/materiali.h"
 #include "modules/retaining_wall/analysis/muro_analisi.h"
-#include "modules/retaining_wall/analysis/muro_esempio.h"
 
 namespace {
 
 using namespace dunor;
-
-DatiMuro Esempio(int metodo) {
-    DatiMuro d = DatiDemo("Muro a mensola");
-    d.MetodoCalcolo = d.Normativa = metodo;
-    d.Falda = 1;
-    d.Sperone = 1;
-    d.LunghezzaSperone = 50;
-    d.SpessoreSperoneIncastro = 40;
-    d.SpessoreSperoneEstremita = 30;
-    d.PosizioneSperone = 200;
-    d.MensolaAereaIn = 1;
-    d.PosizioneMensolaAerea = 200;
-    d.LunghezzaMensolaAerea = 100;
-    d.SpessoreMensolaAereaIncastro = 30;
-    d.SpessoreMensolaAereaEstremita = 20;
-    d.MensolaAereaEs = 1;
-    d.PosizioneMensolaEs = 0;
-    d.LunghezzaMensolaEs = 80;
-    d.SpessoreMensolaEsIncastro = 25;
-    d.SpessoreMensolaEsEstremita = 15;
-    return d;
-}
 
 MaterialiCalcolo Materiali(const DatiMuro& d) {
     DatiMateriali m;
@@ -48,7 +26,7 @@ MaterialiCalcolo Materiali(const DatiMuro& d) {
 }
 
 void Esegui(benchmark::State& state, int metodo) {
-    const DatiMuro d = Esempio(metodo);
+    const DatiMuro d = bench::MuroMensolaCompleto(metodo);
     const MaterialiCalcolo m = Materiali(d);
     for (auto _ : state) {
         RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/muro_bench.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
 #include "common/stato_opzioni.h"
 #include "modules/retaining_wall/analysis/muro_analisi.h"
-#include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/reinforcement/da_risultati.h"
 #include "modules/retaining_wall/reinforcement/muro_ferri.h"
 #include "modules/retaining_wall/reinforcement/predisposizione_ferri.h"
@@ -27,28 +27,6 @@
 namespace {
 
 using namespace dunor;
-
-DatiMuro Esempio() {
-    DatiMuro d = DatiDemo("Muro a mensola");
-    d.MetodoCalcolo = d.Normativa = 1;
-    d.Falda = 1;
-    d.Sperone = 1;
-    d.LunghezzaSperone = 50;
-    d.SpessoreSperoneIncastro = 40;
-    d.SpessoreSperoneEstremita = 30;
-    d.PosizioneSperone = 200;
-    d.MensolaAereaIn = 1;
-    d.PosizioneMensolaAerea = 200;
-    d.LunghezzaMensolaAerea = 100;
-    d.SpessoreMensolaAereaIncastro = 30;
-    d.SpessoreMensolaAereaEstremita = 20;
-    d.MensolaAereaEs = 1;
-    d.PosizioneMensolaEs = 0;
-    d.LunghezzaMensolaEs = 80;
-    d.SpessoreMensolaEsIncastro = 25;
-    d.SpessoreMensolaEsEstremita = 15;
-    return d;
-}
 
 MaterialiCalcolo MaterialiMuro(const DatiMuro& d) {
     DatiMateriali m;
@@ -121,7 +99,7 @@ ContestoRelazioneMuro Contesto(const DatiMuro& d, const RisultatiMuro& r, const 
 void BM_RelazioneSLCapitoli1_6(benchmark::State& state) {
     const Ambiente amb;
     platform::HeadlessBackend ui;
-    const DatiMuro d = Esempio();
+    const DatiMuro d = bench::MuroMensolaCompleto(1);
     const MaterialiCalcolo m = MaterialiMuro(d);
     const RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
     if (!r.Riuscito) {
@@ -152,7 +130,7 @@ BENCHMARK(BM_RelazioneSLCapitoli1_6)->Unit(benchmark::kMillisecond);
 void BM_RiEseguiCalcoliConTabelle(benchmark::State& state) {
     const Ambiente amb;
     platform::HeadlessBackend ui;
-    const DatiMuro d = Esempio();
+    const DatiMuro d = bench::MuroMensolaCompleto(1);
     const MaterialiCalcolo m = MaterialiMuro(d);
     const RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
     if (!r.Riuscito) {
@@ -201,7 +179,7 @@ BENCHMARK(BM_RiEseguiCalcoliConTabelle)->Unit(benchmark::kMillisecond);
 void BM_RelazioneSLCompletaSuFile(benchmark::State& state) {
     const Ambiente amb;
     platform::HeadlessBackend ui;
-    const DatiMuro d = Esempio();
+    const DatiMuro d = bench::MuroMensolaCompleto(1);
     const MaterialiCalcolo m = MaterialiMuro(d);
     RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
     if (!r.Riuscito) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "bench/ferri_bench.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -14,15 +15,6 @@
 namespace {
 
 using namespace dunor;
-
-void ferro(const char* tipo, int n, int d, std::initializer_list<double> x) {
-    const int f = AggiungiFerro();
-    Armature.Ferri.TipoFerro(f) = tipo;
-    Armature.Ferri.NumFerriGruppo(f) = n;
-    Armature.Ferri.Diametro(f) = d;
-    int k = 1;
-    for (double v : x) Armature.Ferri.XVertice(f, k++) = v;
-}
 
 TraveResistente TraveDieciCampate() {
     Materiali.Rck = 300;
@@ -48,16 +40,16 @@ TraveResistente TraveDieciCampate() {
     Armature = {};
     Armature.Ferri.Dimensiona(80, 8);
     const double fine = t.Fine();
-    ferro("mol_sin", 2, 14, {230, 80, 80, 230});
-    ferro("mol_des", 2, 14, {fine - 150, fine, fine, fine - 150});
+    bench::Ferro("mol_sin", 2, 14, {230, 80, 80, 230});
+    bench::Ferro("mol_des", 2, 14, {fine - 150, fine, fine, fine - 150});
     for (int i = 1; i <= 10; ++i) {
         const double a = t.XAppoggi[static_cast<std::size_t>(i)], L = t.Sezioni[static_cast<std::size_t>(i)].Luce;
-        ferro("dir_inf", 2, 16, {a - 20, a + L + 20});
-        ferro("dir_sup", 2, 14, {a - 20, a + L + 20});
-        ferro("dir_inf", 2, 12, {a + 0.15 * L, a + 0.85 * L});
-        ferro("dir_sup", 2, 16, {a - 0.25 * L, a + 0.25 * L});
-        ferro("pie_inf", 1, 16, {a - 0.2 * L, a + 0.1 * L, a + 0.15 * L, a + 0.85 * L, a + 0.9 * L, a + 1.2 * L});
-        ferro("dir_par", 1, 12, {a, a + L});
+        bench::Ferro("dir_inf", 2, 16, {a - 20, a + L + 20});
+        bench::Ferro("dir_sup", 2, 14, {a - 20, a + L + 20});
+        bench::Ferro("dir_inf", 2, 12, {a + 0.15 * L, a + 0.85 * L});
+        bench::Ferro("dir_sup", 2, 16, {a - 0.25 * L, a + 0.25 * L});
+        bench::Ferro("pie_inf", 1, 16, {a - 0.2 * L, a + 0.1 * L, a + 0.15 * L, a + 0.85 * L, a + 0.9 * L, a + 1.2 * L});
+        bench::Ferro("dir_par", 1, 12, {a, a + L});
     }
     return t;
 }

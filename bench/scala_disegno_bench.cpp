@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/scala_bench.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/finestra_disegno.h"
@@ -58,9 +59,7 @@ void BM_TavolaScala(benchmark::State& state) {
     ConvertiDati(d);
     GeoLuce(d);
     d.SolaioAlleggerito = 1, d.MetodoCalcolo = 1;
-    DatiMateriali dm;
-    dm.Rck = 300, dm.Fyk = 4500, dm.TipoAcciaio = "B450C", dm.Copriferro = 2.5, dm.CoeffOmog = 15;
-    const MaterialiCalcolo m = CalcolaMateriali(dm);
+    const MaterialiCalcolo m = bench::MaterialiScala();
     OpzioniScala o;
     o.NumDiametri = 13;
     const RisultatiScala r = AnalizzaScala(d, m, o);
@@ -105,20 +104,8 @@ void BM_AggiornaCalcoliScala(benchmark::State& state) {
     Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
     Percorsi.PercorsoLavori = "C:\\Dunor\\Lavori";
     Percorsi.NomeFileBase = "scala";
-    DatiScala d;
-    const char* testi[kNumCampiScala] = {"300", "97,5", "6", "18,28", "20,1", "2600", "141,10", "300", "120", "120",
-                                         "100", "80", "120", "30", "40", "30", "40", "170", "10", "17,00", "30,00",
-                                         "2,5", "20", "4", "40", "13,33", "53,33", "672,3", "400,0", "400", "500",
-                                         "120", "300", "-40", "200", "200", "-150", "430", "2,98", "11,94", "4500",
-                                         "3913,04", "15", "185,7", "147,0", "0,3", "0,25"};
-    for (int i = 0; i < kNumCampiScala; ++i) d.TestoDati[i] = testi[i];
-    ConvertiDati(d);
-    GeoLuce(d);
-    d.SolaioAlleggerito = 1, d.MetodoCalcolo = 1, d.AzioneSismica = 1;
-    d.ClasseCls = "C25/30", d.TipoAcciaio = "B450C";
-    DatiMateriali dm;
-    dm.Rck = 300, dm.Fyk = 4500, dm.TipoAcciaio = "B450C", dm.Copriferro = 2.5, dm.CoeffOmog = 15;
-    const MaterialiCalcolo m = CalcolaMateriali(dm);
+    const DatiScala d = bench::ScalaAlleggeritaSismica();
+    const MaterialiCalcolo m = bench::MaterialiScala();
     OpzioniScala o;
     o.NumDiametri = 13;
     const RisultatiScala run = AnalizzaScala(d, m, o);

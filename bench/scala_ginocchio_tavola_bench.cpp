@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/scala_ginocchio_bench.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/finestra_disegno.h"
@@ -37,13 +38,7 @@ struct Scala {
     platform::Surface pic6{820, 438}, foglio{1600, 1000};
     Scala() {
         rt::set_decimal_separator(',');
-        const char* testi[kNumCampiScalaG] = {
-            "300", "97,5", "6", "18,28", "20,1", "2600", "141,10", "300", "120", "120", "100", "80", "120", "20", "30",
-            "30", "170", "16", "10", "17,00", "30,00", "3", "20,00", "-24,32", "4", "40", "10,00", "50,00", "30", "50",
-            "30", "40", "30", "40", "672,3", "500,0", "400", "0", "0", "1000", "200", "500", "300", "0", "0", "0", "0",
-            "375", "1025", "520", "1238", "480", "1025", "520", "2,98", "11,94", "4500", "3913,04", "15", "0", "0,0",
-            "0,0", "0", "0", "0"};
-        for (int i = 0; i < kNumCampiScalaG; ++i) d.TXT_Dati[static_cast<std::size_t>(i)] = testi[i];
+        bench::TestiScalaGinocchio(d);
         d.TXT_Dati[static_cast<std::size_t>(kSgLuceSbalzoSx)] = "100";
         d.TXT_Dati[static_cast<std::size_t>(kSgLuceSbalzoDx)] = "80";
         LeggiDatiMaschera(d);
@@ -58,14 +53,7 @@ struct Scala {
         r = AnalizzaScalaG(d, {amb, {}, &m}, {m.Fcd, m.Fyd, m.Ecm});
         rt::set_decimal_separator('.');
         if (!r.riuscito) throw std::runtime_error(r.messaggio);
-        OpzioniFerriSG of;
-        t = TelaioArmaturaSGDa(r, d, of);
-        t.AltezzaTestoPx = 13;
-        t.LarghezzaTestoPx = [](std::string_view s) { return 6.0 * static_cast<double>(s.size()); };
-        PreparaTabelleSG(a, e);
-        PredisposizioneFerriSG(a, e, t, ProgettoFerriSGDa(r.Progetto));
-        for (int i = 1; a.NumFerri < 30; ++i) ++a.NumFerri, a.Ferri.CopiaRiga(i, a.NumFerri);
-        for (int j = 1; a.NumStaffe < 20; ++j) ++a.NumStaffe, a.Staffe.CopiaRiga(j, a.NumStaffe);
+        bench::FerriScalaGinocchio(r, d, a, e, t);
     }
     TavolaScalaG tavola(const StringheFerriSG& s) {
         TavolaScalaG tv;

@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/materials/materiali.h"
-#include "modules/stair_slab/analysis/scala_input.h"
+#include "bench/scala_bench.h"
 #include "modules/stair_slab/report/scala_relazione.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/ui.h"
@@ -18,24 +17,6 @@
 namespace {
 
 using namespace dunor;
-
-DatiScala ScalaAlleggerita() {
-    DatiScala d;
-    const char* testi[kNumCampiScala] = {"300", "97,5", "6", "18,28", "20,1", "2600", "141,10", "300", "120", "120",
-                                         "100", "80", "120", "30", "40", "30", "40", "170", "10", "17,00", "30,00",
-                                         "2,5", "20", "4", "40", "13,33", "53,33", "672,3", "400,0", "400", "500",
-                                         "120", "300", "-40", "200", "200", "-150", "430", "2,98", "11,94", "4500",
-                                         "3913,04", "15", "185,7", "147,0", "0,3", "0,25"};
-    for (int i = 0; i < kNumCampiScala; ++i) d.TestoDati[static_cast<std::size_t>(i)] = testi[i];
-    ConvertiDati(d);
-    GeoLuce(d);
-    d.SolaioAlleggerito = 1;
-    d.MetodoCalcolo = 1;
-    d.AzioneSismica = 1;
-    d.ClasseCls = "C25/30";
-    d.TipoAcciaio = "B450C";
-    return d;
-}
 
 struct FinestraRelazione : platform::Form {
     FinestraRelazione() : platform::Form("ScalaR") { RTBox.Move(0, 0, 11000, 8000); }
@@ -47,10 +28,8 @@ void BM_RelazioneSL(benchmark::State& state) {
     std::filesystem::create_directories(radice / "Dunor" / "Lavori" / "Doc");
     setenv("DUNOR_ROOT", radice.c_str(), 1);
     platform::HeadlessBackend ui;
-    const DatiScala d = ScalaAlleggerita();
-    DatiMateriali base;
-    base.Rck = 300, base.Fyk = 4500, base.TipoAcciaio = "B450C", base.Copriferro = 2.5, base.CoeffOmog = 15;
-    const MaterialiCalcolo m = CalcolaMateriali(base);
+    const DatiScala d = bench::ScalaAlleggeritaSismica();
+    const MaterialiCalcolo m = bench::MaterialiScala();
     const RisultatiScala r = AnalizzaScala(d, m, OpzioniScala{});
     if (!r.Riuscito) {
         state.SkipWithError(r.Messaggio.c_str());

@@ -2,11 +2,11 @@
 // (FinestraPlintoRisultati), the drawing view's zoom, pan and scroll with its mouse and scroll
 // bars, and the quick edits of the selected bar; and "Esegui", the shared run with its screen. Every word is compared as written and ends with the tag cleared.
 
-#include <initializer_list>
 #include <string>
 
 #include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
+#include "common/comandi_vista/comandi_vista.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/separatore.h"
 #include "common/drawing/mouse_disegno.h"
@@ -32,16 +32,6 @@ namespace {
 template <class F>
 void trappa(const std::string& tag, F f) {
     rt::run_trapped(tag, [&](int&) { f(); });
-}
-
-bool premuto(int i) {
-    const platform::ToolbarButton* b = PulsanteBarraStrum(i);
-    return b && b->Value() == platform::tbrPressed;
-}
-
-void mostra(std::initializer_list<platform::Control*> c, bool si) {
-    for (platform::Control* x : c)
-        if (x) x->SetVisible(si);
 }
 
 }  // namespace
@@ -117,30 +107,10 @@ void FinestraPlintoTavola::CosaFare() {
             if (parola == "DXF" && Picture1.usable()) Picture1.SetFocus();
             if (parola == "DXF") CreaFileDxf();
             else StampaDisegno();
-        } else if (parola == "Chiudi Vista") {
-            mostra({&Picture1, &HScroll1, &VScroll1}, false);
-            if (!premuto(30)) {
-                SSTab1.SetVisible(true);
-                DisattivaZoom();
-                AttivaMenuFile();
-            }
-        } else if (parola == "Apri Relazione") {
-            mostra({&Picture1, &HScroll1, &VScroll1, &SSTab1}, false);
-        } else if (parola == "Chiudi Relazione") {
-            SSTab1.SetVisible(true);
-            RTBox.SetVisible(false);
-            DisattivaZoom();
-            AttivaMenuFile();
-        } else if (parola == "Mostra Relazione") {
-            mostra({&PicTop, &PicLef}, true);
-        } else if (parola == "Pan" && !premuto(8)) {
-            // Only while the main toolbar's pan button is down: its release leaves the word in
-            // the tag, and an activation must not turn pan on again behind a raised button.
-            return;
-        } else if (tavola_finestra_.Zoom(parola)) {
-            // The zoom window's cross and the pan's four-way arrow stay for the drag.
-            if (parola == "Zoom Finestra") puntatore = platform::vbCrosshair;
-            if (parola == "Pan") puntatore = -1;
+        } else if (ParolaFacce({SSTab1, Picture1, HScroll1, VScroll1, RTBox, &PicTop, &PicLef}, parola)) {
+            // "Chiudi Vista", "Apri Relazione", "Chiudi Relazione", "Mostra Relazione".
+        } else if (ParolaZoomTavola(tavola_finestra_, parola, puntatore)) {
+            // The sheet's zoom words.
         } else if (parola == "Disegno") {
             tavola_finestra_.Mostra();
         } else if (ParolaRisultati(parola)) {

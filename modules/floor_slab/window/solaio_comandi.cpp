@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "common/comandi.h"
-#include "common/drawing/comandi_zoom.h"
+#include "common/comandi_vista/comandi_vista.h"
 #include "common/drawing/mouse_disegno.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
@@ -208,13 +208,8 @@ void Solaio::CosaFare() {
             }
             // A replay is the picture's whole content: what an earlier pass drew goes with the cls.
             if (parola != "Zoom Finestra" && parola != "Pan") Picture1.set_auto_redraw(true);
-            if (parola == "Zoom Piu" || parola == "Zoom Meno") zoom::PiuMeno(Picture1, z, parola == "Zoom Piu");
-            else if (parola == "Zoom Precedente") tieni = !zoom::Precedente(Picture1, z);
-            else if (parola == "Zoom Estensione") zoom::Estensione(Picture1, z, *this);
-            else if (parola == "Zoom Finestra") zoom::IniziaFinestra(Picture1, z);
-            else if (parola == "Pan") zoom::IniziaPan(Picture1, z);
-            else if (parola == "Hscroll Cambiato") zoom::Scorri(Picture1, z, true, HScroll1.Value());
-            else zoom::Scorri(Picture1, z, false, VScroll1.Value());
+            // "Zoom Precedente" with nothing saved keeps its word in the tag.
+            tieni = ParolaZoom(Picture1, HScroll1, VScroll1, z, *this, parola) == false;
             Mouse.LivelloZoom = z.livello;
         } else if (armatura_.Comando(parola)) {
             // a quick bar word

@@ -327,7 +327,7 @@ void Blocco(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, cons
     auto& s = a.Staffe;
     const int j = a.NumStaffe;
     const int cc = e.CampataCorrente;
-    const double c = t.Copriferro, h = at(t.H, cc);
+    const double h = at(t.H, cc);
     a.TipoSelezione = "Staf";
     a.StaffaSel = j;
     s.FontStafNome(j) = "Arial";

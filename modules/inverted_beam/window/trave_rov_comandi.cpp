@@ -8,6 +8,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
+#include "common/comandi_vista/comandi_vista.h"
 #include "common/drawing/mouse_disegno.h"
 #include "common/drawing/pagina_armature.h"
 #include "common/drawing/stato_disegno.h"
@@ -80,24 +81,8 @@ void TraveRov::CosaFare() {
         } else if (parola == "DXF") {
             Disegno.DisegnoSuSchermo = false;
             CreaFileDxf();
-        } else if (parola == "Chiudi Vista") {
-            const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
-            Picture1.SetVisible(false);
-            if (!relazione || relazione->Value() != platform::tbrPressed) {
-                SSTab1.SetVisible(true);
-                DisattivaZoom();
-                AttivaMenuFile();
-            }
-            HScroll1.SetVisible(false);
-            VScroll1.SetVisible(false);
-        } else if (parola == "Apri Relazione") {
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &SSTab1})
-                c->SetVisible(false);
-        } else if (parola == "Chiudi Relazione") {
-            SSTab1.SetVisible(true);
-            RTBox.SetVisible(false);
-            DisattivaZoom();
-            AttivaMenuFile();
+        } else if (ParolaFacce({SSTab1, Picture1, HScroll1, VScroll1, RTBox, &PicTop, &PicLef}, parola)) {
+            // "Chiudi Vista", "Apri Relazione", "Chiudi Relazione", "Mostra Relazione".
         } else if (tavola_finestra_.Zoom(parola)) {
             // The zoom window's cross and the pan's four-way arrow stay for the drag.
             if (parola == "Zoom Finestra") puntatore = platform::vbCrosshair;
@@ -126,9 +111,6 @@ void TraveRov::CosaFare() {
             VisteRisultati.MostraSeparatori();
             pulsante(28, "Chiudi Diagrammi");
         } else if (parola == "Chiudi Diagrammi") {
-        } else if (parola == "Mostra Relazione") {
-            PicTop.SetVisible(true);
-            PicLef.SetVisible(true);
         } else if (parola == "Nascondi Controlli") {
             NascondiControlliPrincipale();
             for (platform::Control* c : std::initializer_list<platform::Control*>{

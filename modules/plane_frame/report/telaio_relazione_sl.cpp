@@ -23,8 +23,6 @@ double immesso(const TabellaTelaio& a, int i, int j) {
     return u(i) < a.size() && u(j) < a[u(i)].size() ? V(a[u(i)][u(j)]) : 0.0;
 }
 std::string F0(double v) { return rt::format_number(v, "0"); }
-int righe(int gruppi, int per) { return RigheTelaio(gruppi, per); }
-void teste(TableCells& T, const std::vector<TestaColonnaTelaio>& h) { IntestazioniTelaio(T, h); }
 
 class RelazioneSL : public ScrittoreTelaio {
 public:
@@ -164,74 +162,54 @@ std::string NormaTelaio(double Fyk) { return Fyk == 4500 ? "(D.M. 17/01/2018)" :
 
 TableCells TabellaCarichiVerticaliSL(const ContestoRelazioneTelaio& c, const std::vector<std::string>& nomi,
                                      const std::string& UMForza) {
-    const RisultatiTelaio& r = *c.Risultati;
-    const TelaioCalcolo& t = r.Telaio;
-    const int ni = t.NumImpalcati, nc = t.NumCampate;
-    TableCells T(6, righe(nc, ni));
+    const TelaioCalcolo& t = c.Risultati->Telaio;
     const std::string uq = UMForza + "/m]";
-    teste(T, {{"Trave", 8, "[estremi]", 7},
-              {"Piano", 9, "[n.]", 11},
-              {"G\\fs12\\dn5 k,perm.", 8, uq, 9},
-              {"Q\\fs12\\dn5 k,var.", 9, uq, 9},
-              {"G\\fs12\\dn5 d,perm.", 8, uq, 9},
-              {"Q\\fs12\\dn5 d,var.", 9, uq, 9}});
-    int riga = 3;
-    for (int k = 1; k <= nc; ++k) {
-        for (int j = 1; j <= ni; ++j) {
-            ++riga;
-            T(1, riga) = ValoreCellaTelaio(NomeTraveTabella(nomi, k), 3, 4, 13);
-            T(2, riga) = ValoreCellaTelaio(F0(j), 3, 4, 13);
-            T(3, riga) = ValoreCellaTelaio(F0(c.Dati ? immesso(c.Dati->CaricoPermTrave, j, k) : 0), 3, 4, 13);
-            T(4, riga) = ValoreCellaTelaio(F0(c.Dati ? immesso(c.Dati->CaricoVarTrave, j, k) : 0), 3, 4, 13);
-            T(5, riga) = ValoreCellaTelaio(F0(1000 * elemento(t.CaricoPermTrave, j, k)), 3, 4, 13);
-            T(6, riga) = ValoreCellaTelaio(F0(1000 * elemento(t.CaricoVarTrave, j, k)), 7, 8, 13);
-        }
-        if (k < nc) T(6, ++riga) = "\r";
-    }
-    return T;
+    return TabellaGruppiTelaio({{"Trave", 8, "[estremi]", 7},
+                                {"Piano", 9, "[n.]", 11},
+                                {"G\\fs12\\dn5 k,perm.", 8, uq, 9},
+                                {"Q\\fs12\\dn5 k,var.", 9, uq, 9},
+                                {"G\\fs12\\dn5 d,perm.", 8, uq, 9},
+                                {"Q\\fs12\\dn5 d,var.", 9, uq, 9}},
+                               t.NumCampate, t.NumImpalcati, [&](int k, int j) -> std::vector<CellaValoreTelaio> {
+                                   return {{NomeTraveTabella(nomi, k), 3, 4, 13},
+                                           {F0(j), 3, 4, 13},
+                                           {F0(c.Dati ? immesso(c.Dati->CaricoPermTrave, j, k) : 0), 3, 4, 13},
+                                           {F0(c.Dati ? immesso(c.Dati->CaricoVarTrave, j, k) : 0), 3, 4, 13},
+                                           {F0(1000 * elemento(t.CaricoPermTrave, j, k)), 3, 4, 13},
+                                           {F0(1000 * elemento(t.CaricoVarTrave, j, k)), 7, 8, 13}};
+                               });
 }
 
 TableCells TabellaMomentiNodiSL(const ContestoRelazioneTelaio& c, const std::vector<std::string>& nomi,
                                 const std::string& UMForza) {
     const TelaioCalcolo& t = c.Risultati->Telaio;
-    const int ni = t.NumImpalcati, np = t.NumPilastri;
-    TableCells T(4, righe(np, ni));
     const std::string um = UMForza + "\\'b7m]";
     // The design moment is headed by the design action's sign (Gd).
-    teste(T, {{"Ritto", 16, "[n.]", 18},
-              {"Piano", 17, "[n.]", 19},
-              {"M\\fs12\\dn5 caratt.\\fs17\\dn0 (G\\fs12\\dn5 k\\fs17\\dn0 )", 12, um, 16},
-              {"M\\fs12\\dn5 calcolo\\fs17\\dn0 (G\\fs12\\dn5 d\\fs17\\dn0 )", 12, um, 16}});
-    int riga = 3;
-    for (int p = 1; p <= np; ++p) {
-        for (int j = 1; j <= ni; ++j) {
-            ++riga;
-            T(1, riga) = ValoreCellaTelaio(NomeRittoTabella(nomi, p), 4, 5, 20);
-            T(2, riga) = ValoreCellaTelaio(F0(j), 4, 5, 21);
-            T(3, riga) = ValoreCellaTelaio(F0(c.Dati ? immesso(c.Dati->MomentoNodo, j, p) : 0), 4, 5, 20);
-            T(4, riga) = ValoreCellaTelaio(F0(1000 * elemento(t.MomentoNodo, j, p)), 4, 5, 20);
-        }
-        if (p < np) T(4, ++riga) = "\r";
-    }
-    return T;
+    return TabellaGruppiTelaio({{"Ritto", 16, "[n.]", 18},
+                                {"Piano", 17, "[n.]", 19},
+                                {"M\\fs12\\dn5 caratt.\\fs17\\dn0 (G\\fs12\\dn5 k\\fs17\\dn0 )", 12, um, 16},
+                                {"M\\fs12\\dn5 calcolo\\fs17\\dn0 (G\\fs12\\dn5 d\\fs17\\dn0 )", 12, um, 16}},
+                               t.NumPilastri, t.NumImpalcati, [&](int p, int j) -> std::vector<CellaValoreTelaio> {
+                                   return {{NomeRittoTabella(nomi, p), 4, 5, 20},
+                                           {F0(j), 4, 5, 21},
+                                           {F0(c.Dati ? immesso(c.Dati->MomentoNodo, j, p) : 0), 4, 5, 20},
+                                           {F0(1000 * elemento(t.MomentoNodo, j, p)), 4, 5, 20}};
+                               });
 }
 
 TableCells TabellaForzeOrizzontaliSL(const ContestoRelazioneTelaio& c, const std::string& UMForza) {
     const TelaioCalcolo& t = c.Risultati->Telaio;
-    const int ni = t.NumImpalcati;
-    TableCells T(3, ni + 3);
     const std::string uf = UMForza + "]";
-    teste(T, {{"Piano", 22, "[n.]", 25},
-              {"F\\fs12\\dn5 caratt.\\fs17\\dn0 (G\\fs12\\dn5 k\\fs17\\dn0 )", 19, uf, 24},
-              {"F\\fs12\\dn5 calcolo\\fs17\\dn0 (G\\fs12\\dn5 d\\fs17\\dn0 )", 19, uf, 24}});
-    for (int j = 1; j <= ni; ++j) {
-        const double k = c.Dati && u(j) < c.Dati->ForzaOrizzontale.size() ? V(c.Dati->ForzaOrizzontale[u(j)]) : 0;
-        const double d = u(j) < t.ForzaOrizzontale.size() ? 1000 * t.ForzaOrizzontale[u(j)] : 0;
-        T(1, j + 3) = ValoreCellaTelaio(F0(j), 4, 5, 27);
-        T(2, j + 3) = ValoreCellaTelaio(F0(k), 4, 5, 27);
-        T(3, j + 3) = ValoreCellaTelaio(F0(d), 4, 5, 27);
-    }
-    return T;
+    return TabellaGruppiTelaio({{"Piano", 22, "[n.]", 25},
+                                {"F\\fs12\\dn5 caratt.\\fs17\\dn0 (G\\fs12\\dn5 k\\fs17\\dn0 )", 19, uf, 24},
+                                {"F\\fs12\\dn5 calcolo\\fs17\\dn0 (G\\fs12\\dn5 d\\fs17\\dn0 )", 19, uf, 24}},
+                               1, t.NumImpalcati, [&](int, int j) -> std::vector<CellaValoreTelaio> {
+                                   const double k = c.Dati && u(j) < c.Dati->ForzaOrizzontale.size()
+                                                        ? V(c.Dati->ForzaOrizzontale[u(j)])
+                                                        : 0;
+                                   const double d = u(j) < t.ForzaOrizzontale.size() ? 1000 * t.ForzaOrizzontale[u(j)] : 0;
+                                   return {{F0(j), 4, 5, 27}, {F0(k), 4, 5, 27}, {F0(d), 4, 5, 27}};
+                               });
 }
 
 RelazioneSLTelaio CreaFileRTF_SL_Telaio(platform::RichTextBox& box, const ContestoRelazioneTelaio& c) {

@@ -71,54 +71,38 @@ public:
             acapo(2);
             titolo(std::string("   ") + s, 3);
         };
-        const auto righe = RigheTelaio;
-        const auto teste = IntestazioniTelaio;
         const std::string uf = UnitaTabelle.UMForza;
         if (t.CarichiVerticali == 1) {
             apri("CARICHI VERTICALI");
-            TableCells T(4, righe(nc, ni));
-            teste(T, {{"Trave", 14, "[estremi]", 13},
-                      {"Piano", 15, "[n.]", 17},
-                      {"Q\\fs12\\dn5 perm.", 14, uf + "/m]", 15},
-                      {"Q\\fs12\\dn5 acc.", 15, uf + "/m]", 15}});
-            int riga = 3;
-            for (int k = 1; k <= nc; ++k) {
-                for (int j = 1; j <= ni; ++j) {
-                    ++riga;
-                    T(1, riga) = ValoreCellaTelaio(NomeTraveTabella(Nomi, k), 3, 4, 19);
-                    T(2, riga) = ValoreCellaTelaio(F(j, "0"), 3, 4, 19);
-                    T(3, riga) = ValoreCellaTelaio(F(v(t.CaricoPermTrave, j, k), "0"), 3, 4, 19);
-                    T(4, riga) = ValoreCellaTelaio(F(v(t.CaricoVarTrave, j, k), "0"), 3, 4, 19);
-                }
-                if (k < nc) T(4, ++riga) = "\r";
-            }
+            const TableCells T = TabellaGruppiTelaio(
+                {{"Trave", 14, "[estremi]", 13},
+                 {"Piano", 15, "[n.]", 17},
+                 {"Q\\fs12\\dn5 perm.", 14, uf + "/m]", 15},
+                 {"Q\\fs12\\dn5 acc.", 15, uf + "/m]", 15}},
+                nc, ni, [&](int k, int j) -> std::vector<CellaValoreTelaio> {
+                    return {{NomeTraveTabella(Nomi, k), 3, 4, 19},
+                            {F(j, "0"), 3, 4, 19},
+                            {F(v(t.CaricoPermTrave, j, k), "0"), 3, 4, 19},
+                            {F(v(t.CaricoVarTrave, j, k), "0"), 3, 4, 19}};
+                });
             tabella(" - Carichi verticali", T, "2460;2460;2500;2500");
         }
         if (t.CarichiNodali == 1) {
             apri("MOMENTI NEI NODI");
-            TableCells T(3, righe(np, ni));
-            teste(T, {{"Ritto", 22, "[n.]", 24}, {"Piano", 22, "[n.]", 24}, {"Momento", 17, uf + "\\'b7m]", 21}});
-            int riga = 3;
-            for (int i = 1; i <= np; ++i) {
-                for (int j = 1; j <= ni; ++j) {
-                    ++riga;
-                    T(1, riga) = ValoreCellaTelaio(NomeRittoTabella(Nomi, i), 4, 5, 26);
-                    T(2, riga) = ValoreCellaTelaio(F(j, "0"), 4, 5, 26);
-                    T(3, riga) = ValoreCellaTelaio(F(v(t.MomentoNodo, j, i), "0"), 4, 5, 25);
-                }
-                if (i < np) T(3, ++riga) = "\r";
-            }
+            const TableCells T = TabellaGruppiTelaio(
+                {{"Ritto", 22, "[n.]", 24}, {"Piano", 22, "[n.]", 24}, {"Momento", 17, uf + "\\'b7m]", 21}}, np, ni,
+                [&](int i, int j) -> std::vector<CellaValoreTelaio> {
+                    return {{NomeRittoTabella(Nomi, i), 4, 5, 26}, {F(j, "0"), 4, 5, 26}, {F(v(t.MomentoNodo, j, i), "0"), 4, 5, 25}};
+                });
             tabella(" - Momenti concentrati nei nodi", T, "3300;3300;3320");
         }
         if (t.CarichiOrizzontali == 1) {
             apri("FORZE ORIZZONTALI");
-            TableCells T(2, ni + 3);
-            teste(T, {{"Piano", 34, "[n.]", 36}, {"Forza", 34, uf + "]", 36}});
-            for (int j = 1; j <= ni; ++j) {
-                const double f = u(j) < t.ForzaOrizzontale.size() ? 1000 * t.ForzaOrizzontale[u(j)] : 0;
-                T(1, j + 3) = ValoreCellaTelaio(F(j, "0"), 4, 5, 39);
-                T(2, j + 3) = ValoreCellaTelaio(F(f, "0"), 4, 5, 39);
-            }
+            const TableCells T = TabellaGruppiTelaio(
+                {{"Piano", 34, "[n.]", 36}, {"Forza", 34, uf + "]", 36}}, 1, ni, [&](int, int j) -> std::vector<CellaValoreTelaio> {
+                    const double f = u(j) < t.ForzaOrizzontale.size() ? 1000 * t.ForzaOrizzontale[u(j)] : 0;
+                    return {{F(j, "0"), 4, 5, 39}, {F(f, "0"), 4, 5, 39}};
+                });
             tabella(" - Forze orizzontali sui traversi", T, "4920;5000");
         }
     }

@@ -28,8 +28,12 @@ std::string testo(const TabellaTesti& t, int i, int j) {
     return u(i) < t.size() && u(j) < t[u(i)].size() ? t[u(i)][u(j)] : std::string{};
 }
 
-void intestazioni(TableCells& T, const std::vector<TestaColonnaTelaio>& c) { IntestazioniTelaio(T, c); }
-int righe(int gruppi, int per_gruppo) { return RigheTelaio(gruppi, per_gruppo); }
+// The characters of a UTF-8 text (its continuation bytes not counted).
+int caratteri(const std::string& s) {
+    int n = 0;
+    for (const char ch : s) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return n;
+}
 
 std::string f3(double v) { return rt::format_number(v, "0.000"); }
 
@@ -42,15 +46,25 @@ std::string valore18(const std::string& s, int lead) { return "{\\f1\\fs18 " + r
 
 }  // namespace
 
-void IntestazioniTelaio(TableCells& T, const std::vector<TestaColonnaTelaio>& c) {
-    for (std::size_t k = 0; k < c.size(); ++k) {
-        T(static_cast<int>(k) + 1, 1) = IntestazioneCellaTelaio(c[k].titolo, c[k].st);
-        T(static_cast<int>(k) + 1, 2) = IntestazioneCellaTelaio(c[k].unita, c[k].su);
+TableCells TabellaGruppiTelaio(const std::vector<TestaColonnaTelaio>& teste, int gruppi, int per_gruppo,
+                               const RigaTelaio& riga) {
+    TableCells T(static_cast<int>(teste.size()), 3 + gruppi * per_gruppo + (gruppi > 0 ? gruppi - 1 : 0));
+    for (std::size_t k = 0; k < teste.size(); ++k) {
+        T(static_cast<int>(k) + 1, 1) = IntestazioneCellaTelaio(teste[k].titolo, teste[k].st);
+        T(static_cast<int>(k) + 1, 2) = IntestazioneCellaTelaio(teste[k].unita, teste[k].su);
     }
     banda(T, 3);
+    int r = 3;
+    for (int g = 1; g <= gruppi; ++g) {
+        for (int k = 1; k <= per_gruppo; ++k) {
+            ++r;
+            int c = 0;
+            for (const CellaValoreTelaio& v : riga(g, k)) T(++c, r) = ValoreCellaTelaio(v.testo, v.a, v.m, v.P);
+        }
+        if (g < gruppi) banda(T, ++r);
+    }
+    return T;
 }
-
-int RigheTelaio(int gruppi, int per_gruppo) { return 3 + gruppi * per_gruppo + (gruppi > 0 ? gruppi - 1 : 0); }
 
 EsitoRelazione RelazioneSenzaCalcolo(platform::RichTextBox& box, const ContestoRelazioneTelaio& c, const std::string& motivo) {
     static const RisultatiTelaio nessuno;
@@ -67,9 +81,7 @@ std::string IntestazioneCellaTelaio(std::string_view testo, int spazi) {
 }
 
 std::string ValoreCellaTelaio(const std::string& testo, int a, int m, int P) {
-    int n = 0;
-    for (const char ch : testo) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    return "{\\f1 " + rtf_escape(testo) + "}" + std::to_string(SpaziValoreTelaio(n, a, m, P));
+    return "{\\f1 " + rtf_escape(testo) + "}" + std::to_string(SpaziValoreTelaio(caratteri(testo), a, m, P));
 }
 
 std::string NomeRittoTabella(const std::vector<std::string>& nomi, int n) {
@@ -82,126 +94,92 @@ std::string NomeTraveTabella(const std::vector<std::string>& nomi, int b) {
 }
 
 TableCells TabellaAltezzaPiani(const GeometriaTelaioCm& g) {
-    const int ni = g.NumImpalcati;
-    TableCells T(2, ni + 3);
-    intestazioni(T, {{"Piano", 36, "[n.]", 39}, {"Altezza", 35, "[cm]", 38}});
-    for (int j = 1; j <= ni; ++j) {
-        T(1, j + 3) = ValoreCellaTelaio(rt::format_number(j, "0"), 3, 4, 40);
-        T(2, j + 3) = ValoreCellaTelaio(rt::format_number(g.LuceRitto[u(j)], "0"), 3, 4, 40);
-    }
-    return T;
+    return TabellaGruppiTelaio({{"Piano", 36, "[n.]", 39}, {"Altezza", 35, "[cm]", 38}}, 1, g.NumImpalcati,
+                               [&](int, int j) -> std::vector<CellaValoreTelaio> {
+                                   return {{rt::format_number(j, "0"), 3, 4, 40},
+                                           {rt::format_number(g.LuceRitto[u(j)], "0"), 3, 4, 40}};
+                               });
 }
 
 TableCells TabellaLuciSezioniTravi(const GeometriaTelaioCm& g, const std::vector<std::string>& nomi,
                                    const TabellaCalcolo& InerziaTrave) {
-    const int ni = g.NumImpalcati, nc = g.NumCampate;
-    TableCells T(6, righe(nc, ni));
-    intestazioni(T, {{"Trave", 8, "[estremi]", 7},
-                     {"Piano", 9, "[n.]", 10},
-                     {"Luce", 10, "[cm]", 10},
-                     {"Base", 10, "[cm]", 10},
-                     {"Altezza", 8, "[cm]", 10},
-                     {"Inerzia", 8, "[m\\fs12\\up5 4\\fs17\\up0 ]", 11}});
-    int r = 3;
-    for (int b = 1; b <= nc; ++b) {
-        for (int j = 1; j <= ni; ++j) {
-            ++r;
-            const double I = u(j) < InerziaTrave.size() && u(b) < InerziaTrave[u(j)].size() ? InerziaTrave[u(j)][u(b)] : 0;
-            T(1, r) = ValoreCellaTelaio(NomeTraveTabella(nomi, b), 3, 4, 13);
-            T(2, r) = ValoreCellaTelaio(rt::format_number(j, "0"), 3, 4, 12);
-            T(3, r) = ValoreCellaTelaio(rt::format_number(g.LuceTrave[u(b)], "0"), 3, 4, 13);
-            T(4, r) = ValoreCellaTelaio(rt::format_number(g.BaseTrave[u(j)][u(b)], "0"), 3, 4, 13);
-            T(5, r) = ValoreCellaTelaio(rt::format_number(g.AltezzaTrave[u(j)][u(b)], "0"), 3, 4, 13);
-            T(6, r) = ValoreCellaTelaio(rt::format_number(I, "0.000000"), 7, 8, 14);
-        }
-        if (b < nc) banda(T, ++r);
-    }
-    return T;
+    return TabellaGruppiTelaio({{"Trave", 8, "[estremi]", 7},
+                                {"Piano", 9, "[n.]", 10},
+                                {"Luce", 10, "[cm]", 10},
+                                {"Base", 10, "[cm]", 10},
+                                {"Altezza", 8, "[cm]", 10},
+                                {"Inerzia", 8, "[m\\fs12\\up5 4\\fs17\\up0 ]", 11}},
+                               g.NumCampate, g.NumImpalcati, [&](int b, int j) -> std::vector<CellaValoreTelaio> {
+                                   return {{NomeTraveTabella(nomi, b), 3, 4, 13},
+                                           {rt::format_number(j, "0"), 3, 4, 12},
+                                           {rt::format_number(g.LuceTrave[u(b)], "0"), 3, 4, 13},
+                                           {rt::format_number(g.BaseTrave[u(j)][u(b)], "0"), 3, 4, 13},
+                                           {rt::format_number(g.AltezzaTrave[u(j)][u(b)], "0"), 3, 4, 13},
+                                           {rt::format_number(elemento(InerziaTrave, j, b), "0.000000"), 7, 8, 14}};
+                               });
 }
 
 TableCells TabellaGeometriaPilastri(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
                                     const UnitaTabelleTelaio& k) {
     const GeometriaTelaioCm g = GeometriaInCm(r.Telaio);
-    const int ni = g.NumImpalcati, np = g.NumPilastri;
-    TableCells T(7, righe(np, ni));
-    intestazioni(T, {{"Ritto", 7, "[n.]", 9},
-                     {"Piano", 7, "[n.]", 9},
-                     {"Base", 8, "[cm]", 8},
-                     {"Altezza", 6, "[cm]", 8},
-                     {"Inerzia", 7, "[m\\fs12\\up5 4\\fs17\\up0 ]", 9},
-                     {"Peso P. (G\\fs12\\dn5 k\\fs17\\dn0 )", 2, k.UMForza + "]", 8},
-                     {"Peso P. (G\\fs12\\dn5 d\\fs17\\dn0 )", 2, k.UMForza + "]", 8}});
-    int riga = 3;
-    for (int i = 1; i <= np; ++i) {
-        for (int j = 1; j <= ni; ++j) {
-            ++riga;
-            T(1, riga) = ValoreCellaTelaio(NomeRittoTabella(nomi, i), 4, 5, 11);
-            T(2, riga) = ValoreCellaTelaio(rt::format_number(j, "0"), 4, 5, 11);
-            T(3, riga) = ValoreCellaTelaio(rt::format_number(g.BaseRitto[u(j)][u(i)], "0"), 4, 5, 11);
-            T(4, riga) = ValoreCellaTelaio(rt::format_number(g.AltezzaRitto[u(j)][u(i)], "0"), 4, 5, 11);
-            T(5, riga) = ValoreCellaTelaio(rt::format_number(elemento(r.InerziaRitto, j, i), "0.000000"), 7, 8, 13);
-            T(6, riga) = ValoreCellaTelaio(rt::format_number(elemento(r.PesoPilastroCaratteristico, j, i), "0"), 4, 5, 11);
-            T(7, riga) = ValoreCellaTelaio(rt::format_number(1000 * elemento(r.Telaio.PesoPilastro, j, i), "0"), 4, 5, 11);
-        }
-        if (i < np) banda(T, ++riga);
-    }
-    return T;
+    return TabellaGruppiTelaio({{"Ritto", 7, "[n.]", 9},
+                                {"Piano", 7, "[n.]", 9},
+                                {"Base", 8, "[cm]", 8},
+                                {"Altezza", 6, "[cm]", 8},
+                                {"Inerzia", 7, "[m\\fs12\\up5 4\\fs17\\up0 ]", 9},
+                                {"Peso P. (G\\fs12\\dn5 k\\fs17\\dn0 )", 2, k.UMForza + "]", 8},
+                                {"Peso P. (G\\fs12\\dn5 d\\fs17\\dn0 )", 2, k.UMForza + "]", 8}},
+                               g.NumPilastri, g.NumImpalcati, [&](int i, int j) -> std::vector<CellaValoreTelaio> {
+                                   return {{NomeRittoTabella(nomi, i), 4, 5, 11},
+                                           {rt::format_number(j, "0"), 4, 5, 11},
+                                           {rt::format_number(g.BaseRitto[u(j)][u(i)], "0"), 4, 5, 11},
+                                           {rt::format_number(g.AltezzaRitto[u(j)][u(i)], "0"), 4, 5, 11},
+                                           {rt::format_number(elemento(r.InerziaRitto, j, i), "0.000000"), 7, 8, 13},
+                                           {rt::format_number(elemento(r.PesoPilastroCaratteristico, j, i), "0"), 4, 5, 11},
+                                           {rt::format_number(1000 * elemento(r.Telaio.PesoPilastro, j, i), "0"), 4, 5, 11}};
+                               });
 }
 
 TableCells TabellaSollecitazioniTravi(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
                                       const UnitaTabelleTelaio& k) {
-    const int ni = r.Telaio.NumImpalcati, nc = r.Telaio.NumCampate;
-    TableCells T(6, righe(nc, ni));
     const std::string m = k.UMForzaTon + "\\'b7m]", f = k.UMForzaTon + "]";
-    intestazioni(T, {{"Trave", 8, "[estremi]", 7},
-                     {"Piano", 9, "[n.]", 11},
-                     {"Momento a sx", 2, m, 10},
-                     {"Momento a dx", 2, m, 10},
-                     {"Taglio a sx", 5, f, 11},
-                     {"Taglio a dx", 5, f, 11}});
-    int riga = 3;
     const double F = k.FattoreForze;
-    for (int b = 1; b <= nc; ++b) {
-        for (int j = 1; j <= ni; ++j) {
-            ++riga;
-            T(1, riga) = ValoreCellaTelaio(NomeTraveTabella(nomi, b), 7, 8, 13);
-            T(2, riga) = ValoreCellaTelaio(rt::format_number(j, "0"), 7, 8, 13);
-            T(3, riga) = ValoreCellaTelaio(f3(F * elemento(r.MomentoSinTrave, j, b)), 7, 8, 13);
-            T(4, riga) = ValoreCellaTelaio(f3(F * elemento(r.MomentoDesTrave, j, b)), 7, 8, 13);
-            T(5, riga) = ValoreCellaTelaio(f3(F * elemento(r.TaglioSinTrave, j, b)), 7, 8, 13);
-            T(6, riga) = ValoreCellaTelaio(f3(F * elemento(r.TaglioDesTrave, j, b)), 7, 8, 13);
-        }
-        if (b < nc) banda(T, ++riga);
-    }
-    return T;
+    return TabellaGruppiTelaio({{"Trave", 8, "[estremi]", 7},
+                                {"Piano", 9, "[n.]", 11},
+                                {"Momento a sx", 2, m, 10},
+                                {"Momento a dx", 2, m, 10},
+                                {"Taglio a sx", 5, f, 11},
+                                {"Taglio a dx", 5, f, 11}},
+                               r.Telaio.NumCampate, r.Telaio.NumImpalcati,
+                               [&](int b, int j) -> std::vector<CellaValoreTelaio> {
+                                   return {{NomeTraveTabella(nomi, b), 7, 8, 13},
+                                           {rt::format_number(j, "0"), 7, 8, 13},
+                                           {f3(F * elemento(r.MomentoSinTrave, j, b)), 7, 8, 13},
+                                           {f3(F * elemento(r.MomentoDesTrave, j, b)), 7, 8, 13},
+                                           {f3(F * elemento(r.TaglioSinTrave, j, b)), 7, 8, 13},
+                                           {f3(F * elemento(r.TaglioDesTrave, j, b)), 7, 8, 13}};
+                               });
 }
 
 TableCells TabellaSollecitazioniPilastri(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
                                          const UnitaTabelleTelaio& k) {
-    const int ni = r.Telaio.NumImpalcati, np = r.Telaio.NumPilastri;
-    TableCells T(6, righe(np, ni));
     const std::string m = k.UMForzaTon + "\\'b7m]", f = k.UMForzaTon + "]";
-    intestazioni(T, {{"Ritto", 9, "[n.]", 11},
-                     {"Piano", 9, "[n.]", 11},
-                     {"Momento Sup.", 2, m, 10},
-                     {"Momento Inf.", 2, m, 10},
-                     {"Taglio", 9, f, 12},
-                     {"Sforzo Norm.", 3, f, 11}});
-    int riga = 3;
     const double F = k.FattoreForze;
-    for (int i = 1; i <= np; ++i) {
-        for (int j = 1; j <= ni; ++j) {
-            ++riga;
-            T(1, riga) = ValoreCellaTelaio(NomeRittoTabella(nomi, i), 7, 8, 13);
-            T(2, riga) = ValoreCellaTelaio(rt::format_number(j, "0"), 7, 8, 13);
-            T(3, riga) = ValoreCellaTelaio(f3(F * elemento(r.MomentoTestaRitto, j, i)), 7, 8, 13);
-            T(4, riga) = ValoreCellaTelaio(f3(F * elemento(r.MomentoPiedeRitto, j, i)), 7, 8, 13);
-            T(5, riga) = ValoreCellaTelaio(f3(F * elemento(r.TaglioRitto, j, i)), 7, 8, 14);
-            T(6, riga) = ValoreCellaTelaio(f3(F * elemento(r.SforzoNormaleRitto, j, i)), 7, 8, 13);
-        }
-        if (i < np) banda(T, ++riga);
-    }
-    return T;
+    return TabellaGruppiTelaio({{"Ritto", 9, "[n.]", 11},
+                                {"Piano", 9, "[n.]", 11},
+                                {"Momento Sup.", 2, m, 10},
+                                {"Momento Inf.", 2, m, 10},
+                                {"Taglio", 9, f, 12},
+                                {"Sforzo Norm.", 3, f, 11}},
+                               r.Telaio.NumPilastri, r.Telaio.NumImpalcati,
+                               [&](int i, int j) -> std::vector<CellaValoreTelaio> {
+                                   return {{NomeRittoTabella(nomi, i), 7, 8, 13},
+                                           {rt::format_number(j, "0"), 7, 8, 13},
+                                           {f3(F * elemento(r.MomentoTestaRitto, j, i)), 7, 8, 13},
+                                           {f3(F * elemento(r.MomentoPiedeRitto, j, i)), 7, 8, 13},
+                                           {f3(F * elemento(r.TaglioRitto, j, i)), 7, 8, 14},
+                                           {f3(F * elemento(r.SforzoNormaleRitto, j, i)), 7, 8, 13}};
+                               });
 }
 
 TableCells TabellaArmaturaCampate(const RisultatiTelaio& r, int j) {
@@ -215,24 +193,19 @@ TableCells TabellaArmaturaCampate(const RisultatiTelaio& r, int j) {
     } h[] = {{"Arm. inferiore", 1}, {"Arm. superiore", 1}, {"Arm. parete sx", 1}, {"Arm. parete dx", 1},
              {"Staffe sx", 2},      {"Staffe dx", 2}};
     for (int c = 0; c < 6; ++c) T(c + 2, 1) = "{\\f1\\fs16 " + std::string(h[c].t) + "}" + std::to_string(h[c].n);
-    const auto L = [](const std::string& s) {
-        int n = 0;
-        for (const char ch : s) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-        return n;
-    };
     const std::string d = std::string(rt::kDiameterSign) + std::to_string(p.DiametroStaffe) + "/";
     for (int b = 1; b <= nc; ++b) {
         T(1, b + 1) = "{\\f1\\fs16\\b Campata " + std::to_string(b) + "}3";
         const std::string inf = barre(testo(p.FerriInfCampata, j, b));
-        T(2, b + 1) = valore18(inf, regola_a(L(inf)));
+        T(2, b + 1) = valore18(inf, regola_a(caratteri(inf)));
         int c = 3;
         for (const TabellaTesti* t : {&p.FerriSupCampata, &p.FerriPiegatiSin, &p.FerriPiegatiDes}) {
             const std::string s = barre(testo(*t, j, b));
-            T(c++, b + 1) = valore18(s, regola_b(L(s)));
+            T(c++, b + 1) = valore18(s, regola_b(caratteri(s)));
         }
         for (const TabellaCalcolo* s : {&p.PassoStaffeSin, &p.PassoStaffeDes}) {
             const std::string st = d + rt::trim(rt::number_text(elemento(*s, j, b))) + "\"";
-            T(c++, b + 1) = valore18(st, regola_c(L(st)));
+            T(c++, b + 1) = valore18(st, regola_c(caratteri(st)));
         }
     }
     return T;
@@ -246,8 +219,7 @@ TableCells TabellaArmaturaAppoggi(const RisultatiTelaio& r, int j) {
     for (int s = 1; s <= np; ++s) {
         T(1, s + 1) = "{\\f1\\fs16\\b " + std::to_string(s).substr(0, 2) + "}40";
         const std::string f = barre(testo(r.Progetto.FerriSupNodo, j, s));
-        int n = 0;
-        for (const char ch : f) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        const int n = caratteri(f);
         T(2, s + 1) = valore18(f, n == 3 ? 40 : 39 - ((n + 4) % 7));
     }
     return T;
@@ -256,74 +228,57 @@ TableCells TabellaArmaturaAppoggi(const RisultatiTelaio& r, int j) {
 TableCells TabellaArmaturaPilastri(const RisultatiTelaio& r, const UnitaTabelleTelaio& k) {
     const GeometriaTelaioCm g = GeometriaInCm(r.Telaio);
     const ProgettoTelaio& p = r.Progetto;
-    const int ni = g.NumImpalcati, np = g.NumPilastri;
-    TableCells T(7, righe(ni, np));
-    intestazioni(T, {{"Piano", 7, "[n.]", 10},
-                     {"Pilastro", 6, "[n.]", 10},
-                     {"Sforzo N.", 4, k.UMForza + "]", 9},
-                     {"Af", 8, "[cm\\'b2]", 8},
-                     {"Sezione", 6, "[cm\\'d7cm]", 5},
-                     {"Armatura", 4, "[barre]", 6},
-                     {"Staffe", 6, "[barre]", 6}});
-    int riga = 3;
-    for (int j = ni; j >= 1; --j) {
-        for (int i = 1; i <= np; ++i) {
-            ++riga;
-            const double Am = u(j) < r.RisultatiRitto.size() && u(i) < r.RisultatiRitto[u(j)].size()
-                                  ? r.RisultatiRitto[u(j)][u(i)].AreaMinima
-                                  : 0;
-            T(1, riga) = ValoreCellaTelaio(rt::format_number(j, "0"), 7, 8, 11);
-            T(2, riga) = ValoreCellaTelaio(rt::format_number(i, "0"), 7, 8, 11);
-            T(3, riga) = ValoreCellaTelaio(rt::format_number(1000 * elemento(r.SforzoNormaleRitto, j, i), "#,##0"), 7, 8, 13);
-            T(4, riga) = ValoreCellaTelaio(rt::format_number(Am, "0.0"), 7, 8, 13);
-            T(5, riga) = ValoreCellaTelaio(rt::format_number(g.BaseRitto[u(j)][u(i)], "0") + "\u00D7" +
-                                               rt::format_number(g.AltezzaRitto[u(j)][u(i)], "0"),
-                                           7, 8, 10);
-            T(6, riga) = ValoreCellaTelaio(testo(p.FerriRitto, j, i), 7, 8, 10);
-            T(7, riga) = ValoreCellaTelaio(testo(p.StaffeRitto, j, i), 8, 9, 12);
-        }
-        if (j > 1) banda(T, ++riga);
-    }
-    return T;
+    const int ni = g.NumImpalcati;
+    // Storey by storey from the top.
+    return TabellaGruppiTelaio({{"Piano", 7, "[n.]", 10},
+                                {"Pilastro", 6, "[n.]", 10},
+                                {"Sforzo N.", 4, k.UMForza + "]", 9},
+                                {"Af", 8, "[cm\\'b2]", 8},
+                                {"Sezione", 6, "[cm\\'d7cm]", 5},
+                                {"Armatura", 4, "[barre]", 6},
+                                {"Staffe", 6, "[barre]", 6}},
+                               ni, g.NumPilastri, [&](int piano, int i) -> std::vector<CellaValoreTelaio> {
+                                   const int j = ni + 1 - piano;
+                                   const double Am = u(j) < r.RisultatiRitto.size() && u(i) < r.RisultatiRitto[u(j)].size()
+                                                         ? r.RisultatiRitto[u(j)][u(i)].AreaMinima
+                                                         : 0;
+                                   return {{rt::format_number(j, "0"), 7, 8, 11},
+                                           {rt::format_number(i, "0"), 7, 8, 11},
+                                           {rt::format_number(1000 * elemento(r.SforzoNormaleRitto, j, i), "#,##0"), 7, 8, 13},
+                                           {rt::format_number(Am, "0.0"), 7, 8, 13},
+                                           {rt::format_number(g.BaseRitto[u(j)][u(i)], "0") + "\u00D7" +
+                                                rt::format_number(g.AltezzaRitto[u(j)][u(i)], "0"),
+                                            7, 8, 10},
+                                           {testo(p.FerriRitto, j, i), 7, 8, 10},
+                                           {testo(p.StaffeRitto, j, i), 8, 9, 12}};
+                               });
 }
 
 TableCells TabellaGeometriaPilastriTA(const RisultatiTelaio& r, const std::vector<std::string>& nomi,
                                       const UnitaTabelleTelaio& k) {
     const GeometriaTelaioCm g = GeometriaInCm(r.Telaio);
-    const int ni = g.NumImpalcati, np = g.NumPilastri;
-    TableCells T(6, righe(np, ni));
-    intestazioni(T, {{"Ritto", 9, "[n.]", 11},
-                     {"Piano", 9, "[n.]", 11},
-                     {"Base", 10, "[cm]", 10},
-                     {"Altezza", 8, "[cm]", 10},
-                     {"Inerzia", 8, "[m\\fs12\\up5 4\\fs17\\up0 ]", 10},
-                     {"Peso P.", 8, k.UMForza + "]", 10}});
-    int riga = 3;
-    for (int i = 1; i <= np; ++i) {
-        for (int j = 1; j <= ni; ++j) {
-            ++riga;
-            T(1, riga) = ValoreCellaTelaio(NomeRittoTabella(nomi, i), 4, 5, 13);
-            T(2, riga) = ValoreCellaTelaio(rt::format_number(j, "0"), 4, 5, 13);
-            T(3, riga) = ValoreCellaTelaio(rt::format_number(g.BaseRitto[u(j)][u(i)], "0"), 4, 5, 13);
-            T(4, riga) = ValoreCellaTelaio(rt::format_number(g.AltezzaRitto[u(j)][u(i)], "0"), 4, 5, 13);
-            T(5, riga) = ValoreCellaTelaio(rt::format_number(elemento(r.InerziaRitto, j, i), "0.000000"), 7, 8, 14);
-            T(6, riga) = ValoreCellaTelaio(rt::format_number(1000 * elemento(r.Telaio.PesoPilastro, j, i), "0"), 4, 5, 13);
-        }
-        if (i < np) banda(T, ++riga);
-    }
-    return T;
+    return TabellaGruppiTelaio({{"Ritto", 9, "[n.]", 11},
+                                {"Piano", 9, "[n.]", 11},
+                                {"Base", 10, "[cm]", 10},
+                                {"Altezza", 8, "[cm]", 10},
+                                {"Inerzia", 8, "[m\\fs12\\up5 4\\fs17\\up0 ]", 10},
+                                {"Peso P.", 8, k.UMForza + "]", 10}},
+                               g.NumPilastri, g.NumImpalcati, [&](int i, int j) -> std::vector<CellaValoreTelaio> {
+                                   return {{NomeRittoTabella(nomi, i), 4, 5, 13},
+                                           {rt::format_number(j, "0"), 4, 5, 13},
+                                           {rt::format_number(g.BaseRitto[u(j)][u(i)], "0"), 4, 5, 13},
+                                           {rt::format_number(g.AltezzaRitto[u(j)][u(i)], "0"), 4, 5, 13},
+                                           {rt::format_number(elemento(r.InerziaRitto, j, i), "0.000000"), 7, 8, 14},
+                                           {rt::format_number(1000 * elemento(r.Telaio.PesoPilastro, j, i), "0"), 4, 5, 13}};
+                               });
 }
 
 TableCells TabellaSpostamentiTelaio(const RisultatiTelaio& r) {
-    const int ni = r.Telaio.NumImpalcati;
-    TableCells T(2, ni + 3);
-    intestazioni(T, {{"Impalcato", 32, "[n.]", 39}, {"Spostamento", 30, "[mm]", 37}});
-    for (int j = 1; j <= ni; ++j) {
-        const double s = u(j) < r.SpostamentoPiano.size() ? r.SpostamentoPiano[u(j)] : 0;
-        T(1, j + 3) = ValoreCellaTelaio(rt::format_number(j, "0"), 4, 5, 40);
-        T(2, j + 3) = ValoreCellaTelaio(rt::format_number(1000 * s, "0.00"), 4, 5, 41);
-    }
-    return T;
+    return TabellaGruppiTelaio({{"Impalcato", 32, "[n.]", 39}, {"Spostamento", 30, "[mm]", 37}}, 1, r.Telaio.NumImpalcati,
+                               [&](int, int j) -> std::vector<CellaValoreTelaio> {
+                                   const double s = u(j) < r.SpostamentoPiano.size() ? r.SpostamentoPiano[u(j)] : 0;
+                                   return {{rt::format_number(j, "0"), 4, 5, 40}, {rt::format_number(1000 * s, "0.00"), 4, 5, 41}};
+                               });
 }
 
 std::vector<std::string> NomiPilastriTelaio(const ContestoRelazioneTelaio& c) {

@@ -21,16 +21,24 @@ int SpaziValoreTelaio(int lunghezza, int a, int m, int P);
 std::string IntestazioneCellaTelaio(std::string_view testo, int spazi);
 std::string ValoreCellaTelaio(const std::string& testo, int a, int m, int P);
 
-// The two head rows of a table (each column's heading and unit with their leads) and the band
-// of row 3; the rows of `gruppi` groups of `per_gruppo` rows after them, a band between groups.
+// A column's heading and unit with their leads.
 struct TestaColonnaTelaio {
     std::string titolo;
     int st;
     std::string unita;
     int su;
 };
-void IntestazioniTelaio(TableCells& T, const std::vector<TestaColonnaTelaio>& c);
-int RigheTelaio(int gruppi, int per_gruppo);
+// A value cell's text and its column's counts (a, m, P).
+struct CellaValoreTelaio {
+    std::string testo;
+    int a, m, P;
+};
+// A table of one column a heading: the two head rows and the band of row 3, then `gruppi` groups
+// of `per_gruppo` rows, a band between two groups. `riga(g, k)` gives the value cells of the k-th
+// row of group g (both from 1), one a column from the first.
+using RigaTelaio = std::function<std::vector<CellaValoreTelaio>(int g, int k)>;
+TableCells TabellaGruppiTelaio(const std::vector<TestaColonnaTelaio>& teste, int gruppi, int per_gruppo,
+                               const RigaTelaio& riga);
 
 // A column line's name as the tables write it ("0": a number without decimals), and a beam's:
 // its left line's name, "-", its right line's.

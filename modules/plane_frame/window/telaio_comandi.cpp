@@ -1,11 +1,13 @@
 // The frame window's command words (CosaFare): the faces shown and hidden (input, construction
 // sheet, report), the zoom words of the sheet, "DXF" and "Stampa Disegno", through the windows'
-// shared sheet plumbing (common/drawing/finestra_tavola.h). The sheet is that of the last run
+// shared sheet plumbing (common/drawing/finestra_tavola.h) and view words
+// (common/comandi_vista/comandi_vista.h). The sheet is that of the last run
 // that succeeded, drawn once when the run ends; without one the drawing words refuse.
 #include <initializer_list>
 #include <string>
 
 #include "common/comandi.h"
+#include "common/comandi_vista/comandi_vista.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
@@ -24,11 +26,6 @@ namespace {
 
 void pulsante(int i, const char* suggerimento) {
     if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetToolTipText(suggerimento);
-}
-
-bool premuto(int i) {
-    const platform::ToolbarButton* b = PulsanteBarraStrum(i);
-    return b && b->Value() == platform::tbrPressed;
 }
 
 void mostra(std::initializer_list<platform::Control*> c, bool si) {
@@ -99,29 +96,10 @@ void TelPia::CosaFare() {
             Disegno.DisegnoSuSchermo = false;
             tavola_finestra_.Dxf();
             if (Picture1.Visible() && Picture1.usable()) Picture1.SetFocus();
-        } else if (parola == "Chiudi Vista") {
-            mostra({&Picture1, &HScroll1, &VScroll1}, false);
-            // With the report shown the input stays hidden.
-            if (!premuto(30)) {
-                SSTab1.SetVisible(true);
-                DisattivaZoom();
-                AttivaMenuFile();
-            }
-        } else if (parola == "Apri Relazione") {
-            mostra({&SSTab1, &Picture1, &HScroll1, &VScroll1}, false);
-        } else if (parola == "Chiudi Relazione") {
-            SSTab1.SetVisible(true);
-            RTBox.SetVisible(false);
-            DisattivaZoom();
-            AttivaMenuFile();
-        } else if (parola == "Mostra Relazione") {
-            mostra({&PicTop, &PicLef}, true);
-        } else if (parola == "Pan" && !premuto(8)) {
-            // Only while the main toolbar's pan button is down.
-            return;
-        } else if (tavola_finestra_.Zoom(parola)) {
-            if (parola == "Zoom Finestra") puntatore = platform::vbCrosshair;
-            if (parola == "Pan") puntatore = -1;
+        } else if (ParolaFacce({SSTab1, Picture1, HScroll1, VScroll1, RTBox, &PicTop, &PicLef}, parola)) {
+            // "Chiudi Vista", "Apri Relazione", "Chiudi Relazione", "Mostra Relazione".
+        } else if (ParolaZoomTavola(tavola_finestra_, parola, puntatore)) {
+            // The sheet's zoom words.
         } else if (parola == "Disegno") {
             SSTab1.SetVisible(false);
             tavola_finestra_.Mostra();

@@ -47,7 +47,7 @@ DatiMuro NuovoMuro(const std::string& tipo, const DatiMuro& prima) {
     d.PesoSpecificoRiporto = prima.PesoSpecificoRiporto;
     for (int i : {kMuroForzaOrizzontaleTesta, kMuroForzaVerticaleTesta, kMuroDistanzaFo, kMuroDistanzaFv,
                   kMuroMomentoTesta}) {
-        d.TestoDati[static_cast<std::size_t>(i)] = "0";
+        d.TestoDati[static_cast<std::size_t>(i)].assign(1, '0');  // not = "0": GCC 12 sees a false overlap there
         CampoMuro(d, i) = 0;
     }
     return d;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "common/comandi.h"
+#include "common/comandi_vista/comandi_vista.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -78,6 +79,7 @@ void Foro::Invia(const std::string& parola) {
 void Foro::CosaFare() {
     const std::string parola = Tag();
     int puntatore = platform::vbDefault;
+    const FacceFinestra facce{SSTab1, Picture1, HScroll1, VScroll1, RTBox, &PicTop, &PicLef};
     rt::run_trapped("05-CF ", [&](int& passo) {
         ++passo;
         if (parola == "Nuovo") {
@@ -88,17 +90,9 @@ void Foro::CosaFare() {
             else if (parola == "DXF") EsportaDXF();
             else StampaTavola();
         } else if (parola == "Chiudi Vista") {
-            const bool relazione = premuto(30);
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
-                c->SetVisible(false);
-            if (!relazione) {
-                SSTab1.SetVisible(true);
-                DisattivaZoom();
-                AttivaMenuFile();
-            }
+            ChiudiVista(facce);
         } else if (parola == "Apri Relazione") {
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &SSTab1})
-                c->SetVisible(false);
+            ApriRelazione(facce);
         } else if (parola == "Chiudi Relazione") {
             RTBox.SetVisible(false);
             if (!premuto(31)) {
@@ -133,8 +127,7 @@ void Foro::CosaFare() {
         } else if (parola == "Mostra Diagrammi") {
             MostraDiagrammi();
         } else if (parola == "Mostra Relazione") {
-            PicTop.SetVisible(true);
-            PicLef.SetVisible(true);
+            MostraRelazione(facce);
         } else if (parola == "AnnullaProfilato") {
             NewComboProf.SetVisible(false);
             Comandi.Profili.ComboProfPronto = 0;

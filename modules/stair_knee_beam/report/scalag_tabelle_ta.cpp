@@ -19,8 +19,6 @@ int mod(int a, int m) { return ((a % m) + m) % m; }
 std::string nome(const std::string& n, int pad) { return "{\\f1\\fs16\\b " + n + "}" + std::to_string(pad); }
 std::string cella(const std::string& v, int pad) { return "{\\f1\\fs18 " + v + "}" + std::to_string(pad); }
 std::string N(double v, const char* f) { return rt::format_number(v, f); }
-// "0" for a whole number, "0.0" otherwise.
-std::string W(double v) { return N(v, v == std::trunc(v) ? "0" : "0.0"); }
 std::string unita(const std::string& u, int pad) { return "{\\f1\\fs16 " + u + "}" + std::to_string(pad); }
 
 TabellaCarichiSG tabella(const char* didascalia, const char* larghezze, TableCells T) {

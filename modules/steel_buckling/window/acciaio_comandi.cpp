@@ -1,15 +1,15 @@
 // The buckling window's command words (CosaFare), its drawing view (Picture1 with the scroll
 // bars) and the view's mouse, zoom window and DXF.
 #include <initializer_list>
-#include <string>
-
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "common/comandi.h"
+#include "common/comandi_vista/comandi_vista.h"
 #include "common/log.h"
 #include "common/servizi_principale.h"
-#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/mouse_disegno.h"
 #include "common/drawing/stato_disegno.h"
@@ -128,37 +128,11 @@ void Acciaio::CosaFare() {
             Disegno.DisegnoSuSchermo = false;
             CreaFileDxf();
             if (Picture1.usable()) Picture1.SetFocus();
-        } else if (parola == "Chiudi Vista") {
-            const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
-            if (!relazione || relazione->Value() != platform::tbrPressed) SSTab1.SetVisible(true);
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
-                c->SetVisible(false);
-            if (!relazione || relazione->Value() != platform::tbrPressed) {
-                DisattivaZoom();
-                AttivaMenuFile();
-            }
-        } else if (parola == "Apri Relazione") {
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&SSTab1, &Picture1, &HScroll1, &VScroll1})
-                c->SetVisible(false);
-        } else if (parola == "Chiudi Relazione") {
-            SSTab1.SetVisible(true);
-            RTBox.SetVisible(false);
-            DisattivaZoom();
-            AttivaMenuFile();
-        } else if (parola == "Zoom Piu" || parola == "Zoom Meno") {
-            zoom::PiuMeno(Picture1, storia_zoom_, parola == "Zoom Piu");
-        } else if (parola == "Zoom Finestra") {
-            zoom::IniziaFinestra(Picture1, storia_zoom_);
-        } else if (parola == "Zoom Estensione") {
-            zoom::Estensione(Picture1, storia_zoom_, *this);
-        } else if (parola == "Zoom Precedente") {
-            tieni = !zoom::Precedente(Picture1, storia_zoom_);
-        } else if (parola == "Pan") {
-            zoom::IniziaPan(Picture1, storia_zoom_);
-        } else if (parola == "Hscroll Cambiato") {
-            zoom::Scorri(Picture1, storia_zoom_, true, HScroll1.Value());
-        } else if (parola == "Vscroll Cambiato") {
-            zoom::Scorri(Picture1, storia_zoom_, false, VScroll1.Value());
+        } else if (ParolaFacce({SSTab1, Picture1, HScroll1, VScroll1, RTBox}, parola)) {
+            // "Chiudi Vista", "Apri Relazione", "Chiudi Relazione" ("Mostra Relazione": no rulers).
+        } else if (const std::optional<bool> z = ParolaZoom(Picture1, HScroll1, VScroll1, storia_zoom_, *this, parola)) {
+            // "Zoom Precedente" with nothing saved keeps its word in the tag.
+            if (parola == "Zoom Precedente") tieni = !*z;
         } else if (parola == "Disegno") {
             ApriDisegno();
         } else if (parola == "Nascondi Controlli") {

@@ -1,11 +1,12 @@
 // The thin-vault window's command words (CosaFare): "Nuovo", the faces shown and hidden (input
 // tabs, drawing view, report), the drawing view's zoom, pan and scroll with its history, the
 // sheet's screen pass, its printout and its DXF file, through the windows' shared sheet plumbing
-// (common/drawing/finestra_tavola.h). The sheet is that of the last run that stood: without one
-// the drawing words refuse.
+// (common/drawing/finestra_tavola.h) and view words (common/comandi_vista/comandi_vista.h). The
+// sheet is that of the last run that stood: without one the drawing words refuse.
 #include <initializer_list>
 
 #include "common/comandi.h"
+#include "common/comandi_vista/comandi_vista.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "modules/thin_vault/window/volta.h"
@@ -14,15 +15,6 @@
 #include "runtime/trap.h"
 
 namespace dunor {
-
-namespace {
-
-bool premuto(int i) {
-    const platform::ToolbarButton* b = PulsanteBarraStrum(i);
-    return b && b->Value() == platform::tbrPressed;
-}
-
-}  // namespace
 
 OrigineTavolaVolta OrigineDellaTavolaVolta(double larghezza, double altezza, double LuceX, double LuceY) {
     const float mezza_l = static_cast<float>(larghezza / 2), mezza_a = static_cast<float>(altezza / 2);
@@ -85,23 +77,8 @@ void Volta4f::CosaFare() {
             stampa_tavola();
         } else if (parola == "DXF") {
             esporta_dxf();
-        } else if (parola == "Chiudi Vista") {
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
-                c->SetVisible(false);
-            // With the report shown the input tabs stay hidden under it.
-            if (!premuto(30)) {
-                SSTab1.SetVisible(true);
-                DisattivaZoom();
-                AttivaMenuFile();
-            }
-        } else if (parola == "Apri Relazione") {
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&SSTab1, &Picture1, &HScroll1, &VScroll1})
-                c->SetVisible(false);
-        } else if (parola == "Chiudi Relazione") {
-            SSTab1.SetVisible(true);
-            RTBox.SetVisible(false);
-            DisattivaZoom();
-            AttivaMenuFile();
+        } else if (ParolaFacce({SSTab1, Picture1, HScroll1, VScroll1, RTBox, &PicTop, &PicLef}, parola)) {
+            // "Chiudi Vista", "Apri Relazione", "Chiudi Relazione", "Mostra Relazione".
         } else if (parola == "Disegno") {
             if (!tavola_disponibile()) return;
             ImpostaAreaDisegno();
@@ -113,9 +90,6 @@ void Volta4f::CosaFare() {
         } else if (tavola_finestra_.Zoom(parola)) {
             // The zoom window's cross-hair and the pan's four-way arrow stay for the drag.
             if (parola == "Zoom Finestra" || parola == "Pan") puntatore = -1;
-        } else if (parola == "Mostra Relazione") {
-            PicTop.SetVisible(true);
-            PicLef.SetVisible(true);
         } else if (parola == "Nascondi Controlli") {
             NascondiControlliPrincipale();
             for (platform::Control* c : std::initializer_list<platform::Control*>{

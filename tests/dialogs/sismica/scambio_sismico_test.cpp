@@ -186,7 +186,7 @@ TEST(ConfermaDatiSismici, TheSiteNamedIsTheSiteConfirmed) {
         ASSERT_EQ(ConfermaDatiSismici(s, c, {}, true, v), "");
         EXPECT_EQ(v(34).testo(), k.atteso);
         EXPECT_EQ(!v(2).vuoto() && !v(3).vuoto(), k.coordinate);
-        if (k.coordinate) EXPECT_DOUBLE_EQ(v(3).numero(), 42.35);
+        if (k.coordinate) { EXPECT_DOUBLE_EQ(v(3).numero(), 42.35); }
         EXPECT_EQ(IsolaSito(v), k.ricerca == 3 ? "Lipari" : "");
     }
 }

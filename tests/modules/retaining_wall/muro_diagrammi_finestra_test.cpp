@@ -50,8 +50,12 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
         // stood past the left edge).
         for (const platform::PictureBox* pic : {&w().Armatura.Pic1, &w().Armatura.Pic2})
             for (const auto& op : pic->ops()) {
-                if (const auto* l = std::get_if<platform::LineOp>(&op)) EXPECT_GE(std::min(l->x1, l->x2), 0) << pic->Name();
-                if (const auto* t = std::get_if<platform::TextOp>(&op)) EXPECT_GE(t->x, 0) << pic->Name() << " " << t->text;
+                if (const auto* l = std::get_if<platform::LineOp>(&op)) {
+                    EXPECT_GE(std::min(l->x1, l->x2), 0) << pic->Name();
+                }
+                if (const auto* t = std::get_if<platform::TextOp>(&op)) {
+                    EXPECT_GE(t->x, 0) << pic->Name() << " " << t->text;
+                }
             }
 
         dunor().BarraStrum.click_button(28);  // "Mostra Diagrammi"

@@ -184,7 +184,7 @@ TEST_F(AggiornaScalaG, TheEditorsLabelsClearAndPrintedOnce) {
     ASSERT_TRUE(w().PaginaArmatura.Visibile());
     for (const bool aggiornata : {false, true}) {
         SCOPED_TRACE(aggiornata ? "Aggiorna Calcoli" : "run");
-        if (aggiornata) ASSERT_TRUE(w().AggiornaCalcoli());
+        if (aggiornata) { ASSERT_TRUE(w().AggiornaCalcoli()); }
         platform::Surface& pic = w().PaginaArmatura.PicArm6;
         std::vector<SegmentoFoglio> barre;
         for (int i = 1; i <= Armature.NumFerri; ++i)

@@ -229,7 +229,7 @@ TEST_F(DisegnoScalaFinestra, LeEtichetteDellEditorLibereEStampateUnaVolta) {
     prepara(false, "170", "100", "80");
     for (const bool aggiornata : {false, true}) {
         SCOPED_TRACE(aggiornata ? "Aggiorna Calcoli" : "run");
-        if (aggiornata) ASSERT_TRUE(aggiorna());
+        if (aggiornata) { ASSERT_TRUE(aggiorna()); }
         std::vector<SegmentoFoglio> barre;
         for (int i = 1; i <= Armature.NumFerri; ++i)
             for (int k = 1; k < Armature.Ferri.NumVertici(i); ++k)

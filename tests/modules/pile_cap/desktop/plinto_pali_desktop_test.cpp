@@ -171,8 +171,9 @@ TEST(DesktopPlintoPali, RisultatiArmaturaDiagrammiEImmagineDellaRelazione) {
         for (int y = 0; y < bmp.height(); ++y)
             for (int x = 0; x < bmp.width(); ++x) scuri += qGray(bmp.pixel(x, y)) < 128;
         EXPECT_GT(scuri, 500);
-        if (const std::string dir = testing::screenshots_dir(); !dir.empty())
+        if (const std::string dir = testing::screenshots_dir(); !dir.empty()) {
             EXPECT_TRUE(bmp.save(QString::fromStdString(dir + "/plinto-pali-pianta-relazione.png")));
+        }
 
         // The diagrams by a click on button 28, the pointer over the X diagram under its base
         // line: the read-out at 60 cm from the base's left end.

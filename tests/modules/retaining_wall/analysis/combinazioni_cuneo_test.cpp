@@ -132,7 +132,7 @@ TEST(CombinazioniCuneo, BaseMomentByHandWithOneSetOfWeights) {
             MS += W * f.cx / 100;
         }
         M -= c.Wq * (c.xq / 100 - B / 2);
-        if (c.q == 0) EXPECT_NEAR(M, 1074.5, 1e-9);
+        if (c.q == 0) { EXPECT_NEAR(M, 1074.5, 1e-9); }
         for (int k = 1; k <= 8; ++k) {
             EXPECT_NEAR(m.Combinazioni.MomentoBaseComb[k], M, 3) << k;
             EXPECT_NEAR(m.Combinazioni.NormaleBaseComb[k], N, 1e-6) << k;

@@ -141,7 +141,7 @@ TEST(PesiMuro, FondazioneComeDisegnata) {
         const char* nome = k.ta ? "allowable stresses" : "limit states";
         AttesoPezzo(r.PesiMuro[3], r.BracciPesiMuro[3], r.QuotePesiMuro[3],
                     {{0, 0}, {320, 50 - k.hm}, {320, 50}, {170, 60}, {114.5, 60}, {0, 50}}, 2500, nome);
-        if (k.hm == 50) EXPECT_NEAR(r.PesiMuro[3], 4469.375, 1e-9) << nome;
+        if (k.hm == 50) { EXPECT_NEAR(r.PesiMuro[3], 4469.375, 1e-9) << nome; }
         AttesoPezzo(r.PesiTerreno[1], r.BracciPesiTerreno[1], r.QuotePesiTerreno[1],
                     {{170, 60}, {320, 50}, {320, 360}, {170, 360}}, 1800, nome);
         // All of it bears on the heel.

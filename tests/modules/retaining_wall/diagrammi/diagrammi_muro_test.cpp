@@ -394,8 +394,8 @@ TEST(DiagrammiMuro, EsempiEseguiti) {
         // Every line and text of the view inside the picture: the pressure legend of a small wall
         // stood past its left edge.
         for (const auto& op : p2.ops()) {
-            if (const auto* l = std::get_if<platform::LineOp>(&op)) EXPECT_GE(std::min(l->x1, l->x2), 0);
-            if (const auto* t = std::get_if<platform::TextOp>(&op)) EXPECT_GE(t->x, 0) << t->text;
+            if (const auto* l = std::get_if<platform::LineOp>(&op)) { EXPECT_GE(std::min(l->x1, l->x2), 0); }
+            if (const auto* t = std::get_if<platform::TextOp>(&op)) { EXPECT_GE(t->x, 0) << t->text; }
         }
         if (g.Scala == 0) continue;
         const auto& sc = g.Scena;

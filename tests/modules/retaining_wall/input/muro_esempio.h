@@ -77,7 +77,8 @@ inline DatiMuro MuroEsempio() {
         c->GammaTanPhi = {1, 1, 1.25, 1.25, 1, 1};
         c->GammaR = {1, 1.15, 1.1, 1.4, 1.1, 1.0};
     }
-    for (int i = 0; i < kNumCampiMuro; ++i) d.TestoDati[static_cast<std::size_t>(i)] = "1";
+    // assign, not = "1": GCC 12 sees a false overlap in the optimised benches.
+    for (int i = 0; i < kNumCampiMuro; ++i) d.TestoDati[static_cast<std::size_t>(i)].assign(1, '1');
     return d;
 }
 

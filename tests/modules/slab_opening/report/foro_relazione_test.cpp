@@ -154,10 +154,10 @@ TEST_F(RelazioneForo, InputsPrintedAsTyped) {
                                           "Interasse Travetti\t[cm] 50,25\r", "Spessore Travetti\t[cm] 10,25\r",
                                           "Copriferro\t[cm] 3,25\r", "Coeff. di omogeneizzazione\t14,5\r"};
         if (metodo == 1) {
-            for (const std::string x : {"(G1)" + kg + "296,35\r", "(G2)" + kg + "150,75\r", "(Qk1)" + kg + "200,25\r"})
+            for (const std::string& x : {"(G1)" + kg + "296,35\r", "(G2)" + kg + "150,75\r", "(Qk1)" + kg + "200,25\r"})
                 righe.push_back(x);
         } else {
-            for (const std::string x :
+            for (const std::string& x :
                  {"Carico permanente sul solaio" + kg + "296,35\r", "Carico accidentale sul solaio" + kg + "200,25\r",
                   "Tensione ammissibile del cls" + cm2 + "97,55\r", "Tensione ammissibile dell'acciaio" + cm2 + "2600,5\r",
                   "Tensione tang. minima da taglio" + cm2 + "6,25\r", "Tensione tang. massima da taglio" + cm2 + "18,28\r",

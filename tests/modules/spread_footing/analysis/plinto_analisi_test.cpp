@@ -112,7 +112,7 @@ TEST(AnalisiPlinto, IlTerrenoSulleFacceNonSaltaNelCarico) {
     auto d = Plinto();
     d.AltezzaRisega = 20;
     const double plinto = 1064.8 + 2000 + 2500.0 * 40 / 6 * (40000 + 1600 + 57600) / 1e6;
-    for (const auto [D, terreno] : {std::pair{69.9, 2588.4}, std::pair{70.1, 2605.2}}) {
+    for (const auto& [D, terreno] : {std::pair{69.9, 2588.4}, std::pair{70.1, 2605.2}}) {
         d.ProfonditaPosa = D;
         EXPECT_NEAR(Esegui(d).Risultante.N, 50000 + plinto + terreno, 0.05) << D;
     }

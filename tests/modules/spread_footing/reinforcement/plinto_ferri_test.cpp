@@ -310,7 +310,7 @@ TEST(PlintoFerri, MidHeightBarInTheSchedulesShape) {
                 EXPECT_EQ(SommaCifre(f, 1), std::lround(L));
                 EXPECT_EQ(f.RiservaFerro6(1), L);
                 EXPECT_NE(rt::trim(f.TestoFerro(1).str()).find("L=" + std::to_string(std::lround(L))), std::string::npos);
-                if (k.L > 0) EXPECT_EQ(std::lround(L), k.L);
+                if (k.L > 0) { EXPECT_EQ(std::lround(L), k.L); }
                 EXPECT_NEAR(f.YVertice(1, 2), -100, 1e-9);
                 EXPECT_NEAR(f.YVertice(1, 3), -100, 1e-9);
                 EXPECT_NEAR(f.XVertice(1, 3) - f.XVertice(1, 2), std::min(k.B, 186.0), 1e-5);

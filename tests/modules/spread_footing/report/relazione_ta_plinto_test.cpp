@@ -200,14 +200,13 @@ TEST_F(RelazionePlinto, DatiComeDigitati) {
         const EsitoRelazione r = metodo ? CreaFileRTF_SL_Plinto(f.RTBox, c) : CreaFileRTF_TA_Plinto(f.RTBox, c);
         ASSERT_TRUE(r.Salvata);
         const std::string t = f.RTBox.Text();
-        for (const std::string x :
+        for (const std::string& x :
              {"Angolo di attrito interno del terreno\t[\xC2\xB0] " + n(31.5, "0.0"), "Altezza plinto\t[cm] " + n(60.5, "0.0"),
               "Altezza risega\t[cm] " + n(30.25, "0.00"), "Copriferro\t[cm] " + n(4.5, "0.0"),
               "di posa\t[cm] " + n(100.5, "0.0"), "volume del terreno\t[kg/m\xC2\xB3] " + n(1850.5, "0.0"),
               "Coesione\t[kg" + kCm2 + n(0.125, "0.000"), std::string("omogeneizzazione\t15")})
             EXPECT_NE(t.find(x), std::string::npos) << metodo << " " << x;
-        if (metodo == 1)
-            EXPECT_NE(t.find("(Qk1)\t[t] " + n(20.125, "0.000")), std::string::npos);
+        if (metodo == 1) { EXPECT_NE(t.find("(Qk1)\t[t] " + n(20.125, "0.000")), std::string::npos); }
     }
 }
 

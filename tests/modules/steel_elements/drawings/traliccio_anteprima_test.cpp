@@ -154,7 +154,7 @@ TEST(TralicciAnteprima, DrawnInsideThePictureWhateverTheData) {
             }
         }
         EXPECT_GE(linee, 6);  // the supports at least
-        if (!r.Riuscito) EXPECT_TRUE(m.Numeri.empty());
+        if (!r.Riuscito) { EXPECT_TRUE(m.Numeri.empty()); }
     }
 }
 

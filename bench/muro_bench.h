@@ -1,0 +1,31 @@
+#pragma once
+// The retaining wall the wall's run and report benches share: the example cantilever wall with
+// water, a spur and both shelves.
+#include "modules/retaining_wall/analysis/muro_dati.h"
+#include "modules/retaining_wall/analysis/muro_esempio.h"
+
+namespace dunor::bench {
+
+inline DatiMuro MuroMensolaCompleto(int metodo) {
+    DatiMuro d = DatiDemo("Muro a mensola");
+    d.MetodoCalcolo = d.Normativa = metodo;
+    d.Falda = 1;
+    d.Sperone = 1;
+    d.LunghezzaSperone = 50;
+    d.SpessoreSperoneIncastro = 40;
+    d.SpessoreSperoneEstremita = 30;
+    d.PosizioneSperone = 200;
+    d.MensolaAereaIn = 1;
+    d.PosizioneMensolaAerea = 200;
+    d.LunghezzaMensolaAerea = 100;
+    d.SpessoreMensolaAereaIncastro = 30;
+    d.SpessoreMensolaAereaEstremita = 20;
+    d.MensolaAereaEs = 1;
+    d.PosizioneMensolaEs = 0;
+    d.LunghezzaMensolaEs = 80;
+    d.SpessoreMensolaEsIncastro = 25;
+    d.SpessoreMensolaEsEstremita = 15;
+    return d;
+}
+
+}  // namespace dunor::bench
