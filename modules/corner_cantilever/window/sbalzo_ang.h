@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "common/cantilevers/finestra/viste_sbalzi.h"
 #include "common/finestra_sbalzo.h"
 #include "common/risultati_modulo.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_dati.h"
@@ -166,8 +167,10 @@ public:
     PaginaArmaturaSbalzoAng PaginaArmatura{*this,
                                            {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, VScroll5, VScroll6,
                                             Separatore, SSTab1, &BarraArmature}};
-    // "Chiudi Armatura" hides the reinforcement page and shows the tabs again; "Mostra Armatura"
-    // shows the page of the run that stands. The other words go to the cantilevers' window.
+    // The view words through the cantilevers' shared ones (common/cantilevers/finestra/
+    // viste_sbalzi.h): "Chiudi Armatura" also hides the reinforcement page and shows the tabs
+    // again, "Mostra Armatura" shows the page of the run that stands. The words it does not
+    // answer go to the cantilevers' window.
     void CosaFare() override;
     // The snap box of the toolbar strip.
     void chkSnap_Click();
@@ -212,6 +215,8 @@ private:
     friend class FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng>;
     void crea_caselle();
     void disponi_materiali();
+    // This window's controls and page for the shared view words.
+    VisteSbalzi viste();
     // The corner window keeps no switch of its own beyond the shared ones.
     void interruttori_propri_dai_controlli() {}
     void mostra_interruttori_propri(const DatiSbalzoAng&) {}

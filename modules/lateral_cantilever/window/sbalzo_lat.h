@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "common/cantilevers/finestra/viste_sbalzi.h"
 #include "common/finestra_sbalzo.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_dati.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_file.h"
@@ -228,14 +229,9 @@ private:
     void parola_nuovo(const std::string&);
     void parola_tavola(const std::string&);
     void parola_dxf(const std::string&);
-    void parola_chiudi_vista(const std::string&);
-    void parola_apri_relazione(const std::string&);
-    void parola_chiudi_relazione(const std::string&);
-    void parola_mostra_relazione(const std::string&);
-    void parola_nascondi_controlli(const std::string&);
-    void parola_mostra_armatura(const std::string&);
-    void parola_chiudi_armatura(const std::string&);
-    void parola_nessuna(const std::string&);
+    // The view words, as the corner window answers them (common/cantilevers/finestra/viste_sbalzi.h).
+    void parola_vista(const std::string&);
+    VisteSbalzi viste();
     void parola_modifica(const std::string&);
     void parola_elimina_duplica(const std::string&);
     void parola_ferri(const std::string&);

@@ -12,6 +12,7 @@
 
 #include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_mouse.h"
@@ -196,6 +197,19 @@ TEST_F(FinestraSbalzoLat, ParoleDelDispatcher) {
     EXPECT_FALSE(w().PicTop.Visible());
     EXPECT_FALSE(w().PicLef.Visible());
     EXPECT_TRUE(w().SSTab1.Visible());
+    // Closed while the drawing button is down, the report is only hidden: the tabs stay hidden
+    // and the drawing's zoom on (the corner window brings its input back).
+    parola("Nascondi Controlli");
+    parola("Disegno");
+    parola("Apri Relazione");
+    ASSERT_TRUE(PulsanteBarraStrum(9)->Enabled());
+    PulsanteBarraStrum(31)->SetValue(platform::tbrPressed);
+    parola("Chiudi Relazione");
+    EXPECT_FALSE(w().RTBox.Visible());
+    EXPECT_FALSE(w().PicLef.Visible());
+    EXPECT_FALSE(w().SSTab1.Visible());
+    EXPECT_TRUE(PulsanteBarraStrum(9)->Enabled());
+    PulsanteBarraStrum(31)->SetValue(platform::tbrUnpressed);
     EXPECT_EQ(messaggi().size(), n);
 }
 
