@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "common/cantilevers/finestra/tavola_sbalzi.h"
 #include "common/cantilevers/finestra/viste_sbalzi.h"
 #include "common/finestra_sbalzo.h"
 #include "common/risultati_modulo.h"
@@ -121,7 +122,7 @@ public:
     void Esegui_Dis_e_Dxf() override;
     bool PredisposizioneDisegni();
     bool ComandoTavola(const std::string& parola);
-    bool TavolaPronta() const { return tavola_pronta_; }
+    bool TavolaPronta() const { return stato_tavola_.Pronta(); }
     const TavolaSbalzoAng& UltimaTavola() const { return tavola_; }
     const StoriaZoom& StoriaZoomTavola() const { return zoom_tavola_; }
     // Where the last "Stampa Disegno" went ("" when nothing was printed).
@@ -230,11 +231,10 @@ private:
     std::optional<RiverificaSbalzoAng> riverifica_;
     RelazioneSbalzoAng relazione_;
 
-    // The sheet stands for the re-check and the bars it was drawn from (their fingerprint).
-    bool TavolaNonDisponibile(const std::string& parola);
+    // The sheet stands for the re-check and the bars it was drawn from
+    // (common/cantilevers/finestra/tavola_sbalzi.h); InvalidaTavola drops it with its record.
     void InvalidaTavola();
-    bool tavola_pronta_ = false;
-    std::string impronta_tavola_;
+    StatoTavolaSbalzi stato_tavola_;
     TavolaSbalzoAng tavola_;
     StoriaZoom zoom_tavola_;
     TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_tavola_, "03"};

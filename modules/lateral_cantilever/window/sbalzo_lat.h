@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "common/cantilevers/finestra/tavola_sbalzi.h"
 #include "common/cantilevers/finestra/viste_sbalzi.h"
 #include "common/finestra_sbalzo.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_dati.h"
@@ -117,7 +118,7 @@ public:
     void Esegui_Dis_e_Dxf() override;
     bool PredisposizioneDisegni();
     bool ComandoTavola(const std::string& parola);
-    bool TavolaPronta() const { return tavola_pronta_; }
+    bool TavolaPronta() const { return stato_tavola_.Pronta(); }
     const TavolaSbalzoLat& UltimaTavola() const { return tavola_; }
     // Where the last "Stampa Disegno" went ("" when nothing was printed).
     std::string UltimaStampaTavola;
@@ -254,10 +255,10 @@ private:
     ComputoSbalzoLat computo_;
     EsitoRelazione relazione_;
 
-    bool TavolaNonDisponibile(const std::string& parola);
+    // The sheet stands for the re-check and the bars it was drawn from
+    // (common/cantilevers/finestra/tavola_sbalzi.h); InvalidaTavola drops it with its record.
     void InvalidaTavola();
-    bool tavola_pronta_ = false;
-    std::string impronta_tavola_;  // the bars the sheet shows
+    StatoTavolaSbalzi stato_tavola_;
     TavolaSbalzoLat tavola_;
     StoriaZoom zoom_tavola_;
     TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_tavola_, "04"};
