@@ -1,6 +1,7 @@
 #include "common/cantilevers/finestra/tavola_sbalzi.h"
 
 #include "common/bars/impronta_armature.h"
+#include "common/drawing/stato_disegno.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -29,6 +30,25 @@ bool StatoTavolaSbalzi::NonDisponibile(const std::string& parola, const StatoCal
     const bool superata = pronta_ && ImprontaArmature(a) != impronta_;
     if (pronta_ && !superata) return false;
     if (avviso) f.AvvisoNonCorrente(superata);
+    return true;
+}
+
+bool StatoTavolaSbalzi::Comando(const std::string& parola, const StatoCalcoloSbalzo& calcolo, StatoArmature& a,
+                                TavolaFinestra& f, const platform::Form& finestra, bool tipi_linea,
+                                platform::PictureBox* fuoco, std::string& stampa) const {
+    if (!ParolaTavola(parola)) return false;
+    if (NonDisponibile(parola, calcolo, a, f, finestra)) return true;
+    if (parola == "Disegno") {
+        f.Mostra();
+    } else if (parola == "DXF") {
+        Disegno.DisegnoSuSchermo = false;
+        f.Dxf(tipi_linea);
+        if (fuoco && fuoco->Visible()) fuoco->SetFocus();
+    } else if (parola == "Stampa Disegno") {
+        stampa = f.Stampa();
+    } else {
+        f.Zoom(parola);
+    }
     return true;
 }
 

@@ -34,6 +34,14 @@ public:
     bool NonDisponibile(const std::string& parola, const StatoCalcoloSbalzo& calcolo, StatoArmature& a,
                         const TavolaFinestra& f, const platform::Form& finestra) const;
 
+    // A sheet's word while the sheet stands, refused as NonDisponibile says otherwise: "Disegno"
+    // shows it; "DXF" exports it (with the header and line types of ApriFileDXF(true) when
+    // `tipi_linea`, for a sheet that draws dash-dot lines) and gives the focus to `fuoco` when
+    // given and shown; "Stampa Disegno" prints it, where the page went into `stampa`; the zoom
+    // words. False, with nothing done, for a word that is not the sheet's.
+    bool Comando(const std::string& parola, const StatoCalcoloSbalzo& calcolo, StatoArmature& a, TavolaFinestra& f,
+                 const platform::Form& finestra, bool tipi_linea, platform::PictureBox* fuoco, std::string& stampa) const;
+
 private:
     bool pronta_ = false;
     std::string impronta_;  // the bars the sheet shows

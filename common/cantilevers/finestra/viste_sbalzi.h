@@ -32,6 +32,22 @@ struct VisteSbalzi {
     bool RelazioneSottoDisegno = false;
 };
 
+// The record of a cantilever window `w` (its SSTab1, PicArm6, Calcolo and PaginaArmatura), with
+// the corner window's rules: the report box left where the re-check laid it out, the input back
+// whenever the report closes.
+template <class F>
+VisteSbalzi VisteSbalziDi(F& w) {
+    VisteSbalzi v;
+    v.Finestra = &w;
+    v.Controlli = &w;
+    v.SSTab1 = &w.SSTab1;
+    v.PicArm6 = &w.PicArm6;
+    v.CalcoloEseguito = [&w] { return w.Calcolo.CalcoloEseguito(); };
+    v.MostraPagina = [&w] { w.PaginaArmatura.Mostra(); };
+    v.NascondiPagina = [&w] { w.PaginaArmatura.Nascondi(); };
+    return v;
+}
+
 // Whether `parola` is one of the view words above.
 bool ParolaVistaSbalzi(const std::string& parola);
 

@@ -216,8 +216,6 @@ private:
     friend class FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng>;
     void crea_caselle();
     void disponi_materiali();
-    // This window's controls and page for the shared view words.
-    VisteSbalzi viste();
     // The corner window keeps no switch of its own beyond the shared ones.
     void interruttori_propri_dai_controlli() {}
     void mostra_interruttori_propri(const DatiSbalzoAng&) {}

@@ -8,26 +8,14 @@
 
 namespace dunor {
 
-VisteSbalzi SbalzoAng::viste() {
-    VisteSbalzi v;
-    v.Finestra = this;
-    v.Controlli = this;
-    v.SSTab1 = &SSTab1;
-    v.PicArm6 = &PicArm6;
-    v.CalcoloEseguito = [this] { return Calcolo.CalcoloEseguito(); };
-    v.MostraPagina = [this] { PaginaArmatura.Mostra(); };
-    v.NascondiPagina = [this] { PaginaArmatura.Nascondi(); };
-    // The report box stays where the re-check laid it out; a report closed under the drawing
-    // view brings the input back as any other.
-    return v;
-}
-
 void SbalzoAng::CosaFare() {
     const std::string parola = Tag();
     // The views: the reinforcement page, the report, the drawing view's close.
     if (ParolaVistaSbalzi(parola)) {
         SetTag("");
-        ComandoVistaSbalzi(parola, viste());
+        // The report box stays where the re-check laid it out; a report closed under the drawing
+        // view brings the input back as any other.
+        ComandoVistaSbalzi(parola, VisteSbalziDi(*this));
         return;
     }
     // The sheet's words; without a current sheet "Disegno", "DXF" and "Stampa Disegno" say why.

@@ -50,20 +50,8 @@ bool SbalzoAng::PredisposizioneDisegni() {
 }
 
 bool SbalzoAng::ComandoTavola(const std::string& parola) {
-    if (!ParolaTavola(parola)) return false;
-    if (stato_tavola_.NonDisponibile(parola, Calcolo, Armature, tavola_finestra_, *this)) return true;
-    if (parola == "Disegno") {
-        tavola_finestra_.Mostra();
-    } else if (parola == "DXF") {
-        Disegno.DisegnoSuSchermo = false;
-        tavola_finestra_.Dxf(true);
-        if (Picture1.Visible()) Picture1.SetFocus();
-    } else if (parola == "Stampa Disegno") {
-        UltimaStampaTavola = tavola_finestra_.Stampa();
-    } else {
-        tavola_finestra_.Zoom(parola);
-    }
-    return true;
+    // The sheet draws dash-dot lines; the drawing view keeps the keys after an export.
+    return stato_tavola_.Comando(parola, Calcolo, Armature, tavola_finestra_, *this, true, &Picture1, UltimaStampaTavola);
 }
 
 void SbalzoAng::InvalidaTavola() {

@@ -232,7 +232,6 @@ private:
     void parola_dxf(const std::string&);
     // The view words, as the corner window answers them (common/cantilevers/finestra/viste_sbalzi.h).
     void parola_vista(const std::string&);
-    VisteSbalzi viste();
     void parola_modifica(const std::string&);
     void parola_elimina_duplica(const std::string&);
     void parola_ferri(const std::string&);

@@ -85,23 +85,14 @@ void SbalzoLat::parola_dxf(const std::string& parola) {
     if (Picture1.Visible() && Picture1.usable()) Picture1.SetFocus();
 }
 
-VisteSbalzi SbalzoLat::viste() {
-    VisteSbalzi v;
-    v.Finestra = this;
-    v.Controlli = this;
-    v.SSTab1 = &SSTab1;
-    v.PicArm6 = &PicArm6;
-    v.CalcoloEseguito = [this] { return Calcolo.CalcoloEseguito(); };
-    v.MostraPagina = [this] { PaginaArmatura.Mostra(); };
-    v.NascondiPagina = [this] { PaginaArmatura.Nascondi(); };
+void SbalzoLat::parola_vista(const std::string& parola) {
+    VisteSbalzi v = VisteSbalziDi(*this);
     // The report box and its rulers laid out on the window as it is now when the view opens; a
     // report closed under the drawing view leaves the drawing on show.
     v.DisponiRelazione = [this] { DisponiRelazione(); };
     v.RelazioneSottoDisegno = true;
-    return v;
+    ComandoVistaSbalzi(parola, v);
 }
-
-void SbalzoLat::parola_vista(const std::string& parola) { ComandoVistaSbalzi(parola, viste()); }
 
 void SbalzoLat::parola_modifica(const std::string& parola) {
     platform::Screen::SetMousePointer(platform::vbDefault);

@@ -44,19 +44,8 @@ bool SbalzoLat::PredisposizioneDisegni() {
 }
 
 bool SbalzoLat::ComandoTavola(const std::string& parola) {
-    if (!ParolaTavola(parola)) return false;
-    if (stato_tavola_.NonDisponibile(parola, Calcolo, Armature, tavola_finestra_, *this)) return true;
-    if (parola == "Disegno") {
-        tavola_finestra_.Mostra();
-    } else if (parola == "DXF") {
-        Disegno.DisegnoSuSchermo = false;
-        tavola_finestra_.Dxf();
-    } else if (parola == "Stampa Disegno") {
-        UltimaStampaTavola = tavola_finestra_.Stampa();
-    } else {
-        tavola_finestra_.Zoom(parola);
-    }
-    return true;
+    // The focus after an export is the dispatcher's ("DXF" from the sheet's view only).
+    return stato_tavola_.Comando(parola, Calcolo, Armature, tavola_finestra_, *this, false, nullptr, UltimaStampaTavola);
 }
 
 void SbalzoLat::InvalidaTavola() {
