@@ -106,29 +106,16 @@ void Schizzo::sezione() {
 
 void Schizzo::carichi() {
     const double G = d_.CaricoG1 + d_.CaricoG2 + d_.CaricoQ;
-    const double sinistra = xs(-m_.e), destra = xs(d_.BaseTraveBordo / 2), yb = m_.y_base;
     colore(kBlu);
-    linea(sinistra, yb, destra, yb);
-    const double t = kScalaCarichi * G;
-    if (t == 0) return;  // no load: the base line alone
-    linea(sinistra, yb, sinistra, yb - t);
-    linea(sinistra, yb - t, destra, yb - t);
-    linea(destra, yb - t, destra, yb);
-    const double ultimo = d_.LuceSbalzo - 20;
-    int n = 0;
-    for (double c = 1; c <= ultimo && n < kMassimoElementiSchizzoSbalzo; c += 20, ++n) {
-        const double x = sinistra + 20 * (n + 1);
-        linea(x, yb, x, yb - t);
-    }
+    for (const TrattoPianoSbalzo& t : DiagrammaCarichiSbalzo(xs(-m_.e), xs(d_.BaseTraveBordo / 2), m_.y_base, kScalaCarichi * G,
+                                                             d_.LuceSbalzo - 20))
+        linea(t.x1, t.y1, t.x2, t.y2);
 }
 
 void Schizzo::banda(double da, double a) {
-    const double sinistra = xs(-m_.e), destra = xs(d_.BaseTraveBordo / 2), yb = m_.y_base;
     larghezza(1);
-    linea(sinistra, yb - da, destra, yb - da);
-    linea(destra, yb - da, destra, yb - a);
-    linea(destra, yb - a, sinistra, yb - a);
-    linea(sinistra, yb - a, sinistra, yb - da);
+    for (const TrattoPianoSbalzo& t : BandaCaricoSbalzo(xs(-m_.e), xs(d_.BaseTraveBordo / 2), m_.y_base, da, a))
+        linea(t.x1, t.y1, t.x2, t.y2);
 }
 
 void Schizzo::evidenzia(int casella) {
