@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "common/cantilevers/finestra/caselle_sbalzi.h"
 #include "common/cantilevers/finestra/tavola_sbalzi.h"
 #include "common/cantilevers/finestra/viste_sbalzi.h"
 #include "common/finestra_sbalzo.h"
@@ -216,6 +217,8 @@ private:
     friend class FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng>;
     void crea_caselle();
     void disponi_materiali();
+    // The boxes and labels for the cantilevers' shared layout (common/cantilevers/finestra/caselle_sbalzi.h).
+    CaselleSbalzi caselle_sbalzi();
     // The corner window keeps no switch of its own beyond the shared ones.
     void interruttori_propri_dai_controlli() {}
     void mostra_interruttori_propri(const DatiSbalzoAng&) {}

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "common/cantilevers/finestra/caselle_sbalzi.h"
 #include "common/cantilevers/finestra/tavola_sbalzi.h"
 #include "common/cantilevers/finestra/viste_sbalzi.h"
 #include "common/finestra_sbalzo.h"
@@ -218,6 +219,8 @@ private:
     }
     void crea_caselle();
     void disponi_materiali();
+    // The boxes and labels for the cantilevers' shared layout (common/cantilevers/finestra/caselle_sbalzi.h).
+    CaselleSbalzi caselle_sbalzi();
     void interruttori_propri_dai_controlli() { dati_.SbalzoAlleggerito = spunta(chkTipoSol); }
     void mostra_interruttori_propri(const DatiSbalzoLat& letti) { spunta(chkTipoSol, letti.SbalzoAlleggerito); }
     // VerificaDati: its findings shown in turn; whether the run may go on.
