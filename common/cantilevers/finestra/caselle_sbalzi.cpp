@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "platform/ui/constants.h"
+
 namespace dunor {
 
 void MettiCasellaSbalzi(const CaselleSbalzi& c, int i, double x, double y, double larghezza_voce, double xb, double lb,
@@ -58,6 +60,22 @@ void DisponiMaterialiSbalzi(const CaselleSbalzi& c, const MaterialiSbalzi& m, bo
         colonna({0, 1, 3, 4, 5});
         colonna({2, 6});
     }
+}
+
+void CreaCaselleSbalzi(const CaselleSbalzi& c, std::span<const CasellaSbalzi> tabella,
+                       std::span<platform::Container* const> riquadri, const MaterialiSbalzi& m) {
+    for (int i = 0; i < static_cast<int>(tabella.size()); ++i) {
+        const CasellaSbalzi& k = tabella[static_cast<std::size_t>(i)];
+        platform::Container& r = *riquadri[static_cast<std::size_t>(k.riquadro)];
+        c.LB_Voce->add(c.voce(i), r).SetCaption(k.testo);
+        c.TXT_Dati->add(i, r).SetAlignment(platform::vbRightJustify);
+        c.LB_UniMis->add(c.unita(i), r).SetCaption(k.unita);
+    }
+    c.LB_Voce->add(m.voce_acciaio, *m.frm_Fe).SetCaption("Tipo di acciaio:");
+    c.LB_Voce->add(m.voce_cls, *m.frm_Cls).SetCaption("Classe del calcestruzzo:");
+    m.frm_Cls->SetCaption("Calcestruzzo");
+    m.frm_Fe->SetCaption("Acciaio");
+    for (platform::ComboBox* b : {m.Combo1, m.Combo2}) b->SetStyle(platform::vbComboDropdownList);
 }
 
 }  // namespace dunor

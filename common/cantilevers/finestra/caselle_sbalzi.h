@@ -3,6 +3,7 @@
 // "Carichi" rows with their "Favorevole" boxes and "...", and the material frames of the method.
 // Each window gives its own box numbers, label indices and places.
 #include <array>
+#include <span>
 
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -51,5 +52,20 @@ struct MaterialiSbalzi {
     std::array<int, 5> sl{};
 };
 void DisponiMaterialiSbalzi(const CaselleSbalzi& c, const MaterialiSbalzi& m, bool stati_limite);
+
+// One box of a window's table: the frame it sits in (an index into the window's frames), its
+// label's index, the label's text and the unit shown before the unit system relabels it.
+struct CasellaSbalzi {
+    int riquadro;
+    int voce;
+    const char* testo;
+    const char* unita;
+};
+
+// The boxes of `tabella` made in their frames in the table's order, right-aligned, each with its
+// label and unit label; then the two lists' labels, the material frames' captions and the lists
+// as drop-down lists.
+void CreaCaselleSbalzi(const CaselleSbalzi& c, std::span<const CasellaSbalzi> tabella,
+                       std::span<platform::Container* const> riquadri, const MaterialiSbalzi& m);
 
 }  // namespace dunor

@@ -219,6 +219,7 @@ private:
     void disponi_materiali();
     // The boxes and labels for the cantilevers' shared layout (common/cantilevers/finestra/caselle_sbalzi.h).
     CaselleSbalzi caselle_sbalzi();
+    MaterialiSbalzi materiali_sbalzi();
     // The corner window keeps no switch of its own beyond the shared ones.
     void interruttori_propri_dai_controlli() {}
     void mostra_interruttori_propri(const DatiSbalzoAng&) {}

@@ -14,14 +14,7 @@ enum Riquadro : int { kRCls, kRFe, kRSbalzo, kRTrave, kRPilastro, kRSolaio, kRCa
 
 // A box: its frame, the index of its label LB_Voce (and of its unit label, but for box 26's),
 // the label's text and the unit shown before the unit system relabels it.
-struct Casella {
-    Riquadro riquadro;
-    int voce;
-    const char* testo;
-    const char* unita;
-};
-
-constexpr Casella kCaselle[kNumCampiSbalzoAng] = {
+constexpr CasellaSbalzi kCaselle[kNumCampiSbalzoAng] = {
     {kRCls, 3, "Resistenza caratteristica cubica (Rck):", "[kg/cm²]"},
     {kRCls, 4, "Tensione ammissibile del cls:", "[kg/cm²]"},
     {kRFe, 5, "Tensione ammissibile del ferro:", "[kg/cm²]"},
@@ -65,23 +58,11 @@ constexpr std::array<int, 3> kRigheCarichi = {kSaCaricoPermStrutturale, kSaCaric
 
 void SbalzoAng::crea_caselle() {
     platform::Container* riquadri[] = {&frm_Cls, &frm_Fe, &Frame3, &Frame6, &Frame7, &Frame1, &Frame4};
-    for (int i = 0; i < kNumCampiSbalzoAng; ++i) {
-        const Casella& c = kCaselle[i];
-        platform::Container& r = *riquadri[c.riquadro];
-        LB_Voce.add(voce(i), r).SetCaption(c.testo);
-        TXT_Dati.add(i, r).SetAlignment(platform::vbRightJustify);
-        LB_UniMis.add(unita(i), r).SetCaption(c.unita);
-    }
-    LB_Voce.add(kVoceAcciaio, frm_Fe).SetCaption("Tipo di acciaio:");
-    LB_Voce.add(kVoceCls, frm_Cls).SetCaption("Classe del calcestruzzo:");
     const CaselleSbalzi caselle = caselle_sbalzi();
+    // Dati Elastici: the frames and their lists; the boxes are laid out by the method.
+    CreaCaselleSbalzi(caselle, kCaselle, riquadri, materiali_sbalzi());
     const auto metti = [&caselle](int i, double x, double y, double larghezza_voce, double xb, double lb = 1000,
                                   double lu = 950) { MettiCasellaSbalzi(caselle, i, x, y, larghezza_voce, xb, lb, lu); };
-
-    // Dati Elastici: the frames and their lists; the boxes are laid out by the method.
-    frm_Cls.SetCaption("Calcestruzzo");
-    frm_Fe.SetCaption("Acciaio");
-    for (platform::ComboBox* c : {&Combo1, &Combo2}) c->SetStyle(platform::vbComboDropdownList);
 
     // Sbalzo: the cantilever, the edge beams, the corner column.
     const struct {
@@ -109,12 +90,16 @@ void SbalzoAng::crea_caselle() {
 // The material frames of the method: the list at Top 300 with its label at 370, row k with its
 // box at 300 + 490 k and its labels at 370 + 490 k.
 void SbalzoAng::disponi_materiali() {
+    DisponiMaterialiSbalzi(caselle_sbalzi(), materiali_sbalzi(), Metodo.MetodoCalcolo == 1);
+}
+
+MaterialiSbalzi SbalzoAng::materiali_sbalzi() {
     MaterialiSbalzi m;
     m.frm_Cls = &frm_Cls, m.frm_Fe = &frm_Fe, m.Combo1 = &Combo1, m.Combo2 = &Combo2;
     m.voce_cls = kVoceCls, m.voce_acciaio = kVoceAcciaio;
     m.alto = 300, m.alto_acciaio_ta = 3900;
     m.sl = {21, 22, 23, 24, 25};
-    DisponiMaterialiSbalzi(caselle_sbalzi(), m, Metodo.MetodoCalcolo == 1);
+    return m;
 }
 
 CaselleSbalzi SbalzoAng::caselle_sbalzi() { return {&TXT_Dati, &LB_Voce, &LB_UniMis, voce, unita}; }

@@ -221,6 +221,7 @@ private:
     void disponi_materiali();
     // The boxes and labels for the cantilevers' shared layout (common/cantilevers/finestra/caselle_sbalzi.h).
     CaselleSbalzi caselle_sbalzi();
+    MaterialiSbalzi materiali_sbalzi();
     void interruttori_propri_dai_controlli() { dati_.SbalzoAlleggerito = spunta(chkTipoSol); }
     void mostra_interruttori_propri(const DatiSbalzoLat& letti) { spunta(chkTipoSol, letti.SbalzoAlleggerito); }
     // VerificaDati: its findings shown in turn; whether the run may go on.

@@ -14,14 +14,7 @@ enum Riquadro : int { kRCls, kRFe, kRSbalzo, kRSolaio, kRCarichi };
 
 // A box: its frame, the index of its label LB_Voce, the label's text and the unit shown before
 // the unit system relabels it.
-struct Casella {
-    Riquadro riquadro;
-    int voce;
-    const char* testo;
-    const char* unita;
-};
-
-constexpr Casella kCaselle[kNumCampiSbalzoLat] = {
+constexpr CasellaSbalzi kCaselle[kNumCampiSbalzoLat] = {
     {kRCls, 3, "Resistenza caratteristica cubica (Rck):", "[kg/cm²]"},
     {kRCls, 4, "Tensione ammissibile del cls:", "[kg/cm²]"},
     {kRFe, 5, "Tensione ammissibile del ferro:", "[kg/cm²]"},
@@ -69,23 +62,11 @@ constexpr std::array<int, 3> kRigheCarichi = {kSlCaricoG1, kSlCaricoG2, kSlCaric
 
 void SbalzoLat::crea_caselle() {
     platform::Container* riquadri[] = {&frm_Cls, &frm_Fe, &Frame3, &Frame1, &Frame5};
-    for (int i = 0; i < kNumCampiSbalzoLat; ++i) {
-        const Casella& c = kCaselle[i];
-        platform::Container& r = *riquadri[c.riquadro];
-        LB_Voce.add(voce(i), r).SetCaption(c.testo);
-        TXT_Dati.add(i, r).SetAlignment(platform::vbRightJustify);
-        LB_UniMis.add(unita(i), r).SetCaption(c.unita);
-    }
-    LB_Voce.add(kVoceAcciaio, frm_Fe).SetCaption("Tipo di acciaio:");
-    LB_Voce.add(kVoceCls, frm_Cls).SetCaption("Classe del calcestruzzo:");
     const CaselleSbalzi caselle = caselle_sbalzi();
+    // Dati elastici: the frames and their lists; the boxes are laid out by the method.
+    CreaCaselleSbalzi(caselle, kCaselle, riquadri, materiali_sbalzi());
     const auto metti = [&caselle](int i, double x, double y, double larghezza_voce, double xb, double lb = 1000,
                                   double lu = 950) { MettiCasellaSbalzi(caselle, i, x, y, larghezza_voce, xb, lb, lu); };
-
-    // Dati elastici: the frames and their lists; the boxes are laid out by the method.
-    frm_Cls.SetCaption("Calcestruzzo");
-    frm_Fe.SetCaption("Acciaio");
-    for (platform::ComboBox* c : {&Combo1, &Combo2}) c->SetStyle(platform::vbComboDropdownList);
 
     // Sbalzo: the loads with their "Favorevole" boxes and "...", then the cantilever's geometry
     // with its type.
@@ -108,12 +89,16 @@ void SbalzoLat::crea_caselle() {
 // The material frames of the method: the list at Top 360 with its label at 430, row k with its
 // box at 360 + 490 k and its labels at 430 + 490 k.
 void SbalzoLat::disponi_materiali() {
+    DisponiMaterialiSbalzi(caselle_sbalzi(), materiali_sbalzi(), Metodo.MetodoCalcolo == 1);
+}
+
+MaterialiSbalzi SbalzoLat::materiali_sbalzi() {
     MaterialiSbalzi m;
     m.frm_Cls = &frm_Cls, m.frm_Fe = &frm_Fe, m.Combo1 = &Combo1, m.Combo2 = &Combo2;
     m.voce_cls = kVoceCls, m.voce_acciaio = kVoceAcciaio;
     m.alto = 360, m.alto_acciaio_ta = 4000;
     m.sl = {19, 20, 21, 22, 23};
-    DisponiMaterialiSbalzi(caselle_sbalzi(), m, Metodo.MetodoCalcolo == 1);
+    return m;
 }
 
 CaselleSbalzi SbalzoLat::caselle_sbalzi() { return {&TXT_Dati, &LB_Voce, &LB_UniMis, voce, unita}; }
