@@ -4,19 +4,20 @@
 #include <functional>
 
 #include "common/cantilevers/schizzo_sbalzo.h"
+#include "common/cantilevers/tavola/penna_schizzo_sbalzi.h"
 
 namespace dunor {
 
 namespace {
 
-constexpr int kBlu = 1, kRosso = 4, kMagenta = 5, kMarrone = 6, kRossoChiaro = 12;
+constexpr int kBlu = 1, kRosso = 4, kMagenta = 5, kMarrone = 6, kRossoChiaro = kRossoChiaroSchizzoSbalzi;
 // Offset of a mark from what it measures: 5 cm in the section, the same in plan units.
 constexpr double kScostamento = 8.75;
 constexpr int kMassimoElementi = kMassimoElementiSchizzoSbalzo;
 
-class Schizzo {
+class Schizzo : private PennaSchizzoSbalzi<SegmentoSbalzoAng, MisureAnteprimaSbalzoAng> {
 public:
-    Schizzo(platform::Surface& s, const DatiSbalzoAng& d, MisureAnteprimaSbalzoAng& m) : s_(s), d_(d), m_(m) {}
+    Schizzo(platform::Surface& s, const DatiSbalzoAng& d, MisureAnteprimaSbalzoAng& m) : PennaSchizzoSbalzi(s, m), d_(d) {}
 
     void pianta();
     void sezione();
@@ -25,12 +26,6 @@ public:
     void evidenzia(int casella);
 
 private:
-    void linea(double x1, double y1, double x2, double y2);
-    void colore(int c) { colore_ = c; }
-    void larghezza(int w) {
-        larghezza_ = w;
-        s_.set_draw_width(w);
-    }
     // Plan point (u, v) from the slab's outer corner, v downwards.
     void linea_pianta(double u1, double v1, double u2, double v2) { linea(25 + u1, 25 + v1, 25 + u2, 25 + v2); }
     // Section point (ξ, η): ξ from the beam's left face, η upwards from its underside [cm].
@@ -48,21 +43,8 @@ private:
     // The band of the load diagram from `da` to `a` picture units above the base, outlined.
     void banda(double da, double a);
 
-    platform::Surface& s_;
     const DatiSbalzoAng& d_;
-    MisureAnteprimaSbalzoAng& m_;
-    int colore_ = 0;
-    int larghezza_ = 1;
 };
-
-void Schizzo::linea(double x1, double y1, double x2, double y2) {
-    // A value no picture can hold (an input of absurd size) is left out, never drawn as garbage.
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-    s_.line(x1, y1, x2, y2, platform::qb_color(colore_));
-    const SegmentoSbalzoAng g{x1, y1, x2, y2, colore_, larghezza_};
-    m_.linee.push_back(g);
-    if (colore_ == kRossoChiaro) m_.evidenziati.push_back(g);
-}
 
 void Schizzo::pianta() {
     const double W = m_.W, L = d_.LuceSbalzo, b = d_.BaseTraveBordo;

@@ -2,17 +2,19 @@
 
 #include <cmath>
 
+#include "common/cantilevers/tavola/penna_schizzo_sbalzi.h"
+
 namespace dunor {
 
 namespace {
 
-constexpr int kBlu = 1, kRosso = 4, kMagenta = 5, kMarrone = 6, kRossoChiaro = 12;
+constexpr int kBlu = 1, kRosso = 4, kMagenta = 5, kMarrone = 6, kRossoChiaro = kRossoChiaroSchizzoSbalzi;
 // Picture units per unit of area load in the load diagram.
 constexpr double kScalaCarichi = 0.06;
 
-class Schizzo {
+class Schizzo : private PennaSchizzoSbalzi<SegmentoSbalzoLat, MisureAnteprimaSbalzoLat> {
 public:
-    Schizzo(platform::Surface& s, const DatiSbalzoLat& d, MisureAnteprimaSbalzoLat& m) : s_(s), d_(d), m_(m) {}
+    Schizzo(platform::Surface& s, const DatiSbalzoLat& d, MisureAnteprimaSbalzoLat& m) : PennaSchizzoSbalzi(s, m), d_(d) {}
 
     void pianta();
     void sezione();
@@ -20,12 +22,6 @@ public:
     void evidenzia(int casella);
 
 private:
-    void linea(double x1, double y1, double x2, double y2);
-    void colore(int c) { colore_ = c; }
-    void larghezza(int w) {
-        larghezza_ = w;
-        s_.set_draw_width(w);
-    }
     // Plan point (u, v): u from the free edge to the right, v downwards across the strip.
     void linea_pianta(double u1, double v1, double u2, double v2) {
         const double y = m_.S / 2 - kInterasseContrappesoSbalzoLat;
@@ -44,21 +40,8 @@ private:
     // The band of the load diagram from `da` to `a` picture units above the base, outlined.
     void banda(double da, double a);
 
-    platform::Surface& s_;
     const DatiSbalzoLat& d_;
-    MisureAnteprimaSbalzoLat& m_;
-    int colore_ = 0;
-    int larghezza_ = 1;
 };
-
-void Schizzo::linea(double x1, double y1, double x2, double y2) {
-    // A value no picture can hold (an input of absurd size) is left out, never drawn as garbage.
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-    s_.line(x1, y1, x2, y2, platform::qb_color(colore_));
-    const SegmentoSbalzoLat g{x1, y1, x2, y2, colore_, larghezza_};
-    m_.linee.push_back(g);
-    if (colore_ == kRossoChiaro) m_.evidenziati.push_back(g);
-}
 
 void Schizzo::pianta() {
     const double W = m_.W, L = d_.LuceSbalzo, b = d_.BaseTraveBordo, P = kInterasseContrappesoSbalzoLat;
