@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "app/comandi_vista.h"
 #include "common/comandi.h"
+#include "common/stato_mouse.h"
 #include "common/stato_modulo.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
 #include "platform/qt/qt_views.h"
@@ -167,14 +169,14 @@ TEST(DesktopSbalzoAng, PaginaArmaturaDopoIlCalcolo) {
         ASSERT_TRUE(s.Risultati().Riuscito);
         auto* mdi = finestra->findChild<QMdiArea*>();
         ASSERT_NE(mdi, nullptr);
-        const auto controlla = [&](int W) {
+        const auto controlla = [&](int W, bool pannello = true) {
             std::vector<QWidget*> w;
             for (PictureBox* p : {&s.PicArm1, &s.PicArm2, &s.PicArm3, &s.PicArm4, &s.PicArm5, &s.PicArm6})
                 w.push_back(qt_widget(*p));
             QWidget* area = w[0]->parentWidget();
             const QRect visibile = mdi->viewport()->rect();
             const auto sul_desktop = [&](QWidget* x) { return QRect(x->mapTo(mdi->viewport(), QPoint(0, 0)), x->size()); };
-            EXPECT_TRUE(qt_widget(main.control<PictureBox>("Picture2"))->isVisible());
+            EXPECT_EQ(qt_widget(main.control<PictureBox>("Picture2"))->isVisible(), pannello);
             for (std::size_t i = 0; i < w.size(); ++i) {
                 const QRect r = sul_desktop(w[i]);
                 EXPECT_TRUE(w[i]->isVisible()) << i;
@@ -200,6 +202,26 @@ TEST(DesktopSbalzoAng, PaginaArmaturaDopoIlCalcolo) {
             controlla(W);
             fotografa(finestra, "sbalzo-ang-pagina-armatura-" + std::to_string(W) + ".png");
         }
+        // Closed and shown again from the main toolbar's button 29: the input back, then the
+        // page with the main window's left panel hidden, as before every view, laid out again over
+        // what shows, the snap and ortho states on the status bar.
+        ToolbarButton* b29 = dunor::PulsanteBarraStrum(29);
+        ASSERT_NE(b29, nullptr);
+        b29->SetValue(tbrUnpressed);
+        dunor::TastoPremuto(29, tbrUnpressed);
+        pump(300);
+        EXPECT_TRUE(s.SSTab1.Visible());
+        EXPECT_FALSE(s.PicArm1.Visible());
+        EXPECT_TRUE(qt_widget(main.control<PictureBox>("Picture2"))->isVisible());
+        b29->SetValue(tbrPressed);
+        dunor::TastoPremuto(29, tbrPressed);
+        pump(400);
+        EXPECT_FALSE(s.SSTab1.Visible());
+        EXPECT_EQ(dunor::TestoPannello(5), dunor::Mouse.StatoSnap);
+        EXPECT_EQ(dunor::TestoPannello(6), dunor::Mouse.StatoOrtho);
+        EXPECT_EQ(b29->ToolTipText(), "Chiudi Armatura");
+        controlla(1600, false);
+        fotografa(finestra, "sbalzo-ang-pagina-armatura-da-barra.png");
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
