@@ -26,6 +26,7 @@
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "tests/common/cantilevers/desktop_sbalzo.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "text_fits_support.h"
@@ -36,26 +37,10 @@ namespace {
 using testing::pump;
 using testing::wait_until;
 
-dunor::SbalzoAng* apri_sbalzo(Form& main) {
-    Menu* voce = testing::menu_item(main, "&Struttura", "S&balzo d'Angolo");
-    if (!voce) return nullptr;
-    qt_action(*voce)->trigger();
-    if (!wait_until([] { return testing::shown_form("SbalzoAng") != nullptr; })) return nullptr;
-    pump(300);
-    return dynamic_cast<dunor::SbalzoAng*>(testing::shown_form("SbalzoAng"));
-}
+using sbalzi::fotografa;
+using sbalzi::fotografa_widget;
 
-void fotografa(QWidget* finestra, const std::string& nome) {
-    pump(150);
-    EXPECT_TRUE(testing::save_screenshot(finestra, nome)) << nome;
-}
-
-// A widget inside the main window, as it draws itself.
-void fotografa_widget(QWidget* w, const std::string& nome) {
-    pump(150);
-    const std::filesystem::path file = std::filesystem::path(testing::screenshots_dir()) / nome;
-    EXPECT_TRUE(w->grab().save(QString::fromStdString(file.string()), "PNG")) << nome;
-}
+dunor::SbalzoAng* apri_sbalzo(Form& main) { return sbalzi::apri_sbalzo<dunor::SbalzoAng>(main, "S&balzo d'Angolo", "SbalzoAng"); }
 
 TEST(DesktopSbalzoAng, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
     std::vector<std::string> messaggi;
