@@ -53,6 +53,19 @@ struct MaterialiSbalzi {
 };
 void DisponiMaterialiSbalzi(const CaselleSbalzi& c, const MaterialiSbalzi& m, bool stati_limite);
 
+// The record of a cantilever window `w` (its frm_Cls, frm_Fe, Combo1 and Combo2) with its own
+// labels, places and limit states' boxes.
+template <class F>
+MaterialiSbalzi MaterialiSbalziDi(F& w, int voce_cls, int voce_acciaio, double alto, double alto_acciaio_ta,
+                                  std::array<int, 5> sl) {
+    MaterialiSbalzi m;
+    m.frm_Cls = &w.frm_Cls, m.frm_Fe = &w.frm_Fe, m.Combo1 = &w.Combo1, m.Combo2 = &w.Combo2;
+    m.voce_cls = voce_cls, m.voce_acciaio = voce_acciaio;
+    m.alto = alto, m.alto_acciaio_ta = alto_acciaio_ta;
+    m.sl = sl;
+    return m;
+}
+
 // One box of a window's table: the frame it sits in (an index into the window's frames), its
 // label's index, the label's text and the unit shown before the unit system relabels it.
 struct CasellaSbalzi {

@@ -94,12 +94,7 @@ void SbalzoAng::disponi_materiali() {
 }
 
 MaterialiSbalzi SbalzoAng::materiali_sbalzi() {
-    MaterialiSbalzi m;
-    m.frm_Cls = &frm_Cls, m.frm_Fe = &frm_Fe, m.Combo1 = &Combo1, m.Combo2 = &Combo2;
-    m.voce_cls = kVoceCls, m.voce_acciaio = kVoceAcciaio;
-    m.alto = 300, m.alto_acciaio_ta = 3900;
-    m.sl = {21, 22, 23, 24, 25};
-    return m;
+    return MaterialiSbalziDi(*this, kVoceCls, kVoceAcciaio, 300, 3900, {21, 22, 23, 24, 25});
 }
 
 CaselleSbalzi SbalzoAng::caselle_sbalzi() { return {&TXT_Dati, &LB_Voce, &LB_UniMis, voce, unita}; }

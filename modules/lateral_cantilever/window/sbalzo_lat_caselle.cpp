@@ -93,12 +93,7 @@ void SbalzoLat::disponi_materiali() {
 }
 
 MaterialiSbalzi SbalzoLat::materiali_sbalzi() {
-    MaterialiSbalzi m;
-    m.frm_Cls = &frm_Cls, m.frm_Fe = &frm_Fe, m.Combo1 = &Combo1, m.Combo2 = &Combo2;
-    m.voce_cls = kVoceCls, m.voce_acciaio = kVoceAcciaio;
-    m.alto = 360, m.alto_acciaio_ta = 4000;
-    m.sl = {19, 20, 21, 22, 23};
-    return m;
+    return MaterialiSbalziDi(*this, kVoceCls, kVoceAcciaio, 360, 4000, {19, 20, 21, 22, 23});
 }
 
 CaselleSbalzi SbalzoLat::caselle_sbalzi() { return {&TXT_Dati, &LB_Voce, &LB_UniMis, voce, unita}; }
