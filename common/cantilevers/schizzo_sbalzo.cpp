@@ -51,4 +51,26 @@ SolaioSchizzoSbalzo SolaioNervatoSbalzo(double inizio, double fine, double f, do
     return r;
 }
 
+std::vector<TrattoPianoSbalzo> DiagrammaCarichiSbalzo(double sinistra, double destra, double yb, double t,
+                                                      double ultimo) {
+    std::vector<TrattoPianoSbalzo> v{{sinistra, yb, destra, yb}};
+    if (t == 0) return v;  // no load: the base line alone
+    v.push_back({sinistra, yb, sinistra, yb - t});
+    v.push_back({sinistra, yb - t, destra, yb - t});
+    v.push_back({destra, yb - t, destra, yb});
+    int n = 0;
+    for (double c = 1; c <= ultimo && n < kMassimoElementiSchizzoSbalzo; c += 20, ++n) {
+        const double x = sinistra + 20 * (n + 1);
+        v.push_back({x, yb, x, yb - t});
+    }
+    return v;
+}
+
+std::vector<TrattoPianoSbalzo> BandaCaricoSbalzo(double sinistra, double destra, double yb, double da, double a) {
+    return {{sinistra, yb - da, destra, yb - da},
+            {destra, yb - da, destra, yb - a},
+            {destra, yb - a, sinistra, yb - a},
+            {sinistra, yb - a, sinistra, yb - da}};
+}
+
 }  // namespace dunor

@@ -24,6 +24,17 @@ struct TrattoPianoSbalzo {
 std::vector<TrattoPianoSbalzo> TrattoPuntoSbalzo(double u, double v, double du, double dv, double p, bool primo_punto,
                                                  const std::function<bool(double, double)>& oltre);
 
+// The load diagram over the cantilever, in picture units (y downwards): the base line at yb
+// from `sinistra` to `destra`, then for a height t other than 0 the outline t high and a hatch
+// line every 20 from `sinistra` + 20, as long as the step counter c (1, 21, 41 …) stays within
+// `ultimo`, at most kMassimoElementiSchizzoSbalzo of them.
+std::vector<TrattoPianoSbalzo> DiagrammaCarichiSbalzo(double sinistra, double destra, double yb, double t,
+                                                      double ultimo);
+
+// The outline of one load's band of the diagram, from `da` to `a` above the base line yb: its
+// bottom, right side, top and left side, in that order.
+std::vector<TrattoPianoSbalzo> BandaCaricoSbalzo(double sinistra, double destra, double yb, double da, double a);
+
 // A stretch along the section's ξ.
 struct StrattoSbalzo {
     double da = 0, a = 0;

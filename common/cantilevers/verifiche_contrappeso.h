@@ -49,4 +49,21 @@ VerificheContrappeso VerificaContrappesoTA(const MaterialiCalcolo& m, const Memb
 VerificheContrappeso VerificaContrappesoSL(const MaterialiCalcolo& m, const MembroContrappeso& s, double M, double V,
                                            const RapportiCombinazioneSbalzo& k);
 
+// The limit-state shear resistances and the cracking check's figures into a window's results
+// record `r` (its fields named …Trave), as both windows keep them.
+template <class Risultati>
+void RegistraTaglioFessurazioneContrappeso(const VerificheContrappeso& v, Risultati& r) {
+    r.VRdTrave = v.VRd;
+    r.VRsdTrave = v.VRsd;
+    r.VRcdTrave = v.VRcd;
+    r.MomFessQPTrave = v.MomFessQP;
+    r.AmpFessQPTrave = v.AmpFessQP;
+    r.MomFessFreqTrave = v.MomFessFreq;
+    r.AmpFessFreqTrave = v.AmpFessFreq;
+    r.SigCRaraTrave = v.SigCRara;
+    r.SigSRaraTrave = v.SigSRara;
+    r.SigCQPTrave = v.SigCQP;
+    r.SigSQPTrave = v.SigSQP;
+}
+
 }  // namespace dunor

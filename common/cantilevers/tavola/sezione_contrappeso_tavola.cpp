@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/bars/elementi_sezione.h"
+#include "common/cantilevers/tavola/pezzi_tavola_sbalzi.h"
 #include "common/bars/quote.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
@@ -17,22 +18,6 @@ namespace {
 
 constexpr const char* kTag = "SezCtr ";
 
-void linea(double x1, double y1, double x2, double y2) {
-    auto& d = Disegno;
-    d.UsaCoordAss = 0;
-    d.X1 = x1, d.Y1 = y1, d.X2 = x2, d.Y2 = y2;
-    Linea();
-}
-
-void testo(const std::string& t, double x, double y, double altezza, double angolo) {
-    auto& d = Disegno;
-    d.TestoDis = t;
-    d.XTesto = x, d.YTesto = y;
-    d.AltezzaTesto = altezza;
-    d.AngoloTesto = angolo;
-    Testo();
-}
-
 // A cut end: dash-dot upwards from y1 while it stays below y2: a gap, a dot, a gap, a dash.
 void taglio(double x, double y1, double y2, double passo) {
     if (!(passo > 0) || !std::isfinite(y1) || !std::isfinite(y2))
@@ -40,10 +25,10 @@ void taglio(double x, double y1, double y2, double passo) {
     for (double y = y1; y < y2;) {
         y += passo;
         if (y >= y2) break;
-        linea(x, y, x, y);
+        LineaTavolaSbalzi(x, y, x, y);
         y += passo;
         if (y >= y2) break;
-        linea(x, y, x, std::min(y + passo, y2));
+        LineaTavolaSbalzi(x, y, x, std::min(y + passo, y2));
         y += passo;
     }
 }
@@ -57,18 +42,18 @@ MisureSezioneContrappeso DisegnaSezioneContrappeso(const SezioneContrappesoTavol
     MisureSezioneContrappeso m;
     // The blocks beside the member, their hatching every 6 from their top down.
     for (double y = y0 + s.AltezzaBlocchi; y >= y0 + 1; y -= 6) {
-        linea(x0 - 50, y, x0, y);
-        linea(x0 + B, y, x0 + B + 50, y);
+        LineaTavolaSbalzi(x0 - 50, y, x0, y);
+        LineaTavolaSbalzi(x0 + B, y, x0 + B + 50, y);
         ++m.LineeBlocchi;
     }
-    linea(x0, y0, x0, y0 + H - s.SpessoreSoletta);
-    linea(x0 + B, y0, x0 + B, y0 + H - s.SpessoreSoletta);
-    linea(x0 - 50, y0, x0 + B + 50, y0);
-    linea(x0 - 50, y0 + H, x0 + B + 50, y0 + H);
+    LineaTavolaSbalzi(x0, y0, x0, y0 + H - s.SpessoreSoletta);
+    LineaTavolaSbalzi(x0 + B, y0, x0 + B, y0 + H - s.SpessoreSoletta);
+    LineaTavolaSbalzi(x0 - 50, y0, x0 + B + 50, y0);
+    LineaTavolaSbalzi(x0 - 50, y0 + H, x0 + B + 50, y0 + H);
     d.ColoreDis = 3;
     taglio(x0 - 50, y0 - 10, y0 + H + 5, 3);
     taglio(x0 + B + 50, y0 - 10, y0 + H + 5, 3);
-    testo(s.Titolo, x0 + 40, y0 + H + 40, s.AltTitolo, 0);
+    TestoTavolaSbalzi(s.Titolo, x0 + 40, y0 + H + 40, s.AltTitolo, 0);
     // The member's own sizes, whatever the scale it is drawn at (the depth to the hundredth).
     DisegnaQuota(x0, y0, x0 + B, y0, -20, 5, "Q_BC", rt::trim(rt::str(rt::cint(B / k))));
     DisegnaQuota(x0 - 50, y0, x0 - 50, y0 + H, 20, 5, "Q_AC", rt::number_text(std::round(100 * H / k) / 100));
@@ -103,9 +88,9 @@ MisureSezioneContrappeso DisegnaSezioneContrappeso(const SezioneContrappesoTavol
     d.ColoreDXF = "     8";
     const auto richiamo = [&](const std::vector<std::pair<double, double>>& ferri, double xe, double ye,
                               const std::string& t) {
-        for (const auto& [x, y] : ferri) linea(x, y, xe, ye);
-        linea(xe, ye, xe + 0.9 * s.AltTesto * static_cast<double>(rt::len(t)), ye);
-        testo(t, xe + 2, ye + 2, s.AltTesto, 0);
+        for (const auto& [x, y] : ferri) LineaTavolaSbalzi(x, y, xe, ye);
+        LineaTavolaSbalzi(xe, ye, xe + 0.9 * s.AltTesto * static_cast<double>(rt::len(t)), ye);
+        TestoTavolaSbalzi(t, xe + 2, ye + 2, s.AltTesto, 0);
     };
     richiamo(m.FerriInf, x0 + B + 10, y0 - 20, s.TestoFerriInf);
     richiamo(m.FerriSup, x0 + B + 10, y0 + H + 10, s.TestoFerriSup);
@@ -133,10 +118,10 @@ MisureStaffaContrappeso DisegnaStaffaContrappeso(const SezioneContrappesoTavola&
     if (d.PicDisegno) DisegnaSezione(*d.PicDisegno, g);
     d.ColoreDis = 12;
     d.ColoreTesto = 0;
-    testo("St. " + s.TestoStaffe, x0 - 20, yt + 15, s.AltQuote, 0);
-    testo(m.TestoLT, x0 + (B - 2 * c) / 2 - 23, y0 - 25, s.AltQuote, 0);
-    testo(m.Larghezza, X - 10, Y - 10, s.AltQuote, 0);
-    testo(m.Altezza, X + 4, Y + 10, s.AltQuote, 270);
+    TestoTavolaSbalzi("St. " + s.TestoStaffe, x0 - 20, yt + 15, s.AltQuote, 0);
+    TestoTavolaSbalzi(m.TestoLT, x0 + (B - 2 * c) / 2 - 23, y0 - 25, s.AltQuote, 0);
+    TestoTavolaSbalzi(m.Larghezza, X - 10, Y - 10, s.AltQuote, 0);
+    TestoTavolaSbalzi(m.Altezza, X + 4, Y + 10, s.AltQuote, 270);
     return m;
 }
 

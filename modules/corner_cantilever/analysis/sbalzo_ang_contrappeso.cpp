@@ -97,17 +97,7 @@ void RegistraVerificheTrave(const VerificheContrappeso& v, RisultatiSbalzoAng& r
     r.TauTrave = v.Tau;
     r.AsseNeutroTrave = v.AsseNeutro;
     r.MomentoUltimoTrave = v.MomentoUltimo;
-    r.VRdTrave = v.VRd;
-    r.VRsdTrave = v.VRsd;
-    r.VRcdTrave = v.VRcd;
-    r.MomFessQPTrave = v.MomFessQP;
-    r.AmpFessQPTrave = v.AmpFessQP;
-    r.MomFessFreqTrave = v.MomFessFreq;
-    r.AmpFessFreqTrave = v.AmpFessFreq;
-    r.SigCRaraTrave = v.SigCRara;
-    r.SigSRaraTrave = v.SigSRara;
-    r.SigCQPTrave = v.SigCQP;
-    r.SigSQPTrave = v.SigSQP;
+    RegistraTaglioFessurazioneContrappeso(v, r);
 }
 
 }  // namespace dunor

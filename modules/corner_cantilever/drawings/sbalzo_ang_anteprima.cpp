@@ -4,19 +4,20 @@
 #include <functional>
 
 #include "common/cantilevers/schizzo_sbalzo.h"
+#include "common/cantilevers/tavola/penna_schizzo_sbalzi.h"
 
 namespace dunor {
 
 namespace {
 
-constexpr int kBlu = 1, kRosso = 4, kMagenta = 5, kMarrone = 6, kRossoChiaro = 12;
+constexpr int kBlu = 1, kRosso = 4, kMagenta = 5, kMarrone = 6, kRossoChiaro = kRossoChiaroSchizzoSbalzi;
 // Offset of a mark from what it measures: 5 cm in the section, the same in plan units.
 constexpr double kScostamento = 8.75;
 constexpr int kMassimoElementi = kMassimoElementiSchizzoSbalzo;
 
-class Schizzo {
+class Schizzo : private PennaSchizzoSbalzi<SegmentoSbalzoAng, MisureAnteprimaSbalzoAng> {
 public:
-    Schizzo(platform::Surface& s, const DatiSbalzoAng& d, MisureAnteprimaSbalzoAng& m) : s_(s), d_(d), m_(m) {}
+    Schizzo(platform::Surface& s, const DatiSbalzoAng& d, MisureAnteprimaSbalzoAng& m) : PennaSchizzoSbalzi(s, m), d_(d) {}
 
     void pianta();
     void sezione();
@@ -25,12 +26,6 @@ public:
     void evidenzia(int casella);
 
 private:
-    void linea(double x1, double y1, double x2, double y2);
-    void colore(int c) { colore_ = c; }
-    void larghezza(int w) {
-        larghezza_ = w;
-        s_.set_draw_width(w);
-    }
     // Plan point (u, v) from the slab's outer corner, v downwards.
     void linea_pianta(double u1, double v1, double u2, double v2) { linea(25 + u1, 25 + v1, 25 + u2, 25 + v2); }
     // Section point (ξ, η): ξ from the beam's left face, η upwards from its underside [cm].
@@ -48,21 +43,8 @@ private:
     // The band of the load diagram from `da` to `a` picture units above the base, outlined.
     void banda(double da, double a);
 
-    platform::Surface& s_;
     const DatiSbalzoAng& d_;
-    MisureAnteprimaSbalzoAng& m_;
-    int colore_ = 0;
-    int larghezza_ = 1;
 };
-
-void Schizzo::linea(double x1, double y1, double x2, double y2) {
-    // A value no picture can hold (an input of absurd size) is left out, never drawn as garbage.
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-    s_.line(x1, y1, x2, y2, platform::qb_color(colore_));
-    const SegmentoSbalzoAng g{x1, y1, x2, y2, colore_, larghezza_};
-    m_.linee.push_back(g);
-    if (colore_ == kRossoChiaro) m_.evidenziati.push_back(g);
-}
 
 void Schizzo::pianta() {
     const double W = m_.W, L = d_.LuceSbalzo, b = d_.BaseTraveBordo;
@@ -122,29 +104,16 @@ void Schizzo::nervature() {
 
 void Schizzo::carichi() {
     const double G = d_.CaricoPermStrutturale + d_.CaricoPermNonStrutturale + d_.CaricoAccidentale;
-    const double sinistra = xs(-m_.e), destra = xs(d_.BaseTraveBordo / 2), yb = m_.y_base;
     colore(kBlu);
-    linea(sinistra, yb, destra, yb);
-    const double t = 0.08 * G;
-    if (t == 0) return;  // no load: the base line alone
-    linea(sinistra, yb, sinistra, yb - t);
-    linea(sinistra, yb - t, destra, yb - t);
-    linea(destra, yb - t, destra, yb);
-    const double ultimo = m_.k * d_.LuceSbalzo - 20;
-    int n = 0;
-    for (double c = 1; c <= ultimo && n < kMassimoElementi; c += 20, ++n) {
-        const double x = sinistra + 20 * (n + 1);
-        linea(x, yb, x, yb - t);
-    }
+    for (const TrattoPianoSbalzo& t : DiagrammaCarichiSbalzo(xs(-m_.e), xs(d_.BaseTraveBordo / 2), m_.y_base, 0.08 * G,
+                                                             m_.k * d_.LuceSbalzo - 20))
+        linea(t.x1, t.y1, t.x2, t.y2);
 }
 
 void Schizzo::banda(double da, double a) {
-    const double sinistra = xs(-m_.e), destra = xs(d_.BaseTraveBordo / 2), yb = m_.y_base;
     larghezza(1);
-    linea(sinistra, yb - da, destra, yb - da);
-    linea(destra, yb - da, destra, yb - a);
-    linea(destra, yb - a, sinistra, yb - a);
-    linea(sinistra, yb - a, sinistra, yb - da);
+    for (const TrattoPianoSbalzo& t : BandaCaricoSbalzo(xs(-m_.e), xs(d_.BaseTraveBordo / 2), m_.y_base, da, a))
+        linea(t.x1, t.y1, t.x2, t.y2);
 }
 
 void Schizzo::evidenzia(int casella) {

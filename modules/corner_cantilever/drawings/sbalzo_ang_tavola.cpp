@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/cantilevers/tavola/pezzi_tavola_sbalzi.h"
 #include "common/drawing/pezzi_scala.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
@@ -35,32 +36,11 @@ struct Contesto {
     }
 };
 
-void colore(int dis, const char* dxf) {
-    Disegno.ColoreDis = dis;
-    Disegno.ColoreDXF = dxf;
-}
-
-void linea(double x1, double y1, double x2, double y2) {
-    auto& g = Disegno;
-    g.UsaCoordAss = 0;
-    g.X1 = x1, g.Y1 = y1, g.X2 = x2, g.Y2 = y2;
-    Linea();
-}
-
 void linea(const Contesto& k, PuntoTavolaAng a, PuntoTavolaAng b) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     k.xy(a, x1, y1);
     k.xy(b, x2, y2);
-    linea(x1, y1, x2, y2);
-}
-
-void testo(const std::string& s, double x, double y, double h, double angolo = 0) {
-    auto& g = Disegno;
-    g.TestoDis = s;
-    g.XTesto = x, g.YTesto = y;
-    g.AltezzaTesto = h;
-    g.AngoloTesto = angolo;
-    Testo();
+    LineaTavolaSbalzi(x1, y1, x2, y2);
 }
 
 // A bar dot of the plan: radius 1, grey on the view, a filled polyline in the DXF.
@@ -76,12 +56,12 @@ void etichetta(Contesto& k, const std::string& s, PuntoTavolaAng fine, int color
     double x = 0, y = 0;
     k.xy(fine, x, y);
     const double h = k.in.AltTesto;
-    linea(x, y, x + 0.88 * h * static_cast<double>(rt::len(s)), y);
+    LineaTavolaSbalzi(x, y, x + 0.88 * h * static_cast<double>(rt::len(s)), y);
     const int prima = Disegno.ColoreDis;
     const std::string prima_dxf = Disegno.ColoreDXF;
-    colore(colore_testo, dxf_testo);
-    testo(s, x + 2, y + 3, h);
-    colore(prima, prima_dxf.c_str());
+    ColoreTavolaSbalzi(colore_testo, dxf_testo);
+    TestoTavolaSbalzi(s, x + 2, y + 3, h);
+    ColoreTavolaSbalzi(prima, prima_dxf.c_str());
     k.t.Etichette.push_back(s);
 }
 
@@ -95,9 +75,9 @@ void Segmenti(const Contesto& k, PartePianta parte, std::vector<SegmentoTavolaAn
 
 // The formwork: the boundary, the edge beams and the column, the floor's blocks.
 void Carpenteria(Contesto& k) {
-    colore(6, "     4");
+    ColoreTavolaSbalzi(6, "     4");
     Segmenti(k, PartePianta::Contorno);
-    colore(5, "     4");
+    ColoreTavolaSbalzi(5, "     4");
     Segmenti(k, PartePianta::Travi);
     Segmenti(k, PartePianta::Solaio);
 }
@@ -105,7 +85,7 @@ void Carpenteria(Contesto& k) {
 // The beam's bars in plan and, beside the plan, the detail of each, moved down and to the right
 // clear of the plan and of one another.
 void FerriContrappeso(Contesto& k) {
-    colore(12, "     1");
+    ColoreTavolaSbalzi(12, "     1");
     const double larga = k.carp.Bt - 2 * k.carp.c, AL = k.in.AncorL, S = k.t.S, L = k.carp.L;
     const int NS = static_cast<int>(k.sup.size()), NI = static_cast<int>(k.inf.size());
     const double st = NS > 2 ? larga / (NS - 1) : larga, sb = NI > 2 ? larga / (NI - 1) : larga;
@@ -136,21 +116,21 @@ void FerriContrappeso(Contesto& k) {
 // The leader across the fan with its dots and label, and the fan's bars.
 void Ventaglio(Contesto& k) {
     const RichiamoVentaglio& r = k.t.Richiamo = RichiamoFerriVentaglio(k.arm);
-    colore(8, "     8");
+    ColoreTavolaSbalzi(8, "     8");
     punto(k, r.Q1);
     punto(k, r.Q2);
     linea(k, r.Q1, r.Q2);
     linea(k, r.Q2, r.Fine);
     etichetta(k, r.Etichetta, r.Fine, 12, "     1");
     for (std::size_t j = 2; j < r.Punti.size(); ++j) punto(k, r.Punti[j]);
-    colore(12, "     1");
+    ColoreTavolaSbalzi(12, "     1");
     Segmenti(k, PartePianta::Ventaglio, &k.t.FerriVentaglio);
 }
 
 // The distribution bars and the corner's mesh, then their markers and labels and the edge bars'.
 void Ripartitori(Contesto& k) {
     const double c = k.arm.c, s = k.arm.s, A = k.arm.A, h = k.in.AltTesto;
-    colore(7, "     8");
+    ColoreTavolaSbalzi(7, "     8");
     for (const SegmentoTavolaAng& g : RipartitoriPianta(k.arm)) {
         linea(k, g.a, g.b);
         k.t.Ripartitori.push_back(g);
@@ -160,26 +140,26 @@ void Ripartitori(Contesto& k) {
     const double um = A + 2 * k.d.InterasseTravetti - k.d.SpessoreNervatura / 2;
     const long n = std::max(0L, std::lround(k.arm.L - k.arm.b / 2 - c) / std::max(1L, std::lround(s)));
     for (long j = 1; j <= n; ++j) {
-        colore(8, "     8");
+        ColoreTavolaSbalzi(8, "     8");
         punto(k, {um, c + j * s});
     }
     k.t.PuntiRipartitori = static_cast<int>(n);
-    colore(7, "     8");
+    ColoreTavolaSbalzi(7, "     8");
     const PuntoTavolaAng cima{um, -20};
     if (n > 0) linea(k, {um, c + n * s}, cima);
     etichetta(k, "Ripartitori " + testo_rip, cima, 12, "     1");
     // The two edge bars.
-    colore(8, "     8");
+    ColoreTavolaSbalzi(8, "     8");
     punto(k, {A - 20, c});
-    colore(7, "     8");
+    ColoreTavolaSbalzi(7, "     8");
     linea(k, {A - 20, c}, {A, -20});
     etichetta(k, "1+1" + std::string(rt::kDiameterSign) + "10", {A, -20}, 12, "     1");
     // The mesh of the corner square at half the spacing.
     const PuntoTavolaAng m1{c + s / 2, c + s / 4}, m2{c + 3 * s / 4, c + s / 2}, fine{c + s / 2 + 20, -20 - 2 * h};
-    colore(8, "     8");
+    ColoreTavolaSbalzi(8, "     8");
     punto(k, m1);
     punto(k, m2);
-    colore(7, "     8");
+    ColoreTavolaSbalzi(7, "     8");
     linea(k, m1, fine);
     linea(k, m2, fine);
     const auto barra = testo_rip.find('/');
@@ -207,25 +187,25 @@ void Tabella(Contesto& k) {
     const TabellaVentaglio& t = k.t.Tabella = ImpaginaTabellaVentaglio(dt);
     k.t.AltezzaUtileSbalzo = k.d.AltezzaSbalzo - k.d.Copriferro;
     k.t.AltezzaUtileSolaio = k.d.AltezzaSolaio - k.d.Copriferro;
-    colore(8, "     8");
-    for (double y : t.YRighe) linea(t.XInizio, y, t.XFine, y);
-    for (double x : t.XColonne) linea(x, t.YInizio, x, t.YFine);
-    colore(12, "     1");
+    ColoreTavolaSbalzi(8, "     8");
+    for (double y : t.YRighe) LineaTavolaSbalzi(t.XInizio, y, t.XFine, y);
+    for (double x : t.XColonne) LineaTavolaSbalzi(x, t.YInizio, x, t.YFine);
+    ColoreTavolaSbalzi(12, "     1");
     const double h = k.in.AltTesto, q = k.in.AltQuote, ai = dt.AltezzaInternaSbalzo;
     for (std::size_t j = 0; j < t.Righe.size(); ++j) {
         const RigaTabellaVentaglio& r = t.Righe[j];
         const double x0 = r.XForma, y0 = r.YForma, x2 = x0 + dt.LunghezzaSuperiore[j];
-        linea(x0, y0, x2, y0);
+        LineaTavolaSbalzi(x0, y0, x2, y0);
         QuotaTestoTavola(rt::number_text(r.QuotaInterna), x0, y0, 90, "Q_AS", q);
         QuotaTestoTavola(rt::number_text(r.QuotaSuperiore), x0, y0, 0, "Q_AD", q);
         QuotaTestoTavola(rt::number_text(r.QuotaAncoraggio), x2, y0, 270, "Q_AD", q);
         QuotaTestoTavola(rt::number_text(r.QuotaRitorno), x0, y0 - ai, 0, "Q_BD", q);
-        testo(r.Lunghezza, t.XInizio + 2 * t.LarghezzaColonna + 10, r.YTesti, h);
-        testo(r.Ferri, t.XInizio + t.LarghezzaColonna + 20, r.YTesti, h);
-        testo(r.Posizione, t.XInizio + 10, r.YTesti, h);
-        linea(x2, y0, x2, y0 - dt.Ancoraggio[j]);
-        linea(x0, y0, x0, y0 - ai);
-        linea(x0, y0 - ai, x0 + dt.Ritorno[j], y0 - ai);
+        TestoTavolaSbalzi(r.Lunghezza, t.XInizio + 2 * t.LarghezzaColonna + 10, r.YTesti, h);
+        TestoTavolaSbalzi(r.Ferri, t.XInizio + t.LarghezzaColonna + 20, r.YTesti, h);
+        TestoTavolaSbalzi(r.Posizione, t.XInizio + 10, r.YTesti, h);
+        LineaTavolaSbalzi(x2, y0, x2, y0 - dt.Ancoraggio[j]);
+        LineaTavolaSbalzi(x0, y0, x0, y0 - ai);
+        LineaTavolaSbalzi(x0, y0 - ai, x0 + dt.Ritorno[j], y0 - ai);
     }
 }
 
@@ -244,9 +224,9 @@ void Sezione(Contesto& k) {
     s.Titolo = "SEZIONE A-A  1:20", s.TestoStaffe = k.r.StaffeTrave;
     s.AltTitolo = k.in.AltTitolo, s.AltTesto = k.in.AltTesto, s.AltQuote = k.in.AltQuote;
     s.RaggioPiega = k.r.RaggioPiegaStaffe, s.Uncino = k.r.UncinoStaffe;
-    colore(3, "     2");
+    ColoreTavolaSbalzi(3, "     2");
     k.t.Sezione = DisegnaSezioneContrappeso(s);
-    colore(3, "     2");
+    ColoreTavolaSbalzi(3, "     2");
     k.t.Staffa = DisegnaStaffaContrappeso(s, s.X0 + s.Base + 150, s.Y0 + s.Copriferro * kScala);
 }
 
@@ -257,21 +237,17 @@ TavolaSbalzoAng Esegui_Dis_e_Dxf_SbalzoAng(const IngressoTavolaSbalzoAng& in) {
     auto& g = Disegno;
     g.XMinDis = g.XMaxDis = g.YMinDis = g.YMaxDis = 0;
     if (!in.Dati || !in.Risultati || !in.Armature || !in.Risultati->Riuscito) {
-        t.Errore = "manca un calcolo da disegnare";
+        t.Errore = kTavolaSenzaCalcolo;
         return t;
     }
     const DatiSbalzoAng& d = *in.Dati;
     const RisultatiSbalzoAng& r = *in.Risultati;
-    Contesto k{in, d, r, in.Armature->Ferri, t, {}, {}, {}, {}, {}, {}};
-    for (int j = 1; j <= std::min(in.Armature->NumFerri, k.f.Capacita()); ++j) {
-        const std::string tipo = rt::trim(k.f.TipoFerro(j).str());
-        if (tipo == "dir_sup") k.sup.push_back(j);
-        else if (tipo == "dir_inf") k.inf.push_back(j);
-        else if (tipo == "mol_sin") k.ventaglio.push_back(j);
-    }
+    const StatoArmature& a0 = *in.Armature;
+    Contesto k{in, d, r, a0.Ferri, t, RigheFerriTipo(a0, {"dir_sup"}), RigheFerriTipo(a0, {"dir_inf"}),
+               RigheFerriTipo(a0, {"mol_sin"}), {}, {}, {}};
     t.NumFerriVentaglio = NumFerriVentaglioSbalzoAng(*in.Armature);
     if (!(d.InterasseTravetti > 0) || k.ventaglio.empty() || t.NumFerriVentaglio < 1) {
-        t.Errore = "manca un calcolo da disegnare";
+        t.Errore = kTavolaSenzaCalcolo;
         return t;
     }
     t.NumFerriSup = static_cast<int>(k.sup.size()), t.NumFerriInf = static_cast<int>(k.inf.size());
@@ -292,23 +268,23 @@ TavolaSbalzoAng Esegui_Dis_e_Dxf_SbalzoAng(const IngressoTavolaSbalzoAng& in) {
     const int m = a.N / 2;
     a.Lr = m + 1 < static_cast<int>(ip.Ventaglio.Lunghezze.size()) ? ip.Ventaglio.Lunghezze[static_cast<std::size_t>(m + 1)] : 0;
 
-    g.ColoreTesto = 2;
-    g.UsaCoordAss = 0;
+    // Nothing drawn yet: the extents still as restarted.
+    AvviaTavolaSbalzi(0, 0, 0, 0);
     Carpenteria(k);
     FerriContrappeso(k);
     Ventaglio(k);
     Ripartitori(k);
-    colore(7, "     8");
+    ColoreTavolaSbalzi(7, "     8");
     DisegnaQuoteCarpenteria(k.carp, [&](PuntoTavolaAng p, double& x, double& y) { k.xy(p, x, y); });
-    colore(3, "     8");
+    ColoreTavolaSbalzi(3, "     8");
     DisegnaTracciaSezioneAA(k.carp, in.AltTesto, [&](PuntoTavolaAng p, double& x, double& y) { k.xy(p, x, y); });
     Tabella(k);
-    colore(12, "     1");
+    ColoreTavolaSbalzi(12, "     1");
     double xt = 0, yt = 0;
     k.xy({t.S / 2 - 200, -80}, xt, yt);
-    testo("SBALZO D'ANGOLO - PIANTA CARPENTERIA  1:50", xt, yt, in.AltTitolo);
+    TestoTavolaSbalzi("SBALZO D'ANGOLO - PIANTA CARPENTERIA  1:50", xt, yt, in.AltTitolo);
     Sezione(k);
-    colore(12, "     1");
+    ColoreTavolaSbalzi(12, "     1");
     t.XMinDis = g.XMinDis, t.XMaxDis = g.XMaxDis, t.YMinDis = g.YMinDis, t.YMaxDis = g.YMaxDis;
     return t;
 }

@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "common/cantilevers/finestra/caselle_sbalzi.h"
+#include "common/cantilevers/finestra/tavola_sbalzi.h"
+#include "common/cantilevers/finestra/viste_sbalzi.h"
 #include "common/finestra_sbalzo.h"
 #include "common/risultati_modulo.h"
 #include "modules/corner_cantilever/analysis/sbalzo_ang_dati.h"
@@ -120,7 +123,7 @@ public:
     void Esegui_Dis_e_Dxf() override;
     bool PredisposizioneDisegni();
     bool ComandoTavola(const std::string& parola);
-    bool TavolaPronta() const { return tavola_pronta_; }
+    bool TavolaPronta() const { return stato_tavola_.Pronta(); }
     const TavolaSbalzoAng& UltimaTavola() const { return tavola_; }
     const StoriaZoom& StoriaZoomTavola() const { return zoom_tavola_; }
     // Where the last "Stampa Disegno" went ("" when nothing was printed).
@@ -166,8 +169,10 @@ public:
     PaginaArmaturaSbalzoAng PaginaArmatura{*this,
                                            {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, VScroll5, VScroll6,
                                             Separatore, SSTab1, &BarraArmature}};
-    // "Chiudi Armatura" hides the reinforcement page and shows the tabs again; "Mostra Armatura"
-    // shows the page of the run that stands. The other words go to the cantilevers' window.
+    // The view words through the cantilevers' shared ones (common/cantilevers/finestra/
+    // viste_sbalzi.h): "Chiudi Armatura" also hides the reinforcement page and shows the tabs
+    // again, "Mostra Armatura" shows the page of the run that stands. The words it does not
+    // answer go to the cantilevers' window.
     void CosaFare() override;
     // The snap box of the toolbar strip.
     void chkSnap_Click();
@@ -212,6 +217,9 @@ private:
     friend class FinestraSbalzo<SbalzoAng, DatiSbalzoAng, RegoleSbalzoAng>;
     void crea_caselle();
     void disponi_materiali();
+    // The boxes and labels for the cantilevers' shared layout (common/cantilevers/finestra/caselle_sbalzi.h).
+    CaselleSbalzi caselle_sbalzi();
+    MaterialiSbalzi materiali_sbalzi();
     // The corner window keeps no switch of its own beyond the shared ones.
     void interruttori_propri_dai_controlli() {}
     void mostra_interruttori_propri(const DatiSbalzoAng&) {}
@@ -225,11 +233,10 @@ private:
     std::optional<RiverificaSbalzoAng> riverifica_;
     RelazioneSbalzoAng relazione_;
 
-    // The sheet stands for the re-check and the bars it was drawn from (their fingerprint).
-    bool TavolaNonDisponibile(const std::string& parola);
+    // The sheet stands for the re-check and the bars it was drawn from
+    // (common/cantilevers/finestra/tavola_sbalzi.h); InvalidaTavola drops it with its record.
     void InvalidaTavola();
-    bool tavola_pronta_ = false;
-    std::string impronta_tavola_;
+    StatoTavolaSbalzi stato_tavola_;
     TavolaSbalzoAng tavola_;
     StoriaZoom zoom_tavola_;
     TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_tavola_, "03"};

@@ -5,7 +5,6 @@
 
 #include "common/comandi.h"
 #include "common/drawing/contesto_viste.h"
-#include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
 #include "common/risultati_modulo.h"
 #include "common/stato_percorsi.h"
@@ -43,12 +42,7 @@ bool SbalzoAng::AggiornaCalcoli() {
     // The construction sheet of these bars, recorded for the drawing view, the print and the DXF.
     PredisposizioneDisegni();
 
-    rt::run_trapped("03-DR ", [&](int&) {
-        const ReportLayout l = report_layout(Width(), client_height_twips() / 15);
-        for (const auto& [k, q] : {std::pair<platform::Control*, ReportRect>{&RTBox, l.RTBox}, {&PicTop, l.PicTop},
-                                   {&PicLef, l.PicLef}})
-            k->set_geometry_twips(q.Left * 15, q.Top * 15, q.Width * 15, q.Height * 15);
-    });
+    rt::run_trapped("03-DR ", [&](int&) { DisponiRelazioneSbalzi(*this, *this); });
     ContestoRelazioneSbalzoAng c;
     static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloSbalzoAng);
     c.Righello = &PicLef;

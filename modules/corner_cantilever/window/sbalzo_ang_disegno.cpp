@@ -2,7 +2,6 @@
 // bitmap after "Aggiorna Calcoli", the drawing words, the DXF export (with the header and line
 // types of a sheet that draws dash-dot lines) and the print, refused while no sheet stands for
 // the bars, through the windows' shared sheet plumbing (common/drawing/finestra_tavola.h).
-#include "common/bars/impronta_armature.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_opzioni.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
@@ -11,7 +10,7 @@
 namespace dunor {
 
 void SbalzoAng::Esegui_Dis_e_Dxf() {
-    if (!tavola_pronta_ || !riverifica_ || !riverifica_->Riuscito) return;
+    if (!stato_tavola_.Pronta() || !riverifica_ || !riverifica_->Riuscito) return;
     IngressoTavolaSbalzoAng in;
     in.Dati = &dati_;
     in.Risultati = &riverifica_->Risultati;
@@ -32,7 +31,7 @@ void SbalzoAng::Esegui_Dis_e_Dxf() {
 
 bool SbalzoAng::PredisposizioneDisegni() {
     // The scroll bars' Change sends "Hscroll Cambiato" and "Vscroll Cambiato" to the dispatcher.
-    tavola_finestra_.CollegaMouse([this] { return tavola_pronta_; },
+    tavola_finestra_.CollegaMouse([this] { return stato_tavola_.Pronta(); },
                                   [this](const std::string& parola) {
                                       SetTag(parola);
                                       CosaFare();
@@ -40,8 +39,7 @@ bool SbalzoAng::PredisposizioneDisegni() {
     tavola_finestra_.Settaggio();
     // The view the set-up leaves, before the fit: the one "Zoom Precedente" brings back first.
     const VistaZoom prima{Picture1.scale_height(), Picture1.scale_width(), Picture1.scale_top(), Picture1.scale_left()};
-    tavola_pronta_ = true;  // the pass draws only a sheet that stands
-    impronta_tavola_ = ImprontaArmature(Armature);
+    stato_tavola_.Predisposta(Armature);  // the pass draws only a sheet that stands
     const bool ok = tavola_finestra_.Passo([this] { return tavola_.Errore.empty(); });
     if (!ok) {
         InvalidaTavola();
@@ -52,42 +50,13 @@ bool SbalzoAng::PredisposizioneDisegni() {
 }
 
 bool SbalzoAng::ComandoTavola(const std::string& parola) {
-    if (!ParolaTavola(parola)) return false;
-    if (TavolaNonDisponibile(parola)) return true;
-    if (parola == "Disegno") {
-        tavola_finestra_.Mostra();
-    } else if (parola == "DXF") {
-        Disegno.DisegnoSuSchermo = false;
-        tavola_finestra_.Dxf(true);
-        if (Picture1.Visible()) Picture1.SetFocus();
-    } else if (parola == "Stampa Disegno") {
-        UltimaStampaTavola = tavola_finestra_.Stampa();
-    } else {
-        tavola_finestra_.Zoom(parola);
-    }
-    return true;
-}
-
-bool SbalzoAng::TavolaNonDisponibile(const std::string& parola) {
-    const bool avviso = parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno";
-    // Input changed after the run, or a new project: the sheet's numbers are not the input's.
-    if (tavola_pronta_ && !Calcolo.Corrente()) {
-        if (avviso) platform::MsgBox(kRisultatiSuperatiSbalzo, platform::vbExclamation, Caption());
-        return true;
-    }
-    // Bars edited after the re-check: the sheet no longer shows the tables' bars.
-    const bool superata = tavola_pronta_ && ImprontaArmature(Armature) != impronta_tavola_;
-    if (tavola_pronta_ && !superata) return false;
-    if (avviso) tavola_finestra_.AvvisoNonCorrente(superata);
-    return true;
+    // The sheet draws dash-dot lines; the drawing view keeps the keys after an export.
+    return stato_tavola_.Comando(parola, Calcolo, Armature, tavola_finestra_, *this, true, &Picture1, UltimaStampaTavola);
 }
 
 void SbalzoAng::InvalidaTavola() {
-    tavola_pronta_ = false;
-    impronta_tavola_.clear();
+    stato_tavola_.Invalida(Picture1);
     tavola_ = TavolaSbalzoAng{};
-    Picture1.set_auto_redraw(true);
-    Picture1.cls();
 }
 
 }  // namespace dunor

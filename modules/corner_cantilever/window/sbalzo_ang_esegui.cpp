@@ -27,13 +27,6 @@ namespace dunor {
 
 namespace {
 
-void menu_principale(const char* nome, bool abilita, bool spunta) {
-    if (!Modulo.FinestraPrincipale) return;
-    platform::Menu& m = Modulo.FinestraPrincipale->control<platform::Menu>(nome);
-    if (abilita) m.SetEnabled(true);
-    m.SetChecked(spunta);
-}
-
 // Nothing of an earlier run stands for the input now refused: no results, no bars of that run.
 void scarta_armature() {
     Armature.NumFerri = Armature.NumStaffe = 0;
@@ -128,19 +121,7 @@ void SbalzoAng::Esegui() {
 
     // The reinforcement command, its button down and the other views closed; the report and the
     // drawings wait for the re-check.
-    menu_principale("MNU_Vista_Arm", true, true);
-    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) {
-        b->SetEnabled(true);
-        b->SetValue(platform::tbrPressed);
-        b->SetToolTipText("Chiudi Armatura");
-    }
-    for (int i : {28, 30, 31})
-        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) {
-            b->SetValue(platform::tbrUnpressed);
-            if (i != 28) b->SetEnabled(false);
-        }
-    for (const char* voce : {"MNU_Vista_Diagram", "MNU_Vista_Relazione", "MNU_Vista_Disegni"})
-        menu_principale(voce, false, false);
+    comandi_pagina_armatura();
 }
 
 }  // namespace dunor

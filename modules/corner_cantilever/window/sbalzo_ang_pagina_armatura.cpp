@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/cantilevers/finestra/pagina_sbalzi.h"
+#include "common/cantilevers/armature/sezione_armature_sbalzi.h"
 #include "common/comandi.h"
 #include "common/drawing/sezione_contrappeso.h"
 #include "common/drawing/snap.h"
@@ -35,26 +37,14 @@ struct Impaginazione {
 
 PaginaArmaturaSbalzoAng::PaginaArmaturaSbalzoAng(FinestraCalcolo& finestra, const ControlliArmaturaSbalzoAng& c)
     : ControlliArmaturaSbalzoAng(c), w_(finestra) {
-    for (platform::VScrollBar* v : {&VScroll5, &VScroll6}) {
-        v->set_geometry_twips(0, 0, 255, 3000);
-        v->SetMin(0);
-        v->SetMax(100);
-        v->SetSmallChange(5);
-        v->SetLargeChange(25);
-        v->SetVisible(false);
-    }
+    PreparaScrollPaginaSbalzi(VScroll5, PicArm5);
+    PreparaScrollPaginaSbalzi(VScroll6, PicArm6);
     Nascondi();
 }
 
 void PaginaArmaturaSbalzoAng::Collega() {
     VScroll5.Change = [this] { VScroll5_Change(); };
     VScroll6.Change = [this] { VScroll6_Change(); };
-    VScroll5.GotFocus = [this] {
-        if (PicArm5.Visible()) PicArm5.SetFocus();
-    };
-    VScroll6.GotFocus = [this] {
-        if (PicArm6.Visible()) PicArm6.SetFocus();
-    };
     PicArm1.MouseMove = [this](int b, int s, float x, float y) { PicArm1_MouseMove(b, s, x, y); };
     w_.Resize = [this, prima = w_.Resize] {
         if (prima) prima();
@@ -163,19 +153,11 @@ SezioneContrappeso SezioneDa(const DatiSbalzoAng& d, const RisultatiSbalzoAng& r
     s.Bt = r.BaseTraveContrappeso, s.h = d.AltezzaSolaio, s.c = d.Copriferro;
     s.r = r.RaggioPiegaStaffe, s.g = r.UncinoStaffe, s.rho = r.RaggioFerroSezione;
     const FerriLongTab& f = a.Ferri;
-    const int posti = static_cast<int>(f.YSezioneFerro.ubound(2));
     for (int i = 1; i <= std::min(a.NumFerri, f.Capacita()); ++i) {
         const std::string k = rt::trim(f.TipoFerro(i).str());
-        if (k != "dir_sup" && k != "dir_inf") continue;
-        for (int j = 1; j <= std::min(f.NumFerriGruppo(i), posti); ++j)
-            if (f.YSezioneFerro(i, j) != 999)
-                s.dots.push_back({f.XSezioneFerro(i, j), f.YSezioneFerro(i, j), f.NumPosizione(i), a.FerroSel == i});
+        if (k == "dir_sup" || k == "dir_inf") PuntiFerroSezioneContrappeso(s, a, i);
     }
-    if (a.NumStaffe >= 1 && a.Staffe.Capacita() >= 1) {
-        s.DiametroStaffa = a.Staffe.FiBloc(1);
-        s.PassoStaffa = a.Staffe.PasBloc(1);
-        s.LunghezzaStaffa = a.Staffe.LunghezzaStaffa(1);
-    }
+    StaffaSezioneContrappeso(s, a);
     return s;
 }
 
@@ -207,34 +189,14 @@ void PaginaArmaturaSbalzoAng::VScroll5_Change() { RidisegnaFerri(); }
 void PaginaArmaturaSbalzoAng::VScroll6_Change() { RidisegnaFerri(); }
 
 void PaginaArmaturaSbalzoAng::PicArm1_MouseMove(int, int, float X, float Y) {
-    auto* chk = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap"));
-    auto* txt = dynamic_cast<platform::TextBox*>(w_.find("txt_snap"));
-    const bool spuntato = chk && chk->Value() == platform::vbChecked;
     // A step of less than a hundredth rounds to nothing in hundredths: this plan takes 1.
-    const CursorePianta c =
-        CursorePiantaDa(X, Y, txt ? txt->Text() : std::string(), spuntato, Mouse.XCursore, Mouse.YCursore, 1);
-    ScriviPannello(7, c.Pannello7);
-    Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";
-    if (c.SvuotaSnap && txt) txt->SetText("");
-    Mouse.XCursore = c.XCursore;
-    Mouse.YCursore = c.YCursore;
-    Mouse.PassoSnap = c.PassoSnap;
+    PuntatorePiantaSbalzi(w_, X, Y, 1);
 }
 
 std::string PaginaArmaturaSbalzoAng::ScriviImmagini(const ContestoViste& c) {
-    if (!t_ || c.CartellaImmagini.empty()) return "";
-    std::string errore;
-    const auto salva = [&](const platform::Surface& s, const std::string& suffisso) {
-        const std::string file = c.Immagine(suffisso);
-        std::string perche;
-        if (!s.save_bmp(file, &perche) && errore.empty()) errore = "Impossibile salvare l'immagine: " + file + ".";
-    };
-    platform::Surface pianta(PicArm1.width_pixels(), PicArm1.height_pixels());
-    ImmaginePiantaSbalzoAng(pianta, pianta_);
-    salva(pianta, "_Pianta.bmp");
-    salva(PicArm5, "_FerSba.bmp");
-    salva(PicArm6, "_FerTra.bmp");
-    return errore;
+    if (!t_) return "";
+    return ScriviImmaginiPaginaSbalzi(
+        c, PicArm1, [this](platform::Surface& s) { ImmaginePiantaSbalzoAng(s, pianta_); }, PicArm5, PicArm6);
 }
 
 }  // namespace dunor

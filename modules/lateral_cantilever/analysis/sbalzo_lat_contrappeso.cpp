@@ -135,17 +135,7 @@ void VerificaContrappesoSbalzoLat(const DatiSbalzoLat& d, double Ainf, double As
     r.AsseNeutroTrave = v.AsseNeutro;
     // The joist hogs: its resisting moment keeps the record's sign, negative.
     r.MomentoUltimoTrave = -v.MomentoUltimo;
-    r.VRdTrave = v.VRd;
-    r.VRsdTrave = v.VRsd;
-    r.VRcdTrave = v.VRcd;
-    r.MomFessQPTrave = v.MomFessQP;
-    r.AmpFessQPTrave = v.AmpFessQP;
-    r.MomFessFreqTrave = v.MomFessFreq;
-    r.AmpFessFreqTrave = v.AmpFessFreq;
-    r.SigCRaraTrave = v.SigCRara;
-    r.SigSRaraTrave = v.SigSRara;
-    r.SigCQPTrave = v.SigCQP;
-    r.SigSQPTrave = v.SigSQP;
+    RegistraTaglioFessurazioneContrappeso(v, r);
 }
 
 }  // namespace dunor

@@ -2,17 +2,19 @@
 
 #include <cmath>
 
+#include "common/cantilevers/tavola/penna_schizzo_sbalzi.h"
+
 namespace dunor {
 
 namespace {
 
-constexpr int kBlu = 1, kRosso = 4, kMagenta = 5, kMarrone = 6, kRossoChiaro = 12;
+constexpr int kBlu = 1, kRosso = 4, kMagenta = 5, kMarrone = 6, kRossoChiaro = kRossoChiaroSchizzoSbalzi;
 // Picture units per unit of area load in the load diagram.
 constexpr double kScalaCarichi = 0.06;
 
-class Schizzo {
+class Schizzo : private PennaSchizzoSbalzi<SegmentoSbalzoLat, MisureAnteprimaSbalzoLat> {
 public:
-    Schizzo(platform::Surface& s, const DatiSbalzoLat& d, MisureAnteprimaSbalzoLat& m) : s_(s), d_(d), m_(m) {}
+    Schizzo(platform::Surface& s, const DatiSbalzoLat& d, MisureAnteprimaSbalzoLat& m) : PennaSchizzoSbalzi(s, m), d_(d) {}
 
     void pianta();
     void sezione();
@@ -20,12 +22,6 @@ public:
     void evidenzia(int casella);
 
 private:
-    void linea(double x1, double y1, double x2, double y2);
-    void colore(int c) { colore_ = c; }
-    void larghezza(int w) {
-        larghezza_ = w;
-        s_.set_draw_width(w);
-    }
     // Plan point (u, v): u from the free edge to the right, v downwards across the strip.
     void linea_pianta(double u1, double v1, double u2, double v2) {
         const double y = m_.S / 2 - kInterasseContrappesoSbalzoLat;
@@ -44,21 +40,8 @@ private:
     // The band of the load diagram from `da` to `a` picture units above the base, outlined.
     void banda(double da, double a);
 
-    platform::Surface& s_;
     const DatiSbalzoLat& d_;
-    MisureAnteprimaSbalzoLat& m_;
-    int colore_ = 0;
-    int larghezza_ = 1;
 };
-
-void Schizzo::linea(double x1, double y1, double x2, double y2) {
-    // A value no picture can hold (an input of absurd size) is left out, never drawn as garbage.
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-    s_.line(x1, y1, x2, y2, platform::qb_color(colore_));
-    const SegmentoSbalzoLat g{x1, y1, x2, y2, colore_, larghezza_};
-    m_.linee.push_back(g);
-    if (colore_ == kRossoChiaro) m_.evidenziati.push_back(g);
-}
 
 void Schizzo::pianta() {
     const double W = m_.W, L = d_.LuceSbalzo, b = d_.BaseTraveBordo, P = kInterasseContrappesoSbalzoLat;
@@ -106,29 +89,16 @@ void Schizzo::sezione() {
 
 void Schizzo::carichi() {
     const double G = d_.CaricoG1 + d_.CaricoG2 + d_.CaricoQ;
-    const double sinistra = xs(-m_.e), destra = xs(d_.BaseTraveBordo / 2), yb = m_.y_base;
     colore(kBlu);
-    linea(sinistra, yb, destra, yb);
-    const double t = kScalaCarichi * G;
-    if (t == 0) return;  // no load: the base line alone
-    linea(sinistra, yb, sinistra, yb - t);
-    linea(sinistra, yb - t, destra, yb - t);
-    linea(destra, yb - t, destra, yb);
-    const double ultimo = d_.LuceSbalzo - 20;
-    int n = 0;
-    for (double c = 1; c <= ultimo && n < kMassimoElementiSchizzoSbalzo; c += 20, ++n) {
-        const double x = sinistra + 20 * (n + 1);
-        linea(x, yb, x, yb - t);
-    }
+    for (const TrattoPianoSbalzo& t : DiagrammaCarichiSbalzo(xs(-m_.e), xs(d_.BaseTraveBordo / 2), m_.y_base, kScalaCarichi * G,
+                                                             d_.LuceSbalzo - 20))
+        linea(t.x1, t.y1, t.x2, t.y2);
 }
 
 void Schizzo::banda(double da, double a) {
-    const double sinistra = xs(-m_.e), destra = xs(d_.BaseTraveBordo / 2), yb = m_.y_base;
     larghezza(1);
-    linea(sinistra, yb - da, destra, yb - da);
-    linea(destra, yb - da, destra, yb - a);
-    linea(destra, yb - a, sinistra, yb - a);
-    linea(sinistra, yb - a, sinistra, yb - da);
+    for (const TrattoPianoSbalzo& t : BandaCaricoSbalzo(xs(-m_.e), xs(d_.BaseTraveBordo / 2), m_.y_base, da, a))
+        linea(t.x1, t.y1, t.x2, t.y2);
 }
 
 void Schizzo::evidenzia(int casella) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/cantilevers/righe_blocchi.h"
+#include "common/cantilevers/tavola/pezzi_tavola_sbalzi.h"
 #include "common/cantilevers/tavola/sezione_contrappeso_tavola.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
@@ -26,27 +27,6 @@ struct Contesto {
     std::vector<int> sup, inf, principali;  // the records' rows by kind
     double L, b, Hs, Ht, Hf, s, b0, i, F, g, c, A, u, X0;
 };
-
-void colore(int dis, const char* dxf) {
-    Disegno.ColoreDis = dis;
-    Disegno.ColoreDXF = dxf;
-}
-
-void linea(double x1, double y1, double x2, double y2) {
-    auto& d = Disegno;
-    d.UsaCoordAss = 0;
-    d.X1 = x1, d.Y1 = y1, d.X2 = x2, d.Y2 = y2;
-    Linea();
-}
-
-void testo(const std::string& s, double x, double y, double h, double angolo = 0) {
-    auto& d = Disegno;
-    d.TestoDis = s;
-    d.XTesto = x, d.YTesto = y;
-    d.AltezzaTesto = h;
-    d.AngoloTesto = angolo;
-    Testo();
-}
 
 // A bar's cross-section: a circle of radius 1 on screen, a filled dot in the DXF.
 void punto_ferro(double x, double y) {
@@ -72,11 +52,11 @@ double lunghezza_principale(const FerriLongTab& f, int k) {
 
 void PiantaAssi(Contesto& k) {
     const double X0 = k.X0, Y0 = k.t.Y0, Lp = k.t.Lp, Wp = k.t.Wp;
-    colore(2, "     2");
+    ColoreTavolaSbalzi(2, "     2");
     LineaTrattoPunto(X0 - 25, Y0, 1, 0, 5, 0, Lp + 45);
     LineaTrattoPunto(X0 + Lp, Y0 + 25, 0, -1, 5, 0, Wp + 45);
     LineaTrattoPunto(X0 + Lp + 25, Y0 - Wp, -1, 0, 5, 0, Lp + 45);
-    linea(X0, Y0, X0, Y0 - Wp);
+    LineaTavolaSbalzi(X0, Y0, X0, Y0 - Wp);
 }
 
 // The block rows of a lightened strip between its joists, from the free edge's rim to the solid
@@ -88,10 +68,10 @@ void RigheBlocchi(Contesto& k) {
     for (std::size_t q = 0; q < righe.size(); ++q) {
         const RigaBlocchiSbalzo& r = righe[q];
         const double a = Y0 - r.Inizio, bb = Y0 - r.Fine, xi = r.Estremo;
-        if (q > 0) linea(xo, a, xi, a);
-        if (r.Chiusa) linea(xo, bb, xi, bb);
-        linea(xo, a, xo, bb);
-        linea(xi, a, xi, bb);
+        if (q > 0) LineaTavolaSbalzi(xo, a, xi, a);
+        if (r.Chiusa) LineaTavolaSbalzi(xo, bb, xi, bb);
+        LineaTavolaSbalzi(xo, a, xo, bb);
+        LineaTavolaSbalzi(xi, a, xi, bb);
         ++k.t.RigheBlocchi;
         k.t.FineRigheBlocchi.push_back(xi);
     }
@@ -100,13 +80,13 @@ void RigheBlocchi(Contesto& k) {
 void PiantaCarpenteria(Contesto& k) {
     const double X0 = k.X0, Y0 = k.t.Y0, Lp = k.t.Lp, Wp = k.t.Wp, i = k.i, b0 = k.b0, A = k.A, u = k.u;
     const double fondo = Y0 - Wp;
-    colore(5, "     2");
-    linea(X0 + k.L - k.b / 2, Y0, X0 + k.L - k.b / 2, fondo);
-    linea(X0 + k.L + k.b / 2, Y0, X0 + k.L + k.b / 2, fondo);
+    ColoreTavolaSbalzi(5, "     2");
+    LineaTavolaSbalzi(X0 + k.L - k.b / 2, Y0, X0 + k.L - k.b / 2, fondo);
+    LineaTavolaSbalzi(X0 + k.L + k.b / 2, Y0, X0 + k.L + k.b / 2, fondo);
     // The floor's joists beyond the counterweight joists.
     const double x1 = X0 + k.L + k.b / 2 + k.F + 3 * i;
     for (double x = x1, passo = i - b0; k.t.TravettiSolaio.size() < 10000; x += passo, passo = i - passo) {
-        linea(x, Y0, x, fondo);
+        LineaTavolaSbalzi(x, Y0, x, fondo);
         k.t.TravettiSolaio.push_back(x);
         if (x >= X0 + Lp) break;
     }
@@ -119,35 +99,35 @@ void PiantaCarpenteria(Contesto& k) {
     for (double x : {x0, x0 + i - b0, x0 + i, x0 + 2 * i - b0}) {
         double y = Y0;
         for (const auto& [alto, basso] : bande) {
-            linea(x, y, x, alto);
+            LineaTavolaSbalzi(x, y, x, alto);
             y = basso;
         }
-        if (y > fondo) linea(x, y, x, fondo);
+        if (y > fondo) LineaTavolaSbalzi(x, y, x, fondo);
     }
     for (const auto& [alto, basso] : bande)
         for (double xa : {x0, x0 + i, x0 + 2 * i}) {
-            linea(xa, alto, xa + i - b0, alto);
-            linea(xa, basso, xa + i - b0, basso);
+            LineaTavolaSbalzi(xa, alto, xa + i - b0, alto);
+            LineaTavolaSbalzi(xa, basso, xa + i - b0, basso);
         }
 }
 
 void TracceSezioni(Contesto& k) {
     const double X0 = k.X0, Y0 = k.t.Y0, Lp = k.t.Lp, i = k.i, A = k.A, u = k.u, h = k.in.AltTesto;
-    colore(4, "     2");
+    ColoreTavolaSbalzi(4, "     2");
     const double ya = Y0 - 3.5 * i;
     LineaTrattoPunto(X0 - 30, ya, 1, 0, 6, 0.5, Lp + 50, true, true);
-    testo("A", X0 + Lp + 20, ya + 5, h);
-    testo("A", X0 - 20, ya + 5, h);
+    TestoTavolaSbalzi("A", X0 + Lp + 20, ya + 5, h);
+    TestoTavolaSbalzi("A", X0 - 20, ya + 5, h);
     const double xb = X0 + k.L + k.b / 2 + 1.5 * i, y1 = Y0 - i - u + A / 2 + 30, y2 = Y0 - i - u - A / 2 - 20;
     LineaTrattoPunto(xb, y1, 0, -1, 6, 0.5, y1 - y2, true);
-    testo("B", xb + 5, Y0 - i - u + A / 2 + 4, h);
-    testo("B", xb + 5, y2 + 3, h);
+    TestoTavolaSbalzi("B", xb + 5, Y0 - i - u + A / 2 + 4, h);
+    TestoTavolaSbalzi("B", xb + 5, y2 + 3, h);
 }
 
 void FerriPianta(Contesto& k) {
     const double X0 = k.X0, Y0 = k.t.Y0, Wp = k.t.Wp, i = k.i, b0 = k.b0, c = k.c, A = k.A, u = k.u;
     const FerriLongTab& f = k.f;
-    colore(12, "     1");
+    ColoreTavolaSbalzi(12, "     1");
     const int n = static_cast<int>(k.principali.size());
     k.t.TravettiSbalzo = 1 + static_cast<int>(std::lround(Wp - (i - b0) / 2)) / std::max(1L, std::lround(i));
     const double p = n > 2 ? (b0 - 2 * c) / (n - 1) : b0 - 2 * c;
@@ -161,7 +141,7 @@ void FerriPianta(Contesto& k) {
             const bool piede = rt::trim(f.TipoFerro(riga).str()) == "pie_inf";
             const double xa = piede ? X0 + c : f.XVertice(riga, 1);
             const double l = piede ? f.XVertice(riga, 1) - f.XVertice(riga, 4) : lunghezza_principale(f, riga);
-            linea(xa, y, xa + l, y);
+            LineaTavolaSbalzi(xa, y, xa + l, y);
         }
     const auto strato = [&](const std::vector<int>& righe, int travetti) {
         const int m = static_cast<int>(righe.size());
@@ -171,7 +151,7 @@ void FerriPianta(Contesto& k) {
                 const int riga = righe[static_cast<std::size_t>(j - 1)];
                 const double y = Y0 - i + A / 2 - c - (j - 1) * pm - (e - 1) * u;
                 const double xa = X0 + k.L - k.b / 2 + c;
-                linea(xa, y, xa + lunghezza_principale(f, riga), y);
+                LineaTavolaSbalzi(xa, y, xa + lunghezza_principale(f, riga), y);
             }
     };
     strato(k.sup, 3);
@@ -183,21 +163,21 @@ void Ripartitori(Contesto& k) {
     const double p = PassoRipartitoriSbalzoLat(k.r.FerriRipartizione);
     // Without a positive spacing no bar and no label: the loop could not advance.
     if (!(p > 0)) return;
-    colore(3, "     1");
+    ColoreTavolaSbalzi(3, "     1");
     for (double x = X0 + c; x <= X0 + k.L - k.b / 2 && k.t.XRipartitori.size() < 10000; x += p) {
-        linea(x, Y0, x, Y0 - Wp);
+        LineaTavolaSbalzi(x, Y0, x, Y0 - Wp);
         k.t.XRipartitori.push_back(x);
     }
     const double yr = Y0 - 8.5 * k.i;
     const std::string t = "Ripartitori " + k.r.FerriRipartizione;
-    colore(3, "     8");
-    linea(X0 - 20, yr, X0 - 20, yr + static_cast<double>(rt::len(t)) * h * 0.9);
+    ColoreTavolaSbalzi(3, "     8");
+    LineaTavolaSbalzi(X0 - 20, yr, X0 - 20, yr + static_cast<double>(rt::len(t)) * h * 0.9);
     Disegno.ColoreDXF = "     3";
-    testo(t, X0 - 24, yr + 3, h, 90);
+    TestoTavolaSbalzi(t, X0 - 24, yr + 3, h, 90);
     for (double x : k.t.XRipartitori) {
-        colore(3, "     8");
-        linea(X0 - 20, yr, x, yr);
-        colore(8, "     1");
+        ColoreTavolaSbalzi(3, "     8");
+        LineaTavolaSbalzi(X0 - 20, yr, x, yr);
+        ColoreTavolaSbalzi(8, "     1");
         punto_ferro(x, yr);
     }
 }
@@ -205,39 +185,39 @@ void Ripartitori(Contesto& k) {
 void SezioneAA(Contesto& k) {
     const double xs = k.t.xs, ys = k.t.ys, yt = k.t.yt, yb = k.t.yb, L = k.L, b = k.b, F = k.F, i = k.i, b0 = k.b0;
     const double Ht = k.Ht, Hf = k.Hf, s = k.s, c = k.c, h = k.in.AltTesto;
-    colore(5, "     4");
+    ColoreTavolaSbalzi(5, "     4");
     const double xf = xs + L - b / 2, xe = xs + L + b / 2 + F + 3.5 * i - 0.5 * b0;
-    linea(xf, ys, xf, yb);
-    linea(xf, yb, xs, yb);
-    linea(xs, yb, xs, yt);
-    linea(xs, yt, xf, yt);
-    linea(xf, yt, xf, ys + Ht);
-    linea(xf, ys + Ht, xe, ys + Ht);
-    linea(xf, ys, xs + L + b / 2, ys);
-    linea(xs + L + b / 2, ys, xs + L + b / 2, ys + Ht - Hf);
-    linea(xs + L + b / 2, ys + Ht - Hf, xe, ys + Ht - Hf);
+    LineaTavolaSbalzi(xf, ys, xf, yb);
+    LineaTavolaSbalzi(xf, yb, xs, yb);
+    LineaTavolaSbalzi(xs, yb, xs, yt);
+    LineaTavolaSbalzi(xs, yt, xf, yt);
+    LineaTavolaSbalzi(xf, yt, xf, ys + Ht);
+    LineaTavolaSbalzi(xf, ys + Ht, xe, ys + Ht);
+    LineaTavolaSbalzi(xf, ys, xs + L + b / 2, ys);
+    LineaTavolaSbalzi(xs + L + b / 2, ys, xs + L + b / 2, ys + Ht - Hf);
+    LineaTavolaSbalzi(xs + L + b / 2, ys + Ht - Hf, xe, ys + Ht - Hf);
     const double x0 = xs + L + b / 2 + F;
     for (double x : {x0, x0 + i - b0, x0 + i, x0 + 2 * i - b0, x0 + 2 * i, x0 + 3 * i - b0, x0 + 3 * i})
-        linea(x, ys + Ht - Hf, x, ys + Ht - s);
+        LineaTavolaSbalzi(x, ys + Ht - Hf, x, ys + Ht - s);
     for (double e = Hf - s; e >= 1; e -= 6) {
         const double y = ys + Ht - Hf + e;
-        linea(x0, y, x0 + i - b0, y);
-        linea(x0 + i, y, x0 + 2 * i - b0, y);
-        linea(x0 + 2 * i, y, x0 + 2.5 * i - 0.5 * b0, y);
+        LineaTavolaSbalzi(x0, y, x0 + i - b0, y);
+        LineaTavolaSbalzi(x0 + i, y, x0 + 2 * i - b0, y);
+        LineaTavolaSbalzi(x0 + 2 * i, y, x0 + 2.5 * i - 0.5 * b0, y);
     }
-    colore(0, "     4");
+    ColoreTavolaSbalzi(0, "     4");
     const double ya = ys + Ht + 25;
     LineaTrattoPunto(x0 + 2.5 * i - 0.5 * b0, ya, 0, -1, 5, 0, ya - (ys + Ht - Hf - 20));
     // The fixed labels: the increment of the first three floor joists and the edge bars.
     const auto gruppo = [&](const std::vector<std::pair<double, double>>& ferri, double px, double py, const std::string& t) {
         for (const auto& [x, y] : ferri) {
-            colore(12, "     1");
+            ColoreTavolaSbalzi(12, "     1");
             punto_ferro(x, y);
-            colore(8, "     8");
-            linea(x, y, px, py);
+            ColoreTavolaSbalzi(8, "     8");
+            LineaTavolaSbalzi(x, y, px, py);
         }
-        linea(px, py, px + static_cast<double>(rt::len(t)) * h, py);
-        testo(t, px + 3, py + 3, h);
+        LineaTavolaSbalzi(px, py, px + static_cast<double>(rt::len(t)) * h, py);
+        TestoTavolaSbalzi(t, px + 3, py + 3, h);
     };
     std::vector<std::pair<double, double>> tre;
     for (double xk : {x0 + 3 * i - c, x0 + 2 * i - c, x0 + i - c}) tre.emplace_back(xk - 1, ys + Ht - c - 1);
@@ -246,13 +226,13 @@ void SezioneAA(Contesto& k) {
 }
 
 void spezzata(const VerticiDettaglioSbalzoLat& v) {
-    for (std::size_t j = 0; j + 1 < v.size(); ++j) linea(v[j].first, v[j].second, v[j + 1].first, v[j + 1].second);
+    for (std::size_t j = 0; j + 1 < v.size(); ++j) LineaTavolaSbalzi(v[j].first, v[j].second, v[j + 1].first, v[j + 1].second);
 }
 
 void SagomeFerri(Contesto& k) {
     const FerriLongTab& f = k.f;
     const double dx = k.t.xs - k.X0;
-    colore(12, "     1");
+    ColoreTavolaSbalzi(12, "     1");
     double ultima = k.t.yS;
     for (std::size_t j = 0; j < k.principali.size(); ++j) {
         const int riga = k.principali[j];
@@ -285,12 +265,12 @@ void SagomeFerri(Contesto& k) {
         }
     }
     // The schedule's reference line at the beam's axis.
-    colore(7, "     9");
+    ColoreTavolaSbalzi(7, "     9");
     LineaTratteggiata(k.t.xs + k.L, k.t.yS - 10, k.t.xs + k.L, ultima + 20, 4, 8);
 }
 
 void SezioneBB(Contesto& k) {
-    colore(5, "     2");
+    ColoreTavolaSbalzi(5, "     2");
     SezioneContrappesoTavola s;
     s.X0 = k.t.xs + k.L / 2, s.Y0 = k.t.yB;
     s.Base = k.A, s.Altezza = k.Hf, s.Copriferro = k.c, s.Scala = 1;
@@ -301,16 +281,16 @@ void SezioneBB(Contesto& k) {
     s.AltTitolo = k.in.AltTitolo, s.AltTesto = k.in.AltTesto, s.AltQuote = k.in.AltQuote;
     s.RaggioPiega = k.r.RaggioPiegaStaffe, s.Uncino = k.r.UncinoStaffe;
     DisegnaSezioneContrappeso(s);
-    colore(5, "     2");
+    ColoreTavolaSbalzi(5, "     2");
     DisegnaStaffaContrappeso(s, k.t.xs + k.L + 80, k.t.yB + k.c);
 }
 
 void Titoli(Contesto& k) {
-    colore(12, "     1");
+    ColoreTavolaSbalzi(12, "     1");
     const double h = k.in.AltTitolo;
-    testo("SBALZO LATERALE", k.X0 + k.L + 100, k.t.ys + 100, h);
-    testo("SEZIONE A-A", k.t.xs + k.L - 30, k.t.ys + 65, h);
-    testo("PIANTA CARPENTERIA", k.X0 + k.t.Lp / 2 - 55, k.t.ys + 65, h);
+    TestoTavolaSbalzi("SBALZO LATERALE", k.X0 + k.L + 100, k.t.ys + 100, h);
+    TestoTavolaSbalzi("SEZIONE A-A", k.t.xs + k.L - 30, k.t.ys + 65, h);
+    TestoTavolaSbalzi("PIANTA CARPENTERIA", k.X0 + k.t.Lp / 2 - 55, k.t.ys + 65, h);
 }
 
 }  // namespace
@@ -331,14 +311,11 @@ TavolaSbalzoLat DisegnaPartiTavolaSbalzoLat(const IngressoTavolaSbalzoLat& in, c
                d.AltezzaTraveBordo, d.AltezzaSolaio, d.SpessoreSoletta, d.SpessoreNervatura, d.InterasseTravetti,
                d.FasciaPiena, d.AltezzaGradino, d.Copriferro, r.BaseTraveContrappeso,
                static_cast<double>(r.InterasseContrappeso), in.X0};
-    for (int j = 1; j <= in.Armature->NumFerri; ++j) {
-        const std::string tipo = rt::trim(k.f.TipoFerro(j).str());
-        if (tipo == "dir_sup") k.sup.push_back(j);
-        else if (tipo == "dir_inf") k.inf.push_back(j);
-        else if (tipo == "inf_sup" || tipo == "pie_inf") k.principali.push_back(j);
-    }
+    k.sup = RigheFerriTipo(*in.Armature, {"dir_sup"});
+    k.inf = RigheFerriTipo(*in.Armature, {"dir_inf"});
+    k.principali = RigheFerriTipo(*in.Armature, {"inf_sup", "pie_inf"});
     if (!(k.i > 0) || !(k.u > 0) || k.principali.empty()) {
-        t.Errore = "manca un calcolo da disegnare";
+        t.Errore = kTavolaSenzaCalcolo;
         return t;
     }
     t.Lp = k.L + k.b / 2 + k.F + 5.3 * k.i;
@@ -350,10 +327,7 @@ TavolaSbalzoLat DisegnaPartiTavolaSbalzoLat(const IngressoTavolaSbalzoLat& in, c
     t.yb = t.yt - k.Hs;
     t.yS = t.ys - 60 * static_cast<double>(k.principali.size());
     t.yB = t.yS - 130;
-    auto& g = Disegno;
-    g.ColoreTesto = 2;
-    g.UsaCoordAss = 0;
-    g.XMinDis = -25, g.XMaxDis = 0, g.YMinDis = 135, g.YMaxDis = 0;
+    AvviaTavolaSbalzi(-25, 0, 135, 0);
     for (ParteTavolaSbalzoLat p : kPartiTavolaSbalzoLat) {
         if (std::find(parti.begin(), parti.end(), p) == parti.end()) continue;
         switch (p) {

@@ -10,6 +10,9 @@
 #include <span>
 #include <string>
 
+#include "common/cantilevers/finestra/caselle_sbalzi.h"
+#include "common/cantilevers/finestra/tavola_sbalzi.h"
+#include "common/cantilevers/finestra/viste_sbalzi.h"
 #include "common/finestra_sbalzo.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_dati.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_file.h"
@@ -116,7 +119,7 @@ public:
     void Esegui_Dis_e_Dxf() override;
     bool PredisposizioneDisegni();
     bool ComandoTavola(const std::string& parola);
-    bool TavolaPronta() const { return tavola_pronta_; }
+    bool TavolaPronta() const { return stato_tavola_.Pronta(); }
     const TavolaSbalzoLat& UltimaTavola() const { return tavola_; }
     // Where the last "Stampa Disegno" went ("" when nothing was printed).
     std::string UltimaStampaTavola;
@@ -216,6 +219,9 @@ private:
     }
     void crea_caselle();
     void disponi_materiali();
+    // The boxes and labels for the cantilevers' shared layout (common/cantilevers/finestra/caselle_sbalzi.h).
+    CaselleSbalzi caselle_sbalzi();
+    MaterialiSbalzi materiali_sbalzi();
     void interruttori_propri_dai_controlli() { dati_.SbalzoAlleggerito = spunta(chkTipoSol); }
     void mostra_interruttori_propri(const DatiSbalzoLat& letti) { spunta(chkTipoSol, letti.SbalzoAlleggerito); }
     // VerificaDati: its findings shown in turn; whether the run may go on.
@@ -228,14 +234,8 @@ private:
     void parola_nuovo(const std::string&);
     void parola_tavola(const std::string&);
     void parola_dxf(const std::string&);
-    void parola_chiudi_vista(const std::string&);
-    void parola_apri_relazione(const std::string&);
-    void parola_chiudi_relazione(const std::string&);
-    void parola_mostra_relazione(const std::string&);
-    void parola_nascondi_controlli(const std::string&);
-    void parola_mostra_armatura(const std::string&);
-    void parola_chiudi_armatura(const std::string&);
-    void parola_nessuna(const std::string&);
+    // The view words, as the corner window answers them (common/cantilevers/finestra/viste_sbalzi.h).
+    void parola_vista(const std::string&);
     void parola_modifica(const std::string&);
     void parola_elimina_duplica(const std::string&);
     void parola_ferri(const std::string&);
@@ -258,10 +258,10 @@ private:
     ComputoSbalzoLat computo_;
     EsitoRelazione relazione_;
 
-    bool TavolaNonDisponibile(const std::string& parola);
+    // The sheet stands for the re-check and the bars it was drawn from
+    // (common/cantilevers/finestra/tavola_sbalzi.h); InvalidaTavola drops it with its record.
     void InvalidaTavola();
-    bool tavola_pronta_ = false;
-    std::string impronta_tavola_;  // the bars the sheet shows
+    StatoTavolaSbalzi stato_tavola_;
     TavolaSbalzoLat tavola_;
     StoriaZoom zoom_tavola_;
     TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_tavola_, "04"};

@@ -56,7 +56,7 @@ void SbalzoLat::CaricaArmatura() {
     ScartaRelazione();
     // The sheet was drawn from the bars before the load: it is refused as superseded until the
     // re-check draws it again, whatever the file held.
-    if (tavola_pronta_) impronta_tavola_.clear();
+    stato_tavola_.ArmatureCaricate();
     PaginaArmatura.RidisegnaFerri();
     PaginaArmatura.VistaPianta();
     SezioneAlCursore();

@@ -24,9 +24,9 @@ std::span<const SbalzoLat::ComandoSbalzoLat> SbalzoLat::TabellaComandi() {
         {"Nuovo", &S::parola_nuovo},
         {"Stampa Disegno", &S::parola_tavola},
         {"DXF", &S::parola_dxf},
-        {"Chiudi Vista", &S::parola_chiudi_vista},
-        {"Apri Relazione", &S::parola_apri_relazione},
-        {"Chiudi Relazione", &S::parola_chiudi_relazione},
+        {"Chiudi Vista", &S::parola_vista},
+        {"Apri Relazione", &S::parola_vista},
+        {"Chiudi Relazione", &S::parola_vista},
         {"Zoom Piu", &S::parola_tavola},
         {"Zoom Meno", &S::parola_tavola},
         {"Zoom Finestra", &S::parola_tavola},
@@ -36,12 +36,12 @@ std::span<const SbalzoLat::ComandoSbalzoLat> SbalzoLat::TabellaComandi() {
         {"Hscroll Cambiato", &S::parola_tavola},
         {"Vscroll Cambiato", &S::parola_tavola},
         {"Disegno", &S::parola_tavola},
-        {"Mostra Relazione", &S::parola_mostra_relazione},
-        {"Nascondi Controlli", &S::parola_nascondi_controlli},
-        {"Mostra Armatura", &S::parola_mostra_armatura},
-        {"Chiudi Armatura", &S::parola_chiudi_armatura},
-        {"Mostra Diagrammi", &S::parola_nessuna},
-        {"Chiudi Diagrammi", &S::parola_nessuna},
+        {"Mostra Relazione", &S::parola_vista},
+        {"Nascondi Controlli", &S::parola_vista},
+        {"Mostra Armatura", &S::parola_vista},
+        {"Chiudi Armatura", &S::parola_vista},
+        {"Mostra Diagrammi", &S::parola_vista},
+        {"Chiudi Diagrammi", &S::parola_vista},
         {"Staf_AllineaCopriFe", &S::parola_ferri},
         {"Staf_AllineaFiloPil", &S::parola_ferri},
         {"Staf_AumentaFi", &S::parola_ferri},
@@ -85,71 +85,14 @@ void SbalzoLat::parola_dxf(const std::string& parola) {
     if (Picture1.Visible() && Picture1.usable()) Picture1.SetFocus();
 }
 
-void SbalzoLat::parola_chiudi_vista(const std::string&) {
-    const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
-    const bool con_relazione = relazione && relazione->Value() == platform::tbrPressed;
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
-        c->SetVisible(false);
-    if (con_relazione) return;
-    SSTab1.SetVisible(true);
-    DisattivaZoom();
-    AttivaMenuFile();
+void SbalzoLat::parola_vista(const std::string& parola) {
+    VisteSbalzi v = VisteSbalziDi(*this);
+    // The report box and its rulers laid out on the window as it is now when the view opens; a
+    // report closed under the drawing view leaves the drawing on show.
+    v.DisponiRelazione = [this] { DisponiRelazione(); };
+    v.RelazioneSottoDisegno = true;
+    ComandoVistaSbalzi(parola, v);
 }
-
-void SbalzoLat::parola_apri_relazione(const std::string&) {
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&SSTab1, &Picture1, &HScroll1, &VScroll1})
-        c->SetVisible(false);
-    // The box and its rulers laid out on the window as it is now, with the rulers shown.
-    DisponiRelazione();
-    PicTop.SetVisible(true);
-    PicLef.SetVisible(true);
-}
-
-void SbalzoLat::parola_chiudi_relazione(const std::string&) {
-    const platform::ToolbarButton* disegno = PulsanteBarraStrum(31);
-    const bool con_disegno = disegno && disegno->Value() == platform::tbrPressed;
-    RTBox.SetVisible(false);
-    PicTop.SetVisible(false);
-    PicLef.SetVisible(false);
-    if (con_disegno) return;
-    SSTab1.SetVisible(true);
-    DisattivaZoom();
-    AttivaMenuFile();
-}
-
-void SbalzoLat::parola_mostra_relazione(const std::string&) {
-    DisponiRelazione();
-    PicTop.SetVisible(true);
-    PicLef.SetVisible(true);
-}
-
-void SbalzoLat::parola_nascondi_controlli(const std::string&) {
-    NascondiControlliPrincipale();
-    PaginaArmatura.Nascondi();
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &SSTab1, &RTBox,
-                                                                           &PicTop, &PicLef})
-        c->SetVisible(false);
-    Cls();
-}
-
-void SbalzoLat::parola_mostra_armatura(const std::string&) {
-    platform::Screen::SetMousePointer(platform::vbDefault);
-    // Only the page of a run that stands for the input: the pictures, the separators, the bars.
-    if (!Calcolo.CalcoloEseguito()) return;
-    PaginaArmatura.Mostra();
-    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
-    ScriviPannello(5, Mouse.StatoSnap);
-    ScriviPannello(6, Mouse.StatoOrtho);
-    PicArm6.set_auto_redraw(true);
-}
-
-void SbalzoLat::parola_chiudi_armatura(const std::string&) {
-    PicArm6.set_auto_redraw(false);
-    PaginaArmatura.Nascondi();
-    SSTab1.SetVisible(true);
-}
-
-void SbalzoLat::parola_nessuna(const std::string&) {}
 
 void SbalzoLat::parola_modifica(const std::string& parola) {
     platform::Screen::SetMousePointer(platform::vbDefault);

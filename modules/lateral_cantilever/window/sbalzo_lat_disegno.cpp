@@ -2,7 +2,6 @@
 // bitmap after "Aggiorna Calcoli", the drawing words, the DXF export and the print, refused while
 // no sheet stands for the bars, through the windows' shared sheet plumbing
 // (common/drawing/finestra_tavola.h).
-#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_opzioni.h"
@@ -11,7 +10,7 @@
 namespace dunor {
 
 void SbalzoLat::Esegui_Dis_e_Dxf() {
-    if (!tavola_pronta_ || !riverifica_.Risultati.Riuscito) return;
+    if (!stato_tavola_.Pronta() || !riverifica_.Risultati.Riuscito) return;
     IngressoTavolaSbalzoLat in;
     in.Dati = &dati_;
     in.Risultati = &riverifica_.Risultati;
@@ -36,45 +35,22 @@ void SbalzoLat::Esegui_Dis_e_Dxf() {
 }
 
 bool SbalzoLat::PredisposizioneDisegni() {
-    tavola_finestra_.CollegaMouse([this] { return tavola_pronta_; });
+    tavola_finestra_.CollegaMouse([this] { return stato_tavola_.Pronta(); });
     tavola_finestra_.Settaggio();
-    tavola_pronta_ = true;  // the pass draws only a sheet that stands
-    impronta_tavola_ = ImprontaArmature(Armature);
+    stato_tavola_.Predisposta(Armature);  // the pass draws only a sheet that stands
     const bool ok = tavola_finestra_.Passo([this] { return tavola_.Errore.empty(); });
     if (!ok) InvalidaTavola();
     return ok;
 }
 
 bool SbalzoLat::ComandoTavola(const std::string& parola) {
-    if (!ParolaTavola(parola)) return false;
-    if (TavolaNonDisponibile(parola)) return true;
-    if (parola == "Disegno") {
-        tavola_finestra_.Mostra();
-    } else if (parola == "DXF") {
-        Disegno.DisegnoSuSchermo = false;
-        tavola_finestra_.Dxf();
-    } else if (parola == "Stampa Disegno") {
-        UltimaStampaTavola = tavola_finestra_.Stampa();
-    } else {
-        tavola_finestra_.Zoom(parola);
-    }
-    return true;
-}
-
-bool SbalzoLat::TavolaNonDisponibile(const std::string& parola) {
-    // Bars edited after the re-check: the sheet no longer shows the tables' bars.
-    const bool superata = tavola_pronta_ && ImprontaArmature(Armature) != impronta_tavola_;
-    if (tavola_pronta_ && !superata) return false;
-    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") tavola_finestra_.AvvisoNonCorrente(superata);
-    return true;
+    // The focus after an export is the dispatcher's ("DXF" from the sheet's view only).
+    return stato_tavola_.Comando(parola, Calcolo, Armature, tavola_finestra_, *this, false, nullptr, UltimaStampaTavola);
 }
 
 void SbalzoLat::InvalidaTavola() {
-    tavola_pronta_ = false;
-    impronta_tavola_.clear();
+    stato_tavola_.Invalida(Picture1);
     tavola_ = TavolaSbalzoLat{};
-    Picture1.set_auto_redraw(true);
-    Picture1.cls();
 }
 
 }  // namespace dunor

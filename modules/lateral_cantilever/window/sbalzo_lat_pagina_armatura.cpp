@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/cantilevers/finestra/pagina_sbalzi.h"
 #include "common/comandi.h"
 #include "common/drawing/sezione_contrappeso.h"
 #include "common/drawing/snap.h"
@@ -15,26 +16,14 @@ namespace dunor {
 PaginaArmaturaSbalzoLat::PaginaArmaturaSbalzoLat(FinestraCalcolo& finestra, const ControlliPaginaSbalzo& c,
                                                  platform::Control& SSTab1)
     : w_(finestra), c_(c), SSTab1_(SSTab1) {
-    for (platform::VScrollBar* v : {c_.VScroll5, c_.VScroll6}) {
-        v->set_geometry_twips(0, 0, 255, 3000);
-        v->SetMin(0);
-        v->SetMax(100);
-        v->SetSmallChange(5);
-        v->SetLargeChange(25);
-        v->SetVisible(false);
-    }
+    PreparaScrollPaginaSbalzi(*c_.VScroll5, *c_.PicArm[5]);
+    PreparaScrollPaginaSbalzi(*c_.VScroll6, *c_.PicArm[6]);
     Nascondi();
 }
 
 void PaginaArmaturaSbalzoLat::Collega() {
     c_.VScroll5->Change = [this] { RidisegnaFerri(); };
     c_.VScroll6->Change = [this] { RidisegnaFerri(); };
-    c_.VScroll5->GotFocus = [this] {
-        if (c_.PicArm[5]->Visible()) c_.PicArm[5]->SetFocus();
-    };
-    c_.VScroll6->GotFocus = [this] {
-        if (c_.PicArm[6]->Visible()) c_.PicArm[6]->SetFocus();
-    };
     c_.PicArm[1]->MouseMove = [this](int b, int s, float x, float y) { PicArm1_MouseMove(b, s, x, y); };
 }
 
@@ -122,34 +111,14 @@ void PaginaArmaturaSbalzoLat::RidisegnaFerri() {
     scale_ferri_ = RidisegnaFerriSbalzoLat(*c_.PicArm[5], *c_.PicArm[6], t_, viste_);
 }
 
-void PaginaArmaturaSbalzoLat::PicArm1_MouseMove(int, int, float X, float Y) {
-    auto* chk = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap"));
-    auto* txt = dynamic_cast<platform::TextBox*>(w_.find("txt_snap"));
-    const bool spuntato = chk && chk->Value() == platform::vbChecked;
-    const CursorePianta c =
-        CursorePiantaDa(X, Y, txt ? txt->Text() : std::string(), spuntato, Mouse.XCursore, Mouse.YCursore);
-    ScriviPannello(7, c.Pannello7);
-    Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";
-    if (c.SvuotaSnap && txt) txt->SetText("");
-    Mouse.XCursore = c.XCursore;
-    Mouse.YCursore = c.YCursore;
-    Mouse.PassoSnap = c.PassoSnap;
-}
+void PaginaArmaturaSbalzoLat::PicArm1_MouseMove(int, int, float X, float Y) { PuntatorePiantaSbalzi(w_, X, Y, 0.01); }
 
 std::string PaginaArmaturaSbalzoLat::ScriviImmagini(const ContestoViste& c) {
-    if (!pronta_ || c.CartellaImmagini.empty()) return "";
-    std::string errore;
-    const auto salva = [&](const platform::Surface& s, const std::string& suffisso) {
-        const std::string file = c.Immagine(suffisso);
-        std::string perche;
-        if (!s.save_bmp(file, &perche) && errore.empty()) errore = "Impossibile salvare l'immagine: " + file + ".";
-    };
-    platform::Surface pianta(c_.PicArm[1]->width_pixels(), c_.PicArm[1]->height_pixels());
-    ImmaginePiantaSbalzoLat(pianta, pianta_, r_.InterasseContrappeso, layout_.PicArm[1].top);
-    salva(pianta, "_Pianta.bmp");
-    salva(*c_.PicArm[5], "_FerSba.bmp");
-    salva(*c_.PicArm[6], "_FerTra.bmp");
-    return errore;
+    if (!pronta_) return "";
+    return ScriviImmaginiPaginaSbalzi(
+        c, *c_.PicArm[1],
+        [this](platform::Surface& s) { ImmaginePiantaSbalzoLat(s, pianta_, r_.InterasseContrappeso, layout_.PicArm[1].top); },
+        *c_.PicArm[5], *c_.PicArm[6]);
 }
 
 }  // namespace dunor

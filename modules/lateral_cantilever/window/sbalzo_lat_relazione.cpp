@@ -1,5 +1,6 @@
 // The calculation report after "Aggiorna Calcoli": the report of the run's method on the
 // re-check's results, made the program's current report only when it was saved.
+#include "common/cantilevers/finestra/viste_sbalzi.h"
 #include "common/report/cornice_relazione.h"
 #include "common/report/pagina_relazione.h"
 #include "common/stato_percorsi.h"
@@ -8,13 +9,7 @@
 
 namespace dunor {
 
-void SbalzoLat::DisponiRelazione() {
-    // The box and its rulers where the report layout puts them, in the window's pixels.
-    const ReportLayout l = report_layout(Width(), client_height_twips() / 15);
-    for (const auto& [c, q] : {std::pair<platform::Control*, ReportRect>{&RTBox, l.RTBox}, {&PicTop, l.PicTop},
-                               {&PicLef, l.PicLef}})
-        c->set_geometry_twips(q.Left * 15, q.Top * 15, q.Width * 15, q.Height * 15);
-}
+void SbalzoLat::DisponiRelazione() { DisponiRelazioneSbalzi(*this, *this); }
 
 EsitoRelazione SbalzoLat::ScriviRelazione() {
     // The lines wrap at the box's width: the box in its place before the report is written.

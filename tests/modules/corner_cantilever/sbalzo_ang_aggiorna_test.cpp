@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/comandi_vista.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "platform/ui/bars.h"
@@ -56,15 +57,18 @@ TEST_F(AggiornaSbalzoAng, EachMethodWritesItsOwnReport) {
     EXPECT_TRUE(PulsanteBarraStrum(30)->Enabled());
     EXPECT_FALSE(PulsanteBarraStrum(28)->Enabled());
     EXPECT_TRUE(PulsanteBarraStrum(31)->Enabled());
-    // The report view, as the main window asks for it, and back to the data.
-    invia("Nascondi Controlli");
-    invia("Mostra Relazione");
+    // The report view from the main window's menu, and back to the data with the main window's
+    // panel.
+    MNU_Vista_Relazione_Click();
     EXPECT_FALSE(w().SSTab1.Visible());
     EXPECT_FALSE(w().PicArm1.Visible());
     EXPECT_TRUE(w().PicLef.Visible());
-    invia("Chiudi Relazione");
+    EXPECT_TRUE(w().RTBox.Visible());
+    MNU_Vista_Relazione_Click();
     EXPECT_TRUE(w().SSTab1.Visible());
     EXPECT_FALSE(w().PicLef.Visible());
+    EXPECT_FALSE(w().RTBox.Visible());
+    EXPECT_TRUE(dunor().Picture2.Visible());
 
     // The stirrups edited and checked again: the report shows them as they now stand.
     staffe_8_30();

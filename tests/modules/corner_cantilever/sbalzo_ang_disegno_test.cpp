@@ -229,5 +229,41 @@ TEST_F(DisegnoSbalzoAng, ParoleSenzaEffetto) {
     EXPECT_TRUE(w().SSTab1.Visible());
 }
 
+// The report view of this window: the box stays where the re-check laid it out, whatever the
+// window's size since; closed with the drawing button down, it brings the input back all the
+// same (the lateral window keeps its drawing then).
+TEST_F(DisegnoSbalzoAng, VistaRelazione) {
+    apri();
+    w().Esegui();
+    invia("Aggiorna Calcoli");
+    ASSERT_TRUE(w().TavolaPronta());
+    const auto posto = [this] {
+        return std::array<double, 4>{w().RTBox.left_twips(), w().RTBox.top_twips(), w().RTBox.width_twips(),
+                                     w().RTBox.height_twips()};
+    };
+    const std::array<double, 4> scritta = posto();
+    EXPECT_NEAR(scritta[2], 760 * 15, 15);
+    w().Move(0, 0, w().Width() - 1500, w().Height() - 1000);
+    for (const char* p : {"Apri Relazione", "Mostra Relazione"}) {
+        invia("Nascondi Controlli");
+        invia(p);
+        EXPECT_EQ(posto(), scritta) << p;
+        EXPECT_TRUE(w().PicTop.Visible()) << p;
+        EXPECT_TRUE(w().PicLef.Visible()) << p;
+    }
+    EXPECT_FALSE(w().SSTab1.Visible());
+    invia("Nascondi Controlli");
+    invia("Disegno");
+    invia("Apri Relazione");
+    ASSERT_TRUE(PulsanteBarraStrum(9)->Enabled());
+    PulsanteBarraStrum(31)->SetValue(platform::tbrPressed);
+    invia("Chiudi Relazione");
+    EXPECT_FALSE(w().RTBox.Visible());
+    EXPECT_FALSE(w().PicLef.Visible());
+    EXPECT_TRUE(w().SSTab1.Visible());
+    EXPECT_FALSE(PulsanteBarraStrum(9)->Enabled());  // the zoom off
+    PulsanteBarraStrum(31)->SetValue(platform::tbrUnpressed);
+}
+
 }  // namespace
 }  // namespace dunor

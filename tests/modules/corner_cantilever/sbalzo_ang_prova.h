@@ -1,76 +1,11 @@
 #pragma once
-// The corner cantilever window driven as a user drives it, headless: the program started from
-// the shipped folder, the module opened from "&Struttura", boxes typed through their keys.
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "app/dunor.h"
-#include "common/stato_modulo.h"
-#include "common/stato_percorsi.h"
+// The corner cantilever window driven as a user drives it, headless, through the cantilevers'
+// session (tests/common/cantilevers/sessione_sbalzo.h).
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
-#include "runtime/text_file.h"
-#include "tests/support/sessione_modulo.h"
+#include "tests/common/cantilevers/sessione_sbalzo.h"
 
 namespace dunor::testing {
 
-class FinestraSbalzoAng : public SessioneModulo<SbalzoAng, kModuloSbalzoAng> {
-protected:
-    void apri() { apri_modulo(); }
-    // The reinforcement page of a run closed first, as the user does to edit the input.
-    void scheda(int t) {
-        if (!w().SSTab1.Visible()) {
-            w().SetTag("Chiudi Armatura");
-            w().CosaFare();
-        }
-        if (w().SSTab1.Tab() != t) w().SSTab1.select_tab(t);
-    }
-    // Types into box i as the user does: its tab, focus (which selects its text), the keys; then
-    // Enter unless told otherwise.
-    void scrivi(int i, const std::string& testo, bool invio = true) {
-        scheda(SchedaCasellaSbalzoAng(i));
-        auto& b = w().TXT_Dati[i];
-        b.SetFocus();
-        b.SetSelStart(0);
-        b.SetSelLength(static_cast<int>(b.Text().size()));
-        if (testo.empty())
-            b.SetSelText("");
-        else
-            w().type(testo);
-        if (invio) w().press_key(13);
-    }
-    std::string box(int i) { return w().TXT_Dati[i].Text(); }
-    bool salva(const std::string& nome) {
-        ui.answer_file_dialog((lavori() / nome).string());
-        return dunor().MNU_File_SalvaCome_Click();
-    }
-    bool riapri(const std::string& nome) {
-        Modulo.DatiModificati = false;
-        dunor().MNU_File_ChiudiMod.click();
-        return apri_file(nome);
-    }
-    bool apri_file(const std::string& nome) {
-        ui.answer_file_dialog((lavori() / nome).string());
-        dunor().MNU_File_Apri.click();
-        return dynamic_cast<SbalzoAng*>(Modulo.FormModulo) != nullptr;
-    }
-    // The box that has the focus, -1 for none of the 27.
-    int a_fuoco() {
-        for (int i = 0; i < kNumCampiSbalzoAng; ++i)
-            if (w().TXT_Dati[i].focused()) return i;
-        return -1;
-    }
-    static std::vector<std::string> righe(const std::filesystem::path& p) {
-        std::vector<std::string> v;
-        rt::TextFileReader f(p);
-        while (!f.at_end()) v.push_back(f.read_line());
-        return v;
-    }
-    static void scrivi_file(const std::filesystem::path& p, const std::vector<std::string>& v) {
-        rt::TextFileWriter f(p);
-        for (const auto& r : v) f.write_line(r);
-        f.close();
-    }
-};
+class FinestraSbalzoAng : public SessioneSbalzo<SbalzoAng, kModuloSbalzoAng, kNumCampiSbalzoAng, SchedaCasellaSbalzoAng> {};
 
 }  // namespace dunor::testing

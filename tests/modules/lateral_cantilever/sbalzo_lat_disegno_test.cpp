@@ -12,6 +12,8 @@
 
 #include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/cantilevers/calcolo_sbalzo.h"
+#include "common/comandi.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_mouse.h"
@@ -103,6 +105,22 @@ TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
     Armature.Ferri.Diametro(Armature.NumFerri) = 16;
     EXPECT_TRUE(w().ComandoTavola("Disegno"));
     EXPECT_EQ(messaggi().back(), kTavolaSuperata);
+    // A new re-check draws the edited bars; an input changed after the run then refuses the
+    // sheet (its numbers are the earlier input's), the zoom words silently, until a new run.
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    ASSERT_TRUE(w().TavolaPronta());
+    scrivi(kSlCaricoQ, "500");
+    for (const char* p : {"Disegno", "DXF", "Stampa Disegno"}) {
+        const std::size_t n = messaggi().size();
+        w().UltimaStampaTavola.clear();
+        EXPECT_TRUE(w().ComandoTavola(p)) << p;
+        ASSERT_EQ(messaggi().size(), n + 1) << p;
+        EXPECT_EQ(messaggi().back(), kRisultatiSuperatiSbalzo) << p;
+        EXPECT_TRUE(w().UltimaStampaTavola.empty()) << p;
+    }
+    const std::size_t n = messaggi().size();
+    EXPECT_TRUE(w().ComandoTavola("Zoom Piu"));
+    EXPECT_EQ(messaggi().size(), n);
 }
 
 // The main window's words through the window's dispatcher: the sheet's (refused with the reason
@@ -196,6 +214,19 @@ TEST_F(FinestraSbalzoLat, ParoleDelDispatcher) {
     EXPECT_FALSE(w().PicTop.Visible());
     EXPECT_FALSE(w().PicLef.Visible());
     EXPECT_TRUE(w().SSTab1.Visible());
+    // Closed while the drawing button is down, the report is only hidden: the tabs stay hidden
+    // and the drawing's zoom on (the corner window brings its input back).
+    parola("Nascondi Controlli");
+    parola("Disegno");
+    parola("Apri Relazione");
+    ASSERT_TRUE(PulsanteBarraStrum(9)->Enabled());
+    PulsanteBarraStrum(31)->SetValue(platform::tbrPressed);
+    parola("Chiudi Relazione");
+    EXPECT_FALSE(w().RTBox.Visible());
+    EXPECT_FALSE(w().PicLef.Visible());
+    EXPECT_FALSE(w().SSTab1.Visible());
+    EXPECT_TRUE(PulsanteBarraStrum(9)->Enabled());
+    PulsanteBarraStrum(31)->SetValue(platform::tbrUnpressed);
     EXPECT_EQ(messaggi().size(), n);
 }
 

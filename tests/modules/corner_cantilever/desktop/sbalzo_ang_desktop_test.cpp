@@ -18,12 +18,15 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "app/comandi_vista.h"
 #include "common/comandi.h"
+#include "common/stato_mouse.h"
 #include "common/stato_modulo.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "tests/common/cantilevers/desktop_sbalzo.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "text_fits_support.h"
@@ -34,26 +37,10 @@ namespace {
 using testing::pump;
 using testing::wait_until;
 
-dunor::SbalzoAng* apri_sbalzo(Form& main) {
-    Menu* voce = testing::menu_item(main, "&Struttura", "S&balzo d'Angolo");
-    if (!voce) return nullptr;
-    qt_action(*voce)->trigger();
-    if (!wait_until([] { return testing::shown_form("SbalzoAng") != nullptr; })) return nullptr;
-    pump(300);
-    return dynamic_cast<dunor::SbalzoAng*>(testing::shown_form("SbalzoAng"));
-}
+using sbalzi::fotografa;
+using sbalzi::fotografa_widget;
 
-void fotografa(QWidget* finestra, const std::string& nome) {
-    pump(150);
-    EXPECT_TRUE(testing::save_screenshot(finestra, nome)) << nome;
-}
-
-// A widget inside the main window, as it draws itself.
-void fotografa_widget(QWidget* w, const std::string& nome) {
-    pump(150);
-    const std::filesystem::path file = std::filesystem::path(testing::screenshots_dir()) / nome;
-    EXPECT_TRUE(w->grab().save(QString::fromStdString(file.string()), "PNG")) << nome;
-}
+dunor::SbalzoAng* apri_sbalzo(Form& main) { return sbalzi::apri_sbalzo<dunor::SbalzoAng>(main, "S&balzo d'Angolo", "SbalzoAng"); }
 
 TEST(DesktopSbalzoAng, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
     std::vector<std::string> messaggi;
@@ -167,14 +154,14 @@ TEST(DesktopSbalzoAng, PaginaArmaturaDopoIlCalcolo) {
         ASSERT_TRUE(s.Risultati().Riuscito);
         auto* mdi = finestra->findChild<QMdiArea*>();
         ASSERT_NE(mdi, nullptr);
-        const auto controlla = [&](int W) {
+        const auto controlla = [&](int W, bool pannello = true) {
             std::vector<QWidget*> w;
             for (PictureBox* p : {&s.PicArm1, &s.PicArm2, &s.PicArm3, &s.PicArm4, &s.PicArm5, &s.PicArm6})
                 w.push_back(qt_widget(*p));
             QWidget* area = w[0]->parentWidget();
             const QRect visibile = mdi->viewport()->rect();
             const auto sul_desktop = [&](QWidget* x) { return QRect(x->mapTo(mdi->viewport(), QPoint(0, 0)), x->size()); };
-            EXPECT_TRUE(qt_widget(main.control<PictureBox>("Picture2"))->isVisible());
+            EXPECT_EQ(qt_widget(main.control<PictureBox>("Picture2"))->isVisible(), pannello);
             for (std::size_t i = 0; i < w.size(); ++i) {
                 const QRect r = sul_desktop(w[i]);
                 EXPECT_TRUE(w[i]->isVisible()) << i;
@@ -200,6 +187,26 @@ TEST(DesktopSbalzoAng, PaginaArmaturaDopoIlCalcolo) {
             controlla(W);
             fotografa(finestra, "sbalzo-ang-pagina-armatura-" + std::to_string(W) + ".png");
         }
+        // Closed and shown again from the main toolbar's button 29: the input back, then the
+        // page with the main window's left panel hidden, as before every view, laid out again over
+        // what shows, the snap and ortho states on the status bar.
+        ToolbarButton* b29 = dunor::PulsanteBarraStrum(29);
+        ASSERT_NE(b29, nullptr);
+        b29->SetValue(tbrUnpressed);
+        dunor::TastoPremuto(29, tbrUnpressed);
+        pump(300);
+        EXPECT_TRUE(s.SSTab1.Visible());
+        EXPECT_FALSE(s.PicArm1.Visible());
+        EXPECT_TRUE(qt_widget(main.control<PictureBox>("Picture2"))->isVisible());
+        b29->SetValue(tbrPressed);
+        dunor::TastoPremuto(29, tbrPressed);
+        pump(400);
+        EXPECT_FALSE(s.SSTab1.Visible());
+        EXPECT_EQ(dunor::TestoPannello(5), dunor::Mouse.StatoSnap);
+        EXPECT_EQ(dunor::TestoPannello(6), dunor::Mouse.StatoOrtho);
+        EXPECT_EQ(b29->ToolTipText(), "Chiudi Armatura");
+        controlla(1600, false);
+        fotografa(finestra, "sbalzo-ang-pagina-armatura-da-barra.png");
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;

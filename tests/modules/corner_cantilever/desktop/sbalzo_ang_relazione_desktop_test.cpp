@@ -13,6 +13,7 @@
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "tests/common/cantilevers/desktop_sbalzo.h"
 #include "runtime/text.h"
 
 namespace platform {
@@ -28,12 +29,7 @@ TEST(DesktopSbalzoAngRelazione, AlleVerificheDellaTraveDiContrappeso) {
         testing::ModalCloser closer([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
         });
-        Menu* voce = testing::menu_item(main, "&Struttura", "S&balzo d'Angolo");
-        ASSERT_NE(voce, nullptr);
-        qt_action(*voce)->trigger();
-        ASSERT_TRUE(wait_until([] { return testing::shown_form("SbalzoAng") != nullptr; }));
-        pump(300);
-        auto* aperta = dynamic_cast<dunor::SbalzoAng*>(testing::shown_form("SbalzoAng"));
+        auto* aperta = sbalzi::apri_sbalzo<dunor::SbalzoAng>(main, "S&balzo d'Angolo", "SbalzoAng");
         ASSERT_NE(aperta, nullptr);
         auto& s = *aperta;
         main.control<OptionButton>("OpzSL").SetValue(true);

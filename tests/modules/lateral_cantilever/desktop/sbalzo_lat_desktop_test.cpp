@@ -29,6 +29,7 @@
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "tests/common/cantilevers/desktop_sbalzo.h"
 #include "common/drawing/comandi_zoom.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
@@ -40,25 +41,10 @@ namespace {
 using testing::pump;
 using testing::wait_until;
 
-dunor::SbalzoLat* apri_sbalzo(Form& main) {
-    Menu* voce = testing::menu_item(main, "&Struttura", "Sbalzo &Laterale");
-    if (!voce) return nullptr;
-    qt_action(*voce)->trigger();
-    if (!wait_until([] { return testing::shown_form("SbalzoLat") != nullptr; })) return nullptr;
-    pump(300);
-    return dynamic_cast<dunor::SbalzoLat*>(testing::shown_form("SbalzoLat"));
-}
+using sbalzi::fotografa;
+using sbalzi::fotografa_widget;
 
-void fotografa(QWidget* finestra, const std::string& nome) {
-    pump(150);
-    EXPECT_TRUE(testing::save_screenshot(finestra, nome)) << nome;
-}
-
-void fotografa_widget(QWidget* w, const std::string& nome) {
-    pump(150);
-    const std::filesystem::path file = std::filesystem::path(testing::screenshots_dir()) / nome;
-    EXPECT_TRUE(w->grab().save(QString::fromStdString(file.string()), "PNG")) << nome;
-}
+dunor::SbalzoLat* apri_sbalzo(Form& main) { return sbalzi::apri_sbalzo<dunor::SbalzoLat>(main, "Sbalzo &Laterale", "SbalzoLat"); }
 
 void scrivi(QWidget* casella, const char* testo) {
     testing::click(casella);
