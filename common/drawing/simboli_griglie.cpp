@@ -22,7 +22,7 @@ Parti scomponi(std::string_view s) {
     std::string_view testa = s.substr(0, blank);
     if (blank != std::string_view::npos) p.resto = std::string(s.substr(blank + 1));
     if (testa.ends_with('*')) {
-        p.apice = "*";
+        p.apice.assign(1, '*');  // not = "*": GCC 12 sees a false overlap there
         testa.remove_suffix(1);
     }
     const std::size_t u = testa.find('_');

@@ -316,7 +316,7 @@ AdattamentoPiantaSbalzoAng AdattaPiantaSbalzoAng(const PiantaSbalzoAng& p, int l
     a.XSpigolo = 410 - p.S;
     a.YSpigolo = -sh / 2 + p.S / 2;
     for (const SegmentoPianta& s : p.segmenti) {
-        for (const auto [u, v] : {std::pair{s.u1, s.v1}, {s.u2, s.v2}}) {
+        for (const auto& [u, v] : {std::pair{s.u1, s.v1}, {s.u2, s.v2}}) {
             const double x = a.XSpigolo + u, y = a.YSpigolo - v;
             if (!std::isfinite(x) || !std::isfinite(y)) continue;
             a.XMin = std::min(a.XMin, x), a.XMax = std::max(a.XMax, x);

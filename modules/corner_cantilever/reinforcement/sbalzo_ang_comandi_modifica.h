@@ -50,7 +50,7 @@ enum class EsitoComandoSbalzoAng {
 
 struct RispostaComandoSbalzoAng {
     EsitoComandoSbalzoAng Esito = EsitoComandoSbalzoAng::Ignota;
-    std::string Didascalia;
+    std::string Didascalia{};
     // The views to redraw besides the bars': the stirrup's, and the plan (a spacing changed).
     bool VistaStaffa = false, VistaPianta = false;
 };

@@ -38,7 +38,7 @@ bool sovrapposti(const RiquadroPx& a, const RiquadroPx& b) {
 
 TEST(PaginaSbalzo, PicturesTileTheWindowWithoutOverlapAndSeparatorsLieInTheGaps) {
     // The shares in whole pixels (an odd width leaves the half pixel of each bar view unused).
-    for (const auto [W, H] : {std::pair{1024.0, 745.0}, {1600.0, 977.0}, {1387.0, 908.0}}) {
+    for (const auto& [W, H] : {std::pair{1024.0, 745.0}, {1600.0, 977.0}, {1387.0, 908.0}}) {
         SCOPED_TRACE(W);
         const PaginaSbalzo p = PaginaSbalzoPx(W, H, 17);
         const auto& a = p.PicArm;
@@ -137,7 +137,7 @@ TEST_F(VisteContrappeso, StirrupShowsInnerSizesLabelAndLength) {
 // A narrow member: the length label keeps clear of the stirrup's label and inside the picture,
 // on the same line when there is room after it, else a line higher.
 TEST_F(VisteContrappeso, StirrupLabelsOfANarrowMemberDoNotOverlap) {
-    for (const auto [Bt, larghezza] : {std::pair{20.0, 350}, {20.0, 200}, {12.0, 150}, {40.0, 350}}) {
+    for (const auto& [Bt, larghezza] : {std::pair{20.0, 350}, {20.0, 200}, {12.0, 150}, {40.0, 350}}) {
         SCOPED_TRACE(testing::Message() << Bt << " " << larghezza);
         platform::Surface p(larghezza, 150);
         s.Bt = Bt, s.LunghezzaStaffa = 90;
@@ -165,7 +165,7 @@ TEST_F(VisteContrappeso, StirrupLabelsOfANarrowMemberDoNotOverlap) {
 }
 
 TEST_F(VisteContrappeso, ZeroSizeSuppressesOnlyItsLabel) {
-    for (const auto [Bt, h, conta_h, conta_b] : {std::tuple{0.0, 24.0, 1, 0}, {40.0, 0.0, 0, 1}}) {
+    for (const auto& [Bt, h, conta_h, conta_b] : {std::tuple{0.0, 24.0, 1, 0}, {40.0, 0.0, 0, 1}}) {
         s.Bt = Bt, s.h = h;
         VistaSezioneContrappeso(pic, s);
         const auto t = testi(pic);

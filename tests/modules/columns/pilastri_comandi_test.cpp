@@ -89,8 +89,9 @@ TEST_F(ComandiPilastri, OgniPulsanteConGruppoEBlocco) {
         EXPECT_EQ(fi_dopo, b == 15 ? fi + 2 : b == 16 && fi - 2 >= fi_min ? fi - 2 : fi) << b;
         // Storey 2's only group keeps 4.
         EXPECT_EQ(n_dopo, b == 12 ? n + 2 : b == 13 ? std::max(n - 2, 4) : n) << b;
-        if (b == 3 || b == 5 || b == 6 || b == 8 || b == 10 || b == 18 || b == 19 || b >= 22)
+        if (b == 3 || b == 5 || b == 6 || b == 8 || b == 10 || b == 18 || b == 19 || b >= 22) {
             EXPECT_EQ(ImprontaArmature(Armature), prima) << b;
+        }
     }
     for (int b : {3, 8, 9, 10, 12, 13, 15, 16, 18, 19, 22, 23, 24}) {
         seleziona("Staf", 2);
@@ -102,8 +103,8 @@ TEST_F(ComandiPilastri, OgniPulsanteConGruppoEBlocco) {
         EXPECT_EQ(s.FiBloc(2), b == 15 ? fi + 2 : b == 16 && fi - 2 >= fi_min_staf ? fi - 2 : fi) << b;
         EXPECT_DOUBLE_EQ(s.PasBloc(2), b == 18 ? passo + 1 : b == 19 && passo - 1 >= passo_min ? passo - 1 : passo) << b;
         // 10 with a block does nothing but mark the block's corners again.
-        if (b == 3 || b == 10 || b == 12 || b == 13 || b >= 22) EXPECT_EQ(ImprontaArmature(Armature), prima) << b;
-        if (b == 10) EXPECT_FALSE(w().PicArm5.auto_redraw());
+        if (b == 3 || b == 10 || b == 12 || b == 13 || b >= 22) { EXPECT_EQ(ImprontaArmature(Armature), prima) << b; }
+        if (b == 10) { EXPECT_FALSE(w().PicArm5.auto_redraw()); }
     }
     EXPECT_EQ(messaggi().size(), m);
     // 26 copies either kind, 21 deletes it; both leave nothing selected to copy again.

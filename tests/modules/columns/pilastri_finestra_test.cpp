@@ -496,7 +496,7 @@ TEST_F(FinestraPilastri, CalcoloC1PerOgniOpzione) {
                         } else {
                             EXPECT_LE(std::max(s.SigmaC[i], s.SigmaCDebole[i]), w().dati().SigmaCAmm) << nome;
                         }
-                        if (f == kFiloCentrale) EXPECT_EQ(s.MomentoScostamento[i], 0);
+                        if (f == kFiloCentrale) { EXPECT_EQ(s.MomentoScostamento[i], 0); }
                     }
                     // The window's record is the plain run's.
                     DatiMateriali base = Materiali;

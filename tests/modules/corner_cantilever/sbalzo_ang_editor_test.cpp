@@ -288,7 +288,7 @@ TEST_F(EditorSbalzoAngTest, DiametriEPassoFinoAiLimiti) {
     const int fi_min = OpzioniModulo.FiMinPrinc > 0 ? static_cast<int>(OpzioniModulo.FiMinPrinc) : 12;
     const int fs_min = OpzioniModulo.FiMinStaf > 0 ? static_cast<int>(OpzioniModulo.FiMinStaf) : 8;
     const double p_min = OpzioniModulo.PassoMinStaf > 0 ? OpzioniModulo.PassoMinStaf : 5;
-    for (const auto [pulsante, atteso] : {std::pair{15, 30}, {16, fi_min}}) {
+    for (const auto& [pulsante, atteso] : {std::pair{15, 30}, {16, fi_min}}) {
         for (int volte = 0; volte < 15; ++volte) {
             scegli(w().PicArm6, 1);
             w().BarraArmature.click_button(pulsante);
@@ -307,7 +307,7 @@ TEST_F(EditorSbalzoAngTest, DiametriEPassoFinoAiLimiti) {
         return Armature.TipoSelezione == "Staf" && Armature.StaffaSel == 1;
     };
     ASSERT_TRUE(blocco()) << Armature.TipoSelezione;
-    for (const auto [pulsante, atteso] : {std::pair{15, 30}, {16, fs_min}}) {
+    for (const auto& [pulsante, atteso] : {std::pair{15, 30}, {16, fs_min}}) {
         for (int volte = 0; volte < 15; ++volte) {
             ASSERT_TRUE(blocco());
             w().BarraArmature.click_button(pulsante);

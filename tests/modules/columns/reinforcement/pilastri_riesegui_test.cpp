@@ -102,7 +102,7 @@ TEST_F(RiesamePilastri, SenzaModificheRipeteIlCalcolo) {
                 ASSERT_GT(j, 0);
                 const auto& b = Armature.Staffe;
                 EXPECT_EQ(s.StringaStaffe[k], kFi + rt::number_text(b.FiBloc(j)) + "/" + rt::number_text(b.PasBloc(j)));
-                if (b.PasBloc(j) == run.PassoStaffe[k]) EXPECT_EQ(s.StringaStaffe[k], run.StringaStaffe[k]);
+                if (b.PasBloc(j) == run.PassoStaffe[k]) { EXPECT_EQ(s.StringaStaffe[k], run.StringaStaffe[k]); }
                 EXPECT_EQ(s.GradoSicurezzaH[k], run.GradoSicurezzaH[k]);
                 EXPECT_EQ(s.GradoSicurezzaB[k], run.GradoSicurezzaB[k]);
                 EXPECT_EQ(s.GradoSicurezzaLiv[k], run.GradoSicurezzaLiv[k]);
@@ -164,7 +164,7 @@ TEST_F(RiesamePilastri, RegoleDelleStaffe) {
         double passo;
         std::vector<int> attese;
     };
-    for (const Caso k : {Caso{12, 6, 25, {1}}, Caso{12, 6, 26, {1, 2}}, Caso{12, 6, 14, {}}, Caso{24, 6, 14, {}},
+    for (const Caso& k : {Caso{12, 6, 25, {1}}, Caso{12, 6, 26, {1, 2}}, Caso{12, 6, 14, {}}, Caso{24, 6, 14, {}},
                          Caso{26, 6, 14, {3}}, Caso{26, 8, 14, {}}}) {
         SCOPED_TRACE(std::to_string(k.barre) + " " + std::to_string(k.staffe) + " " + std::to_string(k.passo));
         esegui(3, 1);

@@ -72,7 +72,7 @@ TEST_F(RelazionePilastri, GruppiPerDiametro) {
         int barre, staffe;
         std::vector<int> diametri;
     };
-    for (const Caso k : {Caso{6, 6, {6}}, Caso{16, 8, {8, 16}}, Caso{16, 6, {6, 16}}, Caso{12, 12, {12}}}) {
+    for (const Caso& k : {Caso{6, 6, {6}}, Caso{16, 8, {8, 16}}, Caso{16, 6, {6, 16}}, Caso{12, 12, {12}}}) {
         SCOPED_TRACE(k.barre * 100 + k.staffe);
         for (int i = 1; i <= Armature.NumFerri; ++i) Armature.Ferri.Diametro(i) = k.barre;
         for (int j = 1; j <= Armature.NumStaffe; ++j) Armature.Staffe.FiBloc(j) = k.staffe;

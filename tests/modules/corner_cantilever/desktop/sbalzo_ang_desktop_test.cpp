@@ -181,7 +181,7 @@ TEST(DesktopSbalzoAng, PaginaArmaturaDopoIlCalcolo) {
         };
         // As the run left it, then at each size.
         controlla(0);
-        for (const auto [W, H] : {std::pair{1024, 768}, {1600, 1000}}) {
+        for (const auto& [W, H] : {std::pair{1024, 768}, {1600, 1000}}) {
             finestra->resize(W, H);
             pump(400);
             controlla(W);

@@ -45,7 +45,7 @@ std::vector<SegmentoPianta> Parte(const PiantaSbalzoAng& p, PartePianta q) {
 TEST(PiantaSbalzoAng, PlanSquareAndOuterCornerInEveryPicture) {
     const PiantaSbalzoAng p = PiantaSbalzoAngDa(Ingresso());
     EXPECT_DOUBLE_EQ(p.S, 440);
-    for (const auto [w, h] : {std::pair{350, 380}, {350, 200}, {800, 300}}) {
+    for (const auto& [w, h] : {std::pair{350, 380}, {350, 200}, {800, 300}}) {
         const auto a = AdattaPiantaSbalzoAng(p, w, h);
         EXPECT_DOUBLE_EQ(a.XSpigolo, -30);
         EXPECT_DOUBLE_EQ(a.YSpigolo, -820.0 * h / w / 2 + 220);
@@ -102,7 +102,7 @@ TEST(PiantaSbalzoAng, StirrupsCountAndSetInAgainstTheZone) {
         EXPECT_NEAR(st[0].u1, in.L + in.b / 2 + r / r2, 1e-9);
         EXPECT_NEAR(st[0].u1 + st[0].v1, 2 * in.L + (in.Lt - in.Bt) / r2 + r2 * in.c, 1e-9);  // c inside the near face
         EXPECT_NEAR(std::hypot(st[0].u2 - st[0].u1, st[0].v2 - st[0].v1), in.Bt - 2 * in.c, 1e-9);
-        if (st.size() > 1) EXPECT_NEAR(std::hypot(st[1].u1 - st[0].u1, st[1].v1 - st[0].v1), c.P, 1e-9);
+        if (st.size() > 1) { EXPECT_NEAR(std::hypot(st[1].u1 - st[0].u1, st[1].v1 - st[0].v1), c.P, 1e-9); }
     }
     // A zone shorter than the spacing: one stirrup, set in by half the zone.
     IngressoPiantaSbalzoAng in = Ingresso();
@@ -191,7 +191,7 @@ TEST(PiantaSbalzoAng, OnlyTheSelectedItemIsThick) {
             if (!s.spesso) continue;
             ++spessi;
             EXPECT_EQ(s.parte, c.parte) << c.FerroSel;
-            if (c.parte != PartePianta::Staffe) EXPECT_TRUE(c.indici.count(s.indice)) << c.FerroSel << " " << s.indice;
+            if (c.parte != PartePianta::Staffe) { EXPECT_TRUE(c.indici.count(s.indice)) << c.FerroSel << " " << s.indice; }
         }
         const int attesi = c.parte == PartePianta::Staffe ? static_cast<int>(Parte(p, PartePianta::Staffe).size())
                            : c.parte == PartePianta::Ventaglio && c.FerroSel != 9 ? 2 : 1;
@@ -220,10 +220,10 @@ TEST(PiantaSbalzoAng, FloorPatternStaysInsideThePlanLimits) {
     const auto solaio = Parte(p, PartePianta::Solaio);
     ASSERT_FALSE(solaio.empty());
     for (const auto& s : solaio)
-        for (const auto [u, v] : {std::pair{s.u1, s.v1}, {s.u2, s.v2}}) {
+        for (const auto& [u, v] : {std::pair{s.u1, s.v1}, {s.u2, s.v2}}) {
             EXPECT_LE(u, S + 1e-9);
             EXPECT_LE(v, S + 1e-9);
-            if (u > S / 2) EXPECT_LE(u + v, 1.5 * S + 1e-9);
+            if (u > S / 2) { EXPECT_LE(u + v, 1.5 * S + 1e-9); }
         }
     // Row 1 of the left strip ends FP + Lat before the beam's face, row 2 FP before it.
     const double e = in.L - in.b / 2;

@@ -124,7 +124,7 @@ TEST(CarpenteriaSbalzoAng, SectionTraceCrossesTheWholeBeamAt45Degrees) {
         // its inner face, and starts outside its outer face while the beam is not wider than
         // the start's fixed 15 + 15 beyond the centre allows.
         const double D = (d.Lt + d.Bt - d.c) / (2 * r2), asse = 2 * (d.L + D), meta = Bt / r2;
-        if (meta < 30) EXPECT_GT(t.Inizio.u + t.Inizio.v - asse, meta) << Bt;
+        if (meta < 30) { EXPECT_GT(t.Inizio.u + t.Inizio.v - asse, meta) << Bt; }
         EXPECT_LT(t.Fine.u + t.Fine.v - asse, -meta) << Bt;
     }
 }

@@ -166,7 +166,7 @@ TEST(DuplicaEliminaSbalzoAng, LimitiDiOgniGruppo) {
 }
 
 TEST(DuplicaEliminaSbalzoAng, SenzaFerroSelezionatoNienteCambia) {
-    for (const auto [sel, riga] : {std::pair{"Long", 0}, {"Staf", 0}, {"", 3}, {"LabFer", 3}, {"Long", 99}}) {
+    for (const auto& [sel, riga] : {std::pair{"Long", 0}, {"Staf", 0}, {"", 3}, {"LabFer", 3}, {"Long", 99}}) {
         StatoArmature a = Tavola(2, 3, 3);
         a.TipoSelezione = sel;
         a.FerroSel = riga;
@@ -364,7 +364,7 @@ TEST_F(FileArmaturaSbalzoAng, FileRifiutatiLascianoLeTavole) {
         std::size_t riga;
         std::string valore;
     };
-    for (const Caso c : {Caso{3, " 101 "}, Caso{blocchi, " 11 "}, Caso{3 + 34, " 7 "}, Caso{3 + 6, "Vero"}}) {
+    for (const Caso& c : {Caso{3, " 101 "}, Caso{blocchi, " 11 "}, Caso{3 + 34, " 7 "}, Caso{3 + 6, "Vero"}}) {
         std::vector<std::string> v = buono;
         ASSERT_LT(c.riga, v.size());
         v[c.riga] = c.valore;
