@@ -28,9 +28,14 @@ void Catena(std::vector<TrattoVistaLat>& q, double x0, double y, std::initialize
 }
 
 // Clears the picture and scales it `larghezza` across from the scrolled top (`corsa`: the scale
-// height the scroll bar covers, at least the picture's); returns drawing units per pixel.
+// height the scroll bar covers, at least the picture's); returns drawing units per pixel. The pen
+// and the font start as the picture's own: a dragged bar drawn over the picture leaves its own
+// (a thick line), and the redraw at the release must be the picture any redraw makes.
 double Scala(platform::Surface& pic, double larghezza, double scorrimento, double corsa) {
     pic.cls();
+    pic.set_draw_width(1);
+    pic.set_draw_style(platform::DrawStyle::Solid);
+    pic.set_font_size(8.25);
     const double W = std::max(1, pic.width_pixels()), H = std::max(1, pic.height_pixels());
     const double alto = larghezza * H / W, top = scorrimento / 100 * std::max(alto, corsa);
     pic.scale(0, top, larghezza, top + alto);
