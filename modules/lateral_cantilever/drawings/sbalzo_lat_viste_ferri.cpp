@@ -152,7 +152,8 @@ double VistaFeContrappesoLat(platform::Surface& pic, const TelaioArmatureSbalzoL
 }
 
 ScaleVisteSbalzoLat RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platform::PictureBox& PicArm6,
-                                   const TelaioArmatureSbalzoLat& t, const VisteFerriSbalzoLat& v) {
+                                   const TelaioArmatureSbalzoLat& t, const VisteFerriSbalzoLat& v,
+                                   const EsclusoVisteFerriSbalzoLat& escluso) {
     const StatoArmature& a = Armature;
     ScaleVisteSbalzoLat sc;
     PicArm6.set_auto_redraw(true);
@@ -161,6 +162,7 @@ ScaleVisteSbalzoLat RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platf
     sc.ScalaPicArm5 = VistaFeSbalzoLat(PicArm5, t, v);
     platform::Control* prima = Vista.PicArmatura;
     for (int i = 1; i <= std::min(a.NumFerri, a.Ferri.Capacita()); ++i) {
+        if (escluso.parte == "Long" && escluso.indice == i) continue;
         const std::string tipo = rt::trim(a.Ferri.TipoFerro(i).str());
         const bool travetto = tipo == "dir_sup" || tipo == "dir_inf";
         Vista.PicArmatura = travetto ? &PicArm6 : &PicArm5;
@@ -168,7 +170,8 @@ ScaleVisteSbalzoLat RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platf
     }
     Vista.PicArmatura = &PicArm6;
     for (int j = 1; j <= std::min(a.NumStaffe, a.Staffe.Capacita()); ++j)
-        DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(j).str()), j, "Staf", sc.ScalaPicArm6);
+        if (escluso.parte != "Staf" || escluso.indice != j)
+            DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(j).str()), j, "Staf", sc.ScalaPicArm6);
     Vista.PicArmatura = prima;
     PicArm5.set_draw_width(1);
     PicArm6.set_draw_width(1);

@@ -714,11 +714,13 @@ TEST_F(PaginaSbalzoLat, TastiVerticiEPannello) {
     EXPECT_TRUE(quadrati(p5, false).empty());
 }
 
-// A joist bar dragged on the joist picture, snap off: every move leaves the persistent picture as
-// it was and draws over it only the bar, whole, where the pointer took it (the first move's
-// drawing shifted by the pointer's further travel, nothing left of the move before); the picture
-// shown is the one the same list gives when painted afresh; after the release the picture is
-// all persistent and is what a fresh full redraw of the views draws, op for op and pixel for pixel.
+// A joist bar dragged on the joist picture, snap off: the first move draws the views again
+// without the bar (as many persistent ops fewer as the bar takes), and every move leaves that
+// picture as it is and draws over it only the bar, whole, where the pointer took it (the first
+// move's drawing shifted by the pointer's further travel, nothing left of the move before); the
+// picture shown is the one the same list gives when painted afresh; after the release the
+// picture is all persistent and is what a fresh full redraw of the views draws, op for op and
+// pixel for pixel.
 TEST_F(PaginaSbalzoLat, TrascinamentoSulTravettoComeUnRidisegno) {
     apri();
     esegui(1);
@@ -741,20 +743,25 @@ TEST_F(PaginaSbalzoLat, TrascinamentoSulTravettoComeUnRidisegno) {
         return p.render();
     };
     const double x11 = f.XVertice(1, 1);
+    // The views as the run drew them (the press frames the picked bar over them).
+    const std::size_t intera = persistenti(p6, true).size();
     muovi(x0, y0, 0);
     p6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x0), static_cast<float>(-y0));
     ASSERT_EQ(Armature.TipoSelezione, "Long");
     ASSERT_EQ(Armature.FerroSel, 1);
-    const std::vector<platform::DrawOp> base = persistenti(p6, true);
-    std::vector<platform::DrawOp> primo;
+    std::vector<platform::DrawOp> base, primo;
     const double passo = 3.5;
     for (int k = 1; k <= 12; ++k) {
         SCOPED_TRACE(k);
         muovi(x0 + passo * k, y0 + 1, platform::vbLeftButton);
-        EXPECT_TRUE(persistenti(p6, true) == base);
         const std::vector<platform::DrawOp> bar = persistenti(p6, false);
         ASSERT_FALSE(bar.empty());
-        if (k == 1) primo = bar;
+        if (k == 1) {
+            base = persistenti(p6, true);
+            primo = bar;
+            EXPECT_EQ(base.size() + bar.size(), intera);
+        }
+        EXPECT_TRUE(persistenti(p6, true) == base);
         ASSERT_EQ(bar.size(), primo.size());
         const double d = passo * (k - 1);
         for (std::size_t i = 0; i < bar.size(); ++i) {
@@ -784,6 +791,16 @@ TEST_F(PaginaSbalzoLat, TrascinamentoSulTravettoComeUnRidisegno) {
     EXPECT_TRUE(p6.render() == mostrata);
     EXPECT_TRUE(w().PicArm5.ops() == sbalzo);
     EXPECT_TRUE(w().PicArm5.render() == mostrata5);
+    // A drag whose release never came: the next press draws the views with the bar again.
+    const double x1 = f.XVertice(1, 1) + 0.25 * (f.XVertice(1, 2) - f.XVertice(1, 1)), y1 = f.YVertice(1, 1);
+    muovi(x1, y1, 0);
+    p6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x1), static_cast<float>(-y1));
+    muovi(x1 + 5, y1, platform::vbLeftButton);
+    ASSERT_TRUE(w().PaginaArmatura.SenzaElemento());
+    p6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x1 + 5), static_cast<float>(-y1));
+    EXPECT_FALSE(w().PaginaArmatura.SenzaElemento());
+    EXPECT_GE(persistenti(p6, true).size(), intera);
+    p6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(x1 + 5), static_cast<float>(-y1));
     Modulo.DatiModificati = false;
 }
 

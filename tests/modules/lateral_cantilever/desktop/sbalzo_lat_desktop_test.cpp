@@ -453,7 +453,8 @@ TEST(DesktopSbalzoLat, TrascinamentiSnapOrthoEPopup) {
         pump(50);
         ASSERT_EQ(A.TipoSelezione, "Long");
         ASSERT_EQ(A.FerroSel, 1);
-        // Each move repaints the picture only where the bar was and is.
+        // The first move draws the picture again without the bar; each move after it repaints
+        // the picture only where the bar was and is.
         struct Spia : QObject {
             std::vector<QRect> aree;
             bool eventFilter(QObject*, QEvent* e) override {
@@ -461,10 +462,10 @@ TEST(DesktopSbalzoLat, TrascinamentiSnapOrthoEPopup) {
                 return false;
             }
         } spia;
-        q6->installEventFilter(&spia);
         for (int k = 1; k <= 4; ++k) {
             testing::move(q6, pixel(s.PicArm6, x6 + 10.0 * k, y6 + 2), Qt::LeftButton);
             pump(20);
+            if (k == 1) q6->installEventFilter(&spia);
         }
         q6->removeEventFilter(&spia);
         EXPECT_FALSE(spia.aree.empty());
