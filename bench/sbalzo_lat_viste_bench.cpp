@@ -2,7 +2,9 @@
 // with a step and its layout: the two bar views redrawn from the tables, the plan built and
 // drawn, a bar dragged on the joist's view (its vertices moved and the bar drawn again), and a
 // thousand moves of a drag of a joist bar through the editors' machine with the joist's section
-// at the pointer (the tables alone, then with the section view and the dragged bar drawn).
+// at the pointer (the tables alone, then with the section view and the dragged bar drawn over
+// the persistent picture, as the window draws it), and the same thousand moves through the
+// window's own events, with the pictures as the desktop paints them.
 // Goals: 16 ms, 16 ms, 4 ms, and under 1 ms a move.
 #include <benchmark/benchmark.h>
 
