@@ -2,9 +2,15 @@
 // with a step and its layout: the two bar views redrawn from the tables, the plan built and
 // drawn, a bar dragged on the joist's view (its vertices moved and the bar drawn again), and a
 // thousand moves of a drag of a joist bar through the editors' machine with the joist's section
-// at the pointer (the tables alone, then with the section view and the dragged bar drawn).
+// at the pointer (the tables alone, then with the section view and the dragged bar drawn over
+// the persistent picture, as the window draws it), and the same thousand moves through the
+// window's own events, with the pictures as the desktop paints them.
 // Goals: 16 ms, 16 ms, 4 ms, and under 1 ms a move.
 #include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
 
 #include <string>
 
@@ -23,9 +29,12 @@
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_editor.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_predisposizione.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_trascina.h"
+#include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/qt_bridge.h"
 #include "platform/ui/form.h"
 #include "runtime/text.h"
+#include "bench/avvio_headless.h"
 
 namespace {
 
@@ -106,6 +115,7 @@ void BM_FerroTrascinato(benchmark::State& state) {
         dx = dx > 50 ? 0 : dx + 1;
         f.XVertice(1, 1) = x1 + dx;
         f.XVertice(1, 2) = x2 + dx;
+        p.pic6.set_auto_redraw(false);  // as the window draws a dragged item
         p.pic6.refresh();
         DisegnaFerro(rt::trim(f.TipoFerro(1).str()), 1, "Long", s.ScalaPicArm6);
     }
@@ -129,6 +139,7 @@ void BM_MilleMosseSulTravetto(benchmark::State& state) {
     v.r = p.r.RaggioFerroSezione, v.B = p.r.BaseTraveContrappeso, v.dk = p.r.AltezzaInternaTrave;
     const FerriLongTab& f = Armature.Ferri;
     const double x0 = f.XVertice(1, 1), y0 = f.YVertice(1, 1);
+    p.pic2.set_auto_redraw(true);  // the section view, as the page draws it
     std::size_t tagli = 0;
     for (auto _ : state) {
         MuoviSbalzoLat(m, Armature, e, v, x0, -y0, false);
@@ -139,6 +150,7 @@ void BM_MilleMosseSulTravetto(benchmark::State& state) {
             // As the window does: the section view again only when the cut changed.
             if (disegna) {
                 if (esito.sezione) VistaSezioneContrappeso(p.pic2, SezioneContrappesoSbalzoLat(p.d, p.r, Armature));
+                p.pic6.set_auto_redraw(false);
                 p.pic6.refresh();
                 DisegnaFerro(rt::trim(f.TipoFerro(1).str()), 1, "Long", s.ScalaPicArm6);
             }
@@ -151,5 +163,84 @@ void BM_MilleMosseSulTravetto(benchmark::State& state) {
         benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MilleMosseSulTravetto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same drag through the window, as the user makes it: the program started headless, the
+// lateral cantilever opened from "&Struttura", a lightened cantilever run, joist bar 1 picked on
+// PicArm6 with a press and dragged by 1000 move events with the left button down (the window's
+// own handler: status panel, snap, section at the pointer, the bar drawn over the persistent
+// picture), then released. Argument 0: the events alone. 1: after each move the two pictures
+// taken as the desktop takes them (their rasters) and copied onto a screen-sized image where they
+// changed, as the desktop repaints them. 2: the same with the joist picture copied whole at every
+// move, as it was repainted when a refresh stood for a change of all the picture.
+// Goal: under 1 ms a move.
+struct ProgrammaSbalzoLat : dunor::bench::ProgrammaHeadless {
+    SbalzoLat* w = nullptr;
+    ProgrammaSbalzoLat() : ProgrammaHeadless("dunor_bench_sbalzo_lat_mosse", kModuloSbalzoLat) {
+        w = Finestra<SbalzoLat>("the lateral cantilever did not open");
+        if (!w) return;
+        if (!w->dati().SbalzoAlleggerito) {
+            w->SSTab1.select_tab(SchedaCasellaSbalzoLat(kSlLuceSbalzo));
+            w->chkTipoSol.click();
+        }
+        w->Esegui();
+        if (!w->Risultati().Riuscito) errore = "the run failed: " + w->Risultati().Messaggio;
+        else if (!w->PaginaArmatura.Pronta()) errore = "no reinforcement page";
+    }
+};
+
+// A picture as the desktop repaints it: its raster copied onto the screen's image, only where it
+// changed (or whole).
+struct Schermo {
+    QImage immagine;
+    void mostra(const platform::Surface& s, bool intera) {
+        QRect cambiato;
+        const QImage& f = platform::surface_frame(s, &cambiato);
+        if (intera) cambiato = f.rect();
+        if (cambiato.isNull()) return;
+        if (immagine.size() != f.size()) immagine = QImage(f.size(), QImage::Format_RGB32);
+        QPainter p(&immagine);
+        p.drawImage(cambiato.topLeft(), f, cambiato);
+    }
+};
+
+void BM_MilleMosseNellaFinestra(benchmark::State& state) {
+    ProgrammaSbalzoLat p;
+    if (!p.errore.empty()) return state.SkipWithError(p.errore.c_str());
+    const int modo = static_cast<int>(state.range(0));
+    SbalzoLat& w = *p.w;
+    platform::PictureBox& pic = w.PicArm6;
+    platform::PictureBox& sez = w.PicArm2;
+    const FerriLongTab& f = Armature.Ferri;
+    const double x0 = f.XVertice(1, 1) + 0.25 * (f.XVertice(1, 2) - f.XVertice(1, 1)), y0 = f.YVertice(1, 1);
+    const auto muovi = [&](int tasto, double x, double y) {
+        pic.mouse_move(tasto, 0, static_cast<float>(x), static_cast<float>(-y));
+    };
+    Schermo schermo6, schermo2;
+    const auto mostra = [&](bool intera) {
+        schermo6.mostra(pic, intera);
+        schermo2.mostra(sez, false);
+    };
+    mostra(true);
+    std::size_t tagli = 0;
+    for (auto _ : state) {
+        muovi(0, x0, y0);
+        pic.mouse_down(platform::vbLeftButton, 0, static_cast<float>(x0), static_cast<float>(-y0));
+        if (Armature.TipoSelezione != "Long" || Armature.FerroSel != 1) return state.SkipWithError("bar 1 not picked");
+        for (int k = 1; k <= 1000; ++k) {
+            muovi(platform::vbLeftButton, x0 + k % 90, y0 + k % 7);
+            tagli += f.YSezioneFerro(1, 1) != 999;
+            if (modo > 0) mostra(modo == 2);
+        }
+        state.PauseTiming();  // the release redraws the whole page: not a move
+        muovi(platform::vbLeftButton, x0, y0);
+        pic.mouse_up(platform::vbLeftButton, 0, static_cast<float>(x0), static_cast<float>(-y0));
+        mostra(true);
+        state.ResumeTiming();
+    }
+    if (tagli == 0) state.SkipWithError("the section never cut the bar");
+    state.counters["s_a_mossa"] =
+        benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MilleMosseNellaFinestra)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

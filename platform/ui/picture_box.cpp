@@ -76,8 +76,9 @@ void PictureBox::SetAlign(int align) {
 }
 
 void PictureBox::refresh() {
+    // No whole-picture change is told: the surface's revision says that the drawing changed and
+    // its raster where (a dragged item's old and new places), so a view repaints only that.
     Surface::refresh();
-    changed(Prop::Content);
     if (!auto_redraw() && Paint) Paint();
 }
 

@@ -35,7 +35,7 @@ public:
     int docking() const override { return align_; }
 
     // Refresh: the drawing made while AutoRedraw was off goes, then Paint lets the code draw it
-    // again (as the classic box repainted).
+    // again (as the classic box repainted). A view shows the picture again where it changed.
     void refresh();
     void cls();
 

@@ -28,9 +28,14 @@ void Catena(std::vector<TrattoVistaLat>& q, double x0, double y, std::initialize
 }
 
 // Clears the picture and scales it `larghezza` across from the scrolled top (`corsa`: the scale
-// height the scroll bar covers, at least the picture's); returns drawing units per pixel.
+// height the scroll bar covers, at least the picture's); returns drawing units per pixel. The pen
+// and the font start as the picture's own: a dragged bar drawn over the picture leaves its own
+// (a thick line), and the redraw at the release must be the picture any redraw makes.
 double Scala(platform::Surface& pic, double larghezza, double scorrimento, double corsa) {
     pic.cls();
+    pic.set_draw_width(1);
+    pic.set_draw_style(platform::DrawStyle::Solid);
+    pic.set_font_size(8.25);
     const double W = std::max(1, pic.width_pixels()), H = std::max(1, pic.height_pixels());
     const double alto = larghezza * H / W, top = scorrimento / 100 * std::max(alto, corsa);
     pic.scale(0, top, larghezza, top + alto);
@@ -147,7 +152,8 @@ double VistaFeContrappesoLat(platform::Surface& pic, const TelaioArmatureSbalzoL
 }
 
 ScaleVisteSbalzoLat RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platform::PictureBox& PicArm6,
-                                   const TelaioArmatureSbalzoLat& t, const VisteFerriSbalzoLat& v) {
+                                   const TelaioArmatureSbalzoLat& t, const VisteFerriSbalzoLat& v,
+                                   const EsclusoVisteFerriSbalzoLat& escluso) {
     const StatoArmature& a = Armature;
     ScaleVisteSbalzoLat sc;
     PicArm6.set_auto_redraw(true);
@@ -156,6 +162,7 @@ ScaleVisteSbalzoLat RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platf
     sc.ScalaPicArm5 = VistaFeSbalzoLat(PicArm5, t, v);
     platform::Control* prima = Vista.PicArmatura;
     for (int i = 1; i <= std::min(a.NumFerri, a.Ferri.Capacita()); ++i) {
+        if (escluso.parte == "Long" && escluso.indice == i) continue;
         const std::string tipo = rt::trim(a.Ferri.TipoFerro(i).str());
         const bool travetto = tipo == "dir_sup" || tipo == "dir_inf";
         Vista.PicArmatura = travetto ? &PicArm6 : &PicArm5;
@@ -163,7 +170,8 @@ ScaleVisteSbalzoLat RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platf
     }
     Vista.PicArmatura = &PicArm6;
     for (int j = 1; j <= std::min(a.NumStaffe, a.Staffe.Capacita()); ++j)
-        DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(j).str()), j, "Staf", sc.ScalaPicArm6);
+        if (escluso.parte != "Staf" || escluso.indice != j)
+            DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(j).str()), j, "Staf", sc.ScalaPicArm6);
     Vista.PicArmatura = prima;
     PicArm5.set_draw_width(1);
     PicArm6.set_draw_width(1);

@@ -6,6 +6,7 @@
 // band, scrolled by its scroll bar, and the bars and the stirrup block of the tables drawn over
 // it. The views draw where the layout put the bars (the frame's origins) and never move them:
 // only the scale factor follows the picture's size. They write no file.
+#include <string_view>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
@@ -85,9 +86,18 @@ struct ScaleVisteSbalzoLat {
 double VistaFeSbalzoLat(platform::Surface& pic, const TelaioArmatureSbalzoLat& t, const VisteFerriSbalzoLat& v);
 double VistaFeContrappesoLat(platform::Surface& pic, const TelaioArmatureSbalzoLat& t, const VisteFerriSbalzoLat& v);
 
+// An item the views leave out: bar `indice` of Ferri (parte "Long") or block `indice` of Staffe
+// ("Staf"); none when parte is empty.
+struct EsclusoVisteFerriSbalzoLat {
+    std::string_view parte;
+    int indice = 0;
+};
+
 // Both views and every bar and block of the program's tables: the joist's bars ("dir_sup",
-// "dir_inf") and the blocks on PicArm6, the cantilever's bars on PicArm5.
+// "dir_inf") and the blocks on PicArm6, the cantilever's bars on PicArm5; all but `escluso` (the
+// item being dragged, drawn over the views by the editor).
 ScaleVisteSbalzoLat RidisegnaFerriSbalzoLat(platform::PictureBox& PicArm5, platform::PictureBox& PicArm6,
-                                   const TelaioArmatureSbalzoLat& t, const VisteFerriSbalzoLat& v);
+                                   const TelaioArmatureSbalzoLat& t, const VisteFerriSbalzoLat& v,
+                                   const EsclusoVisteFerriSbalzoLat& escluso = {});
 
 }  // namespace dunor

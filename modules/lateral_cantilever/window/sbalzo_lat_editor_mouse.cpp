@@ -62,6 +62,8 @@ void SbalzoLat::PicArm_MouseDown(bool travetto, int Button) {
         Armature.TipoSelezione.clear();
         Armature.FerroSel = Armature.StaffaSel = 0;
     }
+    // A drag whose release never came (the pointer taken away): its item back in the views.
+    if (PaginaArmatura.SenzaElemento()) PaginaArmatura.RidisegnaFerri();
     m->mouse_down(Button == platform::vbLeftButton);
     // The block's alignment on the joist picture is to the beams' face.
     if (travetto) BarraArmature.Buttons(9).SetToolTipText("Allinea al filo delle travi");
@@ -79,8 +81,9 @@ void SbalzoLat::PicArm_MouseUp(bool travetto, int Button) {
     const int prima = m->ridisegni;
     m->mouse_up(Button == platform::vbLeftButton);
     platform::Screen::SetMousePointer(platform::vbDefault);
-    // The release draws both views again from the tables, the dragged item where it now lies.
-    if (m->ridisegni != prima) {
+    // The release draws both views again from the tables, the dragged item where it now lies
+    // (after a double click too, when the views were drawn without it).
+    if (m->ridisegni != prima || PaginaArmatura.SenzaElemento()) {
         PaginaArmatura.RidisegnaFerri();
         PaginaArmatura.VistaPianta();
         SezioneAlCursore();

@@ -1,7 +1,8 @@
 // The mouse moves over the two bar pictures of the lateral cantilever's page: panel 7 with the
 // position the previous move left, the snap and ORTHO read from the strip and the status bar at
 // every move, the joist's section following the pointer on the joist picture, and the dragged
-// item drawn over the persistent picture until the release draws both views again.
+// item drawn over the persistent picture (drawn again without it at the drag's first move) until
+// the release draws both views again.
 #include <string>
 
 #include "common/bars/barra_armature.h"
@@ -47,17 +48,21 @@ void SbalzoLat::PicArm_MouseMove(bool travetto, int Button, float X, float Y) {
     Mouse.XCursore = e.XCursore;
     Mouse.YCursore = e.YCursore;
     if (esito.sezione) PaginaArmatura.VistaSezione();
-    // The dragged item over the persistent picture; the release draws it for good.
+    // The dragged item over the persistent picture, which the drag's first move draws again
+    // without it, so that the item shows only where it is; the release draws it for good.
     if (esito.trascinato) {
+        const std::string& cosa = Armature.TipoSelezione;
+        const bool blocco = cosa == "Staf" || cosa == "LabStaf" || cosa == "LabStPos";
+        const int indice = blocco ? Armature.StaffaSel : Armature.FerroSel;
+        if (!PaginaArmatura.SenzaElemento()) PaginaArmatura.RidisegnaFerriSenza(blocco ? "Staf" : "Long", indice);
         const ScaleVisteSbalzoLat& s = PaginaArmatura.ScaleFerri();
         const double scala = travetto ? s.ScalaPicArm6 : s.ScalaPicArm5;
-        const std::string& cosa = Armature.TipoSelezione;
         pic.set_auto_redraw(false);
         pic.refresh();
-        if (cosa == "Staf" || cosa == "LabStaf" || cosa == "LabStPos")
-            DisegnaFerro(rt::trim(Armature.Staffe.TipoBlocco(Armature.StaffaSel).str()), Armature.StaffaSel, "Staf", scala);
+        if (blocco)
+            DisegnaFerro(rt::trim(Armature.Staffe.TipoBlocco(indice).str()), indice, "Staf", scala);
         else
-            DisegnaFerro(rt::trim(Armature.Ferri.TipoFerro(Armature.FerroSel).str()), Armature.FerroSel, "Long", scala);
+            DisegnaFerro(rt::trim(Armature.Ferri.TipoFerro(indice).str()), indice, "Long", scala);
     }
     SetTag("");
 }

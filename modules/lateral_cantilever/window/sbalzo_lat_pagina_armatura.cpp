@@ -52,6 +52,7 @@ void PaginaArmaturaSbalzoLat::Mostra() {
 
 void PaginaArmaturaSbalzoLat::Svuota() {
     pronta_ = false;
+    senza_elemento_ = false;
     r_ = {};
     pianta_ = {};
     Nascondi();
@@ -104,17 +105,21 @@ void PaginaArmaturaSbalzoLat::VistaStaffa() {
     VistaStaffaContrappeso(*c_.PicArm[4], SezioneContrappesoSbalzoLat(d_, r_, Armature));
 }
 
-void PaginaArmaturaSbalzoLat::RidisegnaFerri() {
+void PaginaArmaturaSbalzoLat::RidisegnaFerri() { RidisegnaFerriSenza({}, 0); }
+
+void PaginaArmaturaSbalzoLat::RidisegnaFerriSenza(std::string_view parte, int indice) {
     if (!pronta_) return;
     viste_.Scorrimento5 = c_.VScroll5->Value();
     viste_.Scorrimento6 = c_.VScroll6->Value();
-    scale_ferri_ = RidisegnaFerriSbalzoLat(*c_.PicArm[5], *c_.PicArm[6], t_, viste_);
+    scale_ferri_ = RidisegnaFerriSbalzoLat(*c_.PicArm[5], *c_.PicArm[6], t_, viste_, {parte, indice});
+    senza_elemento_ = !parte.empty();
 }
 
 void PaginaArmaturaSbalzoLat::PicArm1_MouseMove(int, int, float X, float Y) { PuntatorePiantaSbalzi(w_, X, Y, 0.01); }
 
 std::string PaginaArmaturaSbalzoLat::ScriviImmagini(const ContestoViste& c) {
     if (!pronta_) return "";
+    if (senza_elemento_ && !c.CartellaImmagini.empty()) RidisegnaFerri();  // a drag the release never ended: the item back in
     return ScriviImmaginiPaginaSbalzi(
         c, *c_.PicArm[1],
         [this](platform::Surface& s) { ImmaginePiantaSbalzoLat(s, pianta_, r_.InterasseContrappeso, layout_.PicArm[1].top); },

@@ -6,6 +6,7 @@
 // as they stood at the run, its results, the layout's frame and the bar tables; none writes a
 // file: ScriviImmagini saves the three pictures when the report's re-check needs them.
 #include <string>
+#include <string_view>
 
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/pagina_sbalzo.h"
@@ -41,6 +42,11 @@ public:
     void VistaSezione();
     void VistaStaffa();
     void RidisegnaFerri();
+    // The two bar views without the item being dragged (parte "Long" or "Staf", its index), which
+    // the editor draws over them at each move; RidisegnaFerri puts it back. SenzaElemento: the
+    // views stand so.
+    void RidisegnaFerriSenza(std::string_view parte, int indice);
+    bool SenzaElemento() const { return senza_elemento_; }
     // The pointer over the plan (picture units): panel 7, Mouse.XCursore, YCursore and PassoSnap.
     void PicArm1_MouseMove(int Button, int Shift, float X, float Y);
 
@@ -57,6 +63,7 @@ public:
 
 private:
     FinestraCalcolo& w_;
+    bool senza_elemento_ = false;
     ControlliPaginaSbalzo c_;
     platform::Control& SSTab1_;
     bool pronta_ = false;

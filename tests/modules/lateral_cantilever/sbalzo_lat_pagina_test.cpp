@@ -714,5 +714,95 @@ TEST_F(PaginaSbalzoLat, TastiVerticiEPannello) {
     EXPECT_TRUE(quadrati(p5, false).empty());
 }
 
+// A joist bar dragged on the joist picture, snap off: the first move draws the views again
+// without the bar (as many persistent ops fewer as the bar takes), and every move leaves that
+// picture as it is and draws over it only the bar, whole, where the pointer took it (the first
+// move's drawing shifted by the pointer's further travel, nothing left of the move before); the
+// picture shown is the one the same list gives when painted afresh; after the release the
+// picture is all persistent and is what a fresh full redraw of the views draws, op for op and
+// pixel for pixel.
+TEST_F(PaginaSbalzoLat, TrascinamentoSulTravettoComeUnRidisegno) {
+    apri();
+    esegui(1);
+    w().chkSnap.SetValue(platform::vbUnchecked);
+    platform::PictureBox& p6 = w().PicArm6;
+    const FerriLongTab& f = Armature.Ferri;
+    const double x0 = f.XVertice(1, 1) + 0.25 * (f.XVertice(1, 2) - f.XVertice(1, 1)), y0 = f.YVertice(1, 1);
+    const auto muovi = [&](double x, double y, int tasto) {
+        p6.MouseMove(tasto, 0, static_cast<float>(x), static_cast<float>(-y));
+    };
+    const auto persistenti = [](const platform::PictureBox& p, bool si) {
+        std::vector<platform::DrawOp> v;
+        for (const auto& op : p.ops())
+            if (std::visit([](const auto& o) { return o.state.persistent; }, op) == si) v.push_back(op);
+        return v;
+    };
+    // The picture as the list gives it painted afresh: the rasters dropped, painted again.
+    const auto da_capo = [](platform::PictureBox& p) {
+        p.resize(p.width_pixels(), p.height_pixels());
+        return p.render();
+    };
+    const double x11 = f.XVertice(1, 1);
+    // The views as the run drew them (the press frames the picked bar over them).
+    const std::size_t intera = persistenti(p6, true).size();
+    muovi(x0, y0, 0);
+    p6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x0), static_cast<float>(-y0));
+    ASSERT_EQ(Armature.TipoSelezione, "Long");
+    ASSERT_EQ(Armature.FerroSel, 1);
+    std::vector<platform::DrawOp> base, primo;
+    const double passo = 3.5;
+    for (int k = 1; k <= 12; ++k) {
+        SCOPED_TRACE(k);
+        muovi(x0 + passo * k, y0 + 1, platform::vbLeftButton);
+        const std::vector<platform::DrawOp> bar = persistenti(p6, false);
+        ASSERT_FALSE(bar.empty());
+        if (k == 1) {
+            base = persistenti(p6, true);
+            primo = bar;
+            EXPECT_EQ(base.size() + bar.size(), intera);
+        }
+        EXPECT_TRUE(persistenti(p6, true) == base);
+        ASSERT_EQ(bar.size(), primo.size());
+        const double d = passo * (k - 1);
+        for (std::size_t i = 0; i < bar.size(); ++i) {
+            if (const auto* l = std::get_if<platform::LineOp>(&bar[i])) {
+                const auto& l1 = std::get<platform::LineOp>(primo[i]);
+                EXPECT_NEAR(l->x1, l1.x1 + d, 1e-3) << i;
+                EXPECT_NEAR(l->x2, l1.x2 + d, 1e-3) << i;
+                EXPECT_NEAR(l->y1, l1.y1, 1e-3) << i;
+            } else if (const auto* t = std::get_if<platform::TextOp>(&bar[i])) {
+                const auto& t1 = std::get<platform::TextOp>(primo[i]);
+                EXPECT_EQ(t->text, t1.text) << i;
+                EXPECT_NEAR(t->x, t1.x + d, 1e-3) << i;
+            }
+        }
+        if (k % 4 == 0) {
+            const platform::Image mostrata = p6.render();
+            EXPECT_TRUE(da_capo(p6) == mostrata);
+        }
+    }
+    p6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(x0 + passo * 12), static_cast<float>(-(y0 + 1)));
+    EXPECT_NEAR(f.XVertice(1, 1), x11 + passo * 12, 1e-3);
+    EXPECT_TRUE(persistenti(p6, false).empty());
+    const std::vector<platform::DrawOp> rilasciata = p6.ops(), sbalzo = w().PicArm5.ops();
+    const platform::Image mostrata = p6.render(), mostrata5 = w().PicArm5.render();
+    w().PaginaArmatura.RidisegnaFerri();
+    EXPECT_TRUE(p6.ops() == rilasciata);
+    EXPECT_TRUE(p6.render() == mostrata);
+    EXPECT_TRUE(w().PicArm5.ops() == sbalzo);
+    EXPECT_TRUE(w().PicArm5.render() == mostrata5);
+    // A drag whose release never came: the next press draws the views with the bar again.
+    const double x1 = f.XVertice(1, 1) + 0.25 * (f.XVertice(1, 2) - f.XVertice(1, 1)), y1 = f.YVertice(1, 1);
+    muovi(x1, y1, 0);
+    p6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x1), static_cast<float>(-y1));
+    muovi(x1 + 5, y1, platform::vbLeftButton);
+    ASSERT_TRUE(w().PaginaArmatura.SenzaElemento());
+    p6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x1 + 5), static_cast<float>(-y1));
+    EXPECT_FALSE(w().PaginaArmatura.SenzaElemento());
+    EXPECT_GE(persistenti(p6, true).size(), intera);
+    p6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(x1 + 5), static_cast<float>(-y1));
+    Modulo.DatiModificati = false;
+}
+
 }  // namespace
 }  // namespace dunor

@@ -28,6 +28,7 @@
 
 #include "platform/draw/printer.h"
 #include "platform/qt/qt_views.h"
+#include "platform/qt_bridge.h"
 #include "qt_support.h"
 #include "runtime/trap.h"
 #include "tests/support/temp_root.h"
@@ -261,6 +262,61 @@ TEST_F(DesktopViews, ALineAddedRepaintsOnlyWhereItLies) {
         EXPECT_TRUE(r.contains(30, 20));
     }
     EXPECT_EQ(w->grab().toImage().pixelColor(30, 20), QColor(255, 0, 0));
+}
+
+// An item dragged over a drawing, as a bar is (refresh, then the item at its new place with
+// AutoRedraw off): each move repaints only where the item was and is, never the whole picture,
+// and the widget shows what a picture given the same drawing afresh shows: the item at its new
+// place and nothing of it where it was.
+TEST_F(DesktopViews, ADraggedItemRepaintsOnlyWhereItWasAndIs) {
+    const auto disegno = [](Surface& s) {
+        s.set_auto_redraw(true);
+        for (int i = 0; i < 300; ++i) s.line((i * 37) % 2900, (i * 53) % 1400, (i * 37) % 2900 + 60, (i * 53) % 1400 + 40);
+        s.set_auto_redraw(false);
+    };
+    const auto elemento = [](Surface& s, int passo) {
+        s.set_draw_width(3);
+        s.line(150 + 150 * passo, 600, 900 + 150 * passo, 600, vbRed);  // twips
+        s.set_draw_width(1);
+        s.set_current_x(150 + 150 * passo);
+        s.set_current_y(700);
+        s.print("Pos.1", false);
+    };
+    const auto mostrato = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    PictureBox& pic = form.Picture1;
+    pic.set_back_color(vbWhite);
+    disegno(pic);
+    elemento(pic, 0);
+    pump(50);
+    struct Spia : QObject {
+        std::vector<QRect> aree;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) aree.push_back(static_cast<QPaintEvent*>(e)->rect());
+            return false;
+        }
+    } spia;
+    QWidget* w = qt_widget(pic);
+    for (int passo = 1; passo <= 6; ++passo) {
+        SCOPED_TRACE(passo);
+        w->installEventFilter(&spia);
+        spia.aree.clear();
+        pic.refresh();
+        elemento(pic, passo);
+        pump(30);
+        w->removeEventFilter(&spia);
+        ASSERT_FALSE(spia.aree.empty());
+        for (const QRect& r : spia.aree) EXPECT_LT(r.width() * r.height(), w->width() * w->height() / 2);
+        Surface fresco(pic.width_pixels(), pic.height_pixels());
+        disegno(fresco);
+        elemento(fresco, passo);
+        EXPECT_TRUE(mostrato(w) == surface_frame(fresco).convertToFormat(QImage::Format_RGB32));
+    }
+    // The release: the item gone, the drawing as it was.
+    pic.refresh();
+    pump(30);
+    Surface fresco(pic.width_pixels(), pic.height_pixels());
+    disegno(fresco);
+    EXPECT_TRUE(mostrato(w) == surface_frame(fresco).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(DesktopViews, TheReportBoxShowsTheDocumentFormatted) {

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QTabBar>
 
@@ -438,12 +439,38 @@ TEST(DesktopSbalzoLat, TrascinamentiSnapOrthoEPopup) {
         pump(50);
         ASSERT_EQ(A.TipoSelezione, "Long");
         ASSERT_EQ(A.FerroSel, 1);
+        // The first move draws the picture again without the bar; each move after it repaints
+        // the picture only where the bar was and is.
+        struct Spia : QObject {
+            std::vector<QRect> aree;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) aree.push_back(static_cast<QPaintEvent*>(e)->rect());
+                return false;
+            }
+        } spia;
         for (int k = 1; k <= 4; ++k) {
             testing::move(q6, pixel(s.PicArm6, x6 + 10.0 * k, y6 + 2), Qt::LeftButton);
             pump(20);
+            if (k == 1) q6->installEventFilter(&spia);
         }
+        q6->removeEventFilter(&spia);
+        EXPECT_FALSE(spia.aree.empty());
+        for (const QRect& r : spia.aree) EXPECT_LT(r.width() * r.height(), q6->width() * q6->height() / 4);
         EXPECT_NE(f.YSezioneFerro(1, 1), 999);
         fotografa(finestra, "sbalzo-lat-armatura-trascina-travetto.png");
+        // What shows is the picture's drawing as it stands, painted afresh: the bar at its new
+        // place over the persistent picture, nothing left of the moves before.
+        {
+            const QImage mostrata = q6->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            s.PicArm6.resize(s.PicArm6.width_pixels(), s.PicArm6.height_pixels());  // its rasters dropped
+            const Image fresca = s.PicArm6.render();
+            ASSERT_GE(mostrata.width(), fresca.width());
+            int diversi = 0;
+            for (int y = 0; y < fresca.height(); ++y)
+                for (int x = 0; x < fresca.width(); ++x)
+                    diversi += (fresca.pixel(x, y) & 0xFFFFFFu) != (mostrata.pixel(x, y) & 0xFFFFFFu);
+            EXPECT_EQ(diversi, 0);
+        }
         testing::release(q6, pixel(s.PicArm6, x6 + 40, y6 + 2));
         pump(100);
         EXPECT_NEAR(f.XVertice(1, 1), x61 + 40, 1e-9);
