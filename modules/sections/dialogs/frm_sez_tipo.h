@@ -9,19 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "common/outlines/caselle_sezione_tipo.h"
 #include "common/outlines/sezioni_tipo.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/image_combo.h"
 #include "platform/ui/ui.h"
 
 namespace dunor::sez {
-
-// A box of the dialogs that take "," as their decimal mark whatever the locale: the number when
-// the text is one, else the value of its leading digits (0 when none).
-double NumeroVirgola(const std::string& testo);
-// Their key filter: digits and Backspace; "." and "," become "," (refused when one is there);
-// everything else refused. `segno` lets "-" through too.
-void FiltroVirgola(const std::string& testo, int& KeyAscii, bool segno = false);
 
 class FrmSezTipo final : public platform::Form {
 public:
@@ -65,6 +59,7 @@ private:
     void controlla(int k);
     void cmdOK_Click();
     bool in_layout_ = false;
+    bool riscrivendo_ = false;
 };
 
 }  // namespace dunor::sez
