@@ -26,6 +26,12 @@ void FiltroVirgola(const std::string& testo, int& KeyAscii, bool segno) {
     KeyAscii = 0;
 }
 
+std::string TestoVirgola(double v) {
+    std::string t = rt::format_number(v, "0.####");
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
 namespace {
 
 // The cascade of one change, on its own copy of the slots: each rewrite is read back into its
@@ -69,12 +75,7 @@ private:
         return std::nullopt;
     }
 
-    // Written with the boxes' own decimal mark.
-    static std::string testo(double v) {
-        std::string t = rt::format_number(v, "0.####");
-        std::replace(t.begin(), t.end(), '.', ',');
-        return t;
-    }
+    static std::string testo(double v) { return TestoVirgola(v); }
 
     void scrivi(int k, const std::string& t, int profondita) {
         // A text the box already got from this change writes nothing (the dialog compares texts).

@@ -21,6 +21,8 @@ double NumeroVirgola(const std::string& testo);
 // The boxes' key filter: digits and Backspace; "." and "," become "," (refused when one is
 // there); everything else refused (Enter and the minus sign too). `segno` lets "-" through.
 void FiltroVirgola(const std::string& testo, int& KeyAscii, bool segno = false);
+// A value as such a box shows it: up to four decimals after a ",".
+std::string TestoVirgola(double v);
 
 // Where the dialogs' rules differ. The section window keeps an eccentric hole `margine_foro`
 // inside the rim; the columns' dialog also caps the hole of the annulus (box 11 of shape 8) at

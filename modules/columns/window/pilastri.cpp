@@ -31,6 +31,7 @@ Pilastri::Pilastri(platform::MdiForm& principale)
     crea_controlli();
     collega_eventi();
     DatiIniziali();
+    DialogoSezione = [this](double& base, double& altezza) { return frm_sez_pil_->Mostra(base, altezza); };
 }
 
 void Pilastri::crea_controlli() {

@@ -7,6 +7,7 @@
 // preview. The data live in a plain DatiPilastri record: every edit writes into it at once, so
 // the record is always the input in force.
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -19,6 +20,7 @@
 #include "modules/columns/analysis/pilastri_calcolo.h"
 #include "modules/columns/analysis/pilastri_dati.h"
 #include "modules/columns/analysis/pilastri_input.h"
+#include "modules/columns/dialogs/frm_sez_pil.h"
 #include "modules/columns/drawings/pilastri_anteprima.h"
 #include "modules/columns/drawings/pilastri_tavola.h"
 #include "modules/columns/reinforcement/pilastri_riesegui.h"
@@ -82,9 +84,10 @@ public:
     bool SalvaArmatura();
     void CaricaArmatura();
     // The section dialog of a storey for "ModificaSez": given the section's base and height,
-    // leaves in them what the user chose; false when the dialog was cancelled. Unset, the word
-    // changes nothing.
+    // leaves in them what the user chose; false when the dialog was cancelled. The window sets
+    // it to its "Sezione Tipo" (frmSezPil) shown modally; unset, the word changes nothing.
     std::function<bool(double& base, double& altezza)> DialogoSezione;
+    FrmSezPil& frmSezPil() { return *frm_sez_pil_; }
     // The construction drawing as last drawn, its zoom history, and where the last "Stampa
     // Disegno" put its page (empty when nothing was printed).
     const TavolaPilastri& UltimaTavola() const { return ultima_tavola_; }
@@ -222,6 +225,7 @@ private:
     TavolaPilastri ultima_tavola_;
     StoriaZoom zoom_;
     TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_, "11"};
+    std::unique_ptr<FrmSezPil> frm_sez_pil_ = std::make_unique<FrmSezPil>();
 };
 
 }  // namespace dunor

@@ -11,20 +11,20 @@ namespace dunor::sez {
 
 namespace {
 
-constexpr const char* kCaptionRighe[14] = {"",
-                                           "Base:",
-                                           "Altezza:",
-                                           "Spessore ala:",
-                                           "Spessore anima:",
-                                           "Raggio:",
-                                           "Spessore:",
-                                           "Spess. Sup.:",
-                                           "Spess. Inf.:",
-                                           "Spess. Sin.:",
-                                           "Spess. Des.:",
-                                           "Raggio Interno:",
-                                           "Eccentricità:",
-                                           "Numero Lati:"};
+constexpr std::array<const char*, 14> kCaptionRighe = {"",
+                                                     "Base:",
+                                                     "Altezza:",
+                                                     "Spessore ala:",
+                                                     "Spessore anima:",
+                                                     "Raggio:",
+                                                     "Spessore:",
+                                                     "Spess. Sup.:",
+                                                     "Spess. Inf.:",
+                                                     "Spess. Sin.:",
+                                                     "Spess. Des.:",
+                                                     "Raggio Interno:",
+                                                     "Eccentricità:",
+                                                     "Numero Lati:"};
 
 constexpr double kSinistraVoce = 2990, kSinistraUnita = 4320, kSinistraBox = 4650;
 constexpr double kTopSlot[6] = {630, 990, 1350, 1710, 2070, 2430};
@@ -47,29 +47,13 @@ std::vector<int> righe_forma(int k) {
 
 }  // namespace
 
-FrmSezTipo::FrmSezTipo() : Form("frmSezTipo") {
-    SetCaption("Sezione Tipo");
+FrmSezTipo::FrmSezTipo() : FormSezioneTipo("frmSezTipo", kCaptionRighe, kRegoleCaselleSezioni, QuotaBase::Sopra) {
     Move(0, 0, 6000, 5175);
     set_client_size_twips(5880, 4700);
-    Titolo.SetCaption("Geometria Sezione");
-    Titolo.SetFontBold(true);
     Titolo.set_geometry_twips(2990, 120, 2700, 255);
     cmbSez.set_geometry_twips(120, 120, 2700, 330);
     Frame1.set_geometry_twips(120, 600, 2760, 2760);
     Picture3.set_geometry_twips(60, 60, 2640, 2640);
-    Picture3.set_auto_redraw(true);
-    Picture3.SetBackColor(platform::qb_color(15));
-    for (int k = 1; k <= 13; ++k) {
-        auto& l = Label1.add(k, *this);
-        l.SetCaption(kCaptionRighe[k]);
-        auto& t = txtSez.add(k, *this);
-        t.SetAlignment(platform::vbRightJustify);
-        auto& u = LB_UniMis.add(k, *this);
-        u.SetCaption(k == 13 ? "" : "[cm]");
-        l.SetVisible(false);
-        t.SetVisible(false);
-        u.SetVisible(false);
-    }
     chkSezSaldata.SetCaption("Sezione composta saldata");
     chkSezSaldata.set_geometry_twips(2990, 2820, 2700, 255);
     Label2.SetCaption("Dimensione saldatura: [mm]");
@@ -80,31 +64,14 @@ FrmSezTipo::FrmSezTipo() : Form("frmSezTipo") {
     txtDimSaldatura.SetBackColor(0xE0E0E0);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&chkSezSaldata, &Label2, &txtDimSaldatura})
         c->SetVisible(false);
-    cmdOK.SetCaption("&OK");
     cmdOK.set_geometry_twips(600, 3950, 1300, 420);
-    cmdAnnulla.SetCaption("&Annulla");
-    cmdAnnulla.SetCancel(true);
     cmdAnnulla.set_geometry_twips(2300, 3950, 1300, 420);
-    cmdApplica.SetCaption("A&pplica");
     cmdApplica.set_geometry_twips(4000, 3950, 1300, 420);
 
     Activate = [this] {
         RiempiCombo();
         Anteprima();
     };
-    cmbSez.Click = [this] {
-        if (cmbSez.SelectedItem() < 1) return;
-        IndiceSezioneTipo = cmbSez.SelectedItem();
-        SpostaControlli(IndiceSezioneTipo);
-        Anteprima();
-    };
-    txtSez.on(&platform::TextBox::Change, [this](int k) { txtSez_Change(k); });
-    txtSez.on(&platform::TextBox::GotFocus, [this](int k) {
-        txtSez[k].SetSelStart(0);
-        txtSez[k].SetSelLength(static_cast<int>(txtSez[k].Text().size()));
-        Anteprima(k);
-    });
-    txtSez.on(&platform::TextBox::KeyPress, [this](int k, int& a) { FiltroVirgola(txtSez[k].Text(), a); });
     txtDimSaldatura.KeyPress = [this](int& a) { FiltroVirgola(txtDimSaldatura.Text(), a); };
     txtDimSaldatura.Change = [this] { Anteprima(7); };
     txtDimSaldatura.GotFocus = [this] {
@@ -214,27 +181,6 @@ void FrmSezTipo::SpostaControlli(int k) {
         for (int r = 1; r <= 6; ++r)
             if (v[r]) txtSez[r].SetText(*v[r]);
     }
-}
-
-void FrmSezTipo::txtSez_Change(int k) {
-    DimSezioneTipo[k] = NumeroVirgola(txtSez[k].Text());
-    if (in_layout_) return;
-    // A box the rules rewrite takes its number only: the rules already ran over it.
-    if (!riscrivendo_) controlla(k);
-    Anteprima(k);
-}
-
-// The consistency rules of box k: a thickness that leaves no material (or a hole crossing the
-// rim) is written back as "0", which the OK check then reports.
-void FrmSezTipo::controlla(int k) {
-    riscrivendo_ = true;
-    for (const RiscritturaCasella& r : RiscrittureCaselle(IndiceSezioneTipo, k, DimSezioneTipo, kRegoleCaselleSezioni))
-        if (txtSez[r.Casella].Text() != r.Testo) txtSez[r.Casella].SetText(r.Testo);
-    riscrivendo_ = false;
-}
-
-void FrmSezTipo::Anteprima(int dimensione) {
-    DisegnaSchizzoSezioneTipo(Picture3, SchizzaSezioneTipo(Dati(), dimensione, QuotaBase::Sopra));
 }
 
 void FrmSezTipo::cmdOK_Click() {
