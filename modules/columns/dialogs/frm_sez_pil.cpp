@@ -57,12 +57,7 @@ FrmSezPil::FrmSezPil()
     cmdAnnulla.set_geometry_twips(2100, 3480, 1300, 420);
     cmdApplica.set_geometry_twips(3720, 3480, 1300, 420);
 
-    // The window becomes active again after each message box: only a new showing starts over.
-    Activate = [this] {
-        if (!da_iniziare_) return;
-        da_iniziare_ = false;
-        Attivazione();
-    };
+    Activate = [this] { Attivazione(); };
     txtSez.on(&platform::TextBox::LostFocus, [this](int k) {
         if (k == 13) LatiMinimi();
     });
@@ -84,7 +79,6 @@ bool FrmSezPil::Mostra(double& base, double& altezza) {
     DimSezioneTipo[1] = base;
     DimSezioneTipo[2] = altezza;
     chiuso_ok_ = false;
-    da_iniziare_ = true;
     Show(platform::vbModal);
     // Closed other than by its buttons (the program ending): as Annulla.
     if (!chiuso_ok_) return false;
@@ -168,7 +162,6 @@ void FrmSezPil::cmdOK_Click() {
 
 void FrmSezPil::chiudi(bool ok) {
     chiuso_ok_ = ok;
-    da_iniziare_ = true;
     Hide();
 }
 

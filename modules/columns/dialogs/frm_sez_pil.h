@@ -37,7 +37,6 @@ private:
     void LatiMinimi();
     void cmdOK_Click();
     void chiudi(bool ok);
-    bool da_iniziare_ = true;
     bool chiuso_ok_ = false;
     EsitoOkSezionePilastro ultimo_ok_;
 };

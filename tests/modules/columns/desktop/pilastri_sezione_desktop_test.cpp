@@ -1,7 +1,8 @@
 // The section dialog of a storey on the desktop, through its real widgets: "ModificaSez" on
 // storey 2 after a run opens "Sezione Tipo" on the storey's base and height; each of the twelve
 // shapes chosen, its boxes typed key by key, the sketch drawn with the red mark of the box
-// clicked and every caption fitting its control; then the rectangle (30 × 45 as typed first)
+// clicked and every caption fitting its control; the T refused by OK with its reason, the
+// dialog staying on it; then the rectangle (30 × 45 as typed first)
 // with a new base, Enter in its box swallowed, taken by a click on OK: the storey 35 × 45. The pictures of the rectangle, the T, the annulus and the polygon are those of
 // docs/columns/.
 #include <QApplication>
@@ -76,10 +77,17 @@ TEST(DesktopPilastri, DialogoSezioneTipoConLeDodiciForme) {
     const bool finito = testing::run_program_session([&](Form& main) {
         testing::ModalCloser closer([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
-            for (Form* f : Forms()) {
-                if (f->Name() != "frmSezPil" || qt_window(*f) != w || guidato) continue;
-                guidato = true;
-                auto& d = dynamic_cast<dunor::FrmSezPil&>(*f);
+        });
+        // The dialog driven in two turns: the shapes and the T refused by OK (its message box
+        // closed by the closer's next turn), then the rectangle taken by OK.
+        int turno = 0;
+        closer.set_answer([&](QWidget* w) -> QAbstractButton* {
+            dunor::FrmSezPil* trovata = nullptr;
+            for (Form* f : Forms())
+                if (f->Name() == "frmSezPil" && qt_window(*f) == w) trovata = dynamic_cast<dunor::FrmSezPil*>(f);
+            if (!trovata) return nullptr;
+            auto& d = *trovata;
+            if (++turno == 1) {
                 pump(150);
                 for (std::string& c : testing::captions_that_do_not_fit(d)) tagliate.insert(std::move(c));
                 for (const Forma& s : forme) {
@@ -102,17 +110,25 @@ TEST(DesktopPilastri, DialogoSezioneTipoConLeDodiciForme) {
                     if (verdi == 0 || rossi < 3) senza_schizzo.push_back(std::string(dunor::sez::DidascaliaSezioneTipo(s.indice)));
                     if (*s.foto) EXPECT_TRUE(testing::save_screenshot(w, s.foto)) << s.foto;
                 }
-                // Back to the rectangle: a new base, typed, taken by OK.
-                d.cmbSez.choose(dunor::sez::kRettangolare);
+                d.cmbSez.choose(dunor::sez::kT);
                 pump(50);
-                QWidget* base = qt_widget(d.txtSez[1]);
-                testing::click(base);
-                testing::key(base, Qt::Key_A, Qt::ControlModifier);
-                testing::type_text(base, "35");
-                testing::key(base, Qt::Key_Return);
-                EXPECT_TRUE(d.shown()) << "Enter in a box is swallowed";
-                testing::click(qt_widget(d.cmdOK));
+                return qobject_cast<QAbstractButton*>(qt_widget(d.cmdOK));
             }
+            // After the refusal: still on the T as typed; back to the rectangle, a new base
+            // typed, Enter swallowed, OK.
+            EXPECT_EQ(messaggi.size(), 1u);
+            EXPECT_EQ(d.cmbSez.SelectedItem(), dunor::sez::kT);
+            EXPECT_EQ(d.txtSez[3].Text(), "10");
+            d.cmbSez.choose(dunor::sez::kRettangolare);
+            pump(50);
+            QWidget* base = qt_widget(d.txtSez[1]);
+            testing::click(base);
+            testing::key(base, Qt::Key_A, Qt::ControlModifier);
+            testing::type_text(base, "35");
+            testing::key(base, Qt::Key_Return);
+            EXPECT_TRUE(d.shown()) << "Enter in a box is swallowed";
+            guidato = true;
+            return qobject_cast<QAbstractButton*>(qt_widget(d.cmdOK));
         });
         Menu* voce = testing::menu_item(main, "&Struttura", "P&ilastri");
         ASSERT_NE(voce, nullptr);
@@ -143,7 +159,8 @@ TEST(DesktopPilastri, DialogoSezioneTipoConLeDodiciForme) {
     });
     EXPECT_TRUE(finito);
     EXPECT_TRUE(fatto);
-    EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0], dunor::kSoloRettangoliPilastri);
     EXPECT_TRUE(senza_schizzo.empty()) << senza_schizzo.front();
     for (const std::string& c : tagliate) ADD_FAILURE() << c;
 }
