@@ -1,5 +1,6 @@
 #include "modules/columns/dialogs/frm_sez_pil.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 

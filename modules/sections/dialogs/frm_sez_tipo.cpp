@@ -62,8 +62,12 @@ FrmSezTipo::FrmSezTipo() : FormSezioneTipo("frmSezTipo", kCaptionRighe, kRegoleC
     Label2.SetAlignment(platform::vbLeftJustify);
     txtDimSaldatura.SetEnabled(false);
     txtDimSaldatura.SetBackColor(0xE0E0E0);
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&chkSezSaldata, &Label2, &txtDimSaldatura})
+    // The weld's controls come after the boxes in the tab order, before the sketch and the
+    // buttons.
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&chkSezSaldata, &Label2, &txtDimSaldatura}) {
         c->SetVisible(false);
+        c->SetTabIndex(Frame1.TabIndex());
+    }
     cmdOK.set_geometry_twips(600, 3950, 1300, 420);
     cmdAnnulla.set_geometry_twips(2300, 3950, 1300, 420);
     cmdApplica.set_geometry_twips(4000, 3950, 1300, 420);
