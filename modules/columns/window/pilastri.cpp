@@ -32,6 +32,7 @@ Pilastri::Pilastri(platform::MdiForm& principale)
     collega_eventi();
     collega_editor();
     DatiIniziali();
+    DialogoSezione = [this](double& base, double& altezza) { return frm_sez_pil_->Mostra(base, altezza); };
 }
 
 void Pilastri::crea_controlli() {

@@ -22,6 +22,7 @@
 #include "modules/columns/analysis/pilastri_calcolo.h"
 #include "modules/columns/analysis/pilastri_dati.h"
 #include "modules/columns/analysis/pilastri_input.h"
+#include "modules/columns/dialogs/frm_sez_pil.h"
 #include "modules/columns/drawings/pilastri_anteprima.h"
 #include "modules/columns/drawings/pilastri_tavola.h"
 #include "modules/columns/reinforcement/pilastri_editor.h"
@@ -86,9 +87,10 @@ public:
     bool SalvaArmatura();
     void CaricaArmatura();
     // The section dialog of a storey for "ModificaSez": given the section's base and height,
-    // leaves in them what the user chose; false when the dialog was cancelled. Unset, the word
-    // changes nothing.
+    // leaves in them what the user chose; false when the dialog was cancelled. The window sets
+    // it to its "Sezione Tipo" (frmSezPil) shown modally; unset, the word changes nothing.
     std::function<bool(double& base, double& altezza)> DialogoSezione;
+    FrmSezPil& frmSezPil() { return *frm_sez_pil_; }
     // The construction drawing as last drawn, its zoom history, and where the last "Stampa
     // Disegno" put its page (empty when nothing was printed).
     const TavolaPilastri& UltimaTavola() const { return ultima_tavola_; }
@@ -261,6 +263,7 @@ private:
     TavolaPilastri ultima_tavola_;
     StoriaZoom zoom_;
     TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, zoom_, "11"};
+    std::unique_ptr<FrmSezPil> frm_sez_pil_ = std::make_unique<FrmSezPil>();
 };
 
 }  // namespace dunor

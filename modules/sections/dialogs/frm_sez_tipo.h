@@ -9,21 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "common/outlines/caselle_sezione_tipo.h"
+#include "common/outlines/form_sezione_tipo.h"
 #include "common/outlines/sezioni_tipo.h"
-#include "platform/ui/control_array.h"
-#include "platform/ui/image_combo.h"
 #include "platform/ui/ui.h"
 
 namespace dunor::sez {
 
-// A box of the dialogs that take "," as their decimal mark whatever the locale: the number when
-// the text is one, else the value of its leading digits (0 when none).
-double NumeroVirgola(const std::string& testo);
-// Their key filter: digits and Backspace; "." and "," become "," (refused when one is there);
-// everything else refused. `segno` lets "-" through too.
-void FiltroVirgola(const std::string& testo, int& KeyAscii, bool segno = false);
-
-class FrmSezTipo final : public platform::Form {
+class FrmSezTipo final : public FormSezioneTipo {
 public:
     FrmSezTipo();
 
@@ -34,37 +27,19 @@ public:
     std::function<ProfiloAcciaio()> ProfiloCorrente;
     std::function<void(const SezioneTipoAssunta&)> Assumi;
 
-    int IndiceSezioneTipo = 0;  // 0 until a shape is chosen
-    std::array<double, 14> DimSezioneTipo{};
-    int NumSegmentiCerchio = 64;
-
-    // The data of the shape as the boxes hold it.
-    DatiSezioneTipo Dati() const;
+    // The data of the shape as the boxes hold it, with the weld of the composite I.
+    DatiSezioneTipo Dati() const override;
     // Shape k of the list (1 … 12), as a click on it.
     void ScegliForma(int k);
 
-    platform::Label Titolo{*this, "Label1", 0};
-    platform::ImageCombo cmbSez{*this, "cmbSez"};
-    platform::ControlArray<platform::Label> Label1{*this, "Label1"};
-    platform::ControlArray<platform::TextBox> txtSez{*this, "txtSez"};
-    platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
     platform::CheckBox chkSezSaldata{*this, "chkSezSaldata"};
     platform::Label Label2{*this, "Label2"};
     platform::TextBox txtDimSaldatura{*this, "txtDimSaldatura"};
-    platform::Frame Frame1{*this, "Frame1"};
-    platform::PictureBox Picture3{Frame1, "Picture3"};
-    platform::CommandButton cmdOK{*this, "cmdOK"};
-    platform::CommandButton cmdAnnulla{*this, "cmdAnnulla"};
-    platform::CommandButton cmdApplica{*this, "cmdApplica"};
 
 private:
     void RiempiCombo();
-    void SpostaControlli(int k);
-    void Anteprima(int dimensione = 0);
-    void txtSez_Change(int k);
-    void controlla(int k);
+    void SpostaControlli(int k) override;
     void cmdOK_Click();
-    bool in_layout_ = false;
 };
 
 }  // namespace dunor::sez

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/comandi.h"
+#include "common/outlines/disegno_sezione_tipo.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
 #include "common/stato_modulo.h"
@@ -151,7 +152,7 @@ void Sezioni::crea_pannello() {
     CreaRiquadroVisualizza();
 
     cmbCoeff_Kc.set_images(immagini("Sezioni_Kc_", 8));
-    frmSezTipo().cmbSez.set_images(immagini("Sezioni_SezTipo_", 12));
+    frmSezTipo().cmbSez.set_images(sez::ImmaginiSezioniTipo());
 }
 
 // The page "Azioni": the material, the actions and their combination.
