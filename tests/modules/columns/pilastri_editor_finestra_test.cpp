@@ -296,10 +296,10 @@ TEST_F(EditorFinestraPilastri, TastiFinoAiBordi) {
         ASSERT_LT(premuti, 400);
         // Refused by the first vertex or by the count label, whichever is past the edge.
         const double x = f.XVertice(i, 1), y = f.YVertice(i, 1), xe = f.XEtichettaFi(i), ye = f.YEtichettaFi(i);
-        if (b.tasto == kTastoSinistra) EXPECT_TRUE(x < sl || xe < sl);
-        if (b.tasto == kTastoDestra) EXPECT_TRUE(x > sl + sw - 6 * c || xe > sl + sw - 6 * c);
-        if (b.tasto == kTastoSu) EXPECT_TRUE(y > -st || ye > -st);
-        if (b.tasto == kTastoGiu) EXPECT_TRUE(y < -st - 2 * sh + 2 * c || ye < -st - 2 * sh + 2 * c);
+        if (b.tasto == kTastoSinistra) { EXPECT_TRUE(x < sl || xe < sl); }
+        if (b.tasto == kTastoDestra) { EXPECT_TRUE(x > sl + sw - 6 * c || xe > sl + sw - 6 * c); }
+        if (b.tasto == kTastoSu) { EXPECT_TRUE(y > -st || ye > -st); }
+        if (b.tasto == kTastoGiu) { EXPECT_TRUE(y < -st - 2 * sh + 2 * c || ye < -st - 2 * sh + 2 * c); }
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(FinestraSbalzoLat, CalcoloERiverifica) {
             EXPECT_NEAR(r.MomentoTravetto, qd * 1.6 * 1.6 / 2 * d.InterasseTravetti / 100, 1e-6) << caso;
             EXPECT_EQ(r.InterasseContrappeso % 25, 0);
             if (metodo == 1 && alleggerito == 0) mu_pieno = -r.MomentoUltimoSbalzo;
-            if (metodo == 1 && alleggerito == 1) EXPECT_LT(-r.MomentoUltimoSbalzo, mu_pieno) << caso;
+            if (metodo == 1 && alleggerito == 1) { EXPECT_LT(-r.MomentoUltimoSbalzo, mu_pieno) << caso; }
             // The run laid its bars out: the joist's top and bottom rows, the strip's three bars.
             EXPECT_EQ(Tipi(), Ripeti("dir_sup ", r.NumFerriSupTrave) + Ripeti("dir_inf ", r.NumFerriInfTrave) +
                                   "inf_sup inf_sup pie_inf ")

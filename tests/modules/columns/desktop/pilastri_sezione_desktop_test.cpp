@@ -108,7 +108,7 @@ TEST(DesktopPilastri, DialogoSezioneTipoConLeDodiciForme) {
                     const auto [verdi, rossi] = verdi_e_rossi(d.Picture3);
                     // A mark is a line between two dots; the box section's wall has two.
                     if (verdi == 0 || rossi < 3) senza_schizzo.push_back(std::string(dunor::sez::DidascaliaSezioneTipo(s.indice)));
-                    if (*s.foto) EXPECT_TRUE(testing::save_screenshot(w, s.foto)) << s.foto;
+                    if (*s.foto) { EXPECT_TRUE(testing::save_screenshot(w, s.foto)) << s.foto; }
                 }
                 d.cmbSez.choose(dunor::sez::kT);
                 pump(50);
