@@ -72,11 +72,18 @@ ConversionePdf converti_in_pdf(const fs::path& documento, const fs::path& cartel
                           " --headless --convert-to pdf --outdir '" + cartella.string() + "' '" + documento.string() +
                           "' > '" + log.string() + "' 2>&1";
     int codice;
+    std::string uscita;
     {
         Turno turno;
         codice = std::system(c.c_str());
+        uscita = leggi(log);
+        // On a loaded machine LibreOffice now and then exits 0 with "source file could not be
+        // loaded" on a document it reads the next time: one more start, on the same profile.
+        if (codice == 0 && !fs::is_regular_file(pdf)) {
+            codice = std::system(c.c_str());
+            uscita += "(again)\n" + leggi(log);
+        }
     }
-    const std::string uscita = leggi(log);
     fs::remove_all(proprio, ec);
     // LibreOffice may exit 0 without writing anything: the file must be there.
     if (codice != 0 || !fs::is_regular_file(pdf)) {
