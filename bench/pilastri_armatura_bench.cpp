@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "bench/avvio_headless.h"
+#include "bench/pilastri_finestra_bench.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "modules/columns/reinforcement/pilastri_predisposizione.h"
@@ -16,19 +16,8 @@ namespace {
 
 using namespace dunor;
 
-struct Pilastrata20 : bench::ProgrammaHeadless {
-    Pilastri* w = nullptr;
-    Pilastrata20() : ProgrammaHeadless("dunor-bench-pilastri", kModuloPilastri) {
-        w = Finestra<Pilastri>("the columns window did not open");
-        if (!w) return;
-        Metodo.InsArmatureAuto = true;
-        for (const auto& [i, t] : {std::pair{kPiNumPiani, "20"}, {kPiQuotaPrimoPiano, "400"}, {kPiInterpiano, "320"},
-                                   {kPiCaricoStrutturale, "20000"}, {kPiCaricoNonStrutturale, "8000"},
-                                   {kPiCaricoVariabile, "10000"}})
-            w->TXT_Dati[i].SetText(t);
-        w->Esegui();
-        if (!w->Risultati().Riuscito || Armature.NumFerri != 20) errore = "the run of 20 storeys did not lay its bars out";
-    }
+struct Pilastrata20 : bench::PilastrataFinestra20 {
+    Pilastrata20() : PilastrataFinestra20("dunor-bench-pilastri") {}
 };
 
 void BM_PredisposizionePilastri20(benchmark::State& state) {
