@@ -269,7 +269,7 @@ TEST(DesktopPilastri, RelazioneAllaTabellaDelleVerifiche) {
         const std::string testo = p.RTBox.Text();
         const auto tabella = testo.find("Verifica Stato limite di limitazione");
         ASSERT_NE(tabella, std::string::npos);
-        EXPECT_NE(testo.find("Tab. 2 - Verifiche allo SLU"), std::string::npos);
+        EXPECT_NE(testo.find("Tab. 4 - Verifiche allo SLU"), std::string::npos);
         // The caret after table B, counted in characters, so that the box scrolls the table in.
         long caratteri = 0;
         for (std::size_t k = 0; k < tabella; ++k) caratteri += (static_cast<unsigned char>(testo[k]) & 0xC0) != 0x80;
