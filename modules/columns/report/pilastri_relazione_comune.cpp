@@ -38,7 +38,7 @@ T at(const std::vector<T>& v, int i) {
     return i >= 0 && u(i) < v.size() ? v[u(i)] : T{};
 }
 std::string F(double v, const char* p) { return rt::format_number(v, p); }
-const char* kNessuno = "\xE2\x80\x94";  // the dash of a value the axis has not
+constexpr const char* kNessuno = "\xE2\x80\x94";  // the dash of a value the axis has not
 std::string intestazione(const std::string& rtf) { return "{\\f1\\fs16 " + rtf + "\\b0 }1"; }
 std::string con_pedice(const std::string& base, const std::string& p) {
     return rtf_escape(base) + "\\dn5\\fs12 " + rtf_escape(p) + "\\dn0";
