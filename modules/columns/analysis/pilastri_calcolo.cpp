@@ -59,7 +59,7 @@ bool DimensionaPilastro(const DatiDimensionamento& d, double& A, double& B, Esit
         if (A > kLatoMassimoPilastri || B > kLatoMassimoPilastri) return false;
         const double A0 = A, B0 = B;
         e.Peso = std::floor(d.PesoSpecCls * d.Altezza * A * B / 1000000);
-        e.N = d.SforzoSopra + d.CaricoPiano + e.Peso;
+        e.N = d.SforzoSopra + d.CaricoPiano + d.FattorePeso * e.Peso;
         e.AreaNecessaria = e.N / d.FattoreArea;
         const double richiesta = std::nearbyint(e.AreaNecessaria / A);
         if (B < richiesta) B = richiesta;
@@ -68,6 +68,25 @@ bool DimensionaPilastro(const DatiDimensionamento& d, double& A, double& B, Esit
             if (B > A / 0.3) A += 10;
         if (A == A0 && B == B0) return true;
     }
+}
+
+void SforziPianoPilastri(StatoPilastrata& s, int i, double peso, double gamma_g1) {
+    const auto k = static_cast<std::size_t>(i);
+    const double q = s.CaricoPiano[k];
+    s.PesoPilastro[k] = peso;
+    s.SforzoNormale[k] = s.SforzoNormale[k + 1] + q + gamma_g1 * peso;
+    s.SforzoRara[k] = s.SforzoRara[k + 1] + s.CoeffRara * q + peso;
+    s.SforzoQP[k] = s.SforzoQP[k + 1] + s.CoeffQP * q + peso;
+}
+
+ArmaturaMinimaPiano ArmaturaMinimaPilastri(bool stati_limite, double N, double fyd, double area_necessaria,
+                                           double Ac) {
+    ArmaturaMinimaPiano a;
+    a.Forza = stati_limite ? (fyd > 0 ? 0.15 * N / fyd : 0) : 0.008 * area_necessaria;
+    a.Sezione = 0.003 * Ac;
+    a.DallaForza = a.Forza >= a.Sezione;
+    a.Minima = std::max(a.Forza, a.Sezione);
+    return a;
 }
 
 FerriPiano FerriPilastro(double as_min, double s, double FiMinPrinc) {
@@ -98,15 +117,14 @@ struct Contesto {
     const MaterialiCalcolo& m;
     const OpzioniProgettoPilastri& o;
     bool sl = false;
+    double gamma_g1 = 1;  // the self weight's factor
     double tensione = 0;  // the design stress the sections are sized for
     bool filo_laterale = false;
 };
 
 // Steps 4 and 5: the bars of storey i for the section A × B.
 void Ferri(const Contesto& c, StatoPilastrata& s, int i, double A, double B, double& diametro) {
-    const double Ac = A * B, N = s.SforzoNormale[i];
-    double as_min = c.sl ? 0.15 * N / c.m.Fyd : 0.008 * s.AreaNecessaria[i];
-    as_min = std::max(as_min, 0.003 * Ac);
+    const double as_min = ArmaturaMinimaPilastri(c.sl, s.SforzoNormale[i], c.m.Fyd, s.AreaNecessaria[i], A * B).Minima;
     const FerriPiano f = FerriPilastro(as_min, std::max(A, B), c.o.FiMinPrinc);
     diametro = f.Diametro;
     s.NumFerriLiv[i] = f.Numero;
@@ -122,10 +140,10 @@ bool Dimensiona(const Contesto& c, StatoPilastrata& s, int i, double& A, double&
     dd.Altezza = AltezzaPiano(c.d, i);
     dd.PesoSpecCls = c.m.PesoSpecCls;
     dd.FattoreArea = (1 + 0.008 * c.d.CoeffOmog) * c.tensione;
+    dd.FattorePeso = c.gamma_g1;
     EsitoDimensionamento e;
     const bool ok = DimensionaPilastro(dd, A, B, e);
-    s.PesoPilastro[i] = e.Peso;
-    s.SforzoNormale[i] = e.N;
+    SforziPianoPilastri(s, i, e.Peso, c.gamma_g1);
     s.AreaNecessaria[i] = e.AreaNecessaria;
     return ok;
 }
@@ -143,9 +161,9 @@ void MomentiPianoPilastri(StatoPilastrata& s, int i, double A, double B, bool fi
     // the force from above acts off the axis of the storey below.
     s.MomentoScostamento[i] =
         filo_laterale ? s.MomentoScostamento[i + 1] + s.SforzoNormale[i + 1] * (h - h_sopra) / 2 / 100 : 0;
-    s.Momento[i] = std::max(s.MomentoScostamento[i], N * s.EccMinima[i] / 100);
+    s.Momento[i] = s.MomentoPrimoH[i] = std::max(s.MomentoScostamento[i], N * s.EccMinima[i] / 100);
     s.Eccentricita[i] = 100 * s.Momento[i] / N;
-    s.MomentoDebole[i] = N * s.EccMinimaDebole[i] / 100;
+    s.MomentoDebole[i] = s.MomentoPrimoB[i] = N * s.EccMinimaDebole[i] / 100;
 }
 
 void RegistraVerificaPianoPilastri(StatoPilastrata& s, int i, const EsitoVerificaPiano& v) {
@@ -205,7 +223,7 @@ bool ProgettaPiano(const Contesto& c, StatoPilastrata& s, int i) {
         dv.MomentoPrimoH = s.Momento[i];
         dv.MomentoPrimoB = s.MomentoDebole[i];
         dv.CoeffOmog = c.d.CoeffOmog;
-        dv.CoeffRara = s.CoeffRara, dv.CoeffQP = s.CoeffQP;
+        dv.NRara = s.SforzoRara[i], dv.NQP = s.SforzoQP[i];
         dv.RiduzioneTensione = c.d.RiduzioneTensione;
         dv.SigmaCAmm = c.sl ? c.m.Fcd : c.d.SigmaCAmm;
         dv.FermaAlPrimoRifiuto = true;
@@ -267,7 +285,7 @@ StatoPilastrata ProgettoPilastrata(const DatiPilastri& dati, const MaterialiCalc
     s.RaggioPiegaStaffe = o.FiMinStaf * 5 / 10 / 2;
     s.QuotaPiano[1] = 0;
     for (int i = 2; i <= t + 1; ++i) s.QuotaPiano[i] = s.QuotaPiano[i - 1] + AltezzaPiano(d, i - 1);
-    const Contesto c{d, m, o, sl, tensione, d.FiloFisso == kFiloSinistra || d.FiloFisso == kFiloDestra};
+    const Contesto c{d, m, o, sl, f.G1, tensione, d.FiloFisso == kFiloSinistra || d.FiloFisso == kFiloDestra};
     for (int i = t; i >= 1; --i) {
         if (!ProgettaPiano(c, s, i)) {
             s.Messaggio = "Sezione del pilastro al livello " + std::to_string(i) + " insufficiente: superati " +

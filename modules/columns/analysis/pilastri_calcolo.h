@@ -1,7 +1,8 @@
 #pragma once
 // The design run of a column stack: the loads of one typical floor with their partial factors
 // and the combination ratios, the variable load of each floor by the chosen rule, the axial
-// force summed from the roof down with each storey's own weight, and for every storey from the
+// force summed from the roof down with each storey's own weight (a structural permanent load:
+// γG1 in the design force, whole in the service ones), and for every storey from the
 // top down a rectangle grown from 30 × 30 until its concrete carries the force, its bars and
 // stirrups, its moments about both axes and its checks (pilastri_sezione.h); a storey that fails
 // grows by 10 cm of base and is designed again.
@@ -52,7 +53,7 @@ StaffePiano StaffePilastro(double diametro_ferri, const OpzioniProgettoPilastri&
 
 // Step 2 of a storey's design: the section A × B grown until its concrete carries the force.
 // Each pass takes the self weight (integer part of PesoSpecCls × H × A × B / 10⁶) into
-// N = SforzoSopra + CaricoPiano + weight, gives B at least the area N / FattoreArea over A
+// N = SforzoSopra + CaricoPiano + FattorePeso × weight, gives B at least the area N / FattoreArea over A
 // (rounded to the nearest whole cm) raised to a multiple of 5, and grows A by 10 when B passes
 // A / 0.3, a second time in the same pass when it still does; until a pass changes neither.
 // False when a side passes 300 cm.
@@ -62,9 +63,11 @@ struct DatiDimensionamento {
     double Altezza = 0;       // storey height [cm]
     double PesoSpecCls = 0;   // [kg/m³]
     double FattoreArea = 0;   // (1 + 0.008 n) × the design stress [kg/cm²]
+    double FattorePeso = 1;   // the partial factor of the self weight, γG1 (1 by allowable stresses)
 };
 struct EsitoDimensionamento {
-    double Peso = 0, N = 0, AreaNecessaria = 0;
+    double Peso = 0;  // characteristic [kg]
+    double N = 0, AreaNecessaria = 0;
 };
 bool DimensionaPilastro(const DatiDimensionamento& d, double& A, double& B, EsitoDimensionamento& e);
 
@@ -79,9 +82,28 @@ struct FerriPiano {
 };
 FerriPiano FerriPilastro(double as_min, double s, double FiMinPrinc);
 
+// The axial forces of storey i from those of the storey above, its floor's design load and its
+// own weight `peso` (characteristic): the design force with γG1 × peso, the characteristic and
+// quasi-permanent ones with the floors' design loads times CoeffRara, CoeffQP and peso whole.
+void SforziPianoPilastri(StatoPilastrata& s, int i, double peso, double gamma_g1);
+
+// The least longitudinal steel of a storey: by limit states 0.15 N / fyd, by allowable stresses
+// 0.008 of the concrete area the force needs; either way at least 0.003 Ac. `DallaForza` says
+// which of the two gives it.
+struct ArmaturaMinimaPiano {
+    double Forza = 0;    // 0.15 N / fyd, or 0.008 × the area needed [cm²]
+    double Sezione = 0;  // 0.003 Ac [cm²]
+    double Minima = 0;   // the larger [cm²]
+    bool DallaForza = false;
+};
+ArmaturaMinimaPiano ArmaturaMinimaPilastri(bool stati_limite, double N, double fyd, double area_necessaria,
+                                           double Ac);
+
 // The first-order moments of storey i of section A × B about both axes, from its axial force
 // and the storey above: the least eccentricities, the offset of the axes at a side fixed line
-// (`filo_laterale`) added up from the top, the moment, its eccentricity and the other axis's.
+// (`filo_laterale`) added up from the top, the moment, its eccentricity and the other axis's
+// (Momento and MomentoDebole, kept in MomentoPrimoH and MomentoPrimoB: the check adds N e2 to
+// the first two).
 void MomentiPianoPilastri(StatoPilastrata& s, int i, double A, double B, bool filo_laterale);
 // The check of storey i into its tables (both axes, the governing one, the stresses).
 void RegistraVerificaPianoPilastri(StatoPilastrata& s, int i, const EsitoVerificaPiano& v);

@@ -22,6 +22,7 @@ StatoPilastrata PilastrataVuota(const DatiPilastri& d) {
     s.NumPiani = t;
     for (std::vector<double>* v :
          {&s.QuotaPiano, &s.CaricoPiano, &s.BaseSez, &s.AltezzaSez, &s.PesoPilastro, &s.SforzoNormale,
+          &s.SforzoRara, &s.SforzoQP, &s.MomentoPrimoH, &s.MomentoPrimoB,
           &s.AreaNecessaria, &s.AreaCls, &s.AreaArmatura, &s.FiStaffe, &s.PassoStaffe, &s.EccMinima,
           &s.Eccentricita, &s.Momento, &s.SigmaC, &s.InerziaIdeale, &s.SigmaCRara, &s.SigmaCQP,
           &s.MomentoUltimoLiv, &s.SforzoUltimoLiv, &s.GradoSicurezzaLiv, &s.EccMinimaDebole,

@@ -143,6 +143,9 @@ struct StatoPilastrata {
     std::vector<double> AltezzaSez;          // side "Altezza" of the section [cm]
     std::vector<double> PesoPilastro;        // self weight of the storey's column [kg]
     std::vector<double> SforzoNormale;       // design axial force [kg]; 0 above the top
+    // The axial forces of the characteristic and quasi-permanent combinations [kg]: the floors'
+    // design loads times CoeffRara, CoeffQP, the columns' own weight whole; 0 above the top.
+    std::vector<double> SforzoRara, SforzoQP;
     std::vector<double> AreaNecessaria;      // concrete area the axial force needs [cm²]
     std::vector<double> AreaCls;             // Ac = base × height [cm²]
     std::vector<int> NumFerriLiv;            // longitudinal bars (even, at least 4)
@@ -170,6 +173,9 @@ struct StatoPilastrata {
     std::vector<double> EccMinimaDebole;     // max(0.05 × smaller side, 2 cm) [cm]
     std::vector<double> MomentoScostamento;  // from the offset of the axes at a side fixed line [kgm]
     std::vector<double> MomentoDebole;       // bending moment about the other axis [kgm]
+    // The first-order moments of both axes, before the second-order one N e2 [kgm]: about "h" the
+    // larger of N EccMinima and MomentoScostamento, about "b" N EccMinimaDebole.
+    std::vector<double> MomentoPrimoH, MomentoPrimoB;
     std::vector<double> SnellezzaH, SnellezzaB;        // λ = l0 / i of each axis
     std::vector<double> SnellezzaLimH, SnellezzaLimB;  // λlim = 15.4 C / √ν
     std::vector<double> EccSecondoH, EccSecondoB;      // e2 by the nominal curvature [cm]; 0 when λ ≤ λlim

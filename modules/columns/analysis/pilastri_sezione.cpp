@@ -148,8 +148,8 @@ EsitoVerificaPiano VerificaPiano(const DatiVerificaPiano& d, const MaterialiCalc
         if (!e.Verificato) e.Messaggio = "Tensione del calcestruzzo superiore all'ammissibile.";
         return e;
     }
-    e.SigmaCRara = d.CoeffRara * d.N / ideale;
-    e.SigmaCQP = d.CoeffQP * d.N / ideale;
+    e.SigmaCRara = d.NRara / ideale;
+    e.SigmaCQP = d.NQP / ideale;
     e.SigmaCLimRara = m.SigCLimRara * riduzione;
     e.SigmaCLimQP = m.SigCLimQP * riduzione;
     if (e.SigmaCRara > e.SigmaCLimRara)

@@ -40,7 +40,8 @@ struct DatiVerificaPiano {
     double MomentoPrimoH = 0;  // first-order moment bending the larger side [kg·m]
     double MomentoPrimoB = 0;  // first-order moment bending the smaller side [kg·m]
     double CoeffOmog = 15;     // n
-    double CoeffRara = 1, CoeffQP = 1;
+    // The axial forces of the characteristic and quasi-permanent combinations [kg].
+    double NRara = 0, NQP = 0;
     double RiduzioneTensione = 0;  // [%], on the service limits
     double SigmaCAmm = 0;      // allowable concrete stress (allowable stresses)
     // The design run only asks whether the storey passes: the first refusal ends the check
@@ -79,7 +80,7 @@ double EccentricitaSecondoOrdine(double l0, double d, double nu_forza, double om
 
 // The check of one storey. Limit states: each axis's ultimate check by CalcolaSLU_SezioneGenerica
 // with every bar at its place must give a safety factor of at least 1, and the rare and
-// quasi-permanent stresses CoeffRara N / (Ac + n As), CoeffQP N / (Ac + n As) must stay within
+// quasi-permanent stresses NRara / (Ac + n As), NQP / (Ac + n As) must stay within
 // SigCLimRara, SigCLimQP reduced by RiduzioneTensione. Allowable stresses: the larger stress of
 // the two axes within SigmaCAmm. Either way each axis's moment takes N e2 where λ > λlim.
 // Messaggio names the first refusal: the rare stress, the quasi-permanent one, the ultimate

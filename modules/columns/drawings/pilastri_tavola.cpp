@@ -353,12 +353,25 @@ TavolaPilastri DisegnaTavolaPilastri(const StatoPilastrata& s, const TelaioPilas
     return r;
 }
 
-platform::Image StrisciaRelazionePilastri(const platform::Image& disegno) {
-    constexpr int kStriscia = 350;
-    platform::Image s(kStriscia, disegno.height());
-    for (int y = 0; y < disegno.height(); ++y)
-        for (int x = 0; x < kStriscia && x + kStriscia < disegno.width(); ++x) s.set_pixel(x, y, disegno.pixel(x + kStriscia, y));
-    return s;
+platform::Image ImmagineRelazionePilastri(const platform::Image& disegno) {
+    if (disegno.empty()) return disegno;
+    const int W = disegno.width(), H = disegno.height();
+    const std::uint32_t fondo = disegno.pixel(0, 0);
+    int x0 = W, y0 = H, x1 = -1, y1 = -1;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (disegno.pixel(x, y) != fondo) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return disegno;
+    const int m = kMargineImmagineRelazionePilastri;
+    x0 = std::max(0, x0 - m), y0 = std::max(0, y0 - m);
+    x1 = std::min(W - 1, x1 + m), y1 = std::min(H - 1, y1 + m);
+    platform::Image r(x1 - x0 + 1, y1 - y0 + 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) r.set_pixel(x - x0, y - y0, disegno.pixel(x, y));
+    return r;
 }
 
 }  // namespace dunor

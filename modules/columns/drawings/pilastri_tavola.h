@@ -69,8 +69,11 @@ std::vector<double> QuoteStaffeBloccoPilastri(const StaffeTab& st, int j);
 TavolaPilastri DisegnaTavolaPilastri(const StatoPilastrata& s, const TelaioPilastri& t, const StatoArmature& a,
                                      const OpzioniTavolaPilastri& o);
 
-// The report's picture: the strip of the recorded drawing 350 pixels wide that starts 350 pixels
-// from its left edge, the drawing's height (white where the drawing is narrower).
-platform::Image StrisciaRelazionePilastri(const platform::Image& disegno);
+// The report's picture: the recorded drawing cut to what it drew (every pixel not of the colour
+// of its top-left corner) with a margin of kMargineImmagineRelazionePilastri pixels within the
+// bitmap, so that the whole stack, its bar list and its sections show however the drawing was
+// fitted; a bitmap with nothing drawn comes back whole.
+inline constexpr int kMargineImmagineRelazionePilastri = 8;
+platform::Image ImmagineRelazionePilastri(const platform::Image& disegno);
 
 }  // namespace dunor

@@ -73,6 +73,7 @@ EsitoRiesamePilastri RiEseguiCalcoli(const StatoPilastrata& run, const StatoArma
     const int n = s.NumPiani;
     const bool sl = d.MetodoCalcolo == 1;
     const bool filo_laterale = d.FiloFisso == kFiloSinistra || d.FiloFisso == kFiloDestra;
+    const double gamma_g1 = FattoriParzialiPilastri(d).G1;
     std::vector<FerriDelPiano> ferri(u(n + 2));
     std::vector<bool> nulla(u(n + 2), false);
     if (!s.Riuscito || static_cast<int>(t.Piede.size()) < n + 2) return e;
@@ -82,8 +83,7 @@ EsitoRiesamePilastri RiEseguiCalcoli(const StatoPilastrata& run, const StatoArma
         const double H = AltezzaPiano(d, i);
         if (i == n) s.AltezzaSez[u(n + 1)] = A, s.BaseSez[u(n + 1)] = B;
         nulla[u(i)] = !(A > 0 && B > 0);
-        s.PesoPilastro[u(i)] = nulla[u(i)] ? 0 : std::trunc(m.PesoSpecCls * H * A * B / 1e6);
-        s.SforzoNormale[u(i)] = s.SforzoNormale[u(i + 1)] + s.CaricoPiano[u(i)] + s.PesoPilastro[u(i)];
+        SforziPianoPilastri(s, i, nulla[u(i)] ? 0 : std::trunc(m.PesoSpecCls * H * A * B / 1e6), gamma_g1);
         s.AreaCls[u(i)] = nulla[u(i)] ? 0 : A * B;
         FerriDelPiano& f = ferri[u(i)] = ferri_del_piano(a, t, i);
         s.NumFerriLiv[u(i)] = f.Numero;
@@ -114,7 +114,7 @@ EsitoRiesamePilastri RiEseguiCalcoli(const StatoPilastrata& run, const StatoArma
         dv.MomentoPrimoH = s.Momento[u(i)];
         dv.MomentoPrimoB = s.MomentoDebole[u(i)];
         dv.CoeffOmog = d.CoeffOmog;
-        dv.CoeffRara = s.CoeffRara, dv.CoeffQP = s.CoeffQP;
+        dv.NRara = s.SforzoRara[u(i)], dv.NQP = s.SforzoQP[u(i)];
         dv.RiduzioneTensione = d.RiduzioneTensione;
         dv.SigmaCAmm = sl ? m.Fcd : d.SigmaCAmm;
         if (f.Numero >= 4) {
@@ -124,7 +124,7 @@ EsitoRiesamePilastri RiEseguiCalcoli(const StatoPilastrata& run, const StatoArma
             // resistance counted.
             EsitoVerificaPiano v;
             const double Ai = A * B + d.CoeffOmog * f.Area;
-            v.SigmaCRara = s.CoeffRara * dv.N / Ai, v.SigmaCQP = s.CoeffQP * dv.N / Ai;
+            v.SigmaCRara = dv.NRara / Ai, v.SigmaCQP = dv.NQP / Ai;
             v.H.Momento = s.Momento[u(i)], v.B.Momento = s.MomentoDebole[u(i)];
             v.H.SigmaC = v.B.SigmaC = dv.N / Ai;
             RegistraVerificaPianoPilastri(s, i, v);
@@ -160,7 +160,7 @@ EsitoRiesamePilastri RiEseguiCalcoli(const StatoPilastrata& run, const StatoArma
             {6, "Area totale ferri livello ", [&] { return As < 0.003 * Ac; },
              [] { return std::string("\xC2\xB0 < 0.003 * Area calcestruzzo"); }},
             {7, "Area totale ferri livello ",
-             [&] { return sl ? m.Fyd > 0 && As < 0.15 * N / m.Fyd : As < 0.008 * s.AreaNecessaria[u(i)]; },
+             [&] { return (!sl || m.Fyd > 0) && As < ArmaturaMinimaPilastri(sl, N, m.Fyd, s.AreaNecessaria[u(i)], Ac).Forza; },
              [&] { return std::string(sl ? "\xC2\xB0 < 0.15 * N/fyd" : "\xC2\xB0 < 0.008 * Area calcestruzzo necessaria"); }},
             {8, "Area sezione al livello ", [&] { return Ac < R; },
              [&] { return "\xC2\xB0 < " + numero(std::trunc(R)) + " cm\xC2\xB2"; }},

@@ -7,6 +7,7 @@
 
 #include "common/report/tabella_rtf.h"
 #include "common/util/vettori.h"
+#include "modules/columns/analysis/pilastri_calcolo.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -28,6 +29,114 @@ std::string FraseCarichiVariabiliPilastri(int regola) {
                    "secondo la [3.1.2] delle NTC2018 3.1.4.1.";
         default: return "";
     }
+}
+
+namespace {
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+template <class T>
+T at(const std::vector<T>& v, int i) {
+    return i >= 0 && u(i) < v.size() ? v[u(i)] : T{};
+}
+std::string F(double v, const char* p) { return rt::format_number(v, p); }
+constexpr const char* kNessuno = "\xE2\x80\x94";  // the dash of a value the axis has not
+std::string intestazione(const std::string& rtf) { return "{\\f1\\fs16 " + rtf + "\\b0 }1"; }
+std::string con_pedice(const std::string& base, const std::string& p) {
+    return rtf_escape(base) + "\\dn5\\fs12 " + rtf_escape(p) + "\\dn0";
+}
+std::string unita(const std::string& u) { return "{\\f1\\fs16 " + rtf_escape(celle_pilastri::SenzaSpazi(u)) + "}1"; }
+}  // namespace
+
+TabellaCelle CelleMomentiPilastri(const StatoPilastrata& s, const CorniceRelazione& c, const char* pedice_progetto) {
+    const bool si = c.SistemaUniMis == "SI";
+    const double div = si ? 100 : 1000;
+    const std::string um = si ? "[kN\xC2\xB7m]" : "[t\xC2\xB7m]";
+    TabellaCelle T;
+    T.Colonne = 10;
+    T.Righe = 2 * s.NumPiani + 2;
+    T.Celle = {"{\\f1\\fs16\\b Piano}1",
+               intestazione("Lato"),
+               intestazione(con_pedice("N\xC2\xB7" "e", "min")),
+               intestazione(con_pedice("M", "scost.")),
+               intestazione(con_pedice("M", "I ord.")),
+               intestazione("Origine"),
+               "{\\f2\\fs20 l\\f1\\fs16  / \\f2\\fs20 l\\f1\\dn5\\fs12 lim\\dn0\\b0 }1",
+               intestazione(con_pedice("e", "2")),
+               intestazione(con_pedice("M", "II ord.")),
+               intestazione(con_pedice("M", pedice_progetto)),
+               celle_pilastri::kVuota,
+               unita("[cm]"),
+               unita(um),
+               unita(um),
+               unita(um),
+               celle_pilastri::kVuota,
+               celle_pilastri::kVuota,
+               unita("[cm]"),
+               unita(um),
+               unita(um)};
+    const auto V = [](const std::string& t) { return celle_pilastri::Valore(t, 1); };
+    for (int i = 1; i <= s.NumPiani; ++i) {
+        const double A = at(s.AltezzaSez, i), B = at(s.BaseSez, i), N = at(s.SforzoNormale, i);
+        const double h = std::max(A, B), b = std::min(A, B);
+        for (const bool forte : {true, false}) {
+            const double emin = forte ? at(s.EccMinima, i) : at(s.EccMinimaDebole, i);
+            const double M1 = forte ? at(s.MomentoPrimoH, i) : at(s.MomentoPrimoB, i);
+            const double Me = N * emin / 100, Ms = forte ? at(s.MomentoScostamento, i) : 0;
+            const double l = forte ? at(s.SnellezzaH, i) : at(s.SnellezzaB, i);
+            const double ll = forte ? at(s.SnellezzaLimH, i) : at(s.SnellezzaLimB, i);
+            const double e2 = forte ? at(s.EccSecondoH, i) : at(s.EccSecondoB, i);
+            const double M = forte ? at(s.Momento, i) : at(s.MomentoDebole, i);
+            T.Celle.push_back("{\\f1\\b " + std::to_string(i) + "}1");
+            T.Celle.push_back(V(std::string(forte ? "h " : "b ") + rt::number_text(forte ? h : b)));
+            T.Celle.push_back(V(F(Me / div, "0.0")));
+            T.Celle.push_back(V(forte ? F(Ms / div, "0.0") : kNessuno));
+            T.Celle.push_back(V(F(M1 / div, "0.0")));
+            // The offset gives the moment where it passes the least eccentricity's.
+            T.Celle.push_back(V(forte && Ms > Me ? "scostamento" : "ecc. minima"));
+            T.Celle.push_back(V(F(l, "0.0") + " / " + (std::isfinite(ll) ? F(ll, "0.0") : std::string(kNessuno))));
+            T.Celle.push_back(V(F(e2, "0.00")));
+            T.Celle.push_back(V(F(N * e2 / 100 / div, "0.0")));
+            T.Celle.push_back(V(F(M / div, "0.0")));
+        }
+    }
+    return T;
+}
+
+std::string RegolaArmaturaMinimaPilastri(bool stati_limite, bool dalla_forza) {
+    if (!dalla_forza) return F(0.003, "0.000") + "\xC2\xB7" "Ac";
+    return stati_limite ? F(0.15, "0.00") + "\xC2\xB7" "N/fyd" : F(0.008, "0.000") + "\xC2\xB7" "Ac,nec";
+}
+
+TabellaCelle CelleArmaturaMinimaPilastri(const DatiPilastri& d, const StatoPilastrata& s, const MaterialiCalcolo& m) {
+    const bool sl = d.MetodoCalcolo == 1;
+    TabellaCelle T;
+    T.Colonne = 6;
+    T.Righe = s.NumPiani + 2;
+    const std::string cm2 = unita("[cm\xC2\xB2]");
+    T.Celle = {"{\\f1\\fs16\\b Piano}1",
+               sl ? intestazione(rtf_escape(F(0.15, "0.00") + "\xC2\xB7N/") + con_pedice("f", "yd"))
+                  : intestazione(rtf_escape(F(0.008, "0.000") + "\xC2\xB7") + con_pedice("A", "c,nec")),
+               intestazione(rtf_escape(F(0.003, "0.000") + "\xC2\xB7") + con_pedice("A", "c")),
+               intestazione(con_pedice("A", "s,min")),
+               intestazione("Regola"),
+               intestazione(con_pedice("A", "f")),
+               celle_pilastri::kVuota,
+               cm2,
+               cm2,
+               cm2,
+               celle_pilastri::kVuota,
+               cm2};
+    const auto V = [](const std::string& t) { return celle_pilastri::Valore(t, 1); };
+    for (int i = 1; i <= s.NumPiani; ++i) {
+        const ArmaturaMinimaPiano a = ArmaturaMinimaPilastri(sl, at(s.SforzoNormale, i), m.Fyd, at(s.AreaNecessaria, i),
+                                                             at(s.AreaCls, i));
+        T.Celle.push_back("{\\f1\\b " + std::to_string(i) + "}1");
+        T.Celle.push_back(V(F(a.Forza, "0.00")));
+        T.Celle.push_back(V(F(a.Sezione, "0.00")));
+        T.Celle.push_back(V(F(a.Minima, "0.00")));
+        T.Celle.push_back(V(RegolaArmaturaMinimaPilastri(sl, a.DallaForza)));
+        T.Celle.push_back(V(F(at(s.AreaArmatura, i), "0.00")));
+    }
+    return T;
 }
 
 namespace celle_pilastri {
@@ -113,6 +222,55 @@ void ScrittorePilastri::geometria(bool dopo_omogeneizzazione) {
         riga(560, "Coeff. di omogeneizzazione", "", F(d.CoeffOmog, "#"));
         acapo(1);
     }
+}
+
+void ScrittorePilastri::momenti_e_minimi() {
+    const bool sl = d.MetodoCalcolo == 1;
+    const auto titoletto = [&](const char* t) {
+        grassetto(true);
+        testo(t);
+        acapo(1);
+        grassetto(false);
+    };
+    acapo(1);
+    titoletto("  Momenti flettenti di calcolo");
+    testo("Per ciascun asse il momento del primo ordine \xC3\xA8 il maggiore tra N\xC2\xB7" "e");
+    pedice("min");
+    testo(" (e");
+    pedice("min");
+    testo(" = lato/20, almeno 2 cm) e il momento dello scostamento degli assi dei piani allineati sul filo "
+          "fisso laterale; quando ");
+    simbolo("l");
+    testo(" > ");
+    simbolo("l");
+    pedice("lim");
+    testo(" (");
+    simbolo("l");
+    pedice("lim");
+    testo(" = " + F(15.4, "0.0") + "\xC2\xB7" + F(0.7, "0.0") + "/\xE2\x88\x9A");
+    simbolo("n");
+    testo(") si aggiunge il momento del secondo ordine N\xC2\xB7" "e");
+    pedice("2");
+    testo(" (curvatura nominale).");
+    acapo(2);
+    tabella("Momenti flettenti di calcolo", CelleMomentiPilastri(s, cornice, sl ? "Sd" : "tot"),
+            "750;850;1000;1000;1000;1400;1300;800;1000;1000");
+    acapo(1);
+    titoletto("  Armatura longitudinale minima");
+    testo("A");
+    pedice("s,min");
+    testo(sl ? " = max(" + F(0.15, "0.00") + "\xC2\xB7N" : " = max(" + F(0.008, "0.000") + "\xC2\xB7" "A");
+    pedice(sl ? "Sd" : "c,nec");
+    if (sl) {
+        testo("/f");
+        pedice("yd");
+    }
+    testo("; " + F(0.003, "0.000") + "\xC2\xB7" "A");
+    pedice("c");
+    testo(")");
+    acapo(2);
+    tabella("Armatura longitudinale minima", CelleArmaturaMinimaPilastri(d, s, m), "900;1900;1700;1500;2400;1500");
+    acapo(1);
 }
 
 void ScrittorePilastri::rilievi() {

@@ -38,6 +38,18 @@ std::string FraseCarichiVariabiliPilastri(int regola);
 // storey 1).
 double VolumeClsPilastri(const DatiPilastri& d, const StatoPilastrata& s);
 
+// Where each storey's moments come from, two rows a storey from the bottom (the axis that bends
+// the larger side "h", then the other "b"): N e_min, the offset moment (none about "b"), the
+// first-order moment and which of the two gives it, λ / λlim, e2, N e2 and the design moment,
+// as the run or the re-check computed them. `pedice_progetto` names the design moment ("Sd").
+TabellaCelle CelleMomentiPilastri(const StatoPilastrata& s, const CorniceRelazione& c, const char* pedice_progetto);
+// The least steel of each storey from the bottom: the force's rule (0.15 N / fyd by limit
+// states, 0.008 of the area needed by allowable stresses), 0.003 Ac, the larger, the rule that
+// gives it, and the steel the storey has.
+TabellaCelle CelleArmaturaMinimaPilastri(const DatiPilastri& d, const StatoPilastrata& s, const MaterialiCalcolo& m);
+// The name of the rule that gives storey i's least steel, "0,15·N/fyd" (the user's separator).
+std::string RegolaArmaturaMinimaPilastri(bool stati_limite, bool dalla_forza);
+
 // The cells of the reports' tables.
 namespace celle_pilastri {
 // Characters of a UTF-8 text.
@@ -88,6 +100,9 @@ public:
     void titolo();
     void schema();
     void geometria(bool dopo_omogeneizzazione);
+    // Chapter 2's account of the storeys' moments and least steel: a heading, the rule in words
+    // and the table of each.
+    void momenti_e_minimi();
     // The detailing rules broken, a line each, under their heading; nothing without any.
     void rilievi();
     // The construction drawing's picture centred with its caption.

@@ -167,9 +167,8 @@ TabellaCelle CelleLimitazioneTensioni(const StatoPilastrata& s, const CorniceRel
                ut,
                kVuota};
     for (int i = 1; i <= s.NumPiani; ++i) {
-        const double N = at(s.SforzoNormale, i);
         const double sr = at(s.SigmaCRara, i), sq = at(s.SigmaCQP, i);
-        const std::string tr = F(s.CoeffRara * N / U.div, "0.0"), tq = F(s.CoeffQP * N / U.div, "0.0");
+        const std::string tr = F(at(s.SforzoRara, i) / U.div, "0.0"), tq = F(at(s.SforzoQP, i) / U.div, "0.0");
         const std::string tsr = F(sr, "0.0"), tsq = F(sq, "0.0");
         const bool fr = sr > lim_rara, fq = sq > lim_qp;
         if ((fr || fq) && fallimenti) ++*fallimenti;
@@ -257,6 +256,7 @@ void verifiche_sl(relazione::ScrittorePilastri& w) {
     w.grassetto(false);
     w.tabella("Sollecitazioni e Armature", CelleSollecitazioniSL(s, w.cornice), "1240;1240;1240;1240;1240;1240;1240;1240");
     w.acapo(1);
+    w.momenti_e_minimi();
     w.rilievi();
     w.acapo(1);
     w.grassetto(true);

@@ -106,6 +106,7 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
                   "1240;1240;1240;1240;1240;1240;1240;1240");
         w.fallimenti += fallimenti;
         w.acapo(1);
+        w.momenti_e_minimi();
         w.rilievi();
         w.tavola();
         w.dimensione(11);

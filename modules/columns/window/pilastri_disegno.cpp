@@ -1,6 +1,6 @@
 // The columns' construction drawing on the window's drawing picture: the recording pass with its
 // fit and bitmap after "Aggiorna Calcoli", through the windows' shared sheet plumbing
-// (common/drawing/finestra_tavola.h), and the report's strip of that bitmap. It draws the
+// (common/drawing/finestra_tavola.h), and the report's picture cut from that bitmap. It draws the
 // re-checked stack with the bars as they stand in the frame of the reinforcement view, in units
 // of the structure.
 #include <filesystem>
@@ -46,11 +46,11 @@ bool Pilastri::PredisposizioneDisegni() {
     tavola_pronta_ = ok;
     if (!ok) return false;
     impronta_tavola_ = impronta();
-    // The report's picture: the strip of the fitted drawing, saved over the same bitmap.
+    // The report's picture: the fitted drawing cut to what it drew, saved over the same bitmap.
     const std::filesystem::path bmp =
         rt::map_path(Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp");
     platform::Image disegno;
-    if (disegno.load_file(bmp.string())) StrisciaRelazionePilastri(disegno).save_bmp(bmp.string());
+    if (disegno.load_file(bmp.string())) ImmagineRelazionePilastri(disegno).save_bmp(bmp.string());
     return true;
 }
 

@@ -65,13 +65,24 @@ TEST_F(TavolaFinestraPilastri, DalCalcoloAlDxfEAllaStampa) {
         EXPECT_EQ(r.Piani[static_cast<std::size_t>(i)].Pallini, w().Verifica().NumFerriLiv[static_cast<std::size_t>(i)]) << i;
         EXPECT_EQ(r.Piani[static_cast<std::size_t>(i)].TestoDistinta.rfind(w().Verifica().StringaFerri[static_cast<std::size_t>(i)], 0), 0u) << i;
     }
-    // The report's picture: the strip 350 pixels wide of the fitted drawing.
-    platform::Image striscia;
-    ASSERT_TRUE(striscia.load_file((lavori() / "Img" / "Torre.v2.bmp").string()));
-    EXPECT_EQ(striscia.width(), 350);
+    // The report's picture: the fitted drawing cut to what it drew, nothing of it left out: the
+    // drawn pixels of the sheet "Esecutivi" shows, fitted alike, are all in it.
+    platform::Image immagine;
+    ASSERT_TRUE(immagine.load_file((lavori() / "Img" / "Torre.v2.bmp").string()));
 
     dunor().BarraStrum.click_button(31);  // "Esecutivi"
     ASSERT_TRUE(w().Picture1.Visible());
+    {
+        const platform::Image foglio = w().Picture1.render();
+        const auto disegnati = [](const platform::Image& im) {
+            int n = 0;
+            for (std::uint32_t p : im.pixels()) n += p != im.pixel(0, 0);
+            return n;
+        };
+        EXPECT_GT(disegnati(foglio), 0);
+        EXPECT_EQ(disegnati(immagine), disegnati(foglio));
+        EXPECT_LT(immagine.width(), foglio.width());
+    }
     const Scala adattata = scala();
     const double tol = 1e-4 * adattata.w;
     // "Zoom Piu" then "Zoom Meno": the starting scale; "Zoom Precedente" goes back to the

@@ -270,14 +270,14 @@ TEST(ProgettoPilastri, C1ControllatoAParte) {
             EXPECT_GE(std::min(s.GradoSicurezzaH[i], s.GradoSicurezzaB[i]), 1) << "storey " << i;
             EXPECT_EQ(s.GradoSicurezzaLiv[i], std::min(s.GradoSicurezzaH[i], s.GradoSicurezzaB[i]));
             const double ideale = s.AltezzaSez[i] * s.BaseSez[i] + 15 * s.AreaArmatura[i];
-            EXPECT_NEAR(s.SigmaCRara[i], s.CoeffRara * N / ideale, 1e-9);
-            EXPECT_NEAR(s.SigmaCQP[i], s.CoeffQP * N / ideale, 1e-9);
+            EXPECT_NEAR(s.SigmaCRara[i], s.SforzoRara[i] / ideale, 1e-9);
+            EXPECT_NEAR(s.SigmaCQP[i], s.SforzoQP[i] / ideale, 1e-9);
             EXPECT_LE(s.SigmaCRara[i], m.SigCLimRara);
             EXPECT_LE(s.SigmaCQP[i], m.SigCLimQP);
             EXPECT_EQ(s.AreaCls[i], s.AltezzaSez[i] * s.BaseSez[i]);
             EXPECT_LE(s.AreaArmatura[i], 0.06 * s.AreaCls[i]);
-            // The axial force from the roof down with each storey's own weight.
-            EXPECT_NEAR(N, s.SforzoNormale[i + 1] + s.CaricoPiano[i] + s.PesoPilastro[i], 1e-9);
+            // The axial force from the roof down with each storey's own weight, γG1 = 1.3.
+            EXPECT_NEAR(N, s.SforzoNormale[i + 1] + s.CaricoPiano[i] + 1.3 * s.PesoPilastro[i], 1e-9);
         }
     }
 }
@@ -292,7 +292,7 @@ TEST(ProgettoPilastri, FerriAlloroPostoEUltimoVerificato) {
     v.A = 30, v.B = 85, v.NumFerri = 14, v.Diametro = 12, v.Copriferro = 4, v.Altezza = 400;
     v.N = 389730, v.MomentoPrimoH = 84464, v.MomentoPrimoB = 389730 * 2.0 / 100;
     v.CoeffOmog = 15;
-    v.CoeffRara = 47000.0 / 65500, v.CoeffQP = 38600.0 / 65500;  // C1's ratios
+    v.NRara = v.N * 47000.0 / 65500, v.NQP = v.N * 38600.0 / 65500;  // C1's ratios
     const EsitoVerificaPiano e = VerificaPiano(v, m);
     EXPECT_NEAR(e.H.GradoSicurezza, 0.551, 0.003);
     Fibre f;
@@ -394,6 +394,59 @@ TEST(ProgettoPilastri, TensioniAmmissibili) {
         EXPECT_EQ(s.GradoSicurezzaLiv[i], 0);
     }
     EXPECT_EQ(s.SigmaCMaxTA, massimo);
+}
+
+// Three storeys of 300, floors G1 25000, G2 9000, Q 12000 kg, all of Q on every floor. Each
+// storey's own weight 2500 × 300 × A × B / 10⁶ (integer part) is a structural permanent load:
+// by limit states the design force takes 1.3 times it over the floors' 1.3·25000 + 1.5·9000 +
+// 1.5·12000 = 64000 kg, the characteristic force takes it whole over 46000, the quasi-permanent
+// one whole over 25000 + 9000 + 0.3·12000 = 37600; by allowable stresses 46000 and the weight.
+// The sums run from the roof down, by hand here; the top storey of 30 × 30 weighs 675 kg.
+TEST(ProgettoPilastri, PesoProprioComeCaricoPermanenteStrutturale) {
+    for (int metodo : {1, 0}) {
+        SCOPED_TRACE(metodo);
+        DatiPilastri d = C1(metodo);
+        d.MetodoCarichiVar = kCarichiVar100;
+        CambioCasella(d, kPiNumPiani, "3");
+        CambioCasella(d, kPiQuotaPrimoPiano, "300");
+        CambioCasella(d, kPiInterpiano, "300");
+        CambioCasella(d, kPiCaricoStrutturale, "25000");
+        CambioCasella(d, kPiCaricoNonStrutturale, "9000");
+        CambioCasella(d, kPiCaricoVariabile, "12000");
+        const MaterialiCalcolo m = Materiali(d);
+        const StatoPilastrata s = ProgettoPilastrata(d, m, {});
+        ASSERT_TRUE(s.Riuscito) << s.Messaggio;
+        const bool sl = metodo == 1;
+        const double piano = sl ? 64000 : 46000, gamma = sl ? 1.3 : 1;
+        EXPECT_EQ(s.AltezzaSez[3] * s.BaseSez[3], 900);
+        EXPECT_EQ(s.PesoPilastro[3], 675);
+        EXPECT_NEAR(s.SforzoNormale[3], piano + gamma * 675, 1e-9);
+        double N = 0, rara = 0, qp = 0, pesi = 0;
+        for (int i = 3; i >= 1; --i) {
+            SCOPED_TRACE(i);
+            const double A = s.AltezzaSez[i], B = s.BaseSez[i];
+            const double peso = std::floor(2500.0 * 300 * A * B / 1e6);
+            pesi += peso;
+            N += piano + gamma * peso;
+            rara += 46000 + peso;
+            qp += (sl ? 37600 : 46000) + peso;
+            EXPECT_EQ(s.PesoPilastro[i], peso);
+            EXPECT_NEAR(s.SforzoNormale[i], N, 1e-6);
+            const double ideale = A * B + 15 * s.AreaArmatura[i];
+            if (sl) {
+                EXPECT_NEAR(s.SforzoRara[i], rara, 1e-6);
+                EXPECT_NEAR(s.SforzoQP[i], qp, 1e-6);
+                EXPECT_NEAR(s.SigmaCRara[i], rara / ideale, 1e-9);
+                EXPECT_NEAR(s.SigmaCQP[i], qp / ideale, 1e-9);
+                // The least steel 0.15 N / fyd (or 0.003 Ac) of the design force.
+                EXPECT_GE(s.AreaArmatura[i], std::max(0.15 * N / m.Fyd, 0.003 * A * B) - 1e-9);
+            }
+            // The section is sized for the design force.
+            EXPECT_NEAR(s.AreaNecessaria[i], N / ((1 + 0.008 * 15) * (sl ? 141.1 : 97.5)), 1e-6);
+        }
+        // At the base the design force holds 1.3 times the whole stack's weight.
+        EXPECT_NEAR(s.SforzoNormale[1], 3 * piano + gamma * pesi, 1e-6);
+    }
 }
 
 TEST(ProgettoPilastri, CorseCheNonDanno) {

@@ -27,9 +27,11 @@
 #include "common/stato_percorsi.h"
 #include "modules/columns/reinforcement/pilastri_editor.h"
 #include "modules/columns/window/pilastri.h"
+#include "platform/image.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "runtime/paths.h"
 #include "text_fits_support.h"
 
 namespace platform {
@@ -269,13 +271,28 @@ TEST(DesktopPilastri, RelazioneAllaTabellaDelleVerifiche) {
         const std::string testo = p.RTBox.Text();
         const auto tabella = testo.find("Verifica Stato limite di limitazione");
         ASSERT_NE(tabella, std::string::npos);
-        EXPECT_NE(testo.find("Tab. 2 - Verifiche allo SLU"), std::string::npos);
+        EXPECT_NE(testo.find("Tab. 4 - Verifiche allo SLU"), std::string::npos);
         // The caret after table B, counted in characters, so that the box scrolls the table in.
         long caratteri = 0;
         for (std::size_t k = 0; k < tabella; ++k) caratteri += (static_cast<unsigned char>(testo[k]) & 0xC0) != 0x80;
         p.RTBox.SetSelStart(caratteri);
         pump(300);
         fotografa(qt_window(main), "pilastri-relazione-slu.png");
+        // The table of the storeys' moments in view (pilastri-relazione-momenti.png).
+        const auto momenti = testo.find("Tab. 2 - Momenti flettenti di calcolo");
+        ASSERT_NE(momenti, std::string::npos);
+        caratteri = 0;
+        for (std::size_t k = 0; k < momenti; ++k) caratteri += (static_cast<unsigned char>(testo[k]) & 0xC0) != 0x80;
+        p.RTBox.SetSelStart(caratteri);
+        pump(300);
+        fotografa(qt_window(main), "pilastri-relazione-momenti.png");
+        // The report's picture as the report took it: the whole stack with its sections and bar
+        // list (pilastri-relazione-immagine.png).
+        platform::Image immagine;
+        ASSERT_TRUE(immagine.load_file(
+            dunor::rt::map_path(dunor::Percorsi.PercorsoLavori + "\\Img\\" + dunor::Percorsi.NomeFileBase + ".bmp").string()));
+        EXPECT_TRUE(immagine.save_png(
+            (std::filesystem::path(testing::screenshots_dir()) / "pilastri-relazione-immagine.png").string()));
         // The construction drawing was recorded first: its picture is in the report, no message.
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         // "Disegno": the construction drawing fitted on the window's picture, the storeys

@@ -416,18 +416,51 @@ TEST_F(TavolaPilastriPasso, DxfUgualeConFinestreDiverse) {
     EXPECT_EQ(rt::read_file(doc() / "Torre.v2.dxf"), primo);
 }
 
-// The report's strip: the 350 pixels of the drawing that start 350 from its left edge.
-TEST(StrisciaRelazionePilastri, TagliaDalTrecentocinquantesimoPixel) {
-    platform::Image d(900, 4);
-    for (int x = 0; x < 900; ++x) d.set_pixel(x, 1, 0xFF000000u | static_cast<std::uint32_t>(x));
-    const platform::Image s = StrisciaRelazionePilastri(d);
-    ASSERT_EQ(s.width(), 350);
-    ASSERT_EQ(s.height(), 4);
-    EXPECT_EQ(s.pixel(0, 1), 0xFF000000u | 350u);
-    EXPECT_EQ(s.pixel(349, 1), 0xFF000000u | 699u);
-    EXPECT_EQ(s.pixel(0, 0), 0xFFFFFFFFu);
-    // A drawing narrower than the strip's end: white beyond it.
-    EXPECT_EQ(StrisciaRelazionePilastri(platform::Image(500, 2, 0xFF000000u)).pixel(200, 0), 0xFFFFFFFFu);
+// The report's picture: the fitted drawing cut to what it drew, a margin of 8 pixels kept within
+// the bitmap; a bitmap with nothing drawn comes back whole.
+TEST(ImmagineRelazionePilastri, TagliataAlDisegno) {
+    platform::Image d(900, 400, 0xFFFFFFFFu);
+    d.set_pixel(100, 50, 0xFF00FF00u);
+    d.set_pixel(897, 300, 0xFFFF0000u);  // by the right edge
+    d.set_pixel(400, 395, 0xFF0000FFu);
+    const platform::Image r = ImmagineRelazionePilastri(d);
+    ASSERT_EQ(r.width(), 899 - 92 + 1);   // 100 − 8 … the last column (897 + 8 is past it)
+    ASSERT_EQ(r.height(), 399 - 42 + 1);  // 50 − 8 … the last row
+    EXPECT_EQ(r.pixel(8, 8), 0xFF00FF00u);
+    EXPECT_EQ(r.pixel(897 - 92, 300 - 42), 0xFFFF0000u);
+    EXPECT_EQ(r.pixel(400 - 92, 395 - 42), 0xFF0000FFu);
+    EXPECT_EQ(r.pixel(0, 0), 0xFFFFFFFFu);
+    // The background is the corner's colour, whatever it is.
+    platform::Image g(50, 40, 0xFF808080u);
+    g.set_pixel(20, 20, 0xFF000000u);
+    const platform::Image q = ImmagineRelazionePilastri(g);
+    EXPECT_EQ(q.width(), 17);
+    EXPECT_EQ(q.height(), 17);
+    EXPECT_EQ(q.pixel(8, 8), 0xFF000000u);
+    EXPECT_EQ(ImmagineRelazionePilastri(platform::Image(30, 20)), platform::Image(30, 20));
+}
+
+// The picture of a real drawing fitted in a window of 1200 × 800: every pixel the pass drew is in
+// it, those right of 700 and left of 350 too, where a strip of 350 pixels from the 350th would
+// have cut the stack's sections and its left side.
+TEST_F(TavolaPilastriPasso, ImmagineDellaRelazioneConTuttaLaPila) {
+    const Pila p(3, 320, 300, {60, 40, 30}, {{0, 60, 10, 0}, {60, 140, 18, 7}, {200, 60, 0, 0}});
+    Passo(p, 1200, 800);
+    platform::Image disegno;
+    ASSERT_TRUE(disegno.load_file(rt::map_path("C:\\Dunor\\Lavori\\Img\\Torre.v2.bmp").string()));
+    const std::uint32_t fondo = disegno.pixel(0, 0);
+    const auto disegnati = [&](const platform::Image& im, int da, int a) {
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = std::max(da, 0); x < std::min(a, im.width()); ++x) n += im.pixel(x, y) != fondo;
+        return n;
+    };
+    const int tutti = disegnati(disegno, 0, disegno.width());
+    ASSERT_GT(tutti, 0);
+    EXPECT_GT(disegnati(disegno, 0, 350) + disegnati(disegno, 700, disegno.width()), 0);
+    const platform::Image r = ImmagineRelazionePilastri(disegno);
+    EXPECT_EQ(disegnati(r, 0, r.width()), tutti);
+    EXPECT_LT(r.width(), disegno.width());
 }
 
 }  // namespace

@@ -116,18 +116,27 @@ TEST_F(RiesamePilastri, SenzaModificheRipeteIlCalcolo) {
 }
 
 // A section changed after the run: the self weights 2500 × H × A × B / 10⁶ (integer part) and the
-// axial forces summed from the top by hand.
+// axial forces summed from the top by hand, the weight a structural permanent load: 1.3 times it
+// in the design force, whole in the characteristic and quasi-permanent ones, whose floors are the
+// design loads times (25000 + 10000 + ψ 12000) / (1.3·25000 + 1.5·10000 + 1.5·12000), ψ 1 and 0.3.
 TEST_F(RiesamePilastri, ForzeDallAltoDopoUnaSezione) {
     esegui(3, 1);
     run.BaseSez[2] = 60, run.AltezzaSez[2] = 50;
     const EsitoRiesamePilastri e = riesame();
-    double N = 0;
+    const double S = 1.3 * 25000 + 1.5 * 10000 + 1.5 * 12000;
+    double N = 0, rara = 0, qp = 0;
     for (int i = 3; i >= 1; --i) {
         const double H = i == 1 ? 400 : 320;
         const double peso = std::trunc(2500 * H * run.AltezzaSez[u(i)] * run.BaseSez[u(i)] / 1e6);
-        N += run.CaricoPiano[u(i)] + peso;
+        N += run.CaricoPiano[u(i)] + 1.3 * peso;
+        rara += run.CaricoPiano[u(i)] * 47000 / S + peso;
+        qp += run.CaricoPiano[u(i)] * (35000 + 0.3 * 12000) / S + peso;
         EXPECT_EQ(e.Stato.PesoPilastro[u(i)], peso) << i;
-        EXPECT_DOUBLE_EQ(e.Stato.SforzoNormale[u(i)], N) << i;
+        EXPECT_NEAR(e.Stato.SforzoNormale[u(i)], N, 1e-7) << i;
+        EXPECT_NEAR(e.Stato.SforzoRara[u(i)], rara, 1e-7) << i;
+        EXPECT_NEAR(e.Stato.SforzoQP[u(i)], qp, 1e-7) << i;
+        const double ideale = run.AltezzaSez[u(i)] * run.BaseSez[u(i)] + 15 * e.Stato.AreaArmatura[u(i)];
+        EXPECT_NEAR(e.Stato.SigmaCRara[u(i)], rara / ideale, 1e-9) << i;
     }
     EXPECT_EQ(e.Stato.AreaCls[2], 3000);
     EXPECT_EQ(e.Stato.PesoPilastro[2], std::trunc(2500.0 * 320 * 3000 / 1e6));

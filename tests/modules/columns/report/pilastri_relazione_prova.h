@@ -10,6 +10,10 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/materials/materiali.h"
+#include "modules/columns/analysis/pilastri_calcolo.h"
+#include "modules/columns/analysis/pilastri_input.h"
+#include "modules/columns/reinforcement/pilastri_riesegui.h"
 #include "modules/columns/drawings/pilastri_sezioni.h"
 #include "modules/columns/reinforcement/pilastri_aggiorna_valori.h"
 #include "modules/columns/reinforcement/pilastri_predisposizione.h"
@@ -120,9 +124,12 @@ protected:
             s.PassoStaffe[k] = 18;
             s.StringaStaffe[k] = kFi + "6/18";
             s.SforzoNormale[k] = 10000.0 * (piani + 1 - i) + 1000 * i + 100;
+            s.SforzoRara[k] = 0.72 * s.SforzoNormale[k], s.SforzoQP[k] = 0.6 * s.SforzoNormale[k];
             s.AreaNecessaria[k] = 500 + i;
             s.Momento[k] = 1000 + 10 * i;
             s.MomentoDebole[k] = 800 + 10 * i;
+            s.MomentoPrimoH[k] = 900 + 10 * i, s.MomentoPrimoB[k] = 700 + 10 * i;
+            s.EccMinima[k] = s.EccMinimaDebole[k] = 2;
             s.SigmaC[k] = 40 + i;
             s.SigmaCRara[k] = 30 + i, s.SigmaCQP[k] = 20 + i;
             s.SforzoUltimoLiv[k] = 2 * s.SforzoNormale[k] + 5;
@@ -132,6 +139,34 @@ protected:
             s.SnellezzaH[k] = 40 + i, s.SnellezzaLimH[k] = 60;
             s.SnellezzaB[k] = 41 + i, s.SnellezzaLimB[k] = 50;
         }
+        disponi();
+    }
+    // The stack C1 of the analysis tests (6 storeys, first 400, typical 320, G1 25000, G2 10000,
+    // Q 12000 kg, n 15, cover 4, C25/30, B450C, rule 4) by the method and the fixed line, designed
+    // by the run, its bars laid out, and checked again with them: what "Aggiorna Calcoli" reports.
+    void calcolata(int metodo, int filo) {
+        d = DatiPilastri{};
+        d.MetodoCalcolo = metodo;
+        d.FiloFisso = filo;
+        d.MetodoCarichiVar = kCarichiVarAlfan;
+        const char* testi[kNumCampiPilastri] = {"15", "300", "97.5", "2600", "6", "18.28", "20.1", "0", "12000",
+                                                "6", "320", "4", "141.1", "2.98", "11.94", "4500", "3913.04",
+                                                "25000", "400", "10000"};
+        for (int i = 0; i < kNumCampiPilastri; ++i) CambioCasella(d, i, testi[i]);
+        d.ClasseCls = "C25/30";
+        d.TipoAcciaio = "B450C";
+        DatiMateriali base;
+        base.TipoAcciaio = "B450C";
+        m = CalcolaMateriali(ValoriMaterialiModulo(d, base));
+        s = ProgettoPilastrata(d, m, {});
+        ASSERT_TRUE(s.Riuscito) << s.Messaggio;
+        Armature = {};
+        disponi();
+        s = RiEseguiCalcoli(s, Armature, t, d, m).Stato;
+        ASSERT_TRUE(s.Riuscito);
+    }
+    // The frame, the automatic layout, the labels and the ties of the stack `s`.
+    void disponi() {
         t = TelaioPilastrata(s, d.FiloFisso);
         OpzioniFerriPilastri o;
         o.AncorDiritto = 60;

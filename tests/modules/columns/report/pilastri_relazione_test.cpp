@@ -93,8 +93,10 @@ TEST_F(Relazione, DatiEComputoDelleTensioniAmmissibili) {
           "(\xCF\x84" "c0) [kg/cm\xC2\xB2] " + n(6, "0.0"), "(\xCF\x84" "c1) [kg/cm\xC2\xB2] " + n(18.3, "0.0"),
           std::string("Coeff. di omogeneizzazione 15"),
           std::string("riduzione massima del 50% per gli altri livelli."), std::string("Calcestruzzo (Rck=300) [m\xC2\xB3] ") + n(0.9, "0.00"),
-          std::string("Tab. 1 - Sollecitazioni e Armature"), std::string("Tab. 2 - Lista armature principali e secondarie"),
-          std::string("Tab. 3 - Totali per diametro"), std::string("Sezioni e armature pilastro")})
+          std::string("Tab. 1 - Sollecitazioni e Armature"), std::string("Tab. 2 - Momenti flettenti di calcolo"),
+          std::string("Tab. 3 - Armatura longitudinale minima"),
+          std::string("Tab. 4 - Lista armature principali e secondarie"),
+          std::string("Tab. 5 - Totali per diametro"), std::string("Sezioni e armature pilastro")})
         EXPECT_TRUE(ha(s, x)) << x;
     EXPECT_FALSE(ha(s, "Rresistenza"));
     EXPECT_TRUE(s.e.Messaggi.empty()) << s.e.Messaggi[0];
@@ -104,7 +106,7 @@ TEST_F(Relazione, DatiEComputoDelleTensioniAmmissibili) {
     EXPECT_FALSE(ha(s, "Il sovraccarico"));
     // A second report numbers its tables from 1 again.
     EXPECT_TRUE(ha(s, "Tab. 1 - Sollecitazioni"));
-    EXPECT_FALSE(ha(s, "Tab. 4"));
+    EXPECT_FALSE(ha(s, "Tab. 6"));
     // "SI": kN over 100, daN stresses.
     c.SistemaUniMis = "SI";
     c.UMForza = "[daN";
@@ -183,8 +185,8 @@ TEST_F(Relazione, DatiDegliStatiLimite) {
               "Valore di calcolo variabile (\xCE\xB3Q1\xC2\xB7Qk1)" + piano("\t" + uf + n(9000 / k.divisore, k.formato)),
               std::string("Resistenza caratteristica cubica (Rck)"), "(fcd) " + c.UMForza + "/cm\xC2\xB2] " + n(141.1, "0.0"),
               "(fyd) " + c.UMForza + "/cm\xC2\xB2] 3913", std::string("Calcestruzzo (classe C25/30) [m\xC2\xB3] ") + n(0.9, "0.00"),
-              std::string("Tab. 2 - Verifiche allo SLU"), std::string("Tab. 3 - Verifica Stato limite di limitazione delle tensioni"),
-              std::string("Tab. 5 - Totali per diametro"), std::string("parabola-rettangolo")})
+              std::string("Tab. 4 - Verifiche allo SLU"), std::string("Tab. 5 - Verifica Stato limite di limitazione delle tensioni"),
+              std::string("Tab. 7 - Totali per diametro"), std::string("parabola-rettangolo")})
             EXPECT_TRUE(ha(sc, x)) << x;
         EXPECT_FALSE(ha(sc, "Rresistenza"));
         EXPECT_TRUE(sc.e.Messaggi.empty());
