@@ -34,6 +34,8 @@ private:
     int pm() const { return 500 + TM(); }
     int pv() const { return 500 + TV(); }
     std::string Um2() const { return cornice.UMForza + "/m\xC2\xB2] "; }
+    // A membrane force: a force per metre of the shell.
+    std::string Uml() const { return cornice.UMForza + "/m] "; }
 
     void riga(int stop, const std::string& etichetta, const std::string& udm, const std::string& valore) {
         tab(stop);
@@ -170,8 +172,23 @@ void ScrittoreVolta::membrana() {
     // The whole test looks at the thickness in metres: 0.08 m prints "8.0".
     const double s = r_.SpessoreMembrana;
     riga(475, "Spessore membrana", "[cm] ", F(100 * s, s == std::trunc(s) ? "0" : "0.0"));
-    riga(pv(), "Sforzo massimo di compressione", U(), W(m.SforzoMaxCompressione));
-    riga(pv(), "Sforzo massimo di trazione", U(), W(m.SforzoMaxTrazione));
+    riga(pv(), "Sforzo massimo di compressione", Uml(), W(m.SforzoMaxCompressione));
+    riga(pv(), "Sforzo massimo di trazione", Uml(), W(m.SforzoMaxTrazione));
+    // The buckling checks as the run made them: the compression against Ncrit/3, the load
+    // against Qlim/3, each failing when above its limit.
+    const auto instabilita = [&](const std::string& etichetta, const std::string& udm, const std::string& valore,
+                                 const std::string& limite, bool fallisce) {
+        tab(pv());
+        verifica(fallisce);
+        testo(etichetta + "\t" + udm + valore + segno + limite +
+              (fallisce ? " (non soddisfatta)" : " (soddisfatta)"));
+        fine_riga();
+        acapo(1);
+    };
+    instabilita("Verifica instabilit\xC3\xA0 di 1\xC2\xAA specie", Uml(), "Nmax = " + W(m.SforzoMaxCompressione),
+                "Ncrit/3 = " + W(r_.CaricoCriticoPrima / 3), r_.InstabilitaPrima);
+    instabilita("Verifica instabilit\xC3\xA0 di 2\xC2\xAA specie", Um2(), "q = " + D(d_.CaricoUniforme),
+                "Qlim/3 = " + W2(r_.CaricoLimiteSeconda / 3), r_.InstabilitaSeconda);
     riga_ferri("Armatura principale", m.AreaMembrana, m.ArmaturaMembrana);
     riga_testo(510, "Armatura di ripartizione superiore", m.ReteSuperiore);
     riga_testo(510, "Armatura di ripartizione inferiore", m.ReteInferiore);
@@ -347,7 +364,7 @@ TableCells TabellaMembranaVolta(const MembranaVolta& m, const std::string& UMFor
     T(6, 1) = "{\\f2\\fs20 b}11";
     T(7, 1) = "{\\f2\\fs20 c}11";
     T(1, 2) = T(2, 2) = "{\\f1\\fs17 [m]}8";
-    T(3, 2) = T(4, 2) = "{\\f1\\fs17 " + rtf_escape(UMForza) + "]}9";
+    T(3, 2) = T(4, 2) = "{\\f1\\fs17 " + rtf_escape(UMForza) + "/m]}8";
     T(5, 2) = T(6, 2) = T(7, 2) = "{\\f1\\fs17 [\xC2\xB0]}10";
     // A band: one empty cell across the table.
     T(7, 3) = "\r";
