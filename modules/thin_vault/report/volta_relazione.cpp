@@ -174,21 +174,21 @@ void ScrittoreVolta::membrana() {
     riga(475, "Spessore membrana", "[cm] ", F(100 * s, s == std::trunc(s) ? "0" : "0.0"));
     riga(pv(), "Sforzo massimo di compressione", Uml(), W(m.SforzoMaxCompressione));
     riga(pv(), "Sforzo massimo di trazione", Uml(), W(m.SforzoMaxTrazione));
-    // The buckling checks as the run made them: the compression against Ncrit/3, the load
-    // against Qlim/3, each failing when above its limit.
-    const auto instabilita = [&](const std::string& etichetta, const std::string& udm, const std::string& valore,
-                                 const std::string& limite, bool fallisce) {
+    // The buckling checks as the run made them: the largest compression against Ncrit/3, the
+    // load against Qlim/3, each failing when above; then its verdict in words.
+    const auto instabilita = [&](const std::string& specie, const std::string& valori, const std::string& udm,
+                                 const std::string& valore, const std::string& limite, bool fallisce) {
         tab(pv());
         verifica(fallisce);
-        testo(etichetta + "\t" + udm + valore + segno + limite +
-              (fallisce ? " (non soddisfatta)" : " (soddisfatta)"));
+        testo("Instabilit\xC3\xA0 di " + specie + ": " + valori + "\t" + udm + valore + segno + limite);
         fine_riga();
         acapo(1);
+        riga_testo(510, "Verifica instabilit\xC3\xA0 di " + specie, fallisce ? "non soddisfatta" : "soddisfatta");
     };
-    instabilita("Verifica instabilit\xC3\xA0 di 1\xC2\xAA specie", Uml(), "Nmax = " + W(m.SforzoMaxCompressione),
-                "Ncrit/3 = " + W(r_.CaricoCriticoPrima / 3), r_.InstabilitaPrima);
-    instabilita("Verifica instabilit\xC3\xA0 di 2\xC2\xAA specie", Um2(), "q = " + D(d_.CaricoUniforme),
-                "Qlim/3 = " + W2(r_.CaricoLimiteSeconda / 3), r_.InstabilitaSeconda);
+    instabilita("1\xC2\xAA specie", "Nmax e Ncrit/3", Uml(), W(m.SforzoMaxCompressione), W(r_.CaricoCriticoPrima / 3),
+                r_.InstabilitaPrima);
+    instabilita("2\xC2\xAA specie", "q e Qlim/3", Um2(), D(d_.CaricoUniforme), W2(r_.CaricoLimiteSeconda / 3),
+                r_.InstabilitaSeconda);
     riga_ferri("Armatura principale", m.AreaMembrana, m.ArmaturaMembrana);
     riga_testo(510, "Armatura di ripartizione superiore", m.ReteSuperiore);
     riga_testo(510, "Armatura di ripartizione inferiore", m.ReteInferiore);
