@@ -2,7 +2,9 @@
 // shell bars; no drawings, no report) for the defaults and for a large vault whose members grow
 // far, with the materials as the window computes them. The large one is 20 × 20 m, rise 4 m,
 // 500 kg/m²: ridge and gable 170 deep at midspan, tie 25 × 30, columns 45 (the defaults' 45,
-// 25 × 25, 30). A run that fails is never timed: the benchmark stops with the run's message.
+// 25 × 25, 30). A run that fails is never timed there: the benchmark stops with the run's message.
+// The longer spans, up to the largest vault the checks accept, are timed to their end, designed
+// or not: no ridge search may outlast a few milliseconds.
 #include <benchmark/benchmark.h>
 
 #include "common/materials/materiali.h"
