@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "runtime/format.h"
+#include "tests/modules/thin_vault/analysis/volta_prova_dati.h"
 #include "tests/modules/thin_vault/volta_prova.h"
 
 namespace dunor {
@@ -99,9 +99,9 @@ TEST_F(EseguiVolta, CaselleRifiutate) {
 
 // Typed by the user: σc 5 under 8 kg/m² gives the ridge no finite steel area; the run ends with
 // its own message, no result, the default pointer. The nearly flat 12 × 10 m vault (rise 1 cm)
-// warns with the values its checks compared, from the typed spans: Ncrit/3 = π² E·10⁴ (s³/12)
-// /L0²/3 with L0 = √(6² + 5² + 0.01²)/3 and E of Rck 250 (22000 ((0.83·250 + 80)/10)^0.3 MPa),
-// against the corner's compression |T| (1 + cos ω)/sin ω, |T| = q x y/(8f) = 450 000 kg/m. A span
+// warns with the values its checks compared, from the typed spans: Ncrit/3 with E of Rck 250
+// (22000 ((0.83·250 + 80)/10)^0.3 MPa) against the corner's compression, a little above |T| =
+// q x y/(8f) = 450 000 kg/m, by their closed forms (volta_prova_dati.h). A span
 // beyond a thin vault's is refused with the largest one, the focus on its box.
 TEST_F(EseguiVolta, CalcoliSenzaValoreFinitoEVoltaQuasiPiana) {
     apri();
@@ -122,12 +122,8 @@ TEST_F(EseguiVolta, CalcoliSenzaValoreFinitoEVoltaQuasiPiana) {
     scrivi(kVoAltezzaFalda, "1");
     da = messaggi().size();
     esegui();
-    const double E = 10 * 22000 * std::pow((0.83 * 250 + 80) / 100, 0.3), s = 0.08;
-    const double L0 = std::sqrt(36 + 25 + 1e-4) / 3;
-    const double Ncrit3 = std::numbers::pi * std::numbers::pi * E * 1e4 * (s * s * s / 12) / (L0 * L0) / 3;
-    const double T = 300.0 * 12 * 10 / (8 * 0.01), k = 12.0 * 10 / (4 * 0.01), a = 5 / k, b = 6 / k;
-    const double cw = a * b / std::sqrt((1 + a * a) * (1 + b * b));
-    const double Nc = T * (1 + cw) / std::sqrt(1 - cw * cw);
+    const double E = 10 * 22000 * std::pow((0.83 * 250 + 80) / 100, 0.3);
+    const double Ncrit3 = prova_volta::NcritTerzo(E, 12, 10, 0.01), Nc = prova_volta::CompressioneMassima(12, 10, 0.01, 300);
     ASSERT_NEAR(Nc, 450001.5, 0.01);
     EXPECT_TRUE(detto("Verifica instabilit\u00E0 di 1\u00AA specie non soddisfatta.\r\rNcrit/3 = " +
                           rt::format_number(Ncrit3, "0") + " kg/m < " + rt::format_number(Nc, "0") + " kg/m",

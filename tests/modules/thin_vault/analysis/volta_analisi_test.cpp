@@ -318,43 +318,24 @@ TEST(VoltaAnalisi, OgniRicercaFinisceAlSuoLimite) {
     }
 }
 
-// The number after `chiave` in a message, with either separator; NaN when it is missing.
-double NumeroDopo(const std::string& testo, const std::string& chiave) {
-    const auto a = testo.find(chiave);
-    if (a == std::string::npos) return NAN;
-    std::string t = testo.substr(a + chiave.size());
-    t = t.substr(0, t.find(' '));
-    for (char& c : t)
-        if (c == ',') c = '.';
-    return std::stod(t);
-}
-
 TEST(VoltaAnalisi, InstabilitaDellaVoltaQuasiPianaStampaIValoriConfrontati) {
-    // 12 × 10 m, 300 kg/m², rises of 1 and 2 cm. First kind: Ncrit = π² E·10⁴ (s³/12)/L0², L0 a
-    // third of the half-diagonal √(6² + 5² + f²), against the largest membrane compression, at the
-    // quarter's corner, |T| (1 + cos ω)/sin ω with |T| = q x y/(8f) and ω the angle of the
-    // generators (1, 0, y/k), (0, 1, x/k) there, k = x y/(4f). Second kind: Qlim = 0.385 E·10⁴ s
-    // f³ (x y/4)/√(x² + y²) / diag³ against the load. A third of each is compared.
+    // 12 × 10 m, 300 kg/m², rises of 1 and 2 cm: Ncrit/3 against the largest membrane
+    // compression, Qlim/3 against the load, by their closed forms (volta_prova_dati.h).
     // Tolerances: half the last digit printed (whole from 100 up, else two decimals).
     for (const double fcm : {1.0, 2.0}) {
         const RisultatiVolta r = Esegui(Volta(1200, 1000, fcm, 300));
-        const double x = 12, y = 10, f = fcm / 100, q = 300, s = 0.08, E = Materiali(250).Ecm;
-        const double diag = std::sqrt(36 + 25 + f * f), L0 = diag / 3;
-        const double Ncrit3 = std::numbers::pi * std::numbers::pi * E * 1e4 * (s * s * s / 12) / (L0 * L0) / 3;
-        const double T = q * x * y / (8 * f), k = x * y / (4 * f);
-        const double a = (y / 2) / k, b = (x / 2) / k;
-        const double cw = a * b / std::sqrt((1 + a * a) * (1 + b * b)), sw = std::sqrt(1 - cw * cw);
-        const double Nc = T * (1 + cw) / sw;
-        const double Qlim3 = 0.385 * E * 1e4 * s * f * f * f * (x * y / 4) / std::sqrt(x * x + y * y) / std::pow(diag, 3) / 3;
+        const double x = 12, y = 10, f = fcm / 100, q = 300, E = Materiali(250).Ecm;
+        const double Ncrit3 = prova_volta::NcritTerzo(E, x, y, f), Nc = prova_volta::CompressioneMassima(x, y, f, q);
+        const double Qlim3 = prova_volta::QlimTerzo(E, x, y, f);
         ASSERT_LT(Ncrit3, Nc);
         ASSERT_LT(Qlim3, q);
         ASSERT_EQ(r.Avvisi.size(), 2u) << fcm;
         EXPECT_EQ(r.Avvisi[0].rfind("Verifica instabilit\u00E0 di 1\u00AA specie non soddisfatta.\r\r", 0), 0u);
-        EXPECT_NEAR(NumeroDopo(r.Avvisi[0], "Ncrit/3 = "), Ncrit3, 0.5) << r.Avvisi[0];
-        EXPECT_NEAR(NumeroDopo(r.Avvisi[0], " kg/m < "), Nc, 0.5) << r.Avvisi[0];
+        EXPECT_NEAR(prova_volta::NumeroDopo(r.Avvisi[0], "Ncrit/3 = "), Ncrit3, 0.5) << r.Avvisi[0];
+        EXPECT_NEAR(prova_volta::NumeroDopo(r.Avvisi[0], " kg/m < "), Nc, 0.5) << r.Avvisi[0];
         EXPECT_EQ(r.Avvisi[1].rfind("Verifica instabilit\u00E0 di 2\u00AA specie non soddisfatta.\r\r", 0), 0u);
-        EXPECT_NEAR(NumeroDopo(r.Avvisi[1], "Qlim/3 = "), Qlim3, 0.005) << r.Avvisi[1];
-        EXPECT_NEAR(NumeroDopo(r.Avvisi[1], " kg/m\u00B2 < "), q, 0.5) << r.Avvisi[1];
+        EXPECT_NEAR(prova_volta::NumeroDopo(r.Avvisi[1], "Qlim/3 = "), Qlim3, 0.005) << r.Avvisi[1];
+        EXPECT_NEAR(prova_volta::NumeroDopo(r.Avvisi[1], " kg/m\u00B2 < "), q, 0.5) << r.Avvisi[1];
     }
 }
 

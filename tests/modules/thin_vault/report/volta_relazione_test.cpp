@@ -62,6 +62,15 @@ protected:
         ASSERT_TRUE(r.Riuscito) << r.Messaggio;
     }
     void TearDown() override { fs::remove_all(lavori); }
+    // The saved report as LibreOffice and pdftotext read it, squeezed; empty when it cannot be read.
+    std::string testo_pdf() {
+        const dunor::testing::ConversionePdf pdf = dunor::testing::converti_in_pdf(lavori / "Doc" / "volta.rtf", lavori / "Doc");
+        EXPECT_TRUE(pdf) << pdf.uscita;
+        if (!pdf) return {};
+        const std::string cmd = "pdftotext -layout '" + pdf.pdf.string() + "' '" + (lavori / "t.txt").string() + "'";
+        if (std::system(cmd.c_str()) != 0) return {};
+        return Compatto(rt::read_file(lavori / "t.txt"));
+    }
     // The line of the box that starts with `inizio`, up to its break.
     static std::string riga(FinestraProva& f, const std::string& inizio) {
         const std::string s = f.RTBox.Text();
@@ -155,11 +164,8 @@ TEST_F(RelazioneVolta, MembraneTableIsTheRunsGrid) {
 TEST_F(RelazioneVolta, ThePdfReadsTheRun) {
     const EsitoRelazione e = CreaFileRTF_TA(f.RTBox, c, r);
     ASSERT_TRUE(e.Salvata);
-    const fs::path rtf = lavori / "Doc" / "volta.rtf";
-    const dunor::testing::ConversionePdf pdf = dunor::testing::converti_in_pdf(rtf, lavori / "Doc");
-    ASSERT_TRUE(pdf) << pdf.uscita;
-    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.pdf.string() + "' '" + (lavori / "t.txt").string() + "'").c_str()), 0);
-    const std::string t = Compatto(rt::read_file(lavori / "t.txt"));
+    const std::string t = testo_pdf();
+    ASSERT_FALSE(t.empty());
     const auto ha = [&t](const std::string& s) { return t.find(s) != std::string::npos; };
     EXPECT_TRUE(ha("COPERTURA A FALDE DI PARABOLOIDE IPERBOLICO"));
     EXPECT_TRUE(ha("Metodo di verifica: Tensioni Ammissibili"));
@@ -188,25 +194,12 @@ TEST_F(RelazioneVolta, ThePdfReadsTheRun) {
     EXPECT_TRUE(ha("( Ing. Bianchi )"));
 }
 
-// The number after `chiave` in the text, up to a blank.
-double NumeroDopo(const std::string& t, const std::string& chiave) {
-    const auto a = t.find(chiave);
-    if (a == std::string::npos) return NAN;
-    std::string v = t.substr(a + chiave.size());
-    v = v.substr(0, v.find_first_of(" \n"));
-    for (char& ch : v)
-        if (ch == ',') ch = '.';
-    return std::stod(v);
-}
-
 // A shell that buckles in a vault whose members are all designed: Rck 350, σc 200, σs 4500,
 // τc1 40, 33 × 28 m, rise 2.65, 250 kg/m². The report read back states the first kind's check,
 // the largest compression against Ncrit/3 (both per metre), marked, and its verdict, and the
-// second kind's, the load against Qlim/3; every membrane force is labelled per metre. Closed forms: Ncrit =
-// π² E·10⁴ (s³/12)/L0², L0 = √(16.5² + 14² + 2.65²)/3; the largest compression at the quarter's
-// corner |T| (1 + cos ω)/sin ω, |T| = q x y/(8f), cos ω = ab/√((1 + a²)(1 + b²)) with a = (y/2)/k,
-// b = (x/2)/k, k = x y/(4f); Qlim = 0.385 E·10⁴ s f³ (x y/4)/√(x² + y²)/diag³. Printed with one
-// decimal: tolerance 0.05.
+// second kind's, the load against Qlim/3; every membrane force is labelled per metre. The values
+// by their closed forms (volta_prova_dati.h); printed with one decimal: tolerance 0.05 (Qlim/3
+// with two: 0.005).
 TEST_F(RelazioneVolta, IlGuscioInstabileEScrittoConLaSuaVerifica) {
     d.Rck = 350;
     d.SigmaCAmm = 200;
@@ -220,38 +213,31 @@ TEST_F(RelazioneVolta, IlGuscioInstabileEScrittoConLaSuaVerifica) {
     d.CaricoUniforme = 250;
     r = AnalizzaVolta(d, prova_volta::Materiali(d.Rck), OpzioniVolta{});
     ASSERT_TRUE(r.Riuscito) << r.Messaggio;
-    const double x = 33, y = 28, h = 2.65, q = 250, s = 0.08, E = prova_volta::Materiali(350).Ecm;
-    const double diag = std::sqrt(16.5 * 16.5 + 14 * 14 + h * h), L0 = diag / 3;
-    const double Ncrit3 = std::numbers::pi * std::numbers::pi * E * 1e4 * (s * s * s / 12) / (L0 * L0) / 3;
-    const double T = q * x * y / (8 * h), k = x * y / (4 * h), a = (y / 2) / k, b = (x / 2) / k;
-    const double cw = a * b / std::sqrt((1 + a * a) * (1 + b * b));
-    const double Nc = T * (1 + cw) / std::sqrt(1 - cw * cw);
-    const double Qlim3 = 0.385 * E * 1e4 * s * h * h * h * (x * y / 4) / std::sqrt(x * x + y * y) / std::pow(diag, 3) / 3;
+    const double x = 33, y = 28, h = 2.65, q = 250, E = prova_volta::Materiali(350).Ecm;
+    const double Ncrit3 = prova_volta::NcritTerzo(E, x, y, h), Nc = prova_volta::CompressioneMassima(x, y, h, q);
+    const double Qlim3 = prova_volta::QlimTerzo(E, x, y, h);
     ASSERT_LT(Ncrit3, Nc);
     ASSERT_GT(Qlim3, q);
 
     const EsitoRelazione e = CreaFileRTF_TA(f.RTBox, c, r);
     ASSERT_TRUE(e.Salvata);
     EXPECT_GE(e.Fallimenti, 1);
-    const fs::path rtf = lavori / "Doc" / "volta.rtf";
-    const dunor::testing::ConversionePdf pdf = dunor::testing::converti_in_pdf(rtf, lavori / "Doc");
-    ASSERT_TRUE(pdf) << pdf.uscita;
-    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.pdf.string() + "' '" + (lavori / "t.txt").string() + "'").c_str()), 0);
-    const std::string t = Compatto(rt::read_file(lavori / "t.txt"));
+    const std::string t = testo_pdf();
+    ASSERT_FALSE(t.empty());
     const auto riga = [&t](const std::string& inizio) {
         const auto at = t.find(inizio);
         return at == std::string::npos ? std::string() : t.substr(at, t.find('\n', at) - at);
     };
     const std::string prima = riga("Instabilit\u00E0 di 1\u00AA specie: Nmax e Ncrit/3 [kg/m] ");
     ASSERT_FALSE(prima.empty()) << t;
-    EXPECT_NEAR(NumeroDopo(prima, "[kg/m] "), Nc, 0.05) << prima;
-    EXPECT_NEAR(NumeroDopo(prima, " > "), Ncrit3, 0.05) << prima;
+    EXPECT_NEAR(prova_volta::NumeroDopo(prima, "[kg/m] "), Nc, 0.05) << prima;
+    EXPECT_NEAR(prova_volta::NumeroDopo(prima, " > "), Ncrit3, 0.05) << prima;
     EXPECT_EQ(riga("Verifica instabilit\u00E0 di 1\u00AA specie "), "Verifica instabilit\u00E0 di 1\u00AA specie non soddisfatta");
     const std::string seconda = riga("Instabilit\u00E0 di 2\u00AA specie: q e Qlim/3 [kg/m\u00B2] 250 < ");
     ASSERT_FALSE(seconda.empty()) << t;
-    EXPECT_NEAR(NumeroDopo(seconda, " < "), Qlim3, 0.005) << seconda;
+    EXPECT_NEAR(prova_volta::NumeroDopo(seconda, " < "), Qlim3, 0.005) << seconda;
     EXPECT_EQ(riga("Verifica instabilit\u00E0 di 2\u00AA specie "), "Verifica instabilit\u00E0 di 2\u00AA specie soddisfatta");
-    EXPECT_NEAR(NumeroDopo(t, "Sforzo massimo di compressione [kg/m] "), Nc, 0.05);
+    EXPECT_NEAR(prova_volta::NumeroDopo(t, "Sforzo massimo di compressione [kg/m] "), Nc, 0.05);
     EXPECT_FALSE(riga("Sforzo massimo di trazione [kg/m] ").empty());
     EXPECT_NE(t.find("[m] [m] [kg/m] [kg/m]"), std::string::npos);
     EXPECT_EQ(t.find("Sforzo massimo di compressione [kg] "), std::string::npos);
