@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <initializer_list>
 #include <numbers>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "common/util/vettori.h"
@@ -65,6 +68,9 @@ void Colmo(const VoltaCalcolo& v, const OpzioniVolta& o, double T, ColmoVolta& r
         r.MezzeriaTiro = {M1, N1, 0, t.SigmaC, t.SigmaS, Passa(v, t)};
         As = t.As;
         As1 = t.As1;
+        // A design with no finite area (a compression layer at the neutral axis) does not pass:
+        // the beam is deepened like any other that fails.
+        if (!std::isfinite(As) || !std::isfinite(As1)) continue;
         const double m = ArrotondaEccesso(std::max(As, As1) / kPi);
         if (Passa(v, t) && 2 * (v.cv + 2 * m - 1) <= b) break;
     }
@@ -220,13 +226,14 @@ void Catena(const VoltaCalcolo& v, const OpzioniVolta& o, const ColmoVolta& c, c
     r.PesoProprio = v.gamma * r.AltezzaCatena * r.BaseCatena / 10000;
     r.TiroCatena = t.H2;
     double Areq = t.H2 / r.SigmaFeRidotta;
+    if (!std::isfinite(Areq)) throw Fallimento{Insufficiente("catena")};
     r.AreaCatena = Areq;
     int fi = o.FiMinPrinc, n = 0;
     double Ap = 0;
     for (;;) {
         if (fi > o.FiMax()) throw Fallimento{Insufficiente("catena")};
         const double a1 = AreaFerro(fi);
-        const int nh = std::max(2, static_cast<int>(ArrotondaEccesso(0.5 * Areq / a1)));
+        const int nh = std::max(2, static_cast<int>(std::min(ArrotondaEccesso(0.5 * Areq / a1), 1e6)));
         n = 2 * nh;
         const double g = InterferroVolta(fi);
         const double larghezza = 2 * v.cv + (n / 3.0 - 1) * g + (n / 3.0) * fi / 10.0;
@@ -256,6 +263,7 @@ void Pilastri(const VoltaCalcolo& v, const OpzioniVolta& o, const ColmoVolta& c,
                      2 * (x + y) * k.PesoProprio;
     r.SforzoCopertura = W / 4;
     r.TensionePiombo = 100;
+    if (!std::isfinite(r.SforzoCopertura)) throw Fallimento{Insufficiente("pilastri")};
     r.LatoLastraPiombo = ArrotondaEccesso(std::sqrt(r.SforzoCopertura / r.TensionePiombo));
     const VentoPilastro vento = VentoSulPilastro(x, v.c, v.f, v.p);
     r.AltezzaTotale = v.c + v.f;
@@ -335,8 +343,11 @@ void ArmaturaMembrana(const VoltaCalcolo& v, const OpzioniVolta& o, double tb, d
     r.ReteSuperiore = r.ReteInferiore = "Rete " + std::string(rt::kDiameterSign) + std::to_string(o.FiMinRipart) + "/20 cm";
     r.AreaRete = 10 * AreaFerro(o.FiMinRipart);
     r.AreaMembrana = r.SforzoMaxTrazione / sr;
+    if (!std::isfinite(r.AreaMembrana)) throw Fallimento{Insufficiente("membrana")};
     int fi = o.FiMinPrinc;
-    auto conta = [&] { return r.AreaMembrana > 0 ? static_cast<int>(ArrotondaEccesso(r.AreaMembrana / AreaFerro(fi))) : 0; };
+    auto conta = [&] {
+        return r.AreaMembrana > 0 ? static_cast<int>(std::min(ArrotondaEccesso(r.AreaMembrana / AreaFerro(fi)), 1e6)) : 0;
+    };
     int nb = conta();
     while (nb > 5) {
         fi += 2;
@@ -369,26 +380,65 @@ void ArmaturaMembrana(const VoltaCalcolo& v, const OpzioniVolta& o, double tb, d
     r.SigmaFMembrana = r.SforzoMaxTrazione / (r.AreaRete + Ap);
 }
 
-std::string Intero(double v) { return std::to_string(static_cast<long long>(std::trunc(v))); }
+// A value of a buckling message: whole from 100 up, else with the decimals that show it (a
+// load limit of 0.4 kg/m² is no "0").
+std::string Cifra(double v) { return rt::format_number(v, std::fabs(v) >= 100 ? "0" : "0.0#"); }
 
+// Both checks compare the critical values, a third of each, with what the shell carries: the
+// first kind Ncrit/3 with its largest membrane compression (both kg/m), the second Qlim/3 with
+// the load (kg/m²). The warnings print the two values compared.
 void Instabilita(const VoltaCalcolo& v, RisultatiVolta& r) {
     const double J = v.s * v.s * v.s / 12;
     const double diag = std::sqrt((v.x / 2) * (v.x / 2) + (v.y / 2) * (v.y / 2) + v.f * v.f);
     const double L0 = diag / 3;
     r.CaricoCriticoPrima = kPi * kPi * v.E * 10000 * J / (L0 * L0);
-    // Ncrit is a membrane force: it bounds the shell's largest compression, not the load.
     const double Nc = r.Membrana.SforzoMaxCompressione;
-    r.InstabilitaPrima = std::trunc(r.CaricoCriticoPrima / 3) < Nc;
+    r.InstabilitaPrima = r.CaricoCriticoPrima / 3 < Nc;
     if (r.InstabilitaPrima)
-        r.Avvisi.push_back("Verifica instabilità di 1ª specie non soddisfatta.\r\rNcrit/3 = " +
-                           Intero(r.CaricoCriticoPrima / 3) + " kg/m < " + Intero(Nc) + " kg/m");
+        r.Avvisi.push_back("Verifica instabilit\xC3\xA0 di 1\xC2\xAA specie non soddisfatta.\r\rNcrit/3 = " +
+                           Cifra(r.CaricoCriticoPrima / 3) + " kg/m < " + Cifra(Nc) + " kg/m");
     r.CaricoLimiteSeconda = 0.385 * v.E * 10000 * v.s * v.f * v.f * v.f *
                             (0.25 * v.x * v.y / std::sqrt(v.x * v.x + v.y * v.y)) / (diag * diag * diag);
-    r.InstabilitaSeconda = std::trunc(r.CaricoLimiteSeconda / 3) < v.q;
+    r.InstabilitaSeconda = r.CaricoLimiteSeconda / 3 < v.q;
     if (r.InstabilitaSeconda)
-        r.Avvisi.push_back("Verifica instabilità di 2ª specie non soddisfatta.\r\rQlim = " +
-                           Intero(r.CaricoLimiteSeconda / 3) + " Kg/m² < " + Intero(v.q) + " Kg/m²");
+        r.Avvisi.push_back("Verifica instabilit\xC3\xA0 di 2\xC2\xAA specie non soddisfatta.\r\rQlim/3 = " +
+                           Cifra(r.CaricoLimiteSeconda / 3) + " kg/m\xC2\xB2 < " + Cifra(v.q) + " kg/m\xC2\xB2");
 }
+
+bool Finiti(std::initializer_list<double> valori) {
+    return std::all_of(valori.begin(), valori.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool Finita(const VerificaVolta& v) { return Finiti({v.Momento, v.Sforzo, v.Taglio, v.SigmaC, v.SigmaF}); }
+
+// Every number the report and the drawings read.
+bool RisultatiFiniti(const RisultatiVolta& r) {
+    const ColmoVolta& c = r.Colmo;
+    const TimpanoVolta& t = r.Timpano;
+    const CatenaVolta& k = r.Catena;
+    const PilastriVolta& p = r.Pilastri;
+    const MembranaVolta& m = r.Membrana;
+    for (const VerificaVolta* v : {&c.MezzeriaTiro, &c.MezzeriaEserc, &c.QuartoTiro, &c.QuartoEserc, &t.MezzeriaTiro,
+                                   &t.MezzeriaEserc, &t.ImpostaTiro, &t.ImpostaEserc, &t.ChiaveTiro, &t.ChiaveEserc})
+        if (!Finita(*v)) return false;
+    for (const auto& fila : m.Griglia)
+        for (const PuntoMembrana& q : fila)
+            if (!Finiti({q.SforzoMedio, q.SforzoPrincipale1, q.SforzoPrincipale2, q.AngoloBeta, q.Gamma0,
+                         q.AngoloPrimaDirezione}))
+                return false;
+    return Finiti({r.CostanteParaboloide, r.SforzoTangenziale, r.CaricoCriticoPrima, r.CaricoLimiteSeconda,
+                   c.TaglioColmo, c.TauColmo, c.AreaColmoInf, c.AreaColmoSup, c.AreaPareteColmo, c.AreaStaffeColmo,
+                   c.PesoProprio, c.Eccentricita, c.X1, c.X2, c.AbbassamentoTiro, c.AbbassamentoEserc,
+                   t.AngoloFalda, t.PesoProprio, t.R1, t.R2, t.H1, t.H2, t.TauTimpano, t.AreaTimpanoInf,
+                   t.AreaTimpanoSup, t.AreaPareteTimpano, t.AreaStaffeTimpano, k.TiroCatena, k.AreaCatena,
+                   k.TensioneCatena, k.AperturaFessure, k.AreaFerriCatena, k.SigmaCTrazione, p.SforzoCopertura,
+                   p.SforzoPilastro, p.MomentoPilastro, p.TaglioPilastro, p.AreaStaffePilastro, p.SigmaCPilastro,
+                   p.SigmaFPilastro, p.TauPilastro, p.LatoLastraPiombo, m.SforzoMaxCompressione,
+                   m.SforzoMaxTrazione, m.AreaMembrana, m.AreaFerriMembrana, m.CopriferroMembrana,
+                   m.SigmaFMembrana, m.SigmaCMembrana, m.AperturaFessure});
+}
+
+constexpr const char* kNonFinito = "Calcolo della volta non eseguibile con questi dati: un risultato non \xC3\xA8 finito.";
 
 }  // namespace
 
@@ -411,10 +461,31 @@ std::optional<RifiutoVolta> ControllaDatiVolta(const DatiVolta& d) {
         return RifiutoVolta{kVoCoeffOmog, "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15"};
     // Beyond these the members' searches cannot end within their bounds.
     constexpr double kMax = 1e6;
+    // What a thin vault can be: beyond these no member of it is designed, and the searches would
+    // only walk to their bounds; the message says the largest value.
+    const auto massimo = [](int i) {
+        switch (i) {
+            case kVoSigmaCAmm:
+            case kVoTauC0:
+            case kVoTauC1:
+            case kVoTauTorsione: return kSigmaCMaxVolta;
+            case kVoSigmaFeAmm: return kSigmaFeMaxVolta;
+            case kVoLuceX:
+            case kVoLuceY:
+            case kVoAltezzaFalda: return kLuceMaxVolta;
+            default: return 0.0;
+        }
+    };
     for (int i = 0; i < kNumCampiVolta; ++i) {
         const double val = ValoreDellaCasella(kCampiCaselleVolta, d, i);
         const bool zero_ammesso = i == kVoAltezzaPilastri || i == kVoPressioneVento || i == kVoTauTorsione;
-        if (!std::isfinite(val) || val > kMax || val < 0 || (val == 0 && !zero_ammesso)) return rifiuto(i);
+        if (!std::isfinite(val) || val < 0 || (val == 0 && !zero_ammesso)) return rifiuto(i);
+        if (const double m = massimo(i); m > 0 && val > m) {
+            RifiutoVolta r = rifiuto(i);
+            r.Messaggio += "\r\nValore massimo: " + rt::number_text(m);
+            return r;
+        }
+        if (val > kMax) return rifiuto(i);
     }
     if (d.SigmaFeAmm <= 400) return rifiuto(kVoSigmaFeAmm);
     if (d.LuceY > d.LuceX) return RifiutoVolta{kVoLuceY, "La luce minore (y) supera la luce maggiore (x)."};
@@ -451,6 +522,19 @@ RisultatiVolta AnalizzaVolta(const DatiVolta& d, const MaterialiCalcolo& m, cons
     } catch (const Fallimento& f) {
         RisultatiVolta fallito;
         fallito.Messaggio = f.Messaggio;
+        fallito.Avvisi = r.Avvisi;
+        return fallito;
+    } catch (const std::exception&) {
+        // A value the shared routines refuse (a rounding of no finite number): the run's own
+        // failure, never an error out of it.
+        RisultatiVolta fallito;
+        fallito.Messaggio = kNonFinito;
+        fallito.Avvisi = r.Avvisi;
+        return fallito;
+    }
+    if (!RisultatiFiniti(r)) {
+        RisultatiVolta fallito;
+        fallito.Messaggio = kNonFinito;
         fallito.Avvisi = r.Avvisi;
         return fallito;
     }

@@ -19,12 +19,21 @@ struct RifiutoVolta {
     std::string Messaggio;
 };
 
+// The largest spans and rise the checks accept [cm], and the largest allowable stresses [kg/cm²]:
+// a shell 8 cm thick spans no more than 100 m, no concrete of the code is allowed more than
+// 200 kg/cm², no steel more than its 4500 of yield.
+inline constexpr double kLuceMaxVolta = 10000;
+inline constexpr double kSigmaCMaxVolta = 200;
+inline constexpr double kSigmaFeMaxVolta = 4500;
+
 // The first empty box text, with "Campo dati vuoto non ammesso!".
 std::optional<RifiutoVolta> ControllaCampiVuoti(const DatiVolta& d);
 // The values the run cannot work with, in box order after the coefficient's own message: a
 // coefficient of 0, a stress, span, rise or load not above 0, a column height or a wind below 0,
-// a value that is not finite or beyond the run's reach, the shorter span above the longer, a
-// steel stress that leaves the tie no stress (σs ≤ 400).
+// a value that is not finite or beyond the run's reach, a span or rise above kLuceMaxVolta, a
+// concrete stress above kSigmaCMaxVolta, a steel stress above kSigmaFeMaxVolta (these with the
+// largest value said), the shorter span above the longer, a steel stress that leaves the tie no
+// stress (σs ≤ 400).
 std::optional<RifiutoVolta> ControllaDatiVolta(const DatiVolta& d);
 
 // The run. On failure Riuscito is false and Messaggio says why; nothing of the results is then

@@ -20,7 +20,14 @@ void scrivi_numero(rt::TextFileWriter& f, double v) {
     f.write_line(t.starts_with('-') ? t + " " : " " + t + " ");
 }
 
-std::string casella_scritta(std::string_view t) { return ConSeparatore(std::string(t), '.'); }
+// A box text: a number of either notation with the point, any other text as it stands (its
+// leading number is what it means, and a separator changed would change it).
+std::string casella_scritta(std::string_view t) {
+    const std::string testo(t);
+    const std::string punto = ConSeparatore(testo, '.');
+    if (std::count(punto.begin(), punto.end(), '.') > 1) return testo;
+    return rt::try_number(rt::trim(punto), '.') ? punto : testo;
+}
 
 constexpr auto righe_corpo = [](auto& d, auto& c) {
     c.interruttore("ModoTensioni", d.ModoTensioni, 1);

@@ -3,7 +3,7 @@
 // "Dunor.ini"), one value a line:
 //
 //   1         ModoTensioni (0 or 1)
-//   2 … 14    the texts of boxes 0 … 12, numbers with the point
+//   2 … 14    the texts of boxes 0 … 12, numbers with the point, other texts as they stand
 //   15 … 25   the eleven module options, which also form the ***18 block of "Dunor.cfg":
 //             FiMinPrinc, FiMinPar, FiMinRipart, FiMinStaf, PassoMinStaf, AncorDiritto, AncorL,
 //             AncorUncino, AltTitolo, AltTesto, AltQuote

@@ -134,17 +134,40 @@ TensioniVolta TensioniSezione(const SezioneVolta& s, bool fisse) {
     TensioniVolta primo = prova(s.As + passo);
     if (primo.Stato != "PARZ" || s.As + passo > At) return t;
     if (primo.SigmaC == t.SigmaC) return primo;
+    // Steel moves 0.01 cm² at a time towards the layer that lowers σc, as long as σc does not
+    // rise; the first step that raises it (or leaves the cracked state or the total) ends the
+    // walk. σc falls to one least value and rises after it, so the step where the walk ends is
+    // found by bisection over the step count: a handful of solves for any total, where the walk
+    // took At/0.01 of them.
     const double verso = primo.SigmaC < t.SigmaC ? passo : -passo;
-    TensioniVolta corrente = verso > 0 ? primo : t;
-    const int passi = static_cast<int>(At / passo) + 2;
-    for (int i = 0; i < passi; ++i) {
-        const double As = corrente.As + verso;
-        if (As < 0 || As > At) break;
-        TensioniVolta nuovo = prova(As);
-        if (nuovo.Stato != "PARZ") break;
-        if (nuovo.SigmaC > corrente.SigmaC) return nuovo;
-        corrente = nuovo;
+    const long long k0 = verso > 0 ? 1 : 0;
+    const auto area = [&](long long k) { return s.As + static_cast<double>(k) * verso; };
+    const auto fuori = [&](long long k) { return area(k) < 0 || area(k) > At; };
+    const auto stato = [&](long long k) { return k == 0 ? t : k == 1 && verso > 0 ? primo : prova(area(k)); };
+    // The last step count that stays within the total (k0 always does).
+    long long ultimo = std::max(k0, static_cast<long long>((verso > 0 ? At - s.As : s.As) / passo));
+    while (ultimo > k0 && fuori(ultimo)) --ultimo;
+    while (!fuori(ultimo + 1)) ++ultimo;
+    // The walk stops after step k when step k + 1 leaves the total or the cracked state, or
+    // raises σc.
+    const auto ferma = [&](long long k) {
+        if (fuori(k + 1)) return true;
+        const TensioniVolta dopo = prova(area(k + 1));
+        return dopo.Stato != "PARZ" || dopo.SigmaC > stato(k).SigmaC;
+    };
+    long long lo = k0, hi = ultimo;
+    while (lo < hi) {
+        const long long m = lo + (hi - lo) / 2;
+        if (ferma(m)) {
+            hi = m;
+        } else {
+            lo = m + 1;
+        }
     }
+    const TensioniVolta corrente = stato(lo);
+    if (fuori(lo + 1)) return corrente;
+    TensioniVolta nuovo = prova(area(lo + 1));
+    if (nuovo.Stato == "PARZ" && nuovo.SigmaC > corrente.SigmaC) return nuovo;
     return corrente;
 }
 
@@ -160,11 +183,14 @@ std::string TestoStaffeVolta(int diametro, double passo) {
 
 StratoVolta RegolaStrato(double area, double b, double cv, int fi_min, int fi_max) {
     StratoVolta r;
+    if (!std::isfinite(area)) return r;
     for (int fi = fi_min; fi <= fi_max; fi += 2) {
         const double a1 = AreaFerro(fi);
         // Never fewer than the two bars that hold the stirrup's corners, which the section drawing
-        // shows in every layer: a layer with little or no required area gets those two.
-        const int n = std::max(2, area > 0 ? static_cast<int>(ArrotondaEccesso(area / a1)) : 0);
+        // shows in every layer: a layer with little or no required area gets those two. A count
+        // past any width is cut where it still fails the width.
+        const double conta = area > 0 ? std::min(ArrotondaEccesso(area / a1), 1e6) : 0;
+        const int n = std::max(2, static_cast<int>(conta));
         if (2 * cv + (n - 1) * InterferroVolta(fi) + n * fi / 10.0 <= b) {
             r = {true, n, fi, n * a1, TestoFerriVolta(n, fi)};
             return r;

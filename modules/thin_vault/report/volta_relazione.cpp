@@ -34,6 +34,8 @@ private:
     int pm() const { return 500 + TM(); }
     int pv() const { return 500 + TV(); }
     std::string Um2() const { return cornice.UMForza + "/m\xC2\xB2] "; }
+    // A membrane force: a force per metre of the shell.
+    std::string Uml() const { return cornice.UMForza + "/m] "; }
 
     void riga(int stop, const std::string& etichetta, const std::string& udm, const std::string& valore) {
         tab(stop);
@@ -170,8 +172,23 @@ void ScrittoreVolta::membrana() {
     // The whole test looks at the thickness in metres: 0.08 m prints "8.0".
     const double s = r_.SpessoreMembrana;
     riga(475, "Spessore membrana", "[cm] ", F(100 * s, s == std::trunc(s) ? "0" : "0.0"));
-    riga(pv(), "Sforzo massimo di compressione", U(), W(m.SforzoMaxCompressione));
-    riga(pv(), "Sforzo massimo di trazione", U(), W(m.SforzoMaxTrazione));
+    riga(pv(), "Sforzo massimo di compressione", Uml(), W(m.SforzoMaxCompressione));
+    riga(pv(), "Sforzo massimo di trazione", Uml(), W(m.SforzoMaxTrazione));
+    // The buckling checks as the run made them: the largest compression against Ncrit/3, the
+    // load against Qlim/3, each failing when above; then its verdict in words.
+    const auto instabilita = [&](const std::string& specie, const std::string& valori, const std::string& udm,
+                                 const std::string& valore, const std::string& limite, bool fallisce) {
+        tab(pv());
+        verifica(fallisce);
+        testo("Instabilit\xC3\xA0 di " + specie + ": " + valori + "\t" + udm + valore + segno + limite);
+        fine_riga();
+        acapo(1);
+        riga_testo(510, "Verifica instabilit\xC3\xA0 di " + specie, fallisce ? "non soddisfatta" : "soddisfatta");
+    };
+    instabilita("1\xC2\xAA specie", "Nmax e Ncrit/3", Uml(), W(m.SforzoMaxCompressione), W(r_.CaricoCriticoPrima / 3),
+                r_.InstabilitaPrima);
+    instabilita("2\xC2\xAA specie", "q e Qlim/3", Um2(), D(d_.CaricoUniforme), W2(r_.CaricoLimiteSeconda / 3),
+                r_.InstabilitaSeconda);
     riga_ferri("Armatura principale", m.AreaMembrana, m.ArmaturaMembrana);
     riga_testo(510, "Armatura di ripartizione superiore", m.ReteSuperiore);
     riga_testo(510, "Armatura di ripartizione inferiore", m.ReteInferiore);
@@ -347,7 +364,7 @@ TableCells TabellaMembranaVolta(const MembranaVolta& m, const std::string& UMFor
     T(6, 1) = "{\\f2\\fs20 b}11";
     T(7, 1) = "{\\f2\\fs20 c}11";
     T(1, 2) = T(2, 2) = "{\\f1\\fs17 [m]}8";
-    T(3, 2) = T(4, 2) = "{\\f1\\fs17 " + rtf_escape(UMForza) + "]}9";
+    T(3, 2) = T(4, 2) = "{\\f1\\fs17 " + rtf_escape(UMForza) + "/m]}8";
     T(5, 2) = T(6, 2) = T(7, 2) = "{\\f1\\fs17 [\xC2\xB0]}10";
     // A band: one empty cell across the table.
     T(7, 3) = "\r";

@@ -20,6 +20,14 @@ namespace {
 
 int Diametro(double opzione, int predefinito) { return opzione > 0 ? static_cast<int>(opzione) : predefinito; }
 
+// The hourglass for the run's length, the default pointer again however it ends.
+struct Clessidra {
+    Clessidra() { platform::Screen::SetMousePointer(platform::vbHourglass); }
+    ~Clessidra() { platform::Screen::SetMousePointer(platform::vbDefault); }
+    Clessidra(const Clessidra&) = delete;
+    Clessidra& operator=(const Clessidra&) = delete;
+};
+
 }  // namespace
 
 void Volta4f::Esegui() {
@@ -43,7 +51,7 @@ void Volta4f::Esegui() {
         return;
     }
     LeggiDatiMaschera(dati_);
-    platform::Screen::SetMousePointer(platform::vbHourglass);
+    const Clessidra clessidra;
     if (const auto rif = ControllaDatiVolta(dati_)) {
         rifiuta(*rif);
         return;

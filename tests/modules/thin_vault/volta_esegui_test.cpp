@@ -3,6 +3,10 @@
 // and no result of an earlier run left standing after a failed one.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "runtime/format.h"
+#include "tests/modules/thin_vault/analysis/volta_prova_dati.h"
 #include "tests/modules/thin_vault/volta_prova.h"
 
 namespace dunor {
@@ -91,6 +95,48 @@ TEST_F(EseguiVolta, CaselleRifiutate) {
         EXPECT_EQ(con_fuoco(), c.fuoco);
         scrivi(c.casella, prima);
     }
+}
+
+// Typed by the user: σc 5 under 8 kg/m² gives the ridge no finite steel area; the run ends with
+// its own message, no result, the default pointer. The nearly flat 12 × 10 m vault (rise 1 cm)
+// warns with the values its checks compared, from the typed spans: Ncrit/3 with E of Rck 250
+// (22000 ((0.83·250 + 80)/10)^0.3 MPa) against the corner's compression, a little above |T| =
+// q x y/(8f) = 450 000 kg/m, by their closed forms (volta_prova_dati.h). A span
+// beyond a thin vault's is refused with the largest one, the focus on its box.
+TEST_F(EseguiVolta, CalcoliSenzaValoreFinitoEVoltaQuasiPiana) {
+    apri();
+    dunor().Op_Tensioni1.click();
+    std::size_t da = messaggi().size();
+    scrivi(kVoSigmaCAmm, "5");
+    scrivi(kVoCaricoUniforme, "8");
+    esegui();
+    EXPECT_TRUE(detto("Sezione trave di colmo insufficiente: nessuna dimensione ammessa soddisfa le verifiche.", da));
+    EXPECT_FALSE(w().Risultati().Riuscito);
+    EXPECT_FALSE(w().UltimaRelazione().Salvata);
+    EXPECT_EQ(platform::Screen::MousePointer(), platform::vbDefault);
+
+    scrivi(kVoSigmaCAmm, "85");
+    scrivi(kVoCaricoUniforme, "300");
+    scrivi(kVoLuceX, "1200");
+    scrivi(kVoLuceY, "1000");
+    scrivi(kVoAltezzaFalda, "1");
+    da = messaggi().size();
+    esegui();
+    const double E = 10 * 22000 * std::pow((0.83 * 250 + 80) / 100, 0.3);
+    const double Ncrit3 = prova_volta::NcritTerzo(E, 12, 10, 0.01), Nc = prova_volta::CompressioneMassima(12, 10, 0.01, 300);
+    ASSERT_NEAR(Nc, 450001.5, 0.01);
+    EXPECT_TRUE(detto("Verifica instabilit\u00E0 di 1\u00AA specie non soddisfatta.\r\rNcrit/3 = " +
+                          rt::format_number(Ncrit3, "0") + " kg/m < " + rt::format_number(Nc, "0") + " kg/m",
+                      da))
+        << rt::format_number(Ncrit3, "0");
+    EXPECT_EQ(platform::Screen::MousePointer(), platform::vbDefault);
+
+    scrivi(kVoLuceX, "260000");
+    da = messaggi().size();
+    esegui();
+    EXPECT_TRUE(detto("Luce lato maggiore (x)=260000: Valore non ammesso.\r\nValore massimo: 10000", da));
+    EXPECT_EQ(con_fuoco(), kVoLuceX);
+    EXPECT_EQ(platform::Screen::MousePointer(), platform::vbDefault);
 }
 
 }  // namespace

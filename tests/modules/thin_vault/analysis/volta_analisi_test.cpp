@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
+#include <string>
 
 #include "modules/thin_vault/analysis/volta_analisi.h"
 #include "tests/modules/thin_vault/analysis/volta_prova_dati.h"
@@ -249,7 +251,14 @@ TEST(VoltaAnalisi, DatiRifiutati) {
         {kVoCaricoUniforme, 0, "Carico uniforme=0: Valore non ammesso."},
         {kVoAltezzaPilastri, -1, "Altezza pilastri=-1: Valore non ammesso."},
         {kVoSigmaFeAmm, 400, "Sigma amm. del ferro=400: Valore non ammesso."},
-        {kVoLuceX, 1e12, "Luce lato maggiore (x)=1000000000000: Valore non ammesso."},
+        {kVoLuceX, 1e12, "Luce lato maggiore (x)=1000000000000: Valore non ammesso.\r\nValore massimo: 10000"},
+        // Beyond what a thin vault can be: said with the largest value.
+        {kVoLuceX, 260000, "Luce lato maggiore (x)=260000: Valore non ammesso.\r\nValore massimo: 10000"},
+        {kVoLuceY, 10000.5, "Luce lato minore (y)=10000.5: Valore non ammesso.\r\nValore massimo: 10000"},
+        {kVoAltezzaFalda, 10001, "Altezza falda=10001: Valore non ammesso.\r\nValore massimo: 10000"},
+        {kVoSigmaCAmm, 201, "Sigma amm. del cls=201: Valore non ammesso.\r\nValore massimo: 200"},
+        {kVoSigmaFeAmm, 4501, "Sigma amm. del ferro=4501: Valore non ammesso.\r\nValore massimo: 4500"},
+        {kVoTauC1, 250, "Tau da taglio massima=250: Valore non ammesso.\r\nValore massimo: 200"},
         {kVoLuceY, 1200, "La luce minore (y) supera la luce maggiore (x)."},
         {kVoPressioneVento, NAN, "Pressione cinetica del vento=1: Valore non ammesso."},
     };
@@ -293,10 +302,12 @@ TEST(VoltaAnalisi, DatiRifiutati) {
 TEST(VoltaAnalisi, OgniRicercaFinisceAlSuoLimite) {
     // Huge loads and spans within the accepted range: every member's search ends, either designed
     // or with its member's message; nothing of a failed run remains.
-    for (const auto& [x, y, f, q, c] : {std::tuple{100000.0, 100000.0, 1.0, 1e6, 1e5}, std::tuple{1000.0, 800.0, 1.0, 1e6, 400.0},
-                                       std::tuple{1000.0, 1.0, 1e5, 1.0, 400.0}, std::tuple{1000.0, 800.0, 200.0, 300.0, 1e5}}) {
+    for (const auto& [x, y, f, q, c] : {std::tuple{10000.0, 10000.0, 1.0, 1e6, 1e5}, std::tuple{1000.0, 800.0, 1.0, 1e6, 400.0},
+                                       std::tuple{1000.0, 1.0, 10000.0, 1.0, 400.0}, std::tuple{1000.0, 800.0, 200.0, 300.0, 1e5},
+                                       std::tuple{10000.0, 10000.0, 10000.0, 300.0, 400.0}, std::tuple{10000.0, 800.0, 200.0, 300.0, 400.0}}) {
         DatiVolta d = Volta(x, y, f, q);
         d.AltezzaPilastri = c;
+        ASSERT_FALSE(ControllaDatiVolta(d)) << x << " " << f;
         const RisultatiVolta r = Esegui(d);
         if (!r.Riuscito) {
             EXPECT_NE(r.Messaggio.find("insufficiente: nessuna dimensione ammessa soddisfa le verifiche."), std::string::npos)
@@ -304,6 +315,45 @@ TEST(VoltaAnalisi, OgniRicercaFinisceAlSuoLimite) {
             EXPECT_EQ(r.Pilastri.LatoPilastro, 0);
             EXPECT_EQ(r.Colmo.AltezzaColmoMezzeria, 0);
         }
+    }
+}
+
+TEST(VoltaAnalisi, InstabilitaDellaVoltaQuasiPianaStampaIValoriConfrontati) {
+    // 12 × 10 m, 300 kg/m², rises of 1 and 2 cm: Ncrit/3 against the largest membrane
+    // compression, Qlim/3 against the load, by their closed forms (volta_prova_dati.h).
+    // Tolerances: half the last digit printed (whole from 100 up, else two decimals).
+    for (const double fcm : {1.0, 2.0}) {
+        const RisultatiVolta r = Esegui(Volta(1200, 1000, fcm, 300));
+        const double x = 12, y = 10, f = fcm / 100, q = 300, E = Materiali(250).Ecm;
+        const double Ncrit3 = prova_volta::NcritTerzo(E, x, y, f), Nc = prova_volta::CompressioneMassima(x, y, f, q);
+        const double Qlim3 = prova_volta::QlimTerzo(E, x, y, f);
+        ASSERT_LT(Ncrit3, Nc);
+        ASSERT_LT(Qlim3, q);
+        ASSERT_EQ(r.Avvisi.size(), 2u) << fcm;
+        EXPECT_EQ(r.Avvisi[0].rfind("Verifica instabilit\u00E0 di 1\u00AA specie non soddisfatta.\r\r", 0), 0u);
+        EXPECT_NEAR(prova_volta::NumeroDopo(r.Avvisi[0], "Ncrit/3 = "), Ncrit3, 0.5) << r.Avvisi[0];
+        EXPECT_NEAR(prova_volta::NumeroDopo(r.Avvisi[0], " kg/m < "), Nc, 0.5) << r.Avvisi[0];
+        EXPECT_EQ(r.Avvisi[1].rfind("Verifica instabilit\u00E0 di 2\u00AA specie non soddisfatta.\r\r", 0), 0u);
+        EXPECT_NEAR(prova_volta::NumeroDopo(r.Avvisi[1], "Qlim/3 = "), Qlim3, 0.005) << r.Avvisi[1];
+        EXPECT_NEAR(prova_volta::NumeroDopo(r.Avvisi[1], " kg/m\u00B2 < "), q, 0.5) << r.Avvisi[1];
+    }
+}
+
+TEST(VoltaAnalisi, AreaSenzaValoreFinitoEIlFallimentoDelCalcolo) {
+    // σc 5 kg/cm² under 8 kg/m²: the ridge's midspan design has no finite area at some depth;
+    // the run ends with its own message and nothing of it stands, never with an error out of it.
+    struct Caso {
+        double sigma_c, q;
+    };
+    for (const Caso c : {Caso{5, 8}, Caso{5, 1}, Caso{2, 8}, Caso{1, 0.5}}) {
+        DatiVolta d = Predefinita();
+        d.SigmaCAmm = c.sigma_c;
+        d.CaricoUniforme = c.q;
+        RisultatiVolta r;
+        ASSERT_NO_THROW(r = Esegui(d)) << c.sigma_c << " " << c.q;
+        EXPECT_FALSE(r.Riuscito);
+        EXPECT_EQ(r.Messaggio, "Sezione trave di colmo insufficiente: nessuna dimensione ammessa soddisfa le verifiche.");
+        EXPECT_EQ(r.Colmo.AltezzaColmoMezzeria, 0);
     }
 }
 

@@ -158,5 +158,30 @@ TEST_F(VoltaFile, RigheDanneggiateRifiutate) {
     EXPECT_EQ(d.LuceX, 0);
 }
 
+// A box text that is no number is written as it stands: "16,85 x" reads its leading number, 16
+// (the separator ends it, as a box's Val would), and must still read 16 after a save and a new
+// open, under either user's separator; the file's bytes stay those of the first save.
+TEST_F(VoltaFile, TestoNonNumeroScrittoComeSta) {
+    for (char sep : {'.', ','}) {
+        rt::set_decimal_separator(sep);
+        DatiVolta d = Volta(sep);
+        d.TestoDati[kVoTauC1] = "16,85 x";
+        d.TestoDati[kVoLuceX] = "1000.5.2";
+        LeggiDatiMaschera(d);
+        ASSERT_EQ(d.TauC1, 16) << sep;
+        scrivi(file(), d, Opzioni());
+        const std::vector<std::string> prima = righe(file());
+        EXPECT_EQ(prima[1 + kVoTauC1], "16,85 x") << sep;
+        EXPECT_EQ(prima[1 + kVoLuceX], "1000.5.2") << sep;
+        rt::TextFileReader f(file());
+        const DatiVolta l = LeggiCorpoVolta(f, sep);
+        EXPECT_EQ(l.TestoDati[kVoTauC1], "16,85 x") << sep;
+        EXPECT_EQ(l.TauC1, 16) << sep;
+        EXPECT_EQ(l.LuceX, d.LuceX) << sep;
+        scrivi(file("seconda.vlt"), l, Opzioni());
+        EXPECT_EQ(righe(file("seconda.vlt")), prima) << sep;
+    }
+}
+
 }  // namespace
 }  // namespace dunor

@@ -217,3 +217,59 @@ TEST(VoltaSezione, RegolaStaffeConITettiEIlPassoMinimo) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The steel walk as the run's rule states it, step by step over the fixed-layer stresses: 0.01 cm²
+// to the lower layer first; on in the direction that lowered σc while it does not rise; the first
+// step that raises it is the result; a step out of the total or of the cracked state ends the walk
+// where it stands. The search must end at the same step (areas to 1e-6 cm², the rounding of the
+// step counts) however it gets there.
+TensioniVolta Camminata(const SezioneVolta& s) {
+    const TensioniVolta t = TensioniSezione(s, true);
+    if (t.Stato != "PARZ") return t;
+    const double At = s.As + s.As1;
+    const auto prova = [&](double As) {
+        SezioneVolta p = s;
+        p.As = As;
+        p.As1 = At - As;
+        return TensioniSezione(p, true);
+    };
+    const TensioniVolta primo = prova(s.As + 0.01);
+    if (primo.Stato != "PARZ" || s.As + 0.01 > At) return t;
+    if (primo.SigmaC == t.SigmaC) return primo;
+    const double verso = primo.SigmaC < t.SigmaC ? 0.01 : -0.01;
+    TensioniVolta corrente = verso > 0 ? primo : t;
+    for (long k = verso > 0 ? 2 : 1;; ++k) {
+        const double As = s.As + k * verso;
+        if (As < 0 || As > At) return corrente;
+        const TensioniVolta nuovo = prova(As);
+        if (nuovo.Stato != "PARZ") return corrente;
+        if (nuovo.SigmaC > corrente.SigmaC) return nuovo;
+        corrente = nuovo;
+    }
+}
+
+TEST(VoltaSezione, RicercaDelFerroFinisceDoveLaCamminata) {
+    // Sections of the ridge and the gable (25 wide, cover 3, n 15): walks up and down, short and
+    // of tens of thousands of steps, to the total's end and to a least σc inside it.
+    const SezioneVolta casi[] = {
+        {25, 50, 3, 2e6, 30000, 6, 10, 15},      {25, 40, 3, 1.2e6, 9375, 4.5, 0, 15},
+        {25, 40, 3, 1.2e6, 9375, 0, 4.5, 15},    {25, 120, 3, 4e7, 2e5, 40, 25, 15},
+        {25, 300, 3, 2e8, 3e6, 180, 220, 15},    {25, 60, 3, 5e6, 1e5, 1, 300, 15},
+        {25, 80, 3, -6e6, 5e4, 12, 3, 15},       {30, 70, 3, 9e6, -2e4, 20, 20, 10},
+        {25, 300, 3, 9e8, 1e7, 900, 100, 15},
+    };
+    for (const SezioneVolta& s : casi) {
+        const TensioniVolta atteso = Camminata(s), t = TensioniSezione(s, false);
+        EXPECT_EQ(t.Stato, atteso.Stato) << s.h << " " << s.M;
+        EXPECT_NEAR(t.As, atteso.As, 1e-6) << s.h << " " << s.M;
+        EXPECT_NEAR(t.As1, atteso.As1, 1e-6) << s.h << " " << s.M;
+        EXPECT_NEAR(t.SigmaC, atteso.SigmaC, 1e-9 * std::max(1.0, atteso.SigmaC)) << s.h << " " << s.M;
+        EXPECT_NEAR(t.SigmaS, atteso.SigmaS, 1e-9 * std::max(1.0, atteso.SigmaS)) << s.h << " " << s.M;
+    }
+}
+
+}  // namespace
+}  // namespace dunor

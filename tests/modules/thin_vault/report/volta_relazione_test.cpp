@@ -62,6 +62,15 @@ protected:
         ASSERT_TRUE(r.Riuscito) << r.Messaggio;
     }
     void TearDown() override { fs::remove_all(lavori); }
+    // The saved report as LibreOffice and pdftotext read it, squeezed; empty when it cannot be read.
+    std::string testo_pdf() {
+        const dunor::testing::ConversionePdf pdf = dunor::testing::converti_in_pdf(lavori / "Doc" / "volta.rtf", lavori / "Doc");
+        EXPECT_TRUE(pdf) << pdf.uscita;
+        if (!pdf) return {};
+        const std::string cmd = "pdftotext -layout '" + pdf.pdf.string() + "' '" + (lavori / "t.txt").string() + "'";
+        if (std::system(cmd.c_str()) != 0) return {};
+        return Compatto(rt::read_file(lavori / "t.txt"));
+    }
     // The line of the box that starts with `inizio`, up to its break.
     static std::string riga(FinestraProva& f, const std::string& inizio) {
         const std::string s = f.RTBox.Text();
@@ -113,7 +122,8 @@ TEST_F(RelazioneVolta, MembraneTableIsTheRunsGrid) {
     const TableCells T = TabellaMembranaVolta(r.Membrana, "[kg");
     ASSERT_EQ(T.rows(), 134);
     ASSERT_EQ(T.columns(), 7);
-    EXPECT_EQ(T(3, 2), "{\\f1\\fs17 [kg]}9");
+    EXPECT_EQ(T(3, 2), "{\\f1\\fs17 [kg/m]}8");
+    EXPECT_EQ(T(4, 2), "{\\f1\\fs17 [kg/m]}8");
     const auto valore = [](const std::string& cella, int* spazi) {
         // "{\f1 " + text + "}" + lead
         const auto chiusa = cella.find('}');
@@ -154,11 +164,8 @@ TEST_F(RelazioneVolta, MembraneTableIsTheRunsGrid) {
 TEST_F(RelazioneVolta, ThePdfReadsTheRun) {
     const EsitoRelazione e = CreaFileRTF_TA(f.RTBox, c, r);
     ASSERT_TRUE(e.Salvata);
-    const fs::path rtf = lavori / "Doc" / "volta.rtf";
-    const dunor::testing::ConversionePdf pdf = dunor::testing::converti_in_pdf(rtf, lavori / "Doc");
-    ASSERT_TRUE(pdf) << pdf.uscita;
-    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.pdf.string() + "' '" + (lavori / "t.txt").string() + "'").c_str()), 0);
-    const std::string t = Compatto(rt::read_file(lavori / "t.txt"));
+    const std::string t = testo_pdf();
+    ASSERT_FALSE(t.empty());
     const auto ha = [&t](const std::string& s) { return t.find(s) != std::string::npos; };
     EXPECT_TRUE(ha("COPERTURA A FALDE DI PARABOLOIDE IPERBOLICO"));
     EXPECT_TRUE(ha("Metodo di verifica: Tensioni Ammissibili"));
@@ -185,6 +192,55 @@ TEST_F(RelazioneVolta, ThePdfReadsTheRun) {
     EXPECT_TRUE(ha("Tensione tangenziale (v. sezione chiave)"));
     EXPECT_TRUE(ha("Il Tecnico"));
     EXPECT_TRUE(ha("( Ing. Bianchi )"));
+}
+
+// A shell that buckles in a vault whose members are all designed: Rck 350, σc 200, σs 4500,
+// τc1 40, 33 × 28 m, rise 2.65, 250 kg/m². The report read back states the first kind's check,
+// the largest compression against Ncrit/3 (both per metre), marked, and its verdict, and the
+// second kind's, the load against Qlim/3; every membrane force is labelled per metre. The values
+// by their closed forms (volta_prova_dati.h); printed with one decimal: tolerance 0.05 (Qlim/3
+// with two: 0.005).
+TEST_F(RelazioneVolta, IlGuscioInstabileEScrittoConLaSuaVerifica) {
+    d.Rck = 350;
+    d.SigmaCAmm = 200;
+    d.SigmaFeAmm = 4500;
+    d.TauC0 = 6.66;
+    d.TauC1 = 40;
+    d.TauTorsione = 21.7;
+    d.LuceX = 3300;
+    d.LuceY = 2800;
+    d.AltezzaFalda = 265;
+    d.CaricoUniforme = 250;
+    r = AnalizzaVolta(d, prova_volta::Materiali(d.Rck), OpzioniVolta{});
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const double x = 33, y = 28, h = 2.65, q = 250, E = prova_volta::Materiali(350).Ecm;
+    const double Ncrit3 = prova_volta::NcritTerzo(E, x, y, h), Nc = prova_volta::CompressioneMassima(x, y, h, q);
+    const double Qlim3 = prova_volta::QlimTerzo(E, x, y, h);
+    ASSERT_LT(Ncrit3, Nc);
+    ASSERT_GT(Qlim3, q);
+
+    const EsitoRelazione e = CreaFileRTF_TA(f.RTBox, c, r);
+    ASSERT_TRUE(e.Salvata);
+    EXPECT_GE(e.Fallimenti, 1);
+    const std::string t = testo_pdf();
+    ASSERT_FALSE(t.empty());
+    const auto riga = [&t](const std::string& inizio) {
+        const auto at = t.find(inizio);
+        return at == std::string::npos ? std::string() : t.substr(at, t.find('\n', at) - at);
+    };
+    const std::string prima = riga("Instabilit\u00E0 di 1\u00AA specie: Nmax e Ncrit/3 [kg/m] ");
+    ASSERT_FALSE(prima.empty()) << t;
+    EXPECT_NEAR(prova_volta::NumeroDopo(prima, "[kg/m] "), Nc, 0.05) << prima;
+    EXPECT_NEAR(prova_volta::NumeroDopo(prima, " > "), Ncrit3, 0.05) << prima;
+    EXPECT_EQ(riga("Verifica instabilit\u00E0 di 1\u00AA specie "), "Verifica instabilit\u00E0 di 1\u00AA specie non soddisfatta");
+    const std::string seconda = riga("Instabilit\u00E0 di 2\u00AA specie: q e Qlim/3 [kg/m\u00B2] 250 < ");
+    ASSERT_FALSE(seconda.empty()) << t;
+    EXPECT_NEAR(prova_volta::NumeroDopo(seconda, " < "), Qlim3, 0.005) << seconda;
+    EXPECT_EQ(riga("Verifica instabilit\u00E0 di 2\u00AA specie "), "Verifica instabilit\u00E0 di 2\u00AA specie soddisfatta");
+    EXPECT_NEAR(prova_volta::NumeroDopo(t, "Sforzo massimo di compressione [kg/m] "), Nc, 0.05);
+    EXPECT_FALSE(riga("Sforzo massimo di trazione [kg/m] ").empty());
+    EXPECT_NE(t.find("[m] [m] [kg/m] [kg/m]"), std::string::npos);
+    EXPECT_EQ(t.find("Sforzo massimo di compressione [kg] "), std::string::npos);
 }
 
 // Each stress line compares with its limit; only the failing one is counted, bold and red. The
