@@ -35,8 +35,26 @@ EsitoTraliccio positivo(double v, int casella) {
     return v > 0 && std::isfinite(v) ? EsitoTraliccio{} : EsitoTraliccio{kValoreNonAmmesso, casella};
 }
 
-EsitoTraliccio finito(double v, int casella) {
-    return std::isfinite(v) ? EsitoTraliccio{} : EsitoTraliccio{kValoreNonAmmesso, casella};
+// A length above 0 that one member of the table can span (`doppia`: the simple truss's span,
+// whose longest members are half of it).
+EsitoTraliccio lunghezza(double v, int casella, bool doppia = false) {
+    const EsitoTraliccio e = positivo(v, casella);
+    if (!e.valido()) return e;
+    if (v > (doppia ? 2 : 1) * kLunghezzaMaxTraliccio)
+        return {doppia ? kLuceTroppoGrande : kLunghezzaTroppoGrande, casella};
+    return {};
+}
+
+// A height of 0 or more (the check of 0 is the kind's own).
+EsitoTraliccio altezza(double v, int casella) {
+    if (v > kLunghezzaMaxTraliccio) return {kLunghezzaTroppoGrande, casella};
+    return {};
+}
+
+EsitoTraliccio carico(double v, int casella) {
+    if (!std::isfinite(v)) return {kValoreNonAmmesso, casella};
+    if (std::abs(v) > kCaricoMaxTraliccio) return {kCaricoTroppoGrande, casella};
+    return {};
 }
 
 template <class... E>
@@ -59,20 +77,21 @@ EsitoTraliccio ControllaDatiTraliccio(int tipo, const DatiElemAcc& d) {
                 alt = {kValoreNonAmmesso, 3};
             else if (h2 < 0 || !std::isfinite(h2))
                 alt = {kValoreNonAmmesso, 4};
-            return primo(tratti(d.NumTrattiShe, false), positivo(d.LungTrattiShe, 2), alt, finito(d.AzioneNodiShe, 5));
+            return primo(tratti(d.NumTrattiShe, false), lunghezza(d.LungTrattiShe, 2), alt, altezza(h1, 3), altezza(h2, 4),
+                         carico(d.AzioneNodiShe, 5));
         }
         case kNeville:
-            return primo(tratti(d.NumTrattiNev, false), positivo(d.LungTrattiNev, 2), finito(d.AzioneNodiNev, 3));
+            return primo(tratti(d.NumTrattiNev, false), lunghezza(d.LungTrattiNev, 2), carico(d.AzioneNodiNev, 3));
         case kMohnie:
-            return primo(tratti(d.NumTrattiMoh, true), positivo(d.LungTrattiMoh, 2), finito(d.AzioneNodiMoh, 3));
+            return primo(tratti(d.NumTrattiMoh, true), lunghezza(d.LungTrattiMoh, 2), carico(d.AzioneNodiMoh, 3));
         case kCapriata:
-            return primo(positivo(d.LuceCap, 1), positivo(d.AltColmoCap, 2), finito(d.AzioneNodiCap, 3));
+            return primo(lunghezza(d.LuceCap, 1, true), lunghezza(d.AltColmoCap, 2), carico(d.AzioneNodiCap, 3));
         case kInglese: {
             const EsitoTraliccio h1 = d.AltInizIng >= 0 && std::isfinite(d.AltInizIng)
                                           ? EsitoTraliccio{}
                                           : EsitoTraliccio{kValoreNonAmmesso, 3};
-            return primo(tratti(d.NumTrattiIng, true), positivo(d.LungTrattiIng, 2), h1, positivo(d.AltColmoIng, 4),
-                         finito(d.AzioneNodiIng, 5));
+            return primo(tratti(d.NumTrattiIng, true), lunghezza(d.LungTrattiIng, 2), h1, altezza(d.AltInizIng, 3),
+                         lunghezza(d.AltColmoIng, 4), carico(d.AzioneNodiIng, 5));
         }
         default: rt::raise(rt::kSubscript, "truss kind " + std::to_string(tipo) + " outside 0 … 4");
     }

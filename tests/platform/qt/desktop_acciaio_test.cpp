@@ -154,12 +154,12 @@ TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
 
         scrivi(4, "100000");
         ASSERT_TRUE(scegli("L 60x6"));
-        EXPECT_EQ(stato(), dunor::kOltreTabelle);
+        EXPECT_EQ(stato().rfind("NON VERIFICATO: snellezza ", 0), 0u) << stato();
         // The longest notice is read whole inside its label.
         const auto tagliate = testing::captions_that_do_not_fit(w);
         EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
-        EXPECT_EQ(w.txtRis[3].Text(), "");
-        EXPECT_EQ(w.txtRis[4].Text(), "");
+        EXPECT_EQ(w.txtRis[3].Text(), "λ > 209");
+        EXPECT_EQ(w.txtRis[4].Text(), "NON VERIFICATO");
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "acciaio-oltre-tabelle.png"));
         dunor::Modulo.DatiModificati = false;
         fatto = true;
