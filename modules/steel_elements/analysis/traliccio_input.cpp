@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "runtime/format.h"
+
 #include "common/util/numero_casella.h"
+#include "modules/steel_elements/analysis/traliccio_geometria.h"
+#include "modules/steel_elements/analysis/traliccio_solutori.h"
 #include "common/util/numeri_input.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
@@ -66,7 +70,9 @@ EsitoTraliccio primo(E... esiti) {
 
 }  // namespace
 
-EsitoTraliccio ControllaDatiTraliccio(int tipo, const DatiElemAcc& d) {
+namespace {
+
+EsitoTraliccio ControllaCaselle(int tipo, const DatiElemAcc& d) {
     switch (tipo) {
         case kShed: {
             const double h1 = d.AltInizShe, h2 = d.AltFinShe;
@@ -95,6 +101,28 @@ EsitoTraliccio ControllaDatiTraliccio(int tipo, const DatiElemAcc& d) {
         }
         default: rt::raise(rt::kSubscript, "truss kind " + std::to_string(tipo) + " outside 0 … 4");
     }
+}
+
+}  // namespace
+
+EsitoTraliccio ControllaDatiTraliccio(int tipo, const DatiElemAcc& d) {
+    const EsitoTraliccio e = ControllaCaselle(tipo, d);
+    if (!e.valido()) return e;
+    // Every member within what one profile spans: a diagonal or a sloping chord is longer than
+    // the panel and the height it joins.
+    const FiguraTraliccio f = GeometriaTraliccio(tipo, ValoriTraliccioDi(d, tipo));
+    int lunga = 0;
+    for (int m = 1; m <= f.NumAste(); ++m)
+        if (lunga == 0 || f.Lunghezza(m) > f.Lunghezza(lunga)) lunga = m;
+    // A member of exactly the bound passes whatever the rounding of its end points.
+    if (lunga > 0 && f.Lunghezza(lunga) > kLunghezzaMaxTraliccio * (1 + 1e-12))
+        return {MessaggioAstaTroppoLunga(lunga, f.Lunghezza(lunga)), tipo == kCapriata ? 1 : 2};
+    return {};
+}
+
+std::string MessaggioAstaTroppoLunga(int asta, double lunghezza) {
+    return "Valore del campo dati non ammesso: l'asta " + std::to_string(asta) + " \xC3\xA8 lunga " +
+           rt::format_number(lunghezza, "0") + " cm (max 6000 cm).";
 }
 
 }  // namespace dunor

@@ -52,7 +52,10 @@ struct EsitoTraliccio {
 // (even for the Mohniè and English trusses); lengths and the ridge heights above 0; the shed's
 // heights not both 0 and neither below 0, the English truss's initial height not below 0; no
 // length or height beyond kLunghezzaMaxTraliccio (the simple truss's span beyond twice it), no
-// load beyond kCaricoMaxTraliccio either way. The load may be 0 or negative.
+// load beyond kCaricoMaxTraliccio either way, and then no member of the figure longer than
+// kLunghezzaMaxTraliccio (MessaggioAstaTroppoLunga, on the panel's box, the simple truss's span).
+// The load may be 0 or negative.
 EsitoTraliccio ControllaDatiTraliccio(int tipo, const DatiElemAcc& d);
+std::string MessaggioAstaTroppoLunga(int asta, double lunghezza);
 
 }  // namespace dunor

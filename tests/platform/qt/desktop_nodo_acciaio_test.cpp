@@ -149,31 +149,9 @@ TEST(DesktopNodoAcciaio, TheJointDrawingWithTheRootArcsOfItsSection) {
         ASSERT_TRUE(wait_until([] { return testing::shown_form("ElemAcc") != nullptr; }));
         const std::filesystem::path lavori = dunor::rt::map_path(dunor::Percorsi.PercorsoLavori);
         scrivi_progetto(lavori / "nodo-ipe.acc");
-        closer.set_answer([&](QWidget* m) -> QAbstractButton* {
-            auto* fd = qobject_cast<QFileDialog*>(m);
-            if (!fd || fd->acceptMode() != QFileDialog::AcceptOpen) return nullptr;
-            fd->findChild<QLineEdit*>("fileNameEdit")->setText("nodo-ipe.acc");
-            return testing::modal_button(m, "Apri");
-        });
-        qt_action(*testing::menu_item(main, "&File", "&Apri..."))->trigger();
-        ASSERT_TRUE(wait_until([] {
-            auto* w = dynamic_cast<dunor::ElemAcc*>(testing::shown_form("ElemAcc"));
-            return w && w->dati().Caselle[dunor::kChkPilastro] == 1;
-        }));
-        pump(300);
-        closer.set_answer({});
-        auto& w = dynamic_cast<dunor::ElemAcc&>(*testing::shown_form("ElemAcc"));
-        // The run: the toolbar's when it is on, else the window's own.
-        if (d.BarraStrum.Buttons(27).Enabled())
-            testing::click(qt_toolbar_button(d.BarraStrum, 27));
-        else
-            w.Esegui();
-        pump(200);
-        ASSERT_TRUE(w.NodoCorrente.has_value());
-        ASSERT_TRUE(d.BarraStrum.Buttons(31).Enabled());
-        testing::click(qt_toolbar_button(d.BarraStrum, 31));
-        ASSERT_TRUE(wait_until([&] { return qt_widget(w.Picture1)->isVisible(); }));
-        pump(300);
+        dunor::ElemAcc* aperta = apri_e_disegna(main, closer, "nodo-ipe.acc");
+        ASSERT_NE(aperta, nullptr);
+        dunor::ElemAcc& w = *aperta;
         ASSERT_TRUE(w.UltimoDisegnoNodo.Sezione);
         QWidget* finestra = qt_window(main);
         EXPECT_TRUE(testing::save_screenshot(finestra, "nodo-disegno.png"));

@@ -125,10 +125,15 @@ TEST(TralicciInput, TheCheckOfEachKindWithItsMessageAndBox) {
              {kCapriata, {1000, 0, 500}, 2, no},
              {kCapriata, {1000, 300, -inf}, 3, no},
              // The bounds the profiles carry: 6000 cm a member (a panel, a height, half the
-             // simple truss's span), 850000 kg a node load either way; the shed of four panels
-             // of 10^12 cm.
+             // simple truss's span, and then any member of the figure), 850000 kg a node load
+             // either way; the shed of four panels of 10^12 cm.
              {kShed, {4, 1e12, 80, 160, 1000}, 2, lungo},
-             {kShed, {200, 6000, 6000, 6000, -850000}, 0, ""},
+             {kShed, {200, 4200, 4200, 4200, -850000}, 0, ""},
+             // Diagonals √(4300² + 4300²) = 6081 cm, the first one member 3.
+             {kShed, {4, 4300, 4300, 4300, 1000}, 2, "Valore del campo dati non ammesso: l'asta 3 \xC3\xA8 lunga 6081 cm (max 6000 cm)."},
+             // One panel of 6000 between heights 80 and 160: the diagonal (0, 80)-(6000, 0),
+             // member 3, and the top chord are both √(6000² + 80²) = 6000.53.
+             {kShed, {1, 6000, 80, 160, 1000}, 2, "Valore del campo dati non ammesso: l'asta 3 \xC3\xA8 lunga 6001 cm (max 6000 cm)."},
              {kShed, {4, 6000.01, 80, 160, 1000}, 2, lungo},
              {kShed, {4, 150, 6000.5, 160, 1000}, 3, lungo},
              {kShed, {4, 150, 0, 6001, 1000}, 4, lungo},
@@ -136,10 +141,12 @@ TEST(TralicciInput, TheCheckOfEachKindWithItsMessageAndBox) {
              {kNeville, {200, 6000, 850000}, 0, ""},
              {kNeville, {3, 6001, 1000}, 2, lungo},
              {kNeville, {3, 200, -850001}, 3, pesante},
-             {kMohnie, {200, 6000, -850000}, 0, ""},
+             // Mohniè: the diagonal, member 3, is d √2: 4242 √2 = 5999.1, 4250 √2 = 6010.4.
+             {kMohnie, {200, 4242, -850000}, 0, ""},
+             {kMohnie, {2, 4250, 1000}, 2, "Valore del campo dati non ammesso: l'asta 3 \xC3\xA8 lunga 6010 cm (max 6000 cm)."},
              {kMohnie, {4, 6001, 1000}, 2, lungo},
              {kMohnie, {4, 150, 850001}, 3, pesante},
-             {kInglese, {200, 6000, 6000, 6000, 850000}, 0, ""},
+             {kInglese, {200, 4200, 4200, 4200, 850000}, 0, ""},
              {kInglese, {4, 6001, 80, 200, 1000}, 2, lungo},
              {kInglese, {4, 150, 6001, 200, 1000}, 3, lungo},
              {kInglese, {4, 150, 80, 6001, 1000}, 4, lungo},
