@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "runtime/format.h"
-
 #include "common/util/numero_casella.h"
+#include "common/util/numeri_input.h"
 #include "modules/steel_elements/analysis/traliccio_geometria.h"
 #include "modules/steel_elements/analysis/traliccio_solutori.h"
-#include "common/util/numeri_input.h"
 #include "runtime/errors.h"
+#include "runtime/format.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -68,10 +67,7 @@ EsitoTraliccio primo(E... esiti) {
     return {};
 }
 
-}  // namespace
-
-namespace {
-
+// The kind's boxes one by one, in order.
 EsitoTraliccio ControllaCaselle(int tipo, const DatiElemAcc& d) {
     switch (tipo) {
         case kShed: {
