@@ -1,5 +1,6 @@
 #include "common/steel/tabella_profili.h"
 
+#include <cmath>
 #include <system_error>
 
 #include "runtime/files.h"
@@ -42,9 +43,25 @@ TabellaProfiliAcciaio LeggiProfiliAcciaio(const std::filesystem::path& file) {
         RecordProfiloAcciaio rec;
         rec.Nome = r.text(12);
         for (double& v : rec.Valori) v = r.f64();
+        // A damaged record is no profile: the whole table is refused, as a table cut short,
+        // so that no list offers a size the file no longer holds.
+        for (const double v : rec.Valori)
+            if (!(std::isfinite(v) && v >= 0)) {
+                t.Profili.clear();
+                t.Errore = MessaggioRecordProfilo(file.filename().string(), p / kRecordProfilo + 1, rec.Nome);
+                return t;
+            }
         t.Profili.push_back(std::move(rec));
     }
     return t;
+}
+
+std::string MessaggioRecordProfilo(const std::string& file, std::size_t numero, const std::string& nome) {
+    // The stored name as far as it reads: control bytes of a damaged record become blanks.
+    std::string leggibile;
+    for (const char c : nome) leggibile += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    return "Il file " + file + " contiene dati non validi nel record " + std::to_string(numero) + " (\"" +
+           rt::trim(leggibile) + "\"): la verifica non può essere eseguita.";
 }
 
 std::vector<std::string> ElencoProfili(const TabellaProfiliAcciaio& t, char f1, char f2) {

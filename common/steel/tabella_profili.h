@@ -2,8 +2,9 @@
 // The profile table "Profili.acc" of the program folder, read by both steel modules: 172-byte
 // records of a 12-character name and twenty doubles [cm, cm², cm⁴], no header. The first letter
 // of a name is its family: "L" angles, "T" tees, "U" channels, "I" IPE and IPN, "H" HEA, HEB,
-// HEM. A file that is missing or not a whole number of records gives no profiles and a message
-// naming it.
+// HEM. A file that is missing or not a whole number of records, or holding a record with a value
+// that is not a finite number of at least 0, gives no profiles and a message naming it (and the
+// record).
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -48,5 +49,7 @@ std::optional<std::string> LeggiFileRecord(const std::filesystem::path& file, st
                                            std::string& errore);
 // The message of a table that is missing or cut short.
 std::string MessaggioFileTabella(const std::string& nome);
+// The message of a table with a damaged record: the file, the record's number (from 1), its name.
+std::string MessaggioRecordProfilo(const std::string& file, std::size_t numero, const std::string& nome);
 
 }  // namespace dunor

@@ -45,6 +45,12 @@ bool positivo(double v) { return std::isfinite(v) && v > 0; }
 
 }  // namespace
 
+std::string MessaggioOltreLimite(double lambda_max) {
+    return std::string(kNonVerificato) + ": snellezza " + testo(lambda_max) + " > " +
+           std::to_string(kChiaveOmegaMassima) +
+           ", limite delle tabelle omega (membrature principali 200, secondarie 250).";
+}
+
 double ArrotondaEccesso(double x) {
     if (x == std::floor(x)) return x;
     return x > 0 ? std::floor(x) + 1 : std::ceil(x) - 1;
@@ -220,7 +226,11 @@ RisultatiVerifica TrovaLambda(const IngressoVerifica& in, const std::filesystem:
     const double chiave = ArrotondaEccesso(r.LambdaMax);
     r.Chiave = chiave > 32767 ? 32767 : static_cast<int>(chiave);
     if (chiave > kChiaveOmegaMassima) {
-        r.Messaggio = kOltreTabelle;
+        // No ω can be read for it, so no stress can pass: the verdict, not an empty box.
+        r.OltreLimite = true;
+        r.Testi[3] = "λ > " + std::to_string(kChiaveOmegaMassima);
+        r.Testi[4] = kNonVerificato;
+        r.Messaggio = MessaggioOltreLimite(r.LambdaMax);
         return r;
     }
     std::string errore;

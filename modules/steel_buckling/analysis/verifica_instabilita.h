@@ -21,8 +21,8 @@ inline constexpr const char* kNonApplicabile = "La snellezza ideale non è appli
 inline constexpr const char* kSceltaCollegamento = "Scegliere il tipo di collegamento.";
 inline constexpr const char* kSenzaRaggioMinimo = "Profilato privo del raggio d'inerzia minimo.";
 inline constexpr const char* kOmegaNonTrovato = "Coefficiente omega non trovato.";
-inline constexpr const char* kOltreTabelle =
-    "Snellezza oltre il limite delle tabelle (max 209): coefficiente omega non disponibile.";
+// A slenderness beyond the ω table is beyond what the check admits: the member is not verified.
+inline constexpr const char* kNonVerificato = "NON VERIFICATO";
 inline constexpr const char* kProfiloNonValido =
     "Dati del profilato non validi: la verifica non dà un risultato.";
 inline constexpr const char* kTroppiCollegamenti =
@@ -62,6 +62,8 @@ struct RisultatiVerifica {
     bool OmegaCalcolato = false; // ω and σ found (key within the table, both finite)
     double Omega = 0, AreaTotale = 0, SigmaAcciaio = 0, SigmaAmm = 0;
     bool Supera = false;         // σ > σamm
+    // λmax beyond the last ω of the table (kChiaveOmegaMassima): no ω, and the member fails.
+    bool OltreLimite = false;
     EsitoApplicabilita Applicabilita;  // battened members
     std::array<std::string, 5> Testi{};  // txtRis(0) … (4)
     std::string Messaggio;               // LB_Msg
@@ -74,6 +76,9 @@ int RigheCorrenti(int composizione);
 // Whatever the input (a box beyond its bound, a damaged table, a load too large for the
 // stress), no text shows a number that is not finite: the message says why there is none.
 RisultatiVerifica TrovaLambda(const IngressoVerifica& in, const std::filesystem::path& cartella);
+
+// The reason a member beyond the tables fails: its λmax against the limit.
+std::string MessaggioOltreLimite(double lambda_max);
 
 // ArrotondaEccesso: x when whole, else the next whole number away from zero.
 double ArrotondaEccesso(double x);

@@ -122,11 +122,12 @@ void Acciaio::crea_controlli() {
         const double top = 350 + 420 * i;
         auto& l = LB_Ris.add(i, frmRisultati);
         l.SetCaption(kVociRisultati[i]);
-        l.set_geometry_twips(120, top + 45, 2150, 255);
+        l.set_geometry_twips(120, top + 45, 1750, 255);
         auto& t = txtRis.add(i, frmRisultati);
         t.SetLocked(true);
         t.SetAlignment(platform::vbRightJustify);
-        t.set_geometry_twips(2300, top, 1250, 315);
+        // Wide enough for the longest result, "1612,00>1600,00" or "NON VERIFICATO".
+        t.set_geometry_twips(1900, top, 1650, 315);
         auto& u = LB_UniRis.add(i, frmRisultati);
         u.SetCaption(i == 0 ? "[cm]" : (i == 4 ? "[kg/cm²]" : ""));
         u.set_geometry_twips(3600, top + 45, 720, 255);

@@ -20,6 +20,7 @@ void LeggiDatiProf(const TabellaProfiliAcciaio& t, ProfiliNodo& p) {
 ProfiliNodo PreparaNodo(const DatiElemAcc& d, const TabellaProfiliAcciaio& t) {
     ProfiliNodo p;
     p.NomeProfilo = NomiProfiliNodo(d);
+    p.ErroreTabella = t.Errore;
     LeggiDatiProf(t, p);
     return p;
 }
@@ -70,7 +71,8 @@ EsitoControlloNodo ControllaDatiNodo(const DatiElemAcc& d, const StatoControlliN
     if (!d.Caselle[kChkPilastro] && !lon) return rifiuta(kMsgNessunNodo, -1);
     const std::array<bool, kNumProfili> usati = ProfiliUsati(d);
     for (int i = 0; i < kNumProfili; ++i)
-        if (usati[i] && !p.Trovato[i]) return rifiuta(kMsgProfiloAssente + rt::trim(p.NomeProfilo[i]), -1);
+        if (usati[i] && !p.Trovato[i])
+            return rifiuta(p.ErroreTabella.empty() ? kMsgProfiloAssente + rt::trim(p.NomeProfilo[i]) : p.ErroreTabella, -1);
     return {};
 }
 

@@ -21,6 +21,8 @@ struct ProfiliNodo {
     // constants, per index; zero where the name was not found.
     std::array<DimensioniProfilo, kNumProfili> Dimensioni{};
     std::array<bool, kNumProfili> Trovato{};
+    // The table's own message when it could not be read (missing, cut, a damaged record).
+    std::string ErroreTabella;
 };
 
 // LeggiDatiProf: each name of p.NomeProfilo looked up by exact name (the later of two records).
@@ -47,7 +49,8 @@ struct EsitoControlloNodo {
 // ControllaDatiNodo, in this order: an enabled column length empty ("Campo dati vuoto non
 // ammesso!") or not a number above 0, an enabled distance box not a number of at least 0 (empty
 // counts as 0) ("Valore del campo dati non ammesso."), no column nor extension of a checked longitudinal beam ("Non
-// è stato selezionato nessun tipo di nodo."), a profile used whose name the table does not hold.
+// è stato selezionato nessun tipo di nodo."), a profile used whose name the table does not hold
+// (the table's own message when the table was refused).
 EsitoControlloNodo ControllaDatiNodo(const DatiElemAcc& d, const StatoControlliNodo& s, const ProfiliNodo& p);
 
 // A box text as a number (either separator), none when it is not one whole.

@@ -25,7 +25,19 @@ int UltimaCasella(int tipo);
 // The number of panels a solver takes: a whole number from 1 to this.
 inline constexpr int kMaxTrattiTraliccio = 200;
 
+// The longest member and the largest node load the table of profiles can carry: a member stays
+// within the slenderness of 250 only up to 250 times the table's largest radius of gyration
+// (HEM 600, ix 25.55 cm: 6388 cm); the largest profile (HEM 600, 363.7 cm²) at the highest
+// allowable stress (Fe 510, 2400 kg/cm²) carries 872 778 kg. A panel, a height or half the
+// simple truss's span is one member; the load acts on a node.
+inline constexpr double kLunghezzaMaxTraliccio = 6000;  // [cm]
+inline constexpr double kCaricoMaxTraliccio = 850000;   // [kg], either sign
+
 inline constexpr const char* kValoreNonAmmesso = "Valore del campo dati non ammesso.";
+inline constexpr const char* kLunghezzaTroppoGrande = "Valore del campo dati non ammesso (max 6000 cm).";
+inline constexpr const char* kLuceTroppoGrande = "Valore del campo dati non ammesso (max 12000 cm).";
+inline constexpr const char* kCaricoTroppoGrande =
+    "Valore del campo dati non ammesso (max 850000 kg, in valore assoluto).";
 inline constexpr const char* kValoreNonPari = "Valore del campo dati deve essere pari.";
 
 // The outcome of the check: Casella 0 when the data may be solved, else the box (1 …) that
@@ -39,7 +51,11 @@ struct EsitoTraliccio {
 // first failure wins. A count of panels must be a whole number from 1 to kMaxTrattiTraliccio
 // (even for the Mohniè and English trusses); lengths and the ridge heights above 0; the shed's
 // heights not both 0 and neither below 0, the English truss's initial height not below 0; no
-// value beyond a double. The load may be 0 or negative.
+// length or height beyond kLunghezzaMaxTraliccio (the simple truss's span beyond twice it), no
+// load beyond kCaricoMaxTraliccio either way, and then no member of the figure longer than
+// kLunghezzaMaxTraliccio (MessaggioAstaTroppoLunga, on the panel's box, the simple truss's span).
+// The load may be 0 or negative.
 EsitoTraliccio ControllaDatiTraliccio(int tipo, const DatiElemAcc& d);
+std::string MessaggioAstaTroppoLunga(int asta, double lunghezza);
 
 }  // namespace dunor

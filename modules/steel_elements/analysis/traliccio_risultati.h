@@ -1,6 +1,7 @@
 #pragma once
 // What a truss solution leaves: the members' lengths, axial forces and number positions, the
 // reactions and the top chord's slope, with the kind and values it was solved for.
+#include <string>
 #include <vector>
 
 namespace dunor {
@@ -26,6 +27,8 @@ struct RisultatiTraliccio {
     double InclCorrente = 0;                  // top chord's slope [rad], negative when it falls to the right
     double AltezzaNev = 0;                    // depth of the Neville truss [cm]
     bool Riuscito = false;
+    // Why a run of values the check passed has no solution (a force beyond a double), else "".
+    std::string Messaggio;
 };
 
 }  // namespace dunor

@@ -116,9 +116,7 @@ void ForzeShedC(RisultatiTraliccio& r, int n, double d, double dh, double alfa, 
     F[4 * n - 1] = -R;
 }
 
-}  // namespace
-
-RisultatiTraliccio Trave_She(const ValoriTraliccio& v) {
+RisultatiTraliccio RisolviShe(const ValoriTraliccio& v) {
     const FiguraTraliccio f = GeometriaTraliccio(kShed, v);
     RisultatiTraliccio r = Inizia(kShed, v, f);
     if (!r.Riuscito) return r;
@@ -144,7 +142,7 @@ RisultatiTraliccio Trave_She(const ValoriTraliccio& v) {
     return r;
 }
 
-RisultatiTraliccio Trave_Moh(const ValoriTraliccio& v) {
+RisultatiTraliccio RisolviMoh(const ValoriTraliccio& v) {
     const FiguraTraliccio f = GeometriaTraliccio(kMohnie, v);
     RisultatiTraliccio r = Inizia(kMohnie, v, f);
     if (!r.Riuscito) return r;
@@ -174,7 +172,7 @@ RisultatiTraliccio Trave_Moh(const ValoriTraliccio& v) {
     return r;
 }
 
-RisultatiTraliccio Trave_Ing(const ValoriTraliccio& v) {
+RisultatiTraliccio RisolviIng(const ValoriTraliccio& v) {
     const FiguraTraliccio f = GeometriaTraliccio(kInglese, v);
     RisultatiTraliccio r = Inizia(kInglese, v, f);
     if (!r.Riuscito) return r;
@@ -212,7 +210,7 @@ RisultatiTraliccio Trave_Ing(const ValoriTraliccio& v) {
     return r;
 }
 
-RisultatiTraliccio Trave_Nev(const ValoriTraliccio& v) {
+RisultatiTraliccio RisolviNev(const ValoriTraliccio& v) {
     const FiguraTraliccio f = GeometriaTraliccio(kNeville, v);
     RisultatiTraliccio r = Inizia(kNeville, v, f);
     if (!r.Riuscito) return r;
@@ -240,7 +238,7 @@ RisultatiTraliccio Trave_Nev(const ValoriTraliccio& v) {
     return r;
 }
 
-RisultatiTraliccio Trave_Cap(const ValoriTraliccio& v) {
+RisultatiTraliccio RisolviCap(const ValoriTraliccio& v) {
     const FiguraTraliccio f = GeometriaTraliccio(kCapriata, v);
     RisultatiTraliccio r = Inizia(kCapriata, v, f);
     if (!r.Riuscito) return r;
@@ -260,6 +258,30 @@ RisultatiTraliccio Trave_Cap(const ValoriTraliccio& v) {
     F[9] = F[1];
     return r;
 }
+
+// A solve that overflowed (a height next to nothing under a long panel) is no solution: nothing
+// of it is kept but the kind and the values.
+RisultatiTraliccio Concludi(RisultatiTraliccio r) {
+    if (!r.Riuscito) return r;
+    bool finiti = std::isfinite(r.ReazioneSin) && std::isfinite(r.ReazioneDes) && std::isfinite(r.InclCorrente) &&
+                  std::isfinite(r.AltezzaNev);
+    for (const auto* v : {&r.LuceAsta, &r.SforzoAsta, &r.XNumAsta, &r.YNumAsta})
+        for (const double x : *v) finiti = finiti && std::isfinite(x);
+    if (finiti) return r;
+    RisultatiTraliccio vuoto;
+    vuoto.Tipo = r.Tipo;
+    vuoto.Valori = r.Valori;
+    vuoto.Messaggio = kSforziNonCalcolabili;
+    return vuoto;
+}
+
+}  // namespace
+
+RisultatiTraliccio Trave_She(const ValoriTraliccio& v) { return Concludi(RisolviShe(v)); }
+RisultatiTraliccio Trave_Nev(const ValoriTraliccio& v) { return Concludi(RisolviNev(v)); }
+RisultatiTraliccio Trave_Moh(const ValoriTraliccio& v) { return Concludi(RisolviMoh(v)); }
+RisultatiTraliccio Trave_Cap(const ValoriTraliccio& v) { return Concludi(RisolviCap(v)); }
+RisultatiTraliccio Trave_Ing(const ValoriTraliccio& v) { return Concludi(RisolviIng(v)); }
 
 RisultatiTraliccio RisolviTraliccio(int tipo, const ValoriTraliccio& v) {
     switch (tipo) {

@@ -1,6 +1,8 @@
 #include "modules/steel_elements/drawings/nodo_disegno.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
@@ -22,7 +24,12 @@ constexpr int kColoreLinee = 2;
 constexpr int kColoreArchi = 3;
 constexpr const char* kColoreDXFNodo = "     3";
 
+// The highest point the members, names and break lines reached in this pass: the title goes
+// above it (the same on the screen, the printer and in the DXF file).
+double cima_disegno = 0;
+
 void Segmento(double xa, double ya, double xb, double yb) {
+    cima_disegno = std::max({cima_disegno, ya, yb});
     auto& d = Disegno;
     if (d.UsaCoordAss == 1) {
         d.X1Ass = xa, d.Y1Ass = ya, d.X2Ass = xb, d.Y2Ass = yb;
@@ -33,6 +40,7 @@ void Segmento(double xa, double ya, double xb, double yb) {
 }
 
 void Scrivi(const std::string& testo, double x, double y, double altezza) {
+    cima_disegno = std::max(cima_disegno, y + altezza);
     auto& d = Disegno;
     d.TestoDis = testo;
     d.XTesto = x;
@@ -185,23 +193,25 @@ void TraveLongitudinale(const DatiDisegnoNodo& n, const Riferimento& r) {
     }
 }
 
-// The bottom of the front section, or nothing drawn.
-std::optional<double> FondoSezione(const DatiDisegnoNodo& n, const Riferimento& r) {
+// The bottom of the section of the orthogonal beam's front (kEstAnt, profile 3) or rear (kEstPost,
+// profile 4) extension, or nothing drawn.
+std::optional<double> FondoSezione(const DatiDisegnoNodo& n, const Riferimento& r, int e) {
     const DatiElemAcc& d = n.Dati;
-    const double h3 = Dim(n, 3).Altezza, YR = r.YR, H = r.H, D = d.DistTraAnt;
+    const bool fronte = e == kEstAnt;
+    const double h = Dim(n, fronte ? 3 : 4).Altezza, YR = r.YR, H = r.H, D = fronte ? d.DistTraAnt : d.DistTraPost;
     const bool colonna_intera =
         d.Caselle[kChkPilastro] && !d.Caselle[kChkPilEstSup] && !d.Caselle[kChkPilEstInf];
-    const int c = DisposizioneScelta(d, kEstAnt);
+    const int c = DisposizioneScelta(d, e);
     if (Sel(d, kOpzOrtoContSup)) {
         if (c == kPasPil) return YR;
-        if (c == kPasAltra) return YR + H - D - h3;
+        if (c == kPasAltra) return YR + H - D - h;
     } else if (Sel(d, kOpzOrtoContInf)) {
-        if (c == kPasPil) return YR - h3;
-        if (c == kPasAltra) return YR + D - H + h3;
+        if (c == kPasPil) return YR - h;
+        if (c == kPasAltra) return YR + D - H + h;
     } else if (Sel(d, kOpzOrtoSpez)) {
         if (c == kPasPil) return colonna_intera ? YR + r.L / 2 : YR;
-        if (c == kPasAltra || c == kRidosPil || c == kRidosAltra) return YR + H - D - h3;
-        if (c == kProsec) return colonna_intera ? YR + r.L / 2 : YR + H - D - h3;
+        if (c == kPasAltra || c == kRidosPil || c == kRidosAltra) return YR + H - D - h;
+        if (c == kProsec) return colonna_intera ? YR + r.L / 2 : YR + H - D - h;
     }
     return std::nullopt;
 }
@@ -269,6 +279,7 @@ MisureDisegnoNodo DisegnaNodo(const DatiDisegnoNodo& n, platform::Surface& pic) 
     d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
     d.UsaCoordAss = 0;
 
+    cima_disegno = -std::numeric_limits<double>::infinity();
     Riferimento r;
     r.L = ValoreTestoTraliccio(dati.TestiNodo[kTxtPilTratto]);
     const DimensioniProfilo& p0 = n.Profili.Dimensioni[0];
@@ -277,7 +288,9 @@ MisureDisegnoNodo DisegnaNodo(const DatiDisegnoNodo& n, platform::Surface& pic) 
     if (!dati.Caselle[kChkPilEstSup] && !dati.Caselle[kChkPilEstInf]) r.H += r.L / 2;
 
     const double larghezza_titolo = std::string(kTitoloNodo).size() * 2 * 0.9;
-    Scrivi(kTitoloNodo, r.XR + r.W - larghezza_titolo / 2, r.YR + r.H + 10, 2);
+    const double x_titolo = r.XR + r.W - larghezza_titolo / 2, y_titolo = r.YR + r.H + 10;
+    // The title's height is in force for what follows (a continuous beam's name takes it).
+    d.AltezzaTesto = 2;
 
     if (dati.Caselle[kChkPilastro])
         Colonna(n, r);
@@ -287,13 +300,33 @@ MisureDisegnoNodo DisegnaNodo(const DatiDisegnoNodo& n, platform::Surface& pic) 
 
     MisureDisegnoNodo m;
     if (dati.Caselle[kChkTraveOrto] && dati.Caselle[kChkTraveAnt]) {
-        if (const std::optional<double> y0 = FondoSezione(n, r)) {
+        if (const std::optional<double> y0 = FondoSezione(n, r, kEstAnt)) {
             const double x0 = r.XR + r.W / 2 - n.Profili.Dimensioni[3].Larghezza / 2;
             m.Sezione = DisegnaProfilo(n.Profili, 3, x0, *y0);
             m.XSezione = x0;
             m.YSezione = *y0;
         }
     }
+    // The rear extension is seen through the column's axis too: drawn where the front one does
+    // not already cover it (a rear extension alone, or one of another size or level).
+    if (dati.Caselle[kChkTraveOrto] && dati.Caselle[kChkTravePost]) {
+        if (const std::optional<double> y0 = FondoSezione(n, r, kEstPost)) {
+            const DimensioniProfilo& p4 = n.Profili.Dimensioni[4];
+            const double x0 = r.XR + r.W / 2 - p4.Larghezza / 2;
+            const DimensioniProfilo& p3 = n.Profili.Dimensioni[3];
+            const bool coperta = m.Sezione && *y0 == m.YSezione && p4.Altezza == p3.Altezza &&
+                                 p4.Larghezza == p3.Larghezza && p4.SpessoreAnima == p3.SpessoreAnima &&
+                                 p4.SpessoreAla == p3.SpessoreAla && p4.RaggioRaccordo == p3.RaggioRaccordo;
+            if (!coperta) {
+                m.SezionePost = DisegnaProfilo(n.Profili, 4, x0, *y0);
+                m.XSezionePost = x0;
+                m.YSezionePost = *y0;
+            }
+        }
+    }
+    // The title above all that was drawn (members, names, break lines), never across it.
+    m.YTitolo = std::max(y_titolo, cima_disegno + kDistanzaTitoloNodo);
+    Scrivi(kTitoloNodo, x_titolo, m.YTitolo, 2);
     m.H = r.H, m.W = r.W, m.L = r.L, m.XR = r.XR, m.YR = r.YR;
     m.XMin = d.XMinDis, m.XMax = d.XMaxDis, m.YMin = -d.YMaxDis, m.YMax = -d.YMinDis;
     return m;

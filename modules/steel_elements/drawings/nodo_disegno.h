@@ -1,7 +1,8 @@
 #pragma once
 // The joint's construction drawing, the front elevation "NODO ACCIAIO  Scala 1:10": the column
 // (flange faces seen edgewise for "H", the outline for "I"), the longitudinal beam's extensions
-// in side view, and the cross-section of the front extension with its four root arcs. Drawn in
+// in side view, and the cross-sections of the orthogonal beam's extensions with their four root
+// arcs; the title above all of it. Drawn in
 // one pass through the shared primitives, so the screen with its display list, the printer and
 // the DXF file get the same strokes. Members are drawn straight: no inclination, plate, weld or
 // bolt. Drawing units: cm, X to the right, Y upwards.
@@ -30,11 +31,17 @@ struct MisureDisegnoNodo {
     double XR = 0, YR = 0;
     bool Sezione = false;
     double XSezione = 0, YSezione = 0;
+    // The rear extension's section, drawn where the front one does not cover it.
+    bool SezionePost = false;
+    double XSezionePost = 0, YSezionePost = 0;
+    double YTitolo = 0;  // the title's baseline
     double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
 };
 
 inline constexpr const char* kTitoloNodo = "NODO ACCIAIO  Scala 1:10";
 inline constexpr double kEstensioneNodo = 40;  // E: a column extension, a beam beyond the column
+// The least gap between the drawing's top and the title's baseline [cm].
+inline constexpr double kDistanzaTitoloNodo = 5;
 
 // Esegui_Dis_e_Dxf: the whole joint on `pic` (cleared, scale (−79.3, −69.5)-(113.2, 43.1)) with
 // the shared drawing state in force (recording, printing, exporting).

@@ -26,6 +26,14 @@ ContenutiTraliccio ContenutiRelazioneTraliccio(const RisultatiTraliccio& r) {
     const ValoriTraliccio& v = r.Valori;
     const double n = v.Tratti, d = v.Lunghezza;
     auto& righe = c.Righe;
+    // Interior nodes carry P, the end nodes of the top chord P/2 (the solvers' figures).
+    const int interni = r.Tipo == kCapriata ? 3 : r.Tipo == kNeville ? static_cast<int>(n) - 2 : static_cast<int>(n) - 1;
+    c.CaricoNodo = v.Azione;
+    if (interni < 1) {
+        c.CaricoNodo = v.Azione / 2;
+        c.EtichettaCarico = r.Tipo == kNeville && n == 1 ? "Carico concentrato sul nodo superiore"
+                                                          : "Carico concentrato sui nodi di estremit\xC3\xA0";
+    }
     switch (r.Tipo) {
         case kShed:
         case kInglese:

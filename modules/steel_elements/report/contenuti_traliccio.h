@@ -24,6 +24,10 @@ struct ContenutiTraliccio {
     std::string Titolo;  // " TRAVE RETICOLARE A SHED ", with its blanks
     std::vector<RigaDatiTraliccio> Righe;
     std::vector<TabellaAsteTraliccio> Tabelle;
+    // The node load line: P on the interior nodes; a truss without interior nodes prints what its
+    // end nodes carry (P/2 each), the one-panel Neville truss its single top node (P/2).
+    std::string EtichettaCarico = "Carico concentrato sui nodi interni";
+    double CaricoNodo = 0;
 };
 
 // The contents of the report of solution `r` (its kind and the values it was solved for). Whole

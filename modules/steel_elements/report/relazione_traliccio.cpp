@@ -86,7 +86,7 @@ void ScrittoreTraliccio::dati() {
     acapo(2);
     for (const RigaDatiTraliccio& l : contenuti_.Righe) riga(l.Etichetta, Scarto(l.Udm), l.Udm, l.Valore, 1);
     riga("Numero di aste", 10, "", rt::format_number(r_.NumAste, "0"), 1);
-    riga("Carico concentrato sui nodi interni", TV(), U(), W(r_.Valori.Azione), 2);
+    riga(contenuti_.EtichettaCarico, TV(), U(), W(contenuti_.CaricoNodo), 2);
     riga("Classe dell'acciaio", 10, "", rt::trim(c_.ClasseAcciaio), 1);
     riga("Tensione ammissibile", TS(), Ucm2(), rt::format_number(c_.TensioneAmm, "0"), 1);
     riga("Tensione amm. tangenziale", TS(), Ucm2(), rt::format_number(c_.TensioneAmmTang, "0.0"), 2);

@@ -219,6 +219,7 @@ void ElemAcc::cmdTralic_Click() {
         }
         platform::Screen::SetMousePointer(platform::vbDefault);
         if (Risultati.Riuscito) MostraEsitoRelazione(EsitoRelazioneTraliccio, Caption());
+        else if (!Risultati.Messaggio.empty()) platform::MsgBox(Risultati.Messaggio, platform::vbExclamation, Caption());
     }
     DisattivaComandiTraliccio();
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -129,6 +131,41 @@ TEST(TabellaProfili, FamiliesInFileOrderLookUpByNameAndBrokenFiles) {
         EXPECT_TRUE(b.Profili.empty());
         EXPECT_NE(b.Errore.find(f.filename().string()), std::string::npos) << b.Errore;
     }
+}
+
+// A record whose stored numbers are no finite size of at least 0 (a damaged file) refuses the
+// whole table, as one cut short, with the file's name, the record's number and its name; zeros
+// (the unused slots) are sizes.
+TEST(TabellaProfili, ADamagedRecordRefusesTheTable) {
+    const fs::path p = testing::temp_root() / "Profili.acc";
+    struct Caso {
+        int valore;
+        double x;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (const Caso& k : {Caso{kValXG, nan}, Caso{kValRaggio, nan}, Caso{kValH, inf}, Caso{kValArea, -inf},
+                          Caso{kValB, -1}, Caso{kValIMin, -1e-9}}) {
+        SCOPED_TRACE(std::to_string(k.valore) + " " + std::to_string(k.x));
+        scrivi_tabella(p, {"L 20x3", "HEA 200", "IPE 80"});
+        std::string byte = rt::read_file(p);
+        const std::size_t dove = kRecordProfilo + 12 + 8 * static_cast<std::size_t>(k.valore);
+        std::memcpy(byte.data() + dove, &k.x, 8);
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << byte;
+        const TabellaProfiliAcciaio t = LeggiProfiliAcciaio(p);
+        EXPECT_TRUE(t.Profili.empty());
+        EXPECT_EQ(CercaProfilo(t, "HEA 200"), nullptr);
+        EXPECT_TRUE(ElencoProfili(t, 'H', 'I').empty());
+        EXPECT_EQ(t.Errore, "Il file Profili.acc contiene dati non validi nel record 2 (\"HEA 200\"): la verifica "
+                            "non può essere eseguita.");
+    }
+    scrivi_tabella(p, {"L 20x3", "HEA 200"});
+    std::string byte = rt::read_file(p);
+    const double zero = 0;
+    std::memcpy(byte.data() + kRecordProfilo + 12 + 8 * 5, &zero, 8);
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << byte;
+    const TabellaProfiliAcciaio t = LeggiProfiliAcciaio(p);
+    EXPECT_TRUE(t.Errore.empty()) << t.Errore;
+    EXPECT_EQ(t.Profili.size(), 2u);
 }
 
 TEST(GradiAcciaio, ThreeGradesWithTheirStresses) {

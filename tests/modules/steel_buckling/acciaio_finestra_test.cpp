@@ -272,10 +272,10 @@ TEST_F(FinestraAcciaio, EveryMissingResultSaysWhy) {
 
     scrivi(4, "100000");
     ASSERT_TRUE(scegli("L 60x6"));
-    EXPECT_EQ(msg(), kOltreTabelle) << "λ 85 000";
+    EXPECT_EQ(msg().rfind("NON VERIFICATO: snellezza ", 0), 0u) << "λ 85 000: " << msg();
     EXPECT_FALSE(w().txtRis[2].Text().empty());
-    EXPECT_EQ(w().txtRis[3].Text(), "");
-    EXPECT_EQ(w().txtRis[4].Text(), "");
+    EXPECT_EQ(w().txtRis[3].Text(), "λ > 209");
+    EXPECT_EQ(w().txtRis[4].Text(), "NON VERIFICATO");
 
     scrivi(4, "150");
     scrivi(5, "1" + std::string(308, '0'));

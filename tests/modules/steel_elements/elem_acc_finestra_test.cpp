@@ -198,8 +198,13 @@ TEST_F(FinestraElemAcc, ElaboraRefusesBadDataOnItsBoxAndPassesGoodData) {
     for (const Caso& c : {Caso{kShed, 1, "2,5", 1, kValoreNonAmmesso}, Caso{kShed, 1, "100000000", 1, kValoreNonAmmesso},
                           Caso{kShed, 1, "", 1, kValoreNonAmmesso}, Caso{kMohnie, 1, "3", 1, kValoreNonPari},
                           Caso{kInglese, 1, "0", 1, kValoreNonAmmesso}, Caso{kCapriata, 1, "0", 1, kValoreNonAmmesso},
-                          Caso{kNeville, 2, ",", 2, kValoreNonAmmesso}}) {
+                          Caso{kNeville, 2, ",", 2, kValoreNonAmmesso},
+                          // Panels of 10^12 cm (13 digits typed) and loads no profile carries.
+                          Caso{kShed, 2, "1000000000000", 2, "Valore del campo dati non ammesso (max 6000 cm)."},
+                          Caso{kMohnie, 3, "-900000", 3,
+                               "Valore del campo dati non ammesso (max 850000 kg, in valore assoluto)."}}) {
         // The shipped data of the kind, then the one bad box.
+        if (c.casella != 1) scrivi(c.tipo, 1, "4");
         scrivi(c.tipo, c.casella, c.testo);
         const std::size_t prima = messaggi().size();
         const std::size_t accettati = w().TralicciAccettati.size();
@@ -216,6 +221,7 @@ TEST_F(FinestraElemAcc, ElaboraRefusesBadDataOnItsBoxAndPassesGoodData) {
     }
     // Both shed heights 0: on "Altezza finale"; one of them 0 is a triangular end.
     scrivi(kShed, 1, "4");
+    scrivi(kShed, 2, "150");
     scrivi(kShed, 3, "0");
     scrivi(kShed, 4, "0");
     w().cmdTralic.click();

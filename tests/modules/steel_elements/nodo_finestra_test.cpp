@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <fstream>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -273,24 +276,42 @@ TEST_F(FinestraNodo, TheRunRefusesWithItsMessagesAndEnablesNothing) {
     }
 }
 
-// A "Profili.acc" that is missing is named when the lists are filled; the run then refuses the
-// profiles it cannot find.
-TEST_F(FinestraNodo, AMissingProfileTableIsNamed) {
-    nodo_completo();
-    const fs::path programma = ::dunor::testing::temp_root() / "programma";
-    fs::create_directories(programma);
-    for (const auto& e : fs::directory_iterator(DUNOR_DATA_DIR))
-        if (e.is_regular_file() && e.path().filename() != kFileProfiliAcciaio)
-            fs::copy_file(e.path(), programma / e.path().filename());
-    Percorsi.PercorsoProgramma = programma.string() + "/";
-    apri("nodo.acc");
-    bool nominata = false;
-    for (const auto& m : ui.messages()) nominata = nominata || m.text.find(kFileProfiliAcciaio) != std::string::npos;
-    EXPECT_TRUE(nominata);
-    EXPECT_EQ(w().cmbPilastro.ListCount(), 0);
-    esegui();
-    EXPECT_EQ(ui.messages().back().text, "Profilo non presente nella tabella dei profili: HEA 200");
-    EXPECT_FALSE(w().NodoCorrente.has_value());
+// A "Profili.acc" that is missing, or whose "HEA 200" record holds sizes that are no numbers (a
+// damaged copy), is named when the lists are filled; the run then refuses with the same words
+// instead of drawing a column of no size.
+TEST_F(FinestraNodo, AMissingOrDamagedProfileTableIsNamed) {
+    for (const bool danneggiata : {false, true}) {
+        SCOPED_TRACE(danneggiata ? "damaged" : "missing");
+        nodo_completo();
+        const fs::path programma = ::dunor::testing::temp_root() / "programma";
+        fs::remove_all(programma);
+        fs::create_directories(programma);
+        for (const auto& e : fs::directory_iterator(DUNOR_DATA_DIR))
+            if (e.is_regular_file() && e.path().filename() != kFileProfiliAcciaio)
+                fs::copy_file(e.path(), programma / e.path().filename());
+        std::string atteso = "Il file Profili.acc manca o non è completo: la verifica non può essere eseguita.";
+        if (danneggiata) {
+            std::string byte = rt::read_file(fs::path(DUNOR_DATA_DIR) / kFileProfiliAcciaio);
+            for (std::size_t q = 0; q < byte.size(); q += kRecordProfilo)
+                if (byte.compare(q, 12, "HEA 200     ") == 0) {
+                    const double nan = std::numeric_limits<double>::quiet_NaN();
+                    for (int v : {kValXG, kValRaggio}) std::memcpy(byte.data() + q + 12 + 8 * v, &nan, 8);
+                    atteso = "Il file Profili.acc contiene dati non validi nel record " +
+                             std::to_string(q / kRecordProfilo + 1) + " (\"HEA 200\"): la verifica non può essere eseguita.";
+                }
+            std::ofstream(programma / kFileProfiliAcciaio, std::ios::binary) << byte;
+        }
+        Percorsi.PercorsoProgramma = programma.string() + "/";
+        apri("nodo.acc");
+        bool nominata = false;
+        for (const auto& m : ui.messages()) nominata = nominata || m.text == atteso;
+        EXPECT_TRUE(nominata);
+        EXPECT_EQ(w().cmbPilastro.ListCount(), 0);
+        esegui();
+        EXPECT_EQ(ui.messages().back().text, atteso);
+        EXPECT_FALSE(w().NodoCorrente.has_value());
+        dunor().MNU_File_ChiudiMod.click();
+    }
 }
 
 TEST_F(FinestraNodo, ADxfThatCannotBeWrittenIsToldAndAProjectOfTwoPointsKeepsItsName) {

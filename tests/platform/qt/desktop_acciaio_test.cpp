@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -154,12 +156,16 @@ TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
 
         scrivi(4, "100000");
         ASSERT_TRUE(scegli("L 60x6"));
-        EXPECT_EQ(stato(), dunor::kOltreTabelle);
+        EXPECT_EQ(stato().rfind("NON VERIFICATO: snellezza ", 0), 0u) << stato();
         // The longest notice is read whole inside its label.
         const auto tagliate = testing::captions_that_do_not_fit(w);
         EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
-        EXPECT_EQ(w.txtRis[3].Text(), "");
-        EXPECT_EQ(w.txtRis[4].Text(), "");
+        EXPECT_EQ(w.txtRis[3].Text(), "λ > 209");
+        EXPECT_EQ(w.txtRis[4].Text(), "NON VERIFICATO");
+        // The verdict read whole in its box.
+        auto* sigma = qobject_cast<QLineEdit*>(qt_widget(w.txtRis[4]));
+        ASSERT_NE(sigma, nullptr);
+        EXPECT_LE(sigma->fontMetrics().horizontalAdvance(sigma->text()) + 8, sigma->width());
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "acciaio-oltre-tabelle.png"));
         dunor::Modulo.DatiModificati = false;
         fatto = true;

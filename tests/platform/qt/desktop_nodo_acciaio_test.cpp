@@ -29,11 +29,11 @@ namespace {
 using testing::pump;
 using testing::wait_until;
 
-// The shipped "***ELEMACC" block as a project: the version line, then its 83 lines with the joint
-// of the picture (column "HEA 200" with both extensions, the longitudinal beam broken, both its
-// extensions passing the column, the front "IPE 200" passing it below the continuous orthogonal
-// beam).
-void scrivi_progetto(const std::filesystem::path& file) {
+// The shipped "***ELEMACC" block as a project: the version line, then its 83 lines with the
+// joint's check boxes and options set (the others of each option group cleared) and, when given,
+// the rear extension's profile.
+void scrivi_progetto(const std::filesystem::path& file, std::initializer_list<int> caselle,
+                     std::initializer_list<int> opzioni, const std::string& posteriore = "") {
     dunor::rt::TextFileReader ini(std::filesystem::path(DUNOR_DATA_DIR) / "Dunor.ini");
     std::vector<std::string> r;
     bool dentro = false;
@@ -44,22 +44,98 @@ void scrivi_progetto(const std::filesystem::path& file) {
         if (l == "***ELEMACC") dentro = true;
     }
     ASSERT_GE(r.size(), 83u);
-    // Body lines 1 … 9 the check boxes, 15 … 40 the options, 41 … 49 the boxes (index = line − 1).
-    for (int k : {dunor::kChkPilastro, dunor::kChkPilEstSup, dunor::kChkPilEstInf, dunor::kChkTraveLong,
-                  dunor::kChkTraveSn, dunor::kChkTraveDs, dunor::kChkTraveOrto, dunor::kChkTraveAnt})
-        r[k] = "1";
+    // Body lines 1 … 9 the check boxes, 10 … 14 the profiles, 15 … 40 the options, 41 … 49 the
+    // boxes (index = line − 1).
+    for (int k = 0; k < 9; ++k) r[k] = "0";
+    for (int k : caselle) r[k] = "1";
     const auto opzione = [&](int o) {
         const dunor::GruppoOpzioni& g = dunor::kGruppiOpzioni[dunor::GruppoDellOpzione(o)];
         for (int k = 0; k < g.numero; ++k) r[14 + g.opzioni[k]] = "0";
         r[14 + o] = "1";
     };
-    for (int o : {dunor::kOpzPilOrienH, dunor::kOpzLongSpez, dunor::kOpzSinPasPil, dunor::kOpzDesPasPil,
-                  dunor::kOpzOrtoContSup, dunor::kOpzAntPasPil})
-        opzione(o);
+    for (int o : opzioni) opzione(o);
+    if (!posteriore.empty()) r[9 + dunor::kCmbTravePost] = posteriore;
     dunor::rt::TextFileWriter f(file);
     f.write_line("DUNOR 1.0");
     for (const std::string& l : r) f.write_line(l);
     f.close();
+}
+
+// The joint of the picture: column "HEA 200" with both extensions, the longitudinal beam broken,
+// both its extensions passing the column, the front "IPE 200" passing it below the continuous
+// orthogonal beam.
+void scrivi_progetto(const std::filesystem::path& file) {
+    scrivi_progetto(file,
+                    {dunor::kChkPilastro, dunor::kChkPilEstSup, dunor::kChkPilEstInf, dunor::kChkTraveLong,
+                     dunor::kChkTraveSn, dunor::kChkTraveDs, dunor::kChkTraveOrto, dunor::kChkTraveAnt},
+                    {dunor::kOpzPilOrienH, dunor::kOpzLongSpez, dunor::kOpzSinPasPil, dunor::kOpzDesPasPil,
+                     dunor::kOpzOrtoContSup, dunor::kOpzAntPasPil});
+}
+
+// The project `nome` of the working folder opened from "&Apri...", run, and its drawing shown.
+dunor::ElemAcc* apri_e_disegna(Form& main, testing::ModalCloser& closer, const std::string& nome) {
+    auto& d = dynamic_cast<dunor::Dunor&>(main);
+    closer.set_answer([&](QWidget* m) -> QAbstractButton* {
+        auto* fd = qobject_cast<QFileDialog*>(m);
+        if (!fd || fd->acceptMode() != QFileDialog::AcceptOpen) return nullptr;
+        fd->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(nome));
+        return testing::modal_button(m, "Apri");
+    });
+    qt_action(*testing::menu_item(main, "&File", "&Apri..."))->trigger();
+    if (!wait_until([] {
+            auto* w = dynamic_cast<dunor::ElemAcc*>(testing::shown_form("ElemAcc"));
+            return w && w->dati().Caselle[dunor::kChkPilastro] == 1;
+        }))
+        return nullptr;
+    pump(300);
+    closer.set_answer({});
+    auto& w = dynamic_cast<dunor::ElemAcc&>(*testing::shown_form("ElemAcc"));
+    if (d.BarraStrum.Buttons(27).Enabled())
+        testing::click(qt_toolbar_button(d.BarraStrum, 27));
+    else
+        w.Esegui();
+    pump(200);
+    if (!w.NodoCorrente.has_value() || !d.BarraStrum.Buttons(31).Enabled()) return nullptr;
+    testing::click(qt_toolbar_button(d.BarraStrum, 31));
+    if (!wait_until([&] { return qt_widget(w.Picture1)->isVisible(); })) return nullptr;
+    pump(300);
+    return &w;
+}
+
+// The orthogonal beam broken with only its rear extension, an "IPE 300" "A ridosso trave
+// longitudinale", against the left "IPE 200" passing an "I" column: its section drawn under the
+// common top, the title above the column's upper break line (pictured, nodo-disegno-ridossata.png).
+TEST(DesktopNodoAcciaio, TheRearBeamAgainstTheLongitudinalOneAndTheTitleAboveTheColumn) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        qt_action(*testing::menu_item(main, "&Struttura", "Tra&ve Reticolare"))->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("ElemAcc") != nullptr; }));
+        const std::filesystem::path lavori = dunor::rt::map_path(dunor::Percorsi.PercorsoLavori);
+        scrivi_progetto(lavori / "nodo-ridossato.acc",
+                        {dunor::kChkPilastro, dunor::kChkPilEstSup, dunor::kChkPilEstInf, dunor::kChkTraveLong,
+                         dunor::kChkTraveSn, dunor::kChkTraveOrto, dunor::kChkTravePost},
+                        {dunor::kOpzPilOrienI, dunor::kOpzLongSpez, dunor::kOpzSinPasPil, dunor::kOpzOrtoSpez,
+                         dunor::kOpzPostRidosLong},
+                        "IPE 300");
+        dunor::ElemAcc* w = apri_e_disegna(main, closer, "nodo-ridossato.acc");
+        ASSERT_NE(w, nullptr);
+        const dunor::MisureDisegnoNodo& m = w->UltimoDisegnoNodo;
+        EXPECT_FALSE(m.Sezione);
+        ASSERT_TRUE(m.SezionePost);
+        // H = 20 (the IPE 200 at distance 0): the IPE 300's top at 10 + 20, its bottom at 0.
+        EXPECT_DOUBLE_EQ(m.YSezionePost, 10 + 20 - 30);
+        EXPECT_DOUBLE_EQ(m.XSezionePost, 10 + 20 / 2.0 - 15 / 2.0);
+        EXPECT_GE(m.YTitolo, 50 + 1.5 + 5);
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "nodo-disegno-ridossata.png"));
+        testing::click(qt_toolbar_button(d.BarraStrum, 31));
+        pump(200);
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
 }
 
 TEST(DesktopNodoAcciaio, TheJointDrawingWithTheRootArcsOfItsSection) {
@@ -73,31 +149,9 @@ TEST(DesktopNodoAcciaio, TheJointDrawingWithTheRootArcsOfItsSection) {
         ASSERT_TRUE(wait_until([] { return testing::shown_form("ElemAcc") != nullptr; }));
         const std::filesystem::path lavori = dunor::rt::map_path(dunor::Percorsi.PercorsoLavori);
         scrivi_progetto(lavori / "nodo-ipe.acc");
-        closer.set_answer([&](QWidget* m) -> QAbstractButton* {
-            auto* fd = qobject_cast<QFileDialog*>(m);
-            if (!fd || fd->acceptMode() != QFileDialog::AcceptOpen) return nullptr;
-            fd->findChild<QLineEdit*>("fileNameEdit")->setText("nodo-ipe.acc");
-            return testing::modal_button(m, "Apri");
-        });
-        qt_action(*testing::menu_item(main, "&File", "&Apri..."))->trigger();
-        ASSERT_TRUE(wait_until([] {
-            auto* w = dynamic_cast<dunor::ElemAcc*>(testing::shown_form("ElemAcc"));
-            return w && w->dati().Caselle[dunor::kChkPilastro] == 1;
-        }));
-        pump(300);
-        closer.set_answer({});
-        auto& w = dynamic_cast<dunor::ElemAcc&>(*testing::shown_form("ElemAcc"));
-        // The run: the toolbar's when it is on, else the window's own.
-        if (d.BarraStrum.Buttons(27).Enabled())
-            testing::click(qt_toolbar_button(d.BarraStrum, 27));
-        else
-            w.Esegui();
-        pump(200);
-        ASSERT_TRUE(w.NodoCorrente.has_value());
-        ASSERT_TRUE(d.BarraStrum.Buttons(31).Enabled());
-        testing::click(qt_toolbar_button(d.BarraStrum, 31));
-        ASSERT_TRUE(wait_until([&] { return qt_widget(w.Picture1)->isVisible(); }));
-        pump(300);
+        dunor::ElemAcc* aperta = apri_e_disegna(main, closer, "nodo-ipe.acc");
+        ASSERT_NE(aperta, nullptr);
+        dunor::ElemAcc& w = *aperta;
         ASSERT_TRUE(w.UltimoDisegnoNodo.Sezione);
         QWidget* finestra = qt_window(main);
         EXPECT_TRUE(testing::save_screenshot(finestra, "nodo-disegno.png"));

@@ -150,18 +150,47 @@ TEST_F(Verifica, TheOmegaKeyIsTheSlendernessRoundedUp) {
         ASSERT_TRUE(r.Eseguita);
         EXPECT_EQ(r.Chiave, k.chiave) << k.ix;
         EXPECT_EQ(r.OmegaCalcolato, k.omega) << k.ix;
+        EXPECT_EQ(r.OltreLimite, !k.omega) << k.ix;
         if (!k.omega) {
-            EXPECT_EQ(r.Testi[3], "");
-            EXPECT_EQ(r.Testi[4], "");
-            // ω and σ empty, and the message says why.
-            EXPECT_EQ(r.Messaggio, kOltreTabelle);
+            // No ω beyond the table, and a verdict in its place, with the reason.
+            EXPECT_EQ(r.Testi[3], "λ > 209");
+            EXPECT_EQ(r.Testi[4], kNonVerificato);
+            EXPECT_EQ(r.Messaggio, MessaggioOltreLimite(r.LambdaMax));
             EXPECT_FALSE(r.Testi[2].empty());
         }
     }
     const RisultatiVerifica lontano = TrovaLambda(tee(300.0 / 247000, 100, 50, 10, {"", "", "", "", "300", "1000"}), kDati);
     EXPECT_NEAR(lontano.LambdaMax, 247000, 1e-6);
     EXPECT_FALSE(lontano.OmegaCalcolato);
-    EXPECT_EQ(lontano.Messaggio, kOltreTabelle);
+    EXPECT_TRUE(lontano.OltreLimite);
+    EXPECT_EQ(lontano.Testi[4], kNonVerificato);
+}
+
+// L 50x4 alone, L0 300, N 5000: both slendernesses from the angle's own numbers, λ = L0 / i. The
+// least radius from the record's principal inertia and area (√(I2 / A), not its stored radius),
+// and both checked against the plain angle of 50 × 4 without roots, by rectangles: A 3.84 cm²,
+// Ix = Iy 9.2608 cm⁴, Ixy −5.5104 cm⁴, I2 3.7504 and I1 14.7712 cm⁴ → λ 303.56 and 152.96 (the
+// roots move them by less than 3 %). Beyond 209 the member fails, and says so with its λ.
+TEST_F(Verifica, AnAngleBeyondTheTablesIsNotVerified) {
+    const IngressoVerifica in = membro(1, 1, 1, {"", "", "", "", "300", "5000"}, "L 50x4");
+    const ProfiloElemento& p = in.Elementi[0];
+    const double lambda_min_asse = 300 / std::sqrt(p.InerziaPrinc2 / p.Area);
+    const double lambda_max_asse = 300 / std::sqrt(p.InerziaPrinc1 / p.Area);
+    EXPECT_NEAR(lambda_min_asse, 303.56, 0.03 * 303.56);
+    EXPECT_NEAR(lambda_max_asse, 152.96, 0.03 * 152.96);
+    const RisultatiVerifica r = TrovaLambda(in, kDati);
+    ASSERT_TRUE(r.Eseguita) << r.Messaggio;
+    EXPECT_NEAR(r.LambdaMax, lambda_min_asse, 1e-6 * lambda_min_asse);
+    EXPECT_NEAR(r.LambdaMin, lambda_max_asse, 1e-6 * lambda_max_asse);
+    EXPECT_GT(r.LambdaMax, 250) << "beyond every member's limit, secondary ones too";
+    EXPECT_FALSE(r.OmegaCalcolato);
+    EXPECT_TRUE(r.OltreLimite);
+    EXPECT_EQ(r.Testi[1], rt::format_number(lambda_max_asse, "###.#0"));
+    EXPECT_EQ(r.Testi[2], rt::format_number(lambda_min_asse, "###.#0"));
+    EXPECT_EQ(r.Testi[3], "λ > 209");
+    EXPECT_EQ(r.Testi[4], "NON VERIFICATO");
+    EXPECT_EQ(r.Messaggio, "NON VERIFICATO: snellezza " + rt::format_number(lambda_min_asse, "###.#0") +
+                               " > 209, limite delle tabelle omega (membrature principali 200, secondarie 250).");
 }
 
 TEST_F(Verifica, AStressAboveTheAllowableShowsBoth) {
@@ -327,7 +356,7 @@ TEST_F(Verifica, NoResultThatIsNotFiniteAndTheMessageSaysWhy) {
     }
 }
 
-// Damaged records of "Profili.acc" read back by the table's reader: a tee whose iy is −1.18·10⁻¹⁸¹
+// Damaged records of "Profili.acc" (the reader refuses the table; the check does not rely on it): a tee whose iy is −1.18·10⁻¹⁸¹
 // gave λ −1.7·10¹⁸³ (finite, so shown with an ω and a stress); a negative inertia or centroid
 // distance of a pair of angles gave a finite but meaningless slenderness. None may give a result.
 TEST_F(Verifica, ADamagedProfileRecordGivesNoResult) {
@@ -356,8 +385,11 @@ TEST_F(Verifica, ADamagedProfileRecordGivesNoResult) {
         w.text(sano->Nome, 12);
         for (int v = 0; v < kNumValoriProfilo; ++v) w.f64(v == c.valore ? c.dato : sano->Valori[v]);
         std::ofstream(file, std::ios::binary) << w.bytes();
-        tabella = LeggiProfiliAcciaio(file);
-        ASSERT_TRUE(tabella.Errore.empty()) << tabella.Errore;
+        // The reader refuses such a table; the check guards the record all the same.
+        EXPECT_FALSE(LeggiProfiliAcciaio(file).Errore.empty());
+        RecordProfiloAcciaio rotto = *sano;
+        rotto.Valori[c.valore] = c.dato;
+        tabella.Profili = {rotto};
         const RisultatiVerifica r = TrovaLambda(membro(c.composizione, 1, 1, c.caselle, c.nome), kDati);
         EXPECT_FALSE(r.Eseguita);
         EXPECT_FALSE(r.OmegaCalcolato);

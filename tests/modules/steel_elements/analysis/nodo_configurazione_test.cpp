@@ -3,7 +3,11 @@
 // and the check of the joint run with its five profiles looked up in the shipped table.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -11,6 +15,8 @@
 
 #include "modules/steel_elements/analysis/nodo_configurazione.h"
 #include "modules/steel_elements/analysis/nodo_profili.h"
+#include "runtime/files.h"
+#include "tests/support/temp_root.h"
 
 namespace dunor {
 namespace {
@@ -353,6 +359,38 @@ TEST(ControlloNodo, TheRunRefusesWhatCannotBeDrawn) {
         EXPECT_EQ(e.Messaggio, c.messaggio) << c.nome;
         EXPECT_EQ(e.Controllo, c.controllo) << c.nome;
     }
+}
+
+// The shipped table with the column's record damaged as a broken copy leaves it (its centroid and
+// root radius no numbers): the table is refused, and the run says why instead of accepting a
+// column of no size.
+TEST(ControlloNodo, ADamagedTableStopsTheRunWithItsOwnMessage) {
+    const fs::path dir = dunor::testing::temp_root() / "profili_danneggiati";
+    fs::create_directories(dir);
+    std::string byte = rt::read_file(fs::path(DUNOR_DATA_DIR) / kFileProfiliAcciaio);
+    std::size_t numero = 0;
+    for (std::size_t q = 0; q < byte.size(); q += kRecordProfilo)
+        if (byte.compare(q, 12, "HEA 200     ") == 0) {
+            numero = q / kRecordProfilo + 1;
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            for (int v : {kValXG, kValRaggio}) std::memcpy(byte.data() + q + 12 + 8 * v, &nan, 8);
+        }
+    ASSERT_GT(numero, 0u);
+    std::ofstream(dir / kFileProfiliAcciaio, std::ios::binary | std::ios::trunc) << byte;
+    const TabellaProfiliAcciaio t = LeggiProfiliAcciaio(dir / kFileProfiliAcciaio);
+    const std::string atteso = "Il file Profili.acc contiene dati non validi nel record " + std::to_string(numero) +
+                               " (\"HEA 200\"): la verifica non può essere eseguita.";
+    EXPECT_EQ(t.Errore, atteso);
+    Nodo n;
+    n.d.Profili = {"HEA 200", "IPE 200", "IPE 200", "IPE 200", "IPE 200"};
+    colonna(n, "300");
+    AggiornaValoriElemAcc(n.d);
+    const ProfiliNodo p = PreparaNodo(n.d, t);
+    for (const DimensioniProfilo& dim : p.Dimensioni) EXPECT_FALSE(std::isnan(dim.Larghezza));
+    const EsitoControlloNodo e = ControllaDatiNodo(n.d, n.s, p);
+    EXPECT_FALSE(e.Valido);
+    EXPECT_EQ(e.Messaggio, atteso);
+    fs::remove_all(dir);
 }
 
 TEST(ControlloNodo, TheFiveProfilesComeFromTheTableAndNothingStale) {

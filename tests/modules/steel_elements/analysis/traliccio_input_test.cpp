@@ -2,7 +2,12 @@
 // with its message and focused box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,6 +77,8 @@ TEST(TralicciInput, TheCheckOfEachKindWithItsMessageAndBox) {
     const char* no = kValoreNonAmmesso;
     const char* pari = kValoreNonPari;
     const double inf = INFINITY;
+    const char* lungo = "Valore del campo dati non ammesso (max 6000 cm).";
+    const char* pesante = "Valore del campo dati non ammesso (max 850000 kg, in valore assoluto).";
     for (const Caso& c : std::vector<Caso>{
              // Shed: n, d, the heights; one height 0 is a triangular end panel; P any sign.
              {kShed, {4, 150, 80, 160, 1000}, 0, ""},
@@ -117,6 +124,37 @@ TEST(TralicciInput, TheCheckOfEachKindWithItsMessageAndBox) {
              {kCapriata, {0, 300, 500}, 1, no},
              {kCapriata, {1000, 0, 500}, 2, no},
              {kCapriata, {1000, 300, -inf}, 3, no},
+             // The bounds the profiles carry: 6000 cm a member (a panel, a height, half the
+             // simple truss's span, and then any member of the figure), 850000 kg a node load
+             // either way; the shed of four panels of 10^12 cm.
+             {kShed, {4, 1e12, 80, 160, 1000}, 2, lungo},
+             {kShed, {200, 4200, 4200, 4200, -850000}, 0, ""},
+             // Diagonals √(4300² + 4300²) = 6081 cm, the first one member 3.
+             {kShed, {4, 4300, 4300, 4300, 1000}, 2, "Valore del campo dati non ammesso: l'asta 3 \xC3\xA8 lunga 6081 cm (max 6000 cm)."},
+             // One panel of 6000 between heights 80 and 160: the diagonal (0, 80)-(6000, 0),
+             // member 3, and the top chord are both √(6000² + 80²) = 6000.53.
+             {kShed, {1, 6000, 80, 160, 1000}, 2, "Valore del campo dati non ammesso: l'asta 3 \xC3\xA8 lunga 6001 cm (max 6000 cm)."},
+             {kShed, {4, 6000.01, 80, 160, 1000}, 2, lungo},
+             {kShed, {4, 150, 6000.5, 160, 1000}, 3, lungo},
+             {kShed, {4, 150, 0, 6001, 1000}, 4, lungo},
+             {kShed, {4, 150, 80, 160, 850000.5}, 5, pesante},
+             {kNeville, {200, 6000, 850000}, 0, ""},
+             {kNeville, {3, 6001, 1000}, 2, lungo},
+             {kNeville, {3, 200, -850001}, 3, pesante},
+             // Mohniè: the diagonal, member 3, is d √2: 4242 √2 = 5999.1, 4250 √2 = 6010.4.
+             {kMohnie, {200, 4242, -850000}, 0, ""},
+             {kMohnie, {2, 4250, 1000}, 2, "Valore del campo dati non ammesso: l'asta 3 \xC3\xA8 lunga 6010 cm (max 6000 cm)."},
+             {kMohnie, {4, 6001, 1000}, 2, lungo},
+             {kMohnie, {4, 150, 850001}, 3, pesante},
+             {kInglese, {200, 4200, 4200, 4200, 850000}, 0, ""},
+             {kInglese, {4, 6001, 80, 200, 1000}, 2, lungo},
+             {kInglese, {4, 150, 6001, 200, 1000}, 3, lungo},
+             {kInglese, {4, 150, 80, 6001, 1000}, 4, lungo},
+             {kInglese, {4, 150, 80, 200, -850001}, 5, pesante},
+             {kCapriata, {12000, 6000, -850000}, 0, ""},
+             {kCapriata, {12001, 300, 500}, 1, "Valore del campo dati non ammesso (max 12000 cm)."},
+             {kCapriata, {1000, 6001, 500}, 2, lungo},
+             {kCapriata, {1000, 300, 850001}, 3, pesante},
          }) {
         const EsitoTraliccio e = ControllaDatiTraliccio(c.tipo, con(c.tipo, c.v));
         std::string caso = "kind " + std::to_string(c.tipo) + ":";
@@ -125,6 +163,28 @@ TEST(TralicciInput, TheCheckOfEachKindWithItsMessageAndBox) {
         EXPECT_EQ(e.Messaggio, c.messaggio) << caso;
         EXPECT_EQ(e.valido(), c.casella == 0) << caso;
     }
+}
+
+// The bounds stand where the shipped table of profiles still carries them, read here from its
+// bytes (172-byte records, the name then twenty doubles: area at 4, radii of gyration at 12 and
+// 13): a member of 6000 cm keeps a slenderness of 250 with the largest radius, a node load of
+// 850000 kg the largest area at the highest allowable stress (Fe 510, 2400 kg/cm²).
+TEST(TralicciInput, TheBoundsAreWithinTheTableOfProfiles) {
+    std::ifstream f(std::filesystem::path(DUNOR_DATA_DIR) / "Profili.acc", std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(b.empty());
+    ASSERT_EQ(b.size() % 172, 0u);
+    double area = 0, raggio = 0;
+    for (std::size_t q = 0; q < b.size(); q += 172) {
+        double v[20];
+        std::memcpy(v, b.data() + q + 12, sizeof v);
+        area = std::max(area, v[4]);
+        raggio = std::max({raggio, v[12], v[13]});
+    }
+    EXPECT_LE(kLunghezzaMaxTraliccio, 250 * raggio);
+    EXPECT_GT(kLunghezzaMaxTraliccio, 0.9 * 250 * raggio);
+    EXPECT_LE(kCaricoMaxTraliccio, area * 2400);
+    EXPECT_GT(kCaricoMaxTraliccio, 0.9 * area * 2400);
 }
 
 }  // namespace

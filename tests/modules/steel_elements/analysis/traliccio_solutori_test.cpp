@@ -255,6 +255,43 @@ TEST(TralicciSolutori, RefusedValuesGiveNoResult) {
     }
 }
 
+// At the largest sizes and loads the check passes every kind solves with finite numbers that
+// agree with the method of joints; values it refuses, given to a solver straight (the shed of four
+// panels of 10^12 cm, a height next to nothing), give no success rather than infinite forces.
+TEST(TralicciSolutori, AtTheBoundsFiniteAndBeyondNoSuccess) {
+    const std::vector<std::pair<int, ValoriTraliccio>> limiti = {
+        {kShed, {4, 6000, 6000, 6000, 850000}},   {kShed, {4, 6000, 0, 6000, -850000}},
+        {kShed, {4, 6000, 1, 6000, 850000}},      {kNeville, {4, 6000, 0, 0, 850000}},
+        {kMohnie, {4, 6000, 0, 0, -850000}},      {kInglese, {4, 6000, 6000, 1, 850000}},
+        {kInglese, {4, 6000, 0, 6000, 850000}},   {kCapriata, {0, 12000, 6000, 0, 850000}},
+        {kCapriata, {0, 12000, 1, 0, -850000}},
+    };
+    for (const auto& [tipo, v] : limiti) {
+        SCOPED_TRACE(testing::Message() << "kind " << tipo << " h " << v.Altezza1 << "/" << v.Altezza2);
+        const RisultatiTraliccio r = RisolviTraliccio(tipo, v);
+        ASSERT_TRUE(r.Riuscito);
+        EXPECT_TRUE(r.Messaggio.empty());
+        const SoluzioneNodi s = MetodoDeiNodi(GeometriaTraliccio(tipo, v));
+        ASSERT_TRUE(s.risolta);
+        double scala = 0;
+        for (int m = 1; m <= r.NumAste; ++m) scala = std::max(scala, std::abs(s.N[m]));
+        for (int m = 1; m <= r.NumAste; ++m) {
+            ASSERT_TRUE(std::isfinite(r.SforzoAsta[m])) << m;
+            EXPECT_NEAR(r.SforzoAsta[m], s.N[m], 1e-6 * scala) << m;
+        }
+    }
+    const ValoriTraliccio oltre[] = {{4, 1e12, 80, 160, 1000}, {4, 150, 1e-320, 160, 1000}, {4, 1e300, 1e-300, 160, 1e300}};
+    for (const ValoriTraliccio& v : oltre) {
+        const RisultatiTraliccio r = Trave_She(v);
+        EXPECT_FALSE(r.Riuscito) << v.Lunghezza << " " << v.Altezza1;
+        EXPECT_EQ(r.NumAste, 0);
+        EXPECT_TRUE(r.SforzoAsta.empty());
+        EXPECT_EQ(r.Messaggio, "Sforzi nelle aste non calcolabili: dimensioni del traliccio fuori misura.");
+    }
+    EXPECT_FALSE(Trave_Nev({4, 1e306, 0, 0, 1e306}).Riuscito);
+    EXPECT_FALSE(Trave_Cap({0, 1000, 1e-320, 0, 1000}).Riuscito);
+}
+
 TEST(TralicciSolutori, ValuesOfEachKindFromTheRecord) {
     DatiElemAcc d;
     for (int i = 0; i < kNumCaselleTraliccio; ++i) ValoreDellaCasella(kCampiTraliccio, d, i) = 10 + i;

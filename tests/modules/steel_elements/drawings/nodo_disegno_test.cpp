@@ -120,14 +120,16 @@ TEST_F(DisegnoNodo, AnHColumnWithBothExtensionsAndNoBeams) {
     Contiene(t.linee, attesi, "column");
     EXPECT_TRUE(t.archi.empty());
     ASSERT_EQ(t.testi.size(), 2u);
-    EXPECT_EQ(rt::trim(t.testi[0].Stringa), kTitoloNodo);
-    EXPECT_DOUBLE_EQ(t.testi[0].YInizio, 20);
-    EXPECT_DOUBLE_EQ(t.testi[0].Parametro1, 2);
-    EXPECT_NEAR(t.testi[0].XInizio, 10 + 19 - 24 * 2 * 0.9 / 2, 1e-12);
-    EXPECT_EQ(rt::trim(t.testi[1].Stringa), "HEA 200");
-    EXPECT_DOUBLE_EQ(t.testi[1].YInizio, -20);
-    EXPECT_NEAR(t.testi[1].XInizio, 10 + 19 / 2.0 - 7 * 1.4 * 0.84 / 2, 1e-12);
-    EXPECT_DOUBLE_EQ(t.testi[1].Parametro1, 1.4);
+    // The title last, above the upper break line's peak (50 + 1.5) by 5: not at 10 + 0 + 10,
+    // across the column's lines.
+    EXPECT_EQ(rt::trim(t.testi[1].Stringa), kTitoloNodo);
+    EXPECT_DOUBLE_EQ(t.testi[1].YInizio, 50 + 1.5 + 5);
+    EXPECT_DOUBLE_EQ(t.testi[1].Parametro1, 2);
+    EXPECT_NEAR(t.testi[1].XInizio, 10 + 19 - 24 * 2 * 0.9 / 2, 1e-12);
+    EXPECT_EQ(rt::trim(t.testi[0].Stringa), "HEA 200");
+    EXPECT_DOUBLE_EQ(t.testi[0].YInizio, -20);
+    EXPECT_NEAR(t.testi[0].XInizio, 10 + 19 / 2.0 - 7 * 1.4 * 0.84 / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(t.testi[0].Parametro1, 1.4);
     // Every line in the joint's green whatever was drawn before.
     for (const RecordDis& r : LeggiDisplayList())
         if (tipo_record(r) == "Linea") {
@@ -153,8 +155,9 @@ TEST_F(DisegnoNodo, AColumnOf300WithABrokenBeamPassingIt) {
     EXPECT_EQ(t.linee.size(), attesi.size());
     Contiene(t.linee, attesi, "column and beam");
     ASSERT_EQ(t.testi.size(), 2u);
-    EXPECT_DOUBLE_EQ(t.testi[0].YInizio, 10 + 170 + 10);
-    EXPECT_DOUBLE_EQ(t.testi[1].YInizio, -140);
+    // The column's top at 160: the title 10 above the common top, clear of it.
+    EXPECT_DOUBLE_EQ(t.testi[1].YInizio, 10 + 170 + 10);
+    EXPECT_DOUBLE_EQ(t.testi[0].YInizio, -140);
 }
 
 TEST_F(DisegnoNodo, TheLaterOfTwoExtensionsAtDistanceZeroSetsTheHeight) {
@@ -183,9 +186,9 @@ TEST_F(DisegnoNodo, AContinuousBeamRunsAcrossWithItsBreakAndName) {
     for (const Seg& s : Interruzione(-30, 10, 20, false)) attesi.push_back(s);
     Contiene(t.linee, attesi, "beam");
     ASSERT_EQ(t.testi.size(), 3u);
-    EXPECT_EQ(rt::trim(t.testi[2].Stringa), "IPE 200");
-    EXPECT_DOUBLE_EQ(t.testi[2].XInizio, 10 - 30);
-    EXPECT_DOUBLE_EQ(t.testi[2].YInizio, 10 + 10 - 0.7);
+    EXPECT_EQ(rt::trim(t.testi[1].Stringa), "IPE 200");
+    EXPECT_DOUBLE_EQ(t.testi[1].XInizio, 10 - 30);
+    EXPECT_DOUBLE_EQ(t.testi[1].YInizio, 10 + 10 - 0.7);
 }
 
 // The outline of the front section closes on itself and encloses the area of an I section with
@@ -337,6 +340,129 @@ TEST_F(DisegnoNodo, TheDxfHasTheScreensStrokes) {
     // The arcs lie inside the section's b, as on the screen.
     EXPECT_GT(axmin, t.m.XSezione);
     EXPECT_LT(axmax, t.m.XSezione + 10);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The twelve straight pieces of an I section's outline with its bounding box's lower left corner
+// at (x0, y0): the flanges' faces and edges, the web's faces between the root arcs.
+std::vector<Seg> ContornoI(double x0, double y0, const DimensioniProfilo& p) {
+    const double b = p.Larghezza, h = p.Altezza, tw = p.SpessoreAnima, tf = p.SpessoreAla, r = p.RaggioRaccordo;
+    const double xc = x0 + b / 2, xd = xc + tw / 2, xs = xc - tw / 2;
+    return {{x0, y0, x0 + b, y0},
+            {x0 + b, y0, x0 + b, y0 + tf},
+            {x0 + b, y0 + tf, xd + r, y0 + tf},
+            {xd, y0 + tf + r, xd, y0 + h - tf - r},
+            {xd + r, y0 + h - tf, x0 + b, y0 + h - tf},
+            {x0 + b, y0 + h - tf, x0 + b, y0 + h},
+            {x0 + b, y0 + h, x0, y0 + h},
+            {x0, y0 + h, x0, y0 + h - tf},
+            {x0, y0 + h - tf, xs - r, y0 + h - tf},
+            {xs, y0 + h - tf - r, xs, y0 + tf + r},
+            {xs - r, y0 + tf, x0, y0 + tf},
+            {x0, y0 + tf, x0, y0}};
+}
+
+// The joint of an "I" column HEA 200 (W = b = 20, faces at 10 and 30) with both extensions, the
+// longitudinal beam's left IPE 200 passing the column at distance 0 (so H = 20), and the
+// orthogonal beam broken and "A ridosso trave longitudinale": its section centred on the column's
+// axis with its top at the common top, YR + H − D − h. Each extension of the orthogonal beam is
+// drawn where no other covers it; the title lies above everything, on the screen and in the DXF.
+TEST_F(DisegnoNodo, TheOrthogonalBeamAgainstTheLongitudinalIsDrawnAndTheTitleClearsIt) {
+    struct Caso {
+        const char* nome;
+        bool fronte, retro;
+        DimensioniProfilo p3, p4;
+        int sezioni;  // outlines drawn
+    };
+    const Caso casi[] = {{"rear alone, IPE 300", false, true, kIPE200, kIPE300, 1},
+                         {"front and rear alike", true, true, kIPE200, kIPE200, 1},
+                         {"front IPE 200, rear IPE 300", true, true, kIPE200, kIPE300, 2}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        n.Dati = DatiElemAccIniziali();
+        chk({kChkPilastro, kChkPilEstSup, kChkPilEstInf, kChkTraveLong, kChkTraveSn, kChkTraveOrto});
+        n.Dati.Caselle[kChkTraveAnt] = c.fronte;
+        n.Dati.Caselle[kChkTravePost] = c.retro;
+        opz(kOpzPilOrienI);
+        opz(kOpzLongSpez);
+        opz(kOpzSinPasPil);
+        opz(kOpzOrtoSpez);
+        opz(kOpzAntRidosLong);
+        opz(kOpzPostRidosLong);
+        n.Profili.Dimensioni[3] = c.p3;
+        n.Profili.Dimensioni[4] = c.p4;
+        n.Profili.NomeProfilo[4] = c.p4.Altezza == 30 ? "IPE 300" : "IPE 200";
+        n.DistanzaAbilitata = {true, false, true, true};
+        const Traccia t = disegna();
+        EXPECT_DOUBLE_EQ(t.m.W, 20);
+        EXPECT_DOUBLE_EQ(t.m.H, 20);
+        std::vector<Seg> attesi;
+        for (double x : {10.0, 30.0}) attesi.push_back({x, -30, x, 50});
+        for (const Seg& s : Fianco(10 - 40, 30, 10, kIPE200)) attesi.push_back(s);
+        attesi.push_back({30, 10, 30, 30});
+        if (c.fronte)
+            for (const Seg& s : ContornoI(20 - 5, 10 + 20 - 20, c.p3)) attesi.push_back(s);
+        if ((c.retro && c.sezioni == 2) || !c.fronte)
+            for (const Seg& s : ContornoI(20 - c.p4.Larghezza / 2, 10 + 20 - c.p4.Altezza, c.p4)) attesi.push_back(s);
+        Contiene(t.linee, attesi, "members and sections");
+        EXPECT_EQ(t.linee.size(), attesi.size() + 10) << "and the two break lines";
+        EXPECT_EQ(t.archi.size(), 4u * c.sezioni);
+        for (const RecordDis& a : t.archi) EXPECT_GT(a.YInizio, -1e-9);
+
+        // The title's box, 24 characters of 2 × 0.9 from its insertion point and 2 high, above
+        // every stroke: the break line's peak at 51.5 is the top.
+        ASSERT_FALSE(t.testi.empty());
+        const RecordDis& titolo = t.testi.back();
+        ASSERT_EQ(rt::trim(titolo.Stringa), kTitoloNodo);
+        double cima = -1e9;
+        for (const Seg& s : t.linee) cima = std::max({cima, s.y1, s.y2});
+        for (const RecordDis& a : t.archi) cima = std::max(cima, a.YInizio + a.Raggio);
+        EXPECT_DOUBLE_EQ(cima, 50 + 1.5);
+        EXPECT_GE(titolo.YInizio, cima + 5);
+
+        // The DXF as ezdxf's recovering reader reads it: the same title above every line and arc.
+        drawing_test::FinestraProva w;
+        w.disegno = [&] { DisegnaNodo(n, pic); };
+        Percorsi.NomeFileBase = "nodo-ridossato";
+        ASSERT_TRUE(CreaFileDXF(w));
+        const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(rt::map_path(Disegno.PercorsoDXF));
+        ASSERT_TRUE(l.ok) << l.errors;
+        double cima_dxf = -1e9, y_titolo = -1e9;
+        std::size_t archi = 0, linee = 0;
+        for (const std::string& e : l.entities) {
+            std::istringstream s(e);
+            std::string tipo;
+            s >> tipo;
+            if (tipo == "LINE") {
+                int colore;
+                std::string lt;
+                double x1, y1, x2, y2;
+                s >> colore >> lt >> x1 >> y1 >> x2 >> y2;
+                cima_dxf = std::max({cima_dxf, y1, y2});
+                ++linee;
+            } else if (tipo == "ARC") {
+                int colore;
+                double x, y, r;
+                s >> colore >> x >> y >> r;
+                cima_dxf = std::max(cima_dxf, y + r);
+                ++archi;
+            } else if (tipo == "TEXT" && e.find("NODO ACCIAIO") != std::string::npos) {
+                int colore;
+                double x, y;
+                s >> colore >> x >> y;
+                y_titolo = y;
+            }
+        }
+        EXPECT_EQ(linee, t.linee.size());
+        EXPECT_EQ(archi, 4u * c.sezioni);
+        EXPECT_NEAR(cima_dxf, 51.5, 1e-9);
+        EXPECT_GE(y_titolo, cima_dxf + 5);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "modules/steel_elements/analysis/elem_acc_dati.h"
 #include "modules/steel_elements/analysis/traliccio_solutori.h"
+#include "common/report/cornice_relazione.h"
 #include "modules/steel_elements/report/contenuti_traliccio.h"
 #include "runtime/numbers.h"
 
@@ -88,6 +89,31 @@ TEST(ContenutiTraliccio, TitoliERigheDeiDati) {
     EXPECT_NEAR(std::stod(Punto(k.Righe[2].Valore)), std::atan(600.0 / 1000) * 180 / std::numbers::pi, 5e-5);
     EXPECT_EQ(ContenutiRelazioneTraliccio(RisolviTraliccio(kMohnie, {4, 150, 0, 0, 1000})).Titolo,
               " TRAVE RETICOLARE MOHNIE ");
+}
+
+// The load line names the nodes that carry the load and what each carries: P on interior top
+// nodes, P/2 on the two ends of the top chord. A truss with no interior node (the shed of one
+// panel: its two top nodes stand over the supports; the Neville truss of two: both top nodes are
+// ends) prints P/2 on its ends; the one-panel Neville truss its single top node, P/2.
+TEST(ContenutiTraliccio, TheLoadLineSaysWhichNodesCarryWhat) {
+    struct Caso {
+        int tipo;
+        ValoriTraliccio v;
+        const char* etichetta;
+        const char* valore;
+    };
+    for (const Caso& k : {Caso{kNeville, {1, 300, 0, 0, 1000}, "Carico concentrato sul nodo superiore", "500"},
+                          Caso{kNeville, {2, 300, 0, 0, 1000}, "Carico concentrato sui nodi di estremit\xC3\xA0", "500"},
+                          Caso{kNeville, {3, 300, 0, 0, 1000}, "Carico concentrato sui nodi interni", "1000"},
+                          Caso{kShed, {1, 150, 80, 160, -700}, "Carico concentrato sui nodi di estremit\xC3\xA0", "-350"},
+                          Caso{kShed, {2, 150, 80, 160, -700}, "Carico concentrato sui nodi interni", "-700"},
+                          Caso{kMohnie, {2, 150, 0, 0, 600}, "Carico concentrato sui nodi interni", "600"},
+                          Caso{kInglese, {2, 150, 0, 200, 600}, "Carico concentrato sui nodi interni", "600"},
+                          Caso{kCapriata, {0, 1000, 300, 0, 500}, "Carico concentrato sui nodi interni", "500"}}) {
+        const ContenutiTraliccio c = ContenutiRelazioneTraliccio(RisolviTraliccio(k.tipo, k.v));
+        EXPECT_EQ(c.EtichettaCarico, k.etichetta) << k.tipo << " n " << k.v.Tratti;
+        EXPECT_EQ(relazione::ScrittoreRelazione::W(c.CaricoNodo), k.valore) << k.tipo << " n " << k.v.Tratti;
+    }
 }
 
 }  // namespace

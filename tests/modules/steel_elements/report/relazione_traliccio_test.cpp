@@ -143,6 +143,33 @@ TEST_F(RelazioneTraliccio, ThePdfPrintsTheSolveOfTheFigure) {
     }
 }
 
+// The Neville truss of one panel, d 300, P 1000: its only top node, at (150, 259.81), is both
+// ends of the top chord and carries P/2 = 500. By hand, the joints: at the top node the two
+// diagonals at 60° share it, 2·N·sin 60° = −500, N = −288.7; at a support R + N·sin 60° = 0,
+// R = 250, and the bottom chord −N·cos 60° = 144.3. The reactions add up to the load printed,
+// and no node is said to carry 1000.
+TEST_F(RelazioneTraliccio, TheOnePanelNevillePrintsTheLoadItsNodeCarries) {
+    Immagine();
+    const double W = 500, s60 = std::sqrt(3.0) / 2;
+    const double N = -W / (2 * s60), R = -N * s60, Ninf = -N / 2;
+    const RisultatiTraliccio r = RisolviTraliccio(kNeville, {1, 300, 0, 0, 1000});
+    ASSERT_TRUE(r.Riuscito);
+    const EsitoRelazione e = CreaFileRTF_Traliccio(f.RTBox, c, r);
+    ASSERT_TRUE(e.Salvata);
+    const dunor::testing::ConversionePdf pdf = dunor::testing::converti_in_pdf(lavori / "Doc" / "capannone.rtf", lavori / "Doc");
+    ASSERT_TRUE(pdf) << pdf.uscita;
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.pdf.string() + "' '" + (lavori / "t.txt").string() + "'").c_str()), 0);
+    const std::string t = Compatto(Leggi(lavori / "t.txt"));
+    EXPECT_NE(t.find("Carico concentrato sul nodo superiore [kg] " + rt::format_number(W, "0") + "\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("nodi interni"), std::string::npos);
+    EXPECT_NE(t.find("sinistra [kg] " + rt::format_number(R, "0") + "\n"), std::string::npos);
+    EXPECT_NE(t.find("destra [kg] " + rt::format_number(R, "0") + "\n"), std::string::npos);
+    EXPECT_NEAR(2 * R, W, 1e-9);
+    EXPECT_NE(t.find("1 300.0 " + rt::format_number(N, "0.0")), std::string::npos);
+    EXPECT_NE(t.find("2 300.0 " + rt::format_number(Ninf, "0.0")), std::string::npos);
+    EXPECT_NE(t.find("3 300.0 " + rt::format_number(N, "0.0")), std::string::npos);
+}
+
 // The total length of the 4-panel shed of 150, heights 80 and 160: the sum of its members'
 // lengths from its nodes, 25.53 m as printed.
 TEST_F(RelazioneTraliccio, TotalLengthOfTheFourPanelShed) {
