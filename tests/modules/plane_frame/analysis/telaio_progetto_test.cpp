@@ -467,10 +467,11 @@ TEST(ProgettoTelaio, RicercheEsauriteDicononoPerche) {
 
 // The bent bars start from the smallest web diameter of the options; a diameter the bar table
 // (6 … 30 mm) does not hold is refused with the run's message, also at an end whose shear the
-// concrete carries (an end that needs the bars already refused it). One bay of 5 m, 30 × 50, 2000 kg/m: the end
-// shear, about q L / 2 = 5000 kg, is below 0.9 b d τc0 = 0.9 · 30 · 47 · 6 = 7614 kg, so both
-// ends get two bars of the starting diameter, whose index is FiMinPar / 2 − 2 (whole division)
-// in the table 6, 8, 10 … : 30 and 31 mm give index 13, the 30 mm bar; 32 mm index 14, past it.
+// concrete carries (an end that needs the bars already refused it). One bay of 5 m, 30 × 50,
+// 2000 kg/m: the end shear, about q L / 2 = 5000 kg, is below 0.9 b d τc0 = 0.9 · 30 · 47 · 6 =
+// 7614 kg, so both ends get two bars of the starting diameter, whose index is FiMinPar / 2 − 2
+// (whole division) in the table 6, 8, 10 … : 30 and 31 mm give index 13, the 30 mm bar; 32 mm
+// index 14, past it.
 TEST(ProgettoTelaio, DiametroMinimoDiPareteOltreLaTabella) {
     const DatiTelaio d = Telaio({500}, {350});
     struct Caso {
