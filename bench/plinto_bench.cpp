@@ -4,12 +4,15 @@
 // beyond the kern in both directions; and the whole run with the footing's design, its section
 // checks and the bar layout with every record's lengths brought up to date, as a run of the
 // window does. Goals: the run under 1 ms, the plane under 0.2 ms, the run with the bars under
-// 2 ms.
+// 2 ms. And one bearing capacity of a drained clay (phi 25, D 150: Ir 9.9 below Ir,crit) on a
+// footing between the strip and the square, which reads both compressibility tables, beside the
+// same footing on a sand of psi 1: the tables come from memory, so the two stay close.
 #include <benchmark/benchmark.h>
 
 #include "common/materials/materiali.h"
 #include "common/plinto/analysis/plinto_analisi.h"
 #include "common/plinto/analysis/plinto_geometria.h"
+#include "common/plinto/analysis/plinto_portanza.h"
 #include "common/plinto/analysis/plinto_pressioni.h"
 #include "common/plinto/reinforcement/aggiorna_valori_plinto.h"
 #include "common/plinto/reinforcement/plinto_ferri.h"
@@ -111,5 +114,24 @@ void BM_PianoSenzaTrazione(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PianoSenzaTrazione)->Unit(benchmark::kMicrosecond);
+
+void BM_CapacitaPortante(benchmark::State& state) {
+    TerrenoPlinto t;
+    t.Tipo = state.range(0) ? "Argilla" : "Sabbia";
+    t.Drenate = true;
+    t.Fi = 25;
+    t.Gamma = 1900;
+    t.GammaSat = 2000;
+    t.D = 150;
+    const std::filesystem::path cartella = DUNOR_DATA_DIR;
+    std::string no;
+    for (auto _ : state) {
+        const PortanzaPlinto p = CapacitaPortante(t, 220, 260, 60000, 0, 0, cartella, no);
+        if (!no.empty()) state.SkipWithError(no.c_str());
+        if ((p.PsiQ < 1) != (state.range(0) == 1)) state.SkipWithError("psi not as the case asks");
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_CapacitaPortante)->ArgName("compressibile")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -587,6 +587,13 @@ bool Opzioni::OK_modulo() {
         CalcolaMateriali();
         return true;
     }
+    if (auto it = pagine_.find(modulo); it != pagine_.end()) {
+        // OK pressed from the box typed last does not leave it: its bounds are checked here.
+        if (const std::string no = it->second->ValoreNonAmmesso(); !no.empty()) {
+            platform::MsgBox(no, platform::vbExclamation, Caption());
+            return false;
+        }
+    }
     const StatoOpzioniModulo prima = OpzioniModulo;
     const int tipo_prima = Metodo.TipoCaricoFiniture;
     // The copy was taken when the dialog opened and nothing else runs while it is modal, so its

@@ -400,6 +400,12 @@ platform::TextBox& PaginaModulo::riga(platform::Container& dove, const Casella& 
     }
     auto& t = crea<platform::TextBox>(dove, c.nome, modulo_);
     t.set_geometry_twips(x + larghezza_didascalia + 60, y, kLarghezzaCasella, kAltezzaCasella);
+    {
+        // "Ø minimo armatura di parete." → "Ø minimo armatura di parete".
+        std::string d = testo;
+        while (!d.empty() && (d.back() == '.' || d.back() == ':')) d.pop_back();
+        didascalie_[c.nome] = {d, unita};
+    }
     if (!unita.empty()) {
         auto& u = crea<platform::Label>(dove, std::string("lblUM") + c.base, modulo_);
         u.SetCaption(unita);
@@ -422,7 +428,7 @@ void PaginaModulo::collega(platform::TextBox& t, const Casella& c) {
     }
     if (c.numerica) t.KeyPress = [&t](int& KeyAscii) { FiltroNumerico(t, KeyAscii); };
     t.LostFocus = [this, &t, &c] {
-        const double minimo = (std::string(c.nome) == "txtNumSez" && modulo_ == 6) ? 2 : c.minimo;
+        const double minimo = minimo_di(c);
         if (minimo == -kInf && c.massimo == kInf) return;
         const double v = NumeroCasella(t.Text());
         if (v < minimo)
@@ -439,6 +445,36 @@ void PaginaModulo::collega(platform::TextBox& t, const Casella& c) {
         c.scrivi(valori_.opzioni, v);
         dopo_cambio(c.nome);
     };
+}
+
+double PaginaModulo::minimo_di(const Casella& c) const {
+    return std::string(c.nome) == "txtNumSez" && modulo_ == 6 ? 2 : c.minimo;
+}
+
+std::string PaginaModulo::ValoreNonAmmesso() {
+    for (const auto& [nome, box] : caselle_) {
+        const Casella& c = *dati_caselle_.at(nome);
+        if (c.calcolata) continue;
+        // Below the bounds stands the 0 of an option never set, which the runs replace by their
+        // own; above them nothing is taken.
+        const double v = c.leggi(valori_.opzioni);
+        if (!(v > c.massimo)) continue;
+        platform::TabPage* pagina = nullptr;
+        for (platform::Container* p = &box->parent(); p && !pagina; p = p->outer())
+            pagina = dynamic_cast<platform::TabPage*>(p);
+        // A box of a tab the page hides cannot be corrected: its value goes as it is.
+        if (pagina && !scheda_->TabVisible(pagina->index())) continue;
+        if (pagina && scheda_->Tab() != pagina->index()) scheda_->SetTab(pagina->index());
+        platform::TextBox& t = *box;
+        if (t.usable()) t.SetFocus();
+        const auto d = didascalie_.find(nome);
+        const std::string didascalia = d != didascalie_.end() ? d->second.first : "";
+        const std::string unita = d != didascalie_.end() ? d->second.second : "";
+        return (didascalia.empty() ? nome : didascalia) + ": valore non ammesso (" + t.Text() +
+               ").\r\nIl valore deve essere compreso fra " + rt::number_text(minimo_di(c)) + " e " +
+               rt::number_text(c.massimo) + (unita.empty() ? "" : " " + unita) + ".";
+    }
+    return "";
 }
 
 void PaginaModulo::dopo_cambio(const std::string& nome) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/stato_opzioni.h"
@@ -47,6 +48,11 @@ public:
     void riempi(const std::string& sistema);
     // The masonry boxes from chkMuratura and chkGeom (pages 2 and 16; nothing elsewhere).
     void GestioneCHK();
+    // OK's check: a box of a shown tab whose number lies above the bound its leaving applies (a
+    // diameter the bar tables do not hold, read from the settings or a project) is not taken.
+    // The message for the user, the box brought forward with the focus; "" when every value may
+    // be taken.
+    std::string ValoreNonAmmesso();
 
     // Called after the page's tab changed (the dialog shows or hides its notice).
     std::function<void(int tab)> scheda_cambiata;
@@ -62,6 +68,7 @@ private:
     platform::TextBox& riga(platform::Container& dove, const Casella& c, const std::string& didascalia, double x,
                             double y, double larghezza_didascalia, const std::string& unita);
     void collega(platform::TextBox& box, const Casella& c);
+    double minimo_di(const Casella& c) const;  // the lower bound its leaving applies
     void dopo_cambio(const std::string& nome);
     void peso_finitura(const std::string& riga);
     void aggiorna_stati();
@@ -77,6 +84,7 @@ private:
     std::map<std::string, const Casella*> dati_caselle_;
     std::map<std::string, platform::CheckBox*> spunte_;
     std::map<std::string, platform::Label*> etichette_;
+    std::map<std::string, std::pair<std::string, std::string>> didascalie_;  // box → caption, unit
     std::vector<platform::OptionButton*> tipo_carico_;
     platform::ImageCombo* estremi_ = nullptr;
     std::vector<bool> schede_visibili_;

@@ -4,9 +4,16 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "runtime/math.h"
 #include "runtime/value_text.h"
 
@@ -42,17 +49,8 @@ void richiedi_nc(const char* routine, const FattoriPortanza& n) {
 // Singles, little-endian; record n holds phi = 5 (n - 1) degrees.
 class TabellaTerreno {
 public:
-    TabellaTerreno(const std::filesystem::path& file, std::size_t lunghezza_record)
-        : file_(file), lunghezza_record_(lunghezza_record) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            throw ErroreTabellaTerreno(rt::kFileNotFound,
-                                       "soil table " + file.string() + ": cannot be opened");
-        dati_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad())
-            throw ErroreTabellaTerreno(rt::kDeviceIo,
-                                       "soil table " + file.string() + ": read failed");
-    }
+    TabellaTerreno(std::filesystem::path file, std::size_t lunghezza_record, std::vector<char> dati)
+        : file_(std::move(file)), lunghezza_record_(lunghezza_record), dati_(std::move(dati)) {}
 
     // The single at byte `offset` of record `record` (from 1).
     double valore(int record, std::size_t offset) const {
@@ -75,11 +73,92 @@ public:
         return v;
     }
 
+    std::size_t lunghezza_record() const { return lunghezza_record_; }
+
 private:
     std::filesystem::path file_;
     std::size_t lunghezza_record_;
     std::vector<char> dati_;
 };
+
+// A table's file as it was read, kept open: fstat on it tells whether the file changed since
+// (its size or time) or is no longer the one its name gives (removed or replaced: no link left)
+// without resolving the name again, a small part of a read.
+class FileLetto {
+public:
+    explicit FileLetto(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~FileLetto() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileLetto(const FileLetto&) = delete;
+    FileLetto& operator=(const FileLetto&) = delete;
+
+    bool aperto() const { return fd_ >= 0; }
+
+    struct Stato {
+        long long dimensione = -1, secondi = 0, nanosecondi = 0;
+        bool operator==(const Stato&) const = default;
+    };
+    // The file's state; none once it is removed or replaced.
+    std::optional<Stato> stato() const {
+        struct ::stat s {};
+        if (::fstat(fd_, &s) != 0 || s.st_nlink == 0) return std::nullopt;
+        return Stato{static_cast<long long>(s.st_size), static_cast<long long>(s.st_mtim.tv_sec),
+                     static_cast<long long>(s.st_mtim.tv_nsec)};
+    }
+    bool leggi(std::vector<char>& dati) const {
+        dati.clear();
+        char blocco[4096];
+        for (off_t at = 0;;) {
+            const ssize_t n = ::pread(fd_, blocco, sizeof blocco, at);
+            if (n < 0) return false;
+            if (n == 0) return true;
+            dati.insert(dati.end(), blocco, blocco + n);
+            at += n;
+        }
+    }
+
+private:
+    int fd_;
+};
+
+// The table `nome` of `cartella`, read from the disk once: a run looks the tables up at every
+// bearing capacity. A file changed since it was read is read again, and one that is gone raises
+// its error: never a table other than the file's own as it stands.
+std::shared_ptr<const TabellaTerreno> tabella(const std::filesystem::path& cartella, const char* nome,
+                                              std::size_t lunghezza_record) {
+    struct Letta {
+        std::filesystem::path cartella;
+        std::string nome;
+        std::size_t lunghezza_record;
+        std::unique_ptr<FileLetto> file;
+        FileLetto::Stato stato;
+        std::shared_ptr<const TabellaTerreno> tabella;
+    };
+    static std::mutex guardia;
+    static std::vector<Letta> lette;
+    const std::lock_guard<std::mutex> chiave(guardia);
+    for (auto it = lette.begin(); it != lette.end(); ++it) {
+        if (it->nome != nome || it->cartella.native() != cartella.native()) continue;
+        if (it->lunghezza_record == lunghezza_record && it->file->stato() == it->stato) return it->tabella;
+        lette.erase(it);
+        break;
+    }
+    const std::filesystem::path percorso = cartella / nome;
+    auto file = std::make_unique<FileLetto>(percorso);
+    if (!file->aperto())
+        throw ErroreTabellaTerreno(rt::kFileNotFound, "soil table " + percorso.string() + ": cannot be opened");
+    const std::optional<FileLetto::Stato> stato = file->stato();
+    std::vector<char> dati;
+    if (!stato || !file->leggi(dati))
+        throw ErroreTabellaTerreno(rt::kDeviceIo, "soil table " + percorso.string() + ": read failed");
+    auto t = std::make_shared<const TabellaTerreno>(percorso, lunghezza_record, std::move(dati));
+    // Kept only when the file did not change while it was read; the tables of files removed
+    // since (another folder's) let their files go.
+    std::erase_if(lette, [](const Letta& l) { return !l.file->stato(); });
+    if (file->stato() == stato) lette.push_back({cartella, nome, lunghezza_record, std::move(file), *stato, t});
+    return t;
+}
 
 // The two rows of the tables around phi: phi is taken to the nearest whole degree (a half to
 // the even one); the weight of the upper row is (phi mod 5) / 5.
@@ -194,9 +273,8 @@ bool FattoreCompressibilita(double Fi, double Ir, double& risultato, std::string
     const char* nome = tipo == "Q" ? "IrSqr.dat" : tipo == "S" ? "IrStrip.dat" : nullptr;
     if (nome == nullptr) return false;
 
-    const TabellaTerreno tabella(cartella_programma / nome, 40);
-    risultato =
-        tra_righe(righe_angolo(Fi), [&](int record) { return tra_colonne(tabella, record, Ir); });
+    const auto t = tabella(cartella_programma, nome, 40);
+    risultato = tra_righe(righe_angolo(Fi), [&](int record) { return tra_colonne(*t, record, Ir); });
     return true;
 }
 
@@ -206,9 +284,8 @@ bool LeggiIcrit(double Fi, std::string_view tipo, double& risultato,
     const std::size_t offset = tipo == "S" ? 4 : tipo == "Q" ? 8 : 0;
     if (offset == 0) return false;
 
-    const TabellaTerreno tabella(cartella_programma / "Icrit.dat", 12);
-    risultato =
-        tra_righe(righe_angolo(Fi), [&](int record) { return tabella.valore(record, offset); });
+    const auto t = tabella(cartella_programma, "Icrit.dat", 12);
+    risultato = tra_righe(righe_angolo(Fi), [&](int record) { return t->valore(record, offset); });
     return true;
 }
 

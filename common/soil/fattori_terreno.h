@@ -73,7 +73,8 @@ FattoriDiInclinazione FattoriInclinazione(const FondazioneEfficace& f, const Fat
 // Compressibility factor of the soil at friction angle Fi (0 to 50) and rigidity index Ir
 // (1 to 500), from "IrSqr.dat" (tipo "Q", square footing) or "IrStrip.dat" ("S", strip
 // footing) in cartella_programma. Returns false and leaves risultato unchanged when an argument
-// is outside the table; throws ErroreTabellaTerreno when the table cannot be read.
+// is outside the table; throws ErroreTabellaTerreno when the table cannot be read. Each table is
+// read from the disk once and kept while its file stays as it was (LeggiIcrit likewise).
 bool FattoreCompressibilita(double Fi, double Ir, double& risultato, std::string_view tipo,
                             const std::filesystem::path& cartella_programma);
 

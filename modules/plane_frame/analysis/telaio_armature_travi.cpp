@@ -293,6 +293,8 @@ std::string piegati(Progetto& g) {
                 std::string ferri;
                 double Ap = 0;
                 if (V < S) {
+                    // A smallest diameter beyond the table (an option of 32 mm) has no bar to give.
+                    if (k > p.NumDiametri) return diametro_insufficiente(i, j);
                     ferri = "2" + p.TestiDiametri[u(k)];
                 } else {
                     Ap = 0.5 * V / g.sigma;

@@ -32,8 +32,6 @@ ValoreTelaio leggi(rt::TextFileReader& f) {
 
 std::string leggi_testo(rt::TextFileReader& f) { return rt::trim(f.read_line()); }
 
-std::string testo_scritto(std::string_view t) { return ConSeparatore(std::string(t), '.'); }
-
 // A count of the file's boxes, a whole number within its bounds.
 int conteggio(const rt::TextFileReader& f, const std::string& testo, const char* nome, int minimo, int massimo) {
     const double v = NumeroTelaio(testo);
@@ -54,7 +52,9 @@ void ScriviCorpoTelaio(rt::TextFileWriter& f, DatiTelaio& d) {
     for (int s : {d.ModoCarichi, d.ModoTensioni, d.CarichiVerticali, d.CarichiOrizzontali, d.CarichiNodali,
                   d.MetodoCalcolo})
         f.write_number(s);
-    for (const std::string& t : d.TestoDati) f.write_line(testo_scritto(t));
+    // As shown: the reader takes a number with either separator, and a text that is no number
+    // ("97,5 x") must not turn into another one.
+    for (const std::string& t : d.TestoDati) f.write_line(t);
     const auto ix = [](int i) { return static_cast<std::size_t>(i); };
     for (int i = 1; i <= d.NumPilastri; ++i) scrivi(f, d.NomePilastro[ix(i)]);
     for (int j = 1; j <= d.NumCampate; ++j) scrivi(f, d.LuceTrave[ix(j)]);

@@ -101,9 +101,10 @@ void TelPia::CosaFare() {
         } else if (ParolaZoomTavola(tavola_finestra_, parola, puntatore)) {
             // The sheet's zoom words.
         } else if (parola == "Disegno") {
+            // The file commands stay as they are: the project is saved, renewed or closed from
+            // the sheet as from the input.
             SSTab1.SetVisible(false);
             tavola_finestra_.Mostra();
-            DisattivaMenuFile();
         } else if (parola == "Nascondi Controlli") {
             pulsante(28, "Mostra Diagrammi");
             pulsante(29, "Mostra Armatura");

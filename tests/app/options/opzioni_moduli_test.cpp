@@ -366,6 +366,67 @@ TEST_F(OpzioniModulo_, AnOptionTooLargeForAWholeNumberIsRefused) {
     EXPECT_EQ(OpzioniModulo.NumSezCampata, 8);
 }
 
+// A value above the bound its box applies when left (one the settings file or a project
+// brought: a web-bar diameter of 32 mm, past the bar tables of 6 … 30 mm that the runs index
+// with it) is not taken by OK: the reason is shown, the dialog stays with the box in front and
+// nothing changes; the value corrected, OK takes it. (The 0 of an option never set stays.)
+TEST_F(OpzioniModulo_, OkRefusesAValueOutsideItsBoxBounds) {
+    ui.accept_ok_only_messages(true);
+    using S = StatoOpzioniModulo;
+    struct Caso {
+        int modulo;
+        const char* casella;
+        double S::*stored;
+        double fuori;
+        const char* messaggio;
+        const char* dentro;
+        double S::*working;
+        double atteso;
+    };
+    const Caso casi[] = {
+        {16, "txtFiMinPar", &S::OpzFiMinPar, 32,
+         "\u00D8 minimo armatura di parete: valore non ammesso (32).\r\nIl valore deve essere compreso fra 5 e 30 [mm].",
+         "30", &S::FiMinPar, 30},
+        {18, "txtFiMinPar", &S::OpzFiMinPar, 40,
+         "\u00D8 minimo armatura di parete: valore non ammesso (40).\r\nIl valore deve essere compreso fra 5 e 30 [mm].",
+         "14", &S::FiMinPar, 14},
+        {6, "txtFiMinStaf", &S::OpzFiMinStaf, 28,
+         "\u00D8 min. armatura a staffe: valore non ammesso (28).\r\nIl valore deve essere compreso fra 5 e 26 [mm].",
+         "26", &S::FiMinStaf, 26},
+        {11, "txtFiMinPrinc", &S::OpzFiMinPrinc, 31,
+         "\u00D8 minimo armatura principale: valore non ammesso (31).\r\nIl valore deve essere compreso fra 5 e 30 [mm].",
+         "20", &S::FiMinPrinc, 20},
+    };
+    // Each module once: OK writes its block to the settings file, which the next opening reads.
+    for (const Caso& k : casi) {
+        const std::string caso = std::to_string(k.modulo) + " " + k.casella;
+        apri_modulo(k.modulo);
+        // The page's other bounded boxes within their bounds.
+        for (double S::*v : {&S::OpzFiMinPrinc, &S::OpzFiMinPar, &S::OpzFiMinRipart, &S::OpzFiMinStaf})
+            OpzioniModulo.*v = 12;
+        OpzioniModulo.OpzPassoMinStaf = 10;
+        OpzioniModulo.OpzNumSez = 10;
+        OpzioniModulo.*k.stored = k.fuori;
+        OpzioniModulo.*k.working = 12;
+        mostra("Modulo", [&](Opzioni& f) {
+            auto& s = f.control<TabControl>("SSTab1", k.modulo);
+            s.select_tab(3);
+            const std::size_t prima = ui.messages().size();
+            ok(f);
+            ASSERT_EQ(ui.messages().size(), prima + 1) << caso;
+            EXPECT_EQ(ui.messages().back().text, k.messaggio) << caso;
+            EXPECT_TRUE(f.shown()) << caso;
+            EXPECT_EQ(s.Tab(), 0) << caso;
+            auto& t = f.control<TextBox>(k.casella, k.modulo);
+            EXPECT_TRUE(t.focused()) << caso;
+            EXPECT_EQ(OpzioniModulo.*k.working, 12) << caso;
+            riscrivi(t, k.dentro);
+            ok(f);
+        });
+        EXPECT_EQ(OpzioniModulo.*k.working, k.atteso) << caso;
+    }
+}
+
 // The number of divisions is whole: a half typed into it goes to the even neighbour, as in every
 // whole option (10,5 used to become 11).
 TEST_F(OpzioniModulo_, HalfDivisionsRoundToEven) {

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temp_root.h"
@@ -328,6 +330,57 @@ TEST(Terreno_, TableValuesThatAreNotNumbersAreErrors) {
     double r = 1;
     EXPECT_THROW(FattoreCompressibilita(30, 10, r, "S", cartella), ErroreTabellaTerreno);
     EXPECT_EQ(r, 1);
+}
+
+// The tables are kept once read: at the grid points the factor is the single the file holds,
+// read straight here from its bytes (little-endian, record n at 40 (n - 1), the value at the
+// k-th rigidity index at 4 + 4 k), call after call. A table changed, cut or removed after it was
+// read gives its own values or its error, never the table kept.
+TEST(Terreno_, CompressibilityTablesKeptAsTheirFilesStand) {
+    const auto singolo = [](const std::vector<char>& b, std::size_t at) {
+        std::uint32_t bits = 0;
+        for (int k = 3; k >= 0; --k) bits = (bits << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(k)]);
+        float v;
+        std::memcpy(&v, &bits, 4);
+        return static_cast<double>(v);
+    };
+    const double indici[] = {1, 2.5, 5, 10, 25, 50, 100, 250, 500};
+    struct Punto { int fi, k; };
+    for (const auto& [tipo, nome] : {std::pair{"Q", "IrSqr.dat"}, std::pair{"S", "IrStrip.dat"}}) {
+        std::ifstream in(kDati / nome, std::ios::binary);
+        const std::vector<char> b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_EQ(b.size(), 11u * 40) << nome;
+        for (int volta = 0; volta < 3; ++volta)
+            for (const Punto p : {Punto{0, 0}, Punto{25, 3}, Punto{30, 5}, Punto{45, 7}, Punto{50, 8}}) {
+                double psi = -1;
+                ASSERT_TRUE(FattoreCompressibilita(p.fi, indici[p.k], psi, tipo, kDati));
+                const std::size_t at = 40 * static_cast<std::size_t>(p.fi / 5) + 4 + 4 * static_cast<std::size_t>(p.k);
+                EXPECT_DOUBLE_EQ(psi, singolo(b, at)) << nome << " phi " << p.fi << " Ir " << indici[p.k];
+            }
+    }
+
+    const auto cartella = tabella_indicatrice("IrSqr.dat", 11, 10);
+    const auto file = cartella / "IrSqr.dat";
+    double psi = 0;
+    ASSERT_TRUE(FattoreCompressibilita(0, 1, psi, "Q", cartella));
+    EXPECT_EQ(psi, 101);
+    {
+        // Record 1 at Ir 1 becomes 555, and a record more.
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(4);
+        const unsigned char v555[] = {0x00, 0xC0, 0x0A, 0x44};
+        f.write(reinterpret_cast<const char*>(v555), 4);
+        f.seekp(0, std::ios::end);
+        f.write(std::string(40, '\0').data(), 40);
+    }
+    ASSERT_TRUE(FattoreCompressibilita(0, 1, psi, "Q", cartella));
+    EXPECT_EQ(psi, 555);
+    std::filesystem::resize_file(file, 40 * 5);  // 0 to 20 degrees
+    EXPECT_EQ(errore_di([&] { FattoreCompressibilita(30, 1, psi, "Q", cartella); }), rt::kPastEndOfFile);
+    ASSERT_TRUE(FattoreCompressibilita(20, 1, psi, "Q", cartella));
+    EXPECT_EQ(psi, 501);
+    std::filesystem::remove(file);
+    EXPECT_EQ(errore_di([&] { FattoreCompressibilita(0, 1, psi, "Q", cartella); }), rt::kFileNotFound);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // automatic loads, a wind force, a roof, and the storey left without columns. The numbers of a
 // good run are checked against the stiffness model of the analysis tests. A portal by the limit
 // states: its left column checked at its foot, then failing, and a beam failing in shear, each
-// marked in the saved report and announced once.
+// marked in the saved report and announced once. A project whose web-bar option lies past the
+// bar table, refused by the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,9 +14,11 @@
 #include <sstream>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/impostazioni.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/report/cornice_relazione.h"
 #include "modules/plane_frame/report/telaio_verifiche_travi_sl.h"
@@ -413,6 +416,30 @@ TEST_F(EseguiTelaio, CampoVuotoNascostoMostratoPerIlMessaggio) {
     EXPECT_FALSE(w().TXT_Dati[kTpFyd].Visible());
     EXPECT_TRUE(w().TXT_Dati[kTpSigmaCAmm].Visible());
     EXPECT_EQ(w().SSTab1.Tab(), 0);
+}
+
+// The shipped frame by the limit states with beam loads of 200 and 100 kg/m, saved with the
+// module option "Ø minimo armatura di parete" 32 mm (no settings file holds the module's block,
+// so the project's options are the run's): the bent bars of the first beam, whose end shear the
+// concrete carries, would start past the bar table (6 … 30 mm). The run says so with its
+// message and leaves no result; the window stays.
+TEST_F(EseguiTelaio, DiametroDiPareteDelProgettoOltreLaTabella) {
+    apri_modulo();
+    const std::filesystem::path progetto = lavori() / "parete-32.tlp";
+    std::filesystem::create_directories(lavori());
+    std::filesystem::copy_file(std::filesystem::path(DUNOR_FIXTURES_DIR) / "plane_frame" / "telaio-parete-32.tlp", progetto);
+    Modulo.DatiModificati = false;
+    ui.answer_file_dialog(progetto.string());
+    dunor().MNU_File_Apri.click();
+    ASSERT_NE(dynamic_cast<TelPia*>(Modulo.FormModulo), nullptr);
+    ASSERT_EQ(Percorsi.NomeFile, "parete-32.tlp");
+    ASSERT_EQ(w().dati().CaricoPermTrave[1][1], 200);
+    std::filesystem::remove(FileConfig());
+    ASSERT_EQ(OpzioniModulo.FiMinPar, 32);
+    esegui();
+    EXPECT_EQ(ultimo(), "Sezione trave 1-2, piano 1 insufficiente: nessun diametro disponibile.");
+    EXPECT_FALSE(w().Risultati().Riuscito);
+    EXPECT_FALSE(w().TavolaPronta());
 }
 
 }  // namespace

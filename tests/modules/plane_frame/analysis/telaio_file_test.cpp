@@ -150,6 +150,33 @@ TEST_F(TelaioFile, VirgolaEPunto) {
     }
 }
 
+// A box text is written as it stands: one that is no number keeps its comma or point, so that
+// the value read from it (its leading number, as the boxes read a text that is no number: 97
+// of "97,5 x", 97.5 of "97.5 x") is the same after a save and a new open, and a second save
+// gives the same bytes. Under either separator of the user.
+TEST_F(TelaioFile, TestoCheNonENumeroScrittoComESta) {
+    struct Caso {
+        const char* testo;
+        double valore;
+    };
+    for (char sep : {'.', ','})
+        for (const Caso c : {Caso{"97,5 x", 97}, Caso{"97.5 x", 97.5}}) {
+            rt::set_decimal_separator(sep);
+            DatiTelaio d = Telaio();
+            d.TestoDati[kTpSigmaCAmm] = c.testo;
+            d.TestoDati[kTpCopriferro] = sep == '.' ? "2.5" : "2,5";  // a number as the box shows it
+            scrivi(file(), d, Opzioni());
+            const std::vector<std::string> prima = righe(file());
+            EXPECT_EQ(prima[6 + kTpSigmaCAmm], c.testo) << sep;
+            rt::TextFileReader f(file());
+            DatiTelaio letto = LeggiCorpoTelaio(f, sep);
+            EXPECT_EQ(letto.TestoDati[kTpSigmaCAmm], c.testo) << sep;
+            EXPECT_EQ(letto.SigmaCAmm, c.valore) << c.testo << " " << sep;
+            scrivi(file("di-nuovo.tlp"), letto, Opzioni());
+            EXPECT_EQ(righe(file("di-nuovo.tlp")), prima) << c.testo << " " << sep;
+        }
+}
+
 // A project cut after any line is refused whole: never a frame half read.
 TEST_F(TelaioFile, FileTroncatoRifiutato) {
     DatiTelaio d = Telaio();

@@ -465,5 +465,38 @@ TEST(ProgettoTelaio, RicercheEsauriteDicononoPerche) {
     EXPECT_LE(r.RisultatiRitto[1][1].NumFerri * AreaFerro(r.RisultatiRitto[1][1].Diametro), 0.06 * 400);
 }
 
+// The bent bars start from the smallest web diameter of the options; a diameter the bar table
+// (6 … 30 mm) does not hold is refused with the run's message, also at an end whose shear the
+// concrete carries (an end that needs the bars already refused it). One bay of 5 m, 30 × 50,
+// 2000 kg/m: the end shear, about q L / 2 = 5000 kg, is below 0.9 b d τc0 = 0.9 · 30 · 47 · 6 =
+// 7614 kg, so both ends get two bars of the starting diameter, whose index is FiMinPar / 2 − 2
+// (whole division) in the table 6, 8, 10 … : 30 and 31 mm give index 13, the 30 mm bar; 32 mm
+// index 14, past it.
+TEST(ProgettoTelaio, DiametroMinimoDiPareteOltreLaTabella) {
+    const DatiTelaio d = Telaio({500}, {350});
+    struct Caso {
+        double fi_min_par;
+        const char* piegati;  // "" where the run is refused
+    };
+    const Caso casi[] = {{12, "2\u00F812"}, {30, "2\u00F830"}, {31, "2\u00F830"}, {32, ""}, {40, ""}, {200, ""}};
+    for (const Caso& c : casi) {
+        OpzioniTelaio o = Opzioni();
+        o.Progetto.FiMinPar = c.fi_min_par;
+        const RisultatiTelaio r = AnalizzaTelaio(d, Materiali(), o);
+        if (*c.piegati == 0) {
+            EXPECT_FALSE(r.Riuscito) << c.fi_min_par;
+            EXPECT_EQ(r.Messaggio, "Sezione trave 1-2, piano 1 insufficiente: nessun diametro disponibile.")
+                << c.fi_min_par;
+            continue;
+        }
+        ASSERT_TRUE(r.Riuscito) << c.fi_min_par << ": " << r.Messaggio;
+        const RisultatoTrave& t = r.RisultatiTrave[1][1];
+        ASSERT_LT(std::abs(t.TaglioSin), 0.9 * 30 * 47 * 6) << c.fi_min_par;
+        EXPECT_EQ(t.FerriPiegati[1], c.piegati) << c.fi_min_par;
+        EXPECT_EQ(t.FerriPiegati[2], c.piegati) << c.fi_min_par;
+        EXPECT_EQ(t.AreaPiegati[1], 0) << c.fi_min_par;
+    }
+}
+
 }  // namespace
 }  // namespace dunor

@@ -1,22 +1,33 @@
 // The plane-frame window on the desktop, through the real widgets: opened from "&Struttura", tab
 // 0 in both methods, the six pages with the preview marking the current item, every caption
 // fitting its control. The pictures are those of docs/plane_frame/.
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "modules/plane_frame/analysis/telaio_analisi.h"
+#include "modules/plane_frame/analysis/telaio_file.h"
 #include "modules/plane_frame/window/telaio.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "runtime/paths.h"
+#include "runtime/text_file.h"
 #include "text_fits_support.h"
 
 namespace platform {
@@ -250,6 +261,117 @@ TEST(DesktopTelaio, RelazioneNeiDueMetodi) {
             pump(200);
         }
         dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// While the construction sheet shows, the file commands work as from the input, through the
+// menu as the user picks them: "Nuovo" and "Chiudi Modulo" ask about the unsaved changes
+// ("Annulla" leaves the project and the sheet as they were), "Salva Come" writes the project
+// under the name typed, and then "Nuovo" brings the empty input back; the project opened
+// again, run and shown, is closed from its sheet. The name is typed key by key into the dialog.
+TEST(DesktopTelaio, ComandiFileDallaTavola) {
+    std::vector<std::string> domande;
+    std::function<QAbstractButton*(QWidget*)> risposta;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        closer.set_answer([&](QWidget* m) -> QAbstractButton* {
+            if (auto* box = qobject_cast<QMessageBox*>(m)) domande.push_back(box->text().toStdString());
+            return risposta ? risposta(m) : nullptr;
+        });
+        // However the test ends, the program closes without a question.
+        struct Uscita {
+            std::function<QAbstractButton*(QWidget*)>& risposta;
+            ~Uscita() {
+                risposta = nullptr;
+                dunor::Modulo.DatiModificati = false;
+            }
+        } uscita{risposta};
+        const auto voce = [&](const char* nome) { return qt_action(*testing::menu_item(main, "&File", nome)); };
+        const auto file_dialog = [&](const QString& nome, const char* tasto) {
+            return [nome, tasto](QWidget* m) -> QAbstractButton* {
+                auto* fd = qobject_cast<QFileDialog*>(m);
+                if (!fd) return nullptr;
+                auto* campo = fd->findChild<QLineEdit*>("fileNameEdit");
+                campo->clear();
+                QTest::keyClicks(campo, nome);
+                return testing::modal_button(m, tasto);
+            };
+        };
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        // The run, its closing message answered, and the sheet shown by its button.
+        const auto tavola = [&](dunor::TelPia& t) {
+            domande.clear();
+            testing::click(qt_toolbar_button(barra, 27));
+            ASSERT_TRUE(wait_until([&] { return !domande.empty() && domande.back() == dunor::kMessaggioProgettoTelaio; }, 30000))
+                << (domande.empty() ? "" : domande.back());
+            pump(200);
+            testing::click(qt_toolbar_button(barra, 31));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(t.Picture1)->isVisible(); }, 5000));
+            pump(200);
+            domande.clear();
+        };
+        dunor::TelPia* aperta = apri_telaio(main);
+        ASSERT_NE(aperta, nullptr);
+        testing::click_tab(aperta->SSTab1, 0);
+        aperta->TXT_Dati[dunor::kTpCopriferro].SetText("3,5");
+        ASSERT_TRUE(dunor::Modulo.DatiModificati);
+        tavola(*aperta);
+        EXPECT_FALSE(qt_widget(aperta->SSTab1)->isVisible());
+        for (const char* nome : {"MNU_File_Nuovo", "MNU_File_Salva", "MNU_File_SalvaCome", "MNU_File_ChiudiMod"})
+            EXPECT_TRUE(voce(nome)->isEnabled()) << nome;
+
+        risposta = [](QWidget* m) { return testing::modal_button(m, "Annulla"); };
+        for (const char* nome : {"MNU_File_Nuovo", "MNU_File_ChiudiMod"}) {
+            voce(nome)->trigger();
+            pump(200);
+            ASSERT_EQ(domande, std::vector<std::string>{"Salvare le modifiche in: Senza Nome"}) << nome;
+            domande.clear();
+            ASSERT_EQ(testing::shown_form("TelPia"), aperta) << nome;
+            EXPECT_TRUE(qt_widget(aperta->Picture1)->isVisible()) << nome;
+            EXPECT_TRUE(aperta->TavolaPronta()) << nome;
+            EXPECT_EQ(aperta->TXT_Dati[dunor::kTpCopriferro].Text(), "3,5") << nome;
+        }
+
+        risposta = file_dialog("dalla-tavola", "Salva");
+        voce("MNU_File_SalvaCome")->trigger();
+        pump(200);
+        ASSERT_EQ(dunor::Percorsi.NomeFile, "dalla-tavola.tlp");
+        EXPECT_FALSE(dunor::Modulo.DatiModificati);
+        const std::filesystem::path salvato = dunor::rt::map_path(dunor::Percorsi.PercorsoLavori) / "dalla-tavola.tlp";
+        {
+            dunor::rt::TextFileReader f(salvato);
+            EXPECT_EQ(f.read_line().rfind("DUNOR ", 0), 0u);
+            EXPECT_EQ(dunor::LeggiCorpoTelaio(f).Copriferro, 3.5);
+        }
+
+        risposta = nullptr;
+        voce("MNU_File_Nuovo")->trigger();
+        pump(200);
+        EXPECT_TRUE(domande.empty()) << domande.front();
+        EXPECT_EQ(dunor::Percorsi.NomeFile, "Senza Nome");
+        EXPECT_TRUE(qt_widget(aperta->SSTab1)->isVisible());
+        EXPECT_FALSE(qt_widget(aperta->Picture1)->isVisible());
+        EXPECT_EQ(aperta->TXT_Dati[dunor::kTpCopriferro].Text(), "");
+
+        risposta = file_dialog("dalla-tavola.tlp", "Apri");
+        voce("MNU_File_Apri")->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("TelPia") != nullptr; }));
+        pump(300);
+        auto* riaperta = dynamic_cast<dunor::TelPia*>(testing::shown_form("TelPia"));
+        ASSERT_NE(riaperta, nullptr);
+        ASSERT_EQ(dunor::Percorsi.NomeFile, "dalla-tavola.tlp");
+        risposta = nullptr;
+        tavola(*riaperta);
+        risposta = [](QWidget* m) -> QAbstractButton* {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            return box && box->text().startsWith("Salvare le modifiche") ? testing::modal_button(m, "No") : nullptr;
+        };
+        voce("MNU_File_ChiudiMod")->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("TelPia") == nullptr; }, 5000));
         fatto = true;
     });
     EXPECT_TRUE(finito);
