@@ -1,7 +1,7 @@
 // Every module's construction sheet on the desktop, through the real widgets: the module run up
 // to its sheet as the user gets there, the sheet shown, fitted ("Zoom Estensione") and exported
-// ("DXF"). A fitted sheet lies whole, texts included, inside its picture, and the picture inside
-// what the main window shows of the child; the export leaves the picture as it was. Pictures:
+// ("DXF"). A fitted sheet lies whole, texts included, inside its picture, undistorted, and the
+// picture inside what the main window shows of the child; the export leaves the picture as it was. Pictures:
 // docs/<module>/tavola-adattata-<screen>.png and tavola-dopo-dxf-<screen>.png.
 #include <QGuiApplication>
 #include <QImage>
@@ -274,6 +274,10 @@ TEST_P(DesktopTavole, AdattataIntera_EsportazioneLasciaLaVista) {
         EXPECT_EQ(testing::out_of_mdi_view(qt_widget(pic)), "");
         fuori = fuori_dalla_vista(pic);
         EXPECT_TRUE(fuori.empty()) << "fitted: " << elenco(fuori);
+        // Undistorted: as many units a pixel across as down, to within the scroll bars' share
+        // of the window whose proportions the fit keeps (3%).
+        const double across = pic.scale_width() / pic.width_pixels(), down = pic.scale_height() / pic.height_pixels();
+        EXPECT_NEAR(std::fabs(across / down), 1.0, 0.03) << across << " across, " << down << " down";
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), m.modulo + std::string("/tavola-adattata-") + taglia + ".png"));
 
         // The export replays the sheet into its file; the picture stays as it was.
