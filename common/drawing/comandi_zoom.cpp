@@ -110,16 +110,14 @@ void Adatta(platform::Surface& pic, FinestraDisegno& finestra) {
     ZoomEstensioni(finestra);
 }
 
-bool Riposa(platform::Surface& pic, FinestraDisegno& finestra, const std::function<void()>& posa) {
+void Riposa(platform::Surface& pic, FinestraDisegno& finestra, const std::function<void()>& posa) {
     const int larghezza = pic.width_pixels(), altezza = pic.height_pixels();
     const VistaZoom vista = Vista(pic);
     if (posa) posa();
-    if (pic.width_pixels() == larghezza && pic.height_pixels() == altezza) {
+    if (pic.width_pixels() == larghezza && pic.height_pixels() == altezza)
         Imposta(pic, vista);
-        return false;
-    }
-    Adatta(pic, finestra);
-    return true;
+    else
+        Adatta(pic, finestra);
 }
 
 void IniziaFinestra(const platform::Surface& pic, StoriaZoom& z) {

@@ -36,9 +36,8 @@ void Estensione(platform::Surface& pic, StoriaZoom& z, FinestraDisegno& finestra
 void Adatta(platform::Surface& pic, FinestraDisegno& finestra);
 // A sheet shown again, its picture laid out while the window showed other faces (a docked panel
 // beside them takes its share): `posa` lays the picture out over what shows now. A picture that
-// keeps its size keeps the user's view; one that changes is fitted again, and the answer is true
-// (the views of its history no longer apply).
-bool Riposa(platform::Surface& pic, FinestraDisegno& finestra, const std::function<void()>& posa);
+// keeps its size keeps the user's view; one that changes is fitted again (its history kept).
+void Riposa(platform::Surface& pic, FinestraDisegno& finestra, const std::function<void()>& posa);
 // "Zoom Finestra" and "Pan": the mode raised and its pointer shown; the mouse of the picture
 // (mouse_disegno.h) does the rest.
 void IniziaFinestra(const platform::Surface& pic, StoriaZoom& z);

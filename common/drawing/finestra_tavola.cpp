@@ -95,7 +95,7 @@ bool TavolaFinestra::Passo(const std::function<bool()>& riuscita) {
 void TavolaFinestra::Mostra() {
     Disegno.PicDisegno = &Picture1_;
     // The pass laid the picture out over what showed then: laid out again over what shows now.
-    if (zoom::Riposa(Picture1_, finestra_, [this] { Settaggio(); })) zoom_.livello = 0;
+    zoom::Riposa(Picture1_, finestra_, [this] { Settaggio(); });
     for (platform::Control* c : {static_cast<platform::Control*>(&Picture1_), static_cast<platform::Control*>(&HScroll1_),
                                  static_cast<platform::Control*>(&VScroll1_)})
         c->SetVisible(true);

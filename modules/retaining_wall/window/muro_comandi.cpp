@@ -152,9 +152,9 @@ void ComandiMuro::vista(const std::string& w) {
         Disegno.PicDisegno = c_.Picture1;
         // The sheet was laid out while the window showed other faces: laid out again over what
         // shows now.
-        if (c_.Finestra && c_.Disegno && c_.Picture1 && c_.HScroll1 && c_.VScroll1 &&
-            zoom::Riposa(*c_.Picture1, *c_.Disegno, [this] { PosaVistaTavola(*c_.Finestra, *c_.Picture1, *c_.HScroll1, *c_.VScroll1); }))
-            Zoom.livello = 0;
+        if (c_.Finestra && c_.Disegno && c_.Picture1 && c_.HScroll1 && c_.VScroll1)
+            zoom::Riposa(*c_.Picture1, *c_.Disegno,
+                         [this] { PosaVistaTavola(*c_.Finestra, *c_.Picture1, *c_.HScroll1, *c_.VScroll1); });
         mostra({c_.Picture1, c_.HScroll1, c_.VScroll1}, true);
         AttivaZoom();
     } else if (w == "Chiudi Vista") {
