@@ -102,6 +102,24 @@ void Estensione(platform::Surface& pic, StoriaZoom& z, FinestraDisegno& finestra
     Disegno.DisegnoSuSchermo = true;
 }
 
+void Adatta(platform::Surface& pic, FinestraDisegno& finestra) {
+    const Persistente persistente(pic);
+    const CambioBersaglio cambio;
+    Disegno.PicDisegno = &pic;
+    Disegno.DisegnoSuSchermo = true;
+    ZoomEstensioni(finestra);
+}
+
+void Riposa(platform::Surface& pic, FinestraDisegno& finestra, const std::function<void()>& posa) {
+    const int larghezza = pic.width_pixels(), altezza = pic.height_pixels();
+    const VistaZoom vista = Vista(pic);
+    if (posa) posa();
+    if (pic.width_pixels() == larghezza && pic.height_pixels() == altezza)
+        Imposta(pic, vista);
+    else
+        Adatta(pic, finestra);
+}
+
 void IniziaFinestra(const platform::Surface& pic, StoriaZoom& z) {
     AvviaZoomFinestra();
     SalvaVista(z, Vista(pic));
@@ -112,6 +130,32 @@ void IniziaPan(const platform::Surface& pic, StoriaZoom& z) {
     AvviaPan();
     SalvaVista(z, Vista(pic));
     puntatore(kPuntatoreQuattroFrecce);
+}
+
+VistaConservata::VistaConservata(platform::Surface& pic)
+    : pic_(pic), vista_(Vista(pic)), larghezza_(pic.width_pixels()), altezza_(pic.height_pixels()),
+      x_min_(Disegno.XMinDis), x_max_(Disegno.XMaxDis), y_min_(Disegno.YMinDis),
+      y_max_(Disegno.YMaxDis) {}
+
+VistaConservata::~VistaConservata() {
+    // The extents are the display list's: a replay from another origin must not widen them.
+    Disegno.XMinDis = x_min_, Disegno.XMaxDis = x_max_, Disegno.YMinDis = y_min_, Disegno.YMaxDis = y_max_;
+    VistaZoom v = vista_;
+    if (larghezza_ > 0 && altezza_ > 0 && pic_.width_pixels() > 0 && pic_.height_pixels() > 0) {
+        v.larghezza *= static_cast<double>(pic_.width_pixels()) / larghezza_;
+        v.altezza *= static_cast<double>(pic_.height_pixels()) / altezza_;
+    }
+    try {
+        if (!Disegno.ErroreDis.empty()) {
+            Imposta(pic_, v);
+            return;
+        }
+        const Persistente persistente(pic_);
+        pic_.cls();
+        Imposta(pic_, v);
+        Ridisegna(pic_);
+    } catch (...) {  // the pass's own outcome is the one to report; the view is only redrawn
+    }
 }
 
 }  // namespace dunor::zoom

@@ -94,6 +94,8 @@ bool TavolaFinestra::Passo(const std::function<bool()>& riuscita) {
 
 void TavolaFinestra::Mostra() {
     Disegno.PicDisegno = &Picture1_;
+    // The pass laid the picture out over what showed then: laid out again over what shows now.
+    zoom::Riposa(Picture1_, finestra_, [this] { Settaggio(); });
     for (platform::Control* c : {static_cast<platform::Control*>(&Picture1_), static_cast<platform::Control*>(&HScroll1_),
                                  static_cast<platform::Control*>(&VScroll1_)})
         c->SetVisible(true);
@@ -122,8 +124,14 @@ bool TavolaFinestra::Zoom(const std::string& parola) {
 
 bool TavolaFinestra::Dxf(bool tipi_linea) {
     Disegno.DisegnoSuSchermo = false;
-    const bool ok = CreaFileDXFTrave(
-        finestra_, [this] { Settaggio(); }, [](const std::string& s) { ScriviBarraStato(s); }, tipi_linea);
+    bool ok = false;
+    {
+        // The export lays the picture out and replays the sheet onto it too: the user's view
+        // comes back, the sheet drawn once.
+        const zoom::VistaConservata vista(Picture1_);
+        ok = CreaFileDXFTrave(
+            finestra_, [this] { Settaggio(); }, [](const std::string& s) { ScriviBarraStato(s); }, tipi_linea);
+    }
     platform::Screen::SetMousePointer(platform::vbDefault);
     return ok;
 }

@@ -269,6 +269,17 @@ void Testo() {
     }
     if (d.EsportazioneDXF && !d.DisegnoSuSchermo) TestoDXF();
     TestoVettoriale(d.XTesto, d.YTesto, d.TestoDis, d.AltezzaTesto, d.ColoreTesto, d.AngoloTesto);
+    // The text's strokes count too, not its insertion point only: a fit must show a text that
+    // runs left of its point (one turned upright) or past the sheet's other parts.
+    if (d.TestoDis.empty()) return;
+    const MisuraTesto m = MisuraTestoVettoriale(d.TestoDis, d.AltezzaTesto);
+    const double a = d.AngoloTesto * rt::kPi / 180, cs = std::cos(a), sn = std::sin(a);
+    for (const double u : {0.0, m.lunghezza})
+        for (const double n : {m.basso, m.alto}) {
+            const double x = d.XTesto + u * cs - n * sn, y = -(d.YTesto + u * sn + n * cs);
+            d.XMinDis = std::min(d.XMinDis, x), d.XMaxDis = std::max(d.XMaxDis, x);
+            d.YMinDis = std::min(d.YMinDis, y), d.YMaxDis = std::max(d.YMaxDis, y);
+        }
 }
 
 }  // namespace dunor

@@ -38,8 +38,11 @@ void PosaVistaTavola(platform::Form& finestra, platform::PictureBox& Picture1, p
         if (passo) *passo = n;
     };
     fase(1);
-    finestra.SetScaleTop(0);
-    finestra.SetScaleLeft(0);
+    // Only when not there yet: either setter turns the window's scale to a user one, which would
+    // keep today's width and height when the window grows (a docked panel hidden), and a fit
+    // in the window's proportions would stretch the sheet.
+    if (finestra.ScaleTop() != 0) finestra.SetScaleTop(0);
+    if (finestra.ScaleLeft() != 0) finestra.SetScaleLeft(0);
     fase(2);
     // The least picture in the window's own units (the controls are moved in the same ones).
     const double px = kTwipsPxTavola * kLatoMinimoTavolaPx;

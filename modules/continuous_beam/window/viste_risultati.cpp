@@ -13,6 +13,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
+#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/separatore.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
@@ -434,7 +435,12 @@ bool VisteRisultati::comando_disegno(const std::string& parola) {
         platform::Screen::SetMousePointer(platform::vbDefault);
     } else if (parola == "DXF") {
         Disegno.DisegnoSuSchermo = false;
-        CreaFileDXFTrave(w_, [this] { settaggio_tavola(); }, messaggio_stato);
+        {
+            // The export lays the picture out and replays the sheet onto it too: the user's view
+            // comes back, the sheet drawn once.
+            const zoom::VistaConservata vista(Picture1);
+            CreaFileDXFTrave(w_, [this] { settaggio_tavola(); }, messaggio_stato);
+        }
         platform::Screen::SetMousePointer(platform::vbDefault);
     } else if (parola == "Stampa Disegno") {
         std::unique_ptr<platform::Printer> stampante;

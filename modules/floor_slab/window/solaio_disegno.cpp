@@ -5,6 +5,7 @@
 
 #include "common/comandi.h"
 #include "common/log.h"
+#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/servizi_principale.h"
 #include "common/stato_modulo.h"
@@ -158,7 +159,12 @@ void Solaio::EsportaDXF() {
         platform::MsgBox(armature_cambiate_ ? kDisegnoSuperato : kDisegnoNonPronto, platform::vbExclamation, Caption());
         return;
     }
-    CreaFileDxfSolaio(*this, [this] { settaggio_tavola(); }, [](const std::string& testo) { ScriviBarraStato(testo); });
+    {
+        // The export lays the picture out and replays the sheet onto it too: the user's view
+        // comes back, the sheet drawn once.
+        const zoom::VistaConservata vista(Picture1);
+        CreaFileDxfSolaio(*this, [this] { settaggio_tavola(); }, [](const std::string& testo) { ScriviBarraStato(testo); });
+    }
     platform::Screen::SetMousePointer(platform::vbDefault);
 }
 

@@ -9,6 +9,7 @@
 #include "common/drawing/comandi_zoom.h"
 #include "common/drawing/separatore.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/vista_tavola.h"
 #include "common/stato_mouse.h"
 #include "dialogs/frm_ferri_long.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
@@ -149,6 +150,11 @@ void ComandiMuro::vista(const std::string& w) {
         for (platform::Control* p : c_.Separatori) mostra({p}, false);
     } else if (w == "Disegno") {
         Disegno.PicDisegno = c_.Picture1;
+        // The sheet was laid out while the window showed other faces: laid out again over what
+        // shows now.
+        if (c_.Finestra && c_.Disegno && c_.Picture1 && c_.HScroll1 && c_.VScroll1)
+            zoom::Riposa(*c_.Picture1, *c_.Disegno,
+                         [this] { PosaVistaTavola(*c_.Finestra, *c_.Picture1, *c_.HScroll1, *c_.VScroll1); });
         mostra({c_.Picture1, c_.HScroll1, c_.VScroll1}, true);
         AttivaZoom();
     } else if (w == "Chiudi Vista") {

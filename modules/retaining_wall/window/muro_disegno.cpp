@@ -6,6 +6,7 @@
 
 #include "common/comandi.h"
 #include "common/drawing/bersaglio_disegno.h"
+#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/dxf.h"
@@ -144,6 +145,9 @@ bool Muro::PredisposizioneDisegni() {
 
 bool Muro::CreaFileDxf() {
     if (!DisegnoPronto) return false;
+    // The export lays the picture out and replays the sheet onto it too: the user's view comes
+    // back, the sheet drawn once.
+    const zoom::VistaConservata vista(Picture1);
     PosaVistaTavola(*this, Picture1, HScroll1, VScroll1);
     AttivaZoom();
     Vista.XOrigine = Vista.XOrigineSalv;

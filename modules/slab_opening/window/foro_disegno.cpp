@@ -133,19 +133,16 @@ bool Foro::EsportaDXF() {
         platform::MsgBox(kDisegnoNonPronto, platform::vbExclamation, Caption());
         return false;
     }
-    // The export lays the view out as the screen pass did, so the file holds the same sheet.
-    const VistaZoom vista = zoom::Vista(Picture1);
-    settaggio_tavola();
-    Vista.XOrigine = Vista.XOrigineSalv;
-    Vista.YOrigine = Vista.YOrigineSalv;
-    const bool ok = CreaFileDXF(*this, [](const std::string& testo) { ScriviBarraStato(testo); });
-    // Its pass drew on the picture too: the user's view comes back, the sheet drawn once.
-    const bool persistente = Picture1.auto_redraw();
-    Picture1.set_auto_redraw(true);
-    Picture1.cls();
-    zoom::Imposta(Picture1, vista);
-    zoom::Ridisegna(Picture1);
-    Picture1.set_auto_redraw(persistente);
+    bool ok = false;
+    {
+        // The export lays the view out as the screen pass did, so the file holds the same sheet;
+        // its pass draws on the picture too: the user's view comes back, the sheet drawn once.
+        const zoom::VistaConservata vista(Picture1);
+        settaggio_tavola();
+        Vista.XOrigine = Vista.XOrigineSalv;
+        Vista.YOrigine = Vista.YOrigineSalv;
+        ok = CreaFileDXF(*this, [](const std::string& testo) { ScriviBarraStato(testo); });
+    }
     platform::Screen::SetMousePointer(platform::vbDefault);
     return ok;
 }

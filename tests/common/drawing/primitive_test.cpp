@@ -298,20 +298,43 @@ TEST_F(Primitive, CircleIsRecordedInDrawingCoordinatesAndFilledAsThePictureSays)
     EXPECT_EQ(Disegno.YMinDis, 0);
 }
 
-TEST_F(Primitive, TextExtentsAllowForTheTextAboveItsPoint) {
+TEST_F(Primitive, TextExtentsHoldItsPointAndEveryStroke) {
+    // The point counts as it always did (20 above it, 10 below); every stroke the text draws
+    // counts too, read back from the picture: an upright text runs left of its point, where a
+    // fit on the point alone would cut it. No wider than the strokes by more than the text's
+    // height (the body of the line).
     struct Caso {
-        double x, y;
-        double xmax, ymin, ymax;
+        double x, y, angolo;
+        double xmin, xmax, ymin, ymax;  // the point's share, from extents of 0
     };
-    for (const Caso& c : {Caso{10, 5, 10, -25, 0}, Caso{0, -30, 0, 0, 40}}) {
+    for (const Caso& c : {Caso{10, 5, 0, 0, 10, -25, 0}, Caso{0, -30, 0, 0, 0, 0, 40}, Caso{-10, 5, 90, -10, 0, -25, 0}}) {
         azzera_stato();
         Disegno.PicDisegno = &pic;
         Disegno.XTesto = c.x, Disegno.YTesto = c.y, Disegno.AltezzaTesto = 3, Disegno.TestoDis = "A";
+        Disegno.AngoloTesto = c.angolo;
+        const std::size_t prima = pic.ops().size();
         Testo();
-        EXPECT_EQ(Disegno.XMaxDis, c.xmax) << "text at " << c.x << ", " << c.y;
-        EXPECT_EQ(Disegno.YMinDis, c.ymin) << "text at " << c.x << ", " << c.y;
-        EXPECT_EQ(Disegno.YMaxDis, c.ymax) << "text at " << c.x << ", " << c.y;
+        const std::vector<platform::DrawOp> nuovi(pic.ops().begin() + static_cast<std::ptrdiff_t>(prima), pic.ops().end());
+        const auto tratti = drawing_test::linee(nuovi);
+        ASSERT_FALSE(tratti.empty());
+        double x1 = c.xmin, x2 = c.xmax, y1 = c.ymin, y2 = c.ymax;
+        for (const auto& t : tratti) {
+            x1 = std::min({x1, t.x1, t.x2}), x2 = std::max({x2, t.x1, t.x2});
+            y1 = std::min({y1, t.y1, t.y2}), y2 = std::max({y2, t.y1, t.y2});
+        }
+        const double h = Disegno.AltezzaTesto;
+        SCOPED_TRACE("text at " + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.angolo));
+        EXPECT_LE(Disegno.XMinDis, x1 + 1e-9);
+        EXPECT_GE(Disegno.XMinDis, x1 - h);
+        EXPECT_GE(Disegno.XMaxDis, x2 - 1e-9);
+        EXPECT_LE(Disegno.XMaxDis, x2 + h);
+        EXPECT_LE(Disegno.YMinDis, y1 + 1e-9);
+        EXPECT_GE(Disegno.YMinDis, y1 - h);
+        EXPECT_GE(Disegno.YMaxDis, y2 - 1e-9);
+        EXPECT_LE(Disegno.YMaxDis, y2 + h);
     }
+    // The upright text's strokes lie left of its point, and the extents with them.
+    EXPECT_LT(Disegno.XMinDis, -10 - 1);
 }
 
 TEST_F(Primitive, TextRecordKeepsItsBlanksTheVariableLosesThem) {

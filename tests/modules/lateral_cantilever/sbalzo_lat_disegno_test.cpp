@@ -56,13 +56,15 @@ TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
         for (const char* z : {"Zoom Piu", "Zoom Meno", "Zoom Precedente", "Zoom Estensione"}) EXPECT_TRUE(w().ComandoTavola(z)) << z;
         // The DXF: its sections and the same bytes after the window was resized.
         const std::size_t n = messaggi().size();
+        auto& p = w().Picture1;
+        const double l = p.scale_left(), t = p.scale_top(), sw = p.scale_width(), sh = p.scale_height();
         dunor().MNU_File_Esporta.click();
-        // The export draws the sheet again from its start view, where the picture is left.
+        // The export draws the sheet again from its start view; the user's view comes back.
+        EXPECT_DOUBLE_EQ(p.scale_left(), l);
+        EXPECT_DOUBLE_EQ(p.scale_top(), t);
+        EXPECT_DOUBLE_EQ(p.scale_width(), sw);
+        EXPECT_DOUBLE_EQ(p.scale_height(), sh);
         const VistaInizialeTavolaSbalzoLat& v = kVistaInizialeTavolaSbalzoLat;
-        EXPECT_DOUBLE_EQ(w().Picture1.scale_left(), v.X1);
-        EXPECT_DOUBLE_EQ(w().Picture1.scale_top(), v.Y1);
-        EXPECT_DOUBLE_EQ(w().Picture1.scale_width(), v.X2 - v.X1);
-        EXPECT_DOUBLE_EQ(w().Picture1.scale_height(), v.Y2 - v.Y1);
         // … and the sheet lies about it (the extents, in the view's ordinates, with their
         // margins): its middle inside, no side more than a tenth of the view beyond it.
         const double mx = (Disegno.XMinDis + Disegno.XMaxDis) / 2, my = (Disegno.YMinDis + Disegno.YMaxDis) / 2;

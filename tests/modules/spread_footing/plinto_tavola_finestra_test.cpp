@@ -163,16 +163,17 @@ TEST_F(TavolaPlintoFinestra, SheetOnScreenInDxfAndOnPaper) {
 
     // "DXF": the project's base name, not cut at its first dot; the completion message.
     const std::size_t m0 = messaggi().size();
+    const double l1 = p.scale_left(), t1 = p.scale_top(), w1 = p.scale_width(), h1 = p.scale_height();
     w().Invia("DXF");
     ASSERT_TRUE(fs::exists(lavori() / "Doc" / "a.b.dxf"));
     EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.dxf"));
     ASSERT_EQ(messaggi().size(), m0 + 1);
     EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();
-    // The view keeps the sheet at its own scale until the next zoom word.
-    EXPECT_DOUBLE_EQ(p.scale_left(), -23);
-    EXPECT_DOUBLE_EQ(p.scale_top(), 100);
-    EXPECT_DOUBLE_EQ(p.scale_width(), 941);
-    EXPECT_DOUBLE_EQ(p.scale_height(), 560);
+    // The export lays the sheet out at its own scale; the user's view comes back after it.
+    EXPECT_DOUBLE_EQ(p.scale_left(), l1);
+    EXPECT_DOUBLE_EQ(p.scale_top(), t1);
+    EXPECT_DOUBLE_EQ(p.scale_width(), w1);
+    EXPECT_DOUBLE_EQ(p.scale_height(), h1);
 
     const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf());
     ASSERT_TRUE(l.ok) << l.errors;
