@@ -156,7 +156,8 @@ TEST(DesktopGriglieModuli, TheSlabsOpenEditorSaysWhyAKeyIsRefused) {
 // "-200" typed into Qk1 kept 200 without a word: the refusal of the minus was wiped by the "2"
 // that followed it. Typed on a cell not being edited and over the whole text of a cell opened for
 // editing (F2, Ctrl+A), 200 is kept and the status bar still says why when Enter has put it in
-// the cell; the first key taken in another cell clears the line.
+// the cell (docs/floor_slab/solaio-meno-rifiutato.png); the first key taken in another cell clears
+// the line.
 TEST(DesktopGriglieModuli, TheSlabSaysWhyTheMinusOfMinus200IsNotKept) {
     std::vector<std::string> messaggi;
     bool fatto = false;
@@ -191,6 +192,9 @@ TEST(DesktopGriglieModuli, TheSlabSaysWhyTheMinusOfMinus200IsNotKept) {
             EXPECT_EQ(g.TextMatrix(1, 4), "200");
             EXPECT_DOUBLE_EQ(solaio.dati().CaricoQ[1], 200);
             EXPECT_EQ(dunor::TestoPannello(4), rifiuto);
+            if (!aperto) {
+                EXPECT_TRUE(testing::save_screenshot(qt_window(main), "solaio-meno-rifiutato.png"));
+            }
             clic_cella(g, 1, 1);
             premi("1");
             EXPECT_EQ(dunor::TestoPannello(4), "") << "a key taken in another cell clears the line";
