@@ -187,18 +187,16 @@ MaterialiCalcolo CalcolaMateriali(const DatiMateriali& dati) {
     return m;
 }
 
-namespace {
-double limite_ridotto(double k, double fck, double limite, double fattore) {
+double LimiteClsRidotto(double k, double fck, double limite, double fattore) {
     return k > 0 && fck > 0 ? rt::round_decimal(k * fck * fattore, 1) : limite * fattore;
 }
-}  // namespace
 
 double LimiteClsRaraRidotto(const MaterialiCalcolo& m, double fattore) {
-    return limite_ridotto(m.KSigCRara, m.Fck, m.SigCLimRara, fattore);
+    return LimiteClsRidotto(m.KSigCRara, m.Fck, m.SigCLimRara, fattore);
 }
 
 double LimiteClsQPRidotto(const MaterialiCalcolo& m, double fattore) {
-    return limite_ridotto(m.KSigCQP, m.Fck, m.SigCLimQP, fattore);
+    return LimiteClsRidotto(m.KSigCQP, m.Fck, m.SigCLimQP, fattore);
 }
 
 std::string ControllaValoriMateriali(const DatiMateriali& d, int MetodoCalcolo) {

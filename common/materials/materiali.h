@@ -31,6 +31,8 @@ void CalcolaMateriali();
 // `fattore`.
 double LimiteClsRaraRidotto(const MaterialiCalcolo& m, double fattore);
 double LimiteClsQPRidotto(const MaterialiCalcolo& m, double fattore);
+// The same from a coefficient k, fck and the stored limit, for records that copy them.
+double LimiteClsRidotto(double k, double fck, double limite, double fattore);
 
 // Gives the editable limit-state coefficients back to their defaults: sets them (and EpsYd)
 // to 0 and their flags to "default"; the next CalcolaMateriali fills them.

@@ -138,6 +138,17 @@ TEST(TensioniEsercizio, LimitiEMessaggio) {
     sottile.CopriferroInf = 1.5;
     sottile.M = 50;
     EXPECT_EQ(VerificaSLE_Eserc(sottile, dunor::Materiali).RiduzioneSpessore, 0.8);
+    // Its quasi-permanent limit, fck = 0.83 · 300 = 249: 0.8 · 0.45 · 249 = 89.64, rounded once to
+    // 89.6 (the printed limit 112.1 reduced, 89.68, was said as 89.7).
+    rt::set_decimal_separator('.');
+    sottile.Combinazione = 1;
+    sottile.M = 3000;
+    const EsitoEsercizio qp = VerificaSLE_Eserc(sottile, dunor::Materiali);
+    ASSERT_TRUE(qp.valido);
+    ASSERT_GT(qp.SigCQP, 89.7);
+    EXPECT_FALSE(qp.SezioneVerificata);
+    ASSERT_EQ(qp.messaggi.size(), 1u);
+    EXPECT_NE(qp.messaggi[0].find(" > 89.6 kg/cm"), std::string::npos) << qp.messaggi[0];
 }
 
 // The boxes and messages of the checks write their numbers with printf's decimals, but rounded as
