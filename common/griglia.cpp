@@ -48,10 +48,17 @@ std::string campo_colonna(const platform::Grid& griglia) {
     return campo;
 }
 
-// The last refusal written on the status bar: the next key taken clears it, and nothing else.
-std::string& rifiuto_mostrato() {
-    static std::string testo;
-    return testo;
+// The last refusal written on the status bar and the cell it was typed into. It stays while
+// the keys go on in that cell: "-200" keeps 200, and the line says why the sign is not there.
+struct Rifiuto {
+    std::string testo;
+    std::string griglia;
+    const platform::Grid* di = nullptr;  // compared only, never followed
+    int riga = -1, colonna = -1;
+};
+Rifiuto& rifiuto_mostrato() {
+    static Rifiuto r;
+    return r;
 }
 
 // A key refused on the grid or in its editor: a beep, and the column and the reason on the
@@ -59,15 +66,18 @@ std::string& rifiuto_mostrato() {
 void segnala_rifiuto(const platform::Grid& griglia, const std::string& perche) {
     platform::Beep();
     const std::string campo = campo_colonna(griglia);
-    rifiuto_mostrato() = campo.empty() ? perche : campo + ": " + perche;
-    ScriviBarraStato(rifiuto_mostrato());
+    rifiuto_mostrato() = {campo.empty() ? perche : campo + ": " + perche, griglia.Name(), &griglia, griglia.Row(),
+                          griglia.Col()};
+    ScriviBarraStato(rifiuto_mostrato().testo);
 }
 
-// A key taken clears the refusal the status bar still shows.
-void togli_rifiuto() {
-    if (rifiuto_mostrato().empty()) return;
-    if (TestoPannello(4) == TestoBarraStato(rifiuto_mostrato())) ScriviBarraStato("");
-    rifiuto_mostrato().clear();
+// A key taken in another cell clears the refusal the status bar still shows.
+void togli_rifiuto(const platform::Grid& griglia) {
+    Rifiuto& r = rifiuto_mostrato();
+    if (r.testo.empty()) return;
+    if (r.di == &griglia && r.griglia == griglia.Name() && r.riga == griglia.Row() && r.colonna == griglia.Col()) return;
+    if (TestoPannello(4) == TestoBarraStato(r.testo)) ScriviBarraStato("");
+    r = {};
 }
 
 // Why the open editor of a cell refused `key`: the editors take what the grid takes, and refuse
@@ -90,7 +100,7 @@ void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int&
         if (taken == 0)
             segnala_rifiuto(griglia, perche_editore(griglia, typed, indice));
         else
-            togli_rifiuto();
+            togli_rifiuto(griglia);
     };
     const bool abilitato = editor.Enabled();
     const bool blank = key >= 0 && key <= 32;
@@ -109,7 +119,7 @@ void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int&
         segnala_rifiuto(griglia, perche);
         return;
     }
-    togli_rifiuto();
+    togli_rifiuto(griglia);
     auto inizia = [&](const std::string& t) {
         editor.SetText(t);
         editor.SetSelStart(static_cast<int>(rt::len(t)));

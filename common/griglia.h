@@ -23,7 +23,9 @@ namespace dunor {
 // key is refused: key becomes 0, the editor is neither filled nor opened (the cell keeps its
 // value whole), a beep sounds and the status bar names the column and the reason. The same holds
 // in the open editor: a key its window's KeyPress refuses changes nothing, beeps and is named
-// on the status bar (Grid::CellEditorKey, set here).
+// on the status bar (Grid::CellEditorKey, set here). The reason stays there while the keys go on
+// in the same cell ("-200" keeps 200 and the line says why the sign is not there); the first key
+// taken in another cell clears it.
 void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice);
 // Enter or arrow down: next row; arrow up: previous row; Esc: the typed value is dropped.
 void NavigaGriglia(platform::Grid& griglia, platform::TextBox& editor, int key_code, int shift);

@@ -187,6 +187,18 @@ MaterialiCalcolo CalcolaMateriali(const DatiMateriali& dati) {
     return m;
 }
 
+double LimiteClsRidotto(double k, double fck, double limite, double fattore) {
+    return k > 0 && fck > 0 ? rt::round_decimal(k * fck * fattore, 1) : limite * fattore;
+}
+
+double LimiteClsRaraRidotto(const MaterialiCalcolo& m, double fattore) {
+    return LimiteClsRidotto(m.KSigCRara, m.Fck, m.SigCLimRara, fattore);
+}
+
+double LimiteClsQPRidotto(const MaterialiCalcolo& m, double fattore) {
+    return LimiteClsRidotto(m.KSigCQP, m.Fck, m.SigCLimQP, fattore);
+}
+
 std::string ControllaValoriMateriali(const DatiMateriali& d, int MetodoCalcolo) {
     if (!(d.Rck > 0)) return "Resistenza caratteristica del calcestruzzo (Rck) non valida: deve essere maggiore di zero.";
     if (!(d.Fyk > 0)) return "Resistenza caratteristica di snervamento dell'acciaio non valida: deve essere maggiore di zero.";

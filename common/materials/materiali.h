@@ -23,6 +23,17 @@ MaterialiCalcolo CalcolaMateriali(const DatiMateriali& dati);
 // options, the main window and the windows' boxes, which show and edit that record.
 void CalcolaMateriali();
 
+// The concrete service limits of the rare and quasi-permanent combinations times `fattore` (a
+// column's stress reduction, a thin section's): k·fck·fattore rounded once to the limits' one
+// decimal, so the limit checked is the one printed, and not the printed limit reduced, which
+// rounds twice (0.45 · 249 = 112.05 is 112.1, × 0.8 = 89.68 prints 89.7 for 89.64). A record
+// that carries the limits without their coefficient or fck gives the limit as it stands times
+// `fattore`.
+double LimiteClsRaraRidotto(const MaterialiCalcolo& m, double fattore);
+double LimiteClsQPRidotto(const MaterialiCalcolo& m, double fattore);
+// The same from a coefficient k, fck and the stored limit, for records that copy them.
+double LimiteClsRidotto(double k, double fck, double limite, double fattore);
+
 // Gives the editable limit-state coefficients back to their defaults: sets them (and EpsYd)
 // to 0 and their flags to "default"; the next CalcolaMateriali fills them.
 void AzzeraCoefficientiSL();

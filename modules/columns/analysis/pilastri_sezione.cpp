@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/materials/materiali.h"
 #include "common/sections/sezione_poligonale.h"
 
 namespace dunor {
@@ -150,8 +151,8 @@ EsitoVerificaPiano VerificaPiano(const DatiVerificaPiano& d, const MaterialiCalc
     }
     e.SigmaCRara = d.NRara / ideale;
     e.SigmaCQP = d.NQP / ideale;
-    e.SigmaCLimRara = m.SigCLimRara * riduzione;
-    e.SigmaCLimQP = m.SigCLimQP * riduzione;
+    e.SigmaCLimRara = LimiteClsRaraRidotto(m, riduzione);
+    e.SigmaCLimQP = LimiteClsQPRidotto(m, riduzione);
     if (e.SigmaCRara > e.SigmaCLimRara)
         e.Messaggio = "Tensione del calcestruzzo in combinazione rara superiore al limite.";
     else if (e.SigmaCQP > e.SigmaCLimQP)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/materials/materiali.h"
 #include "common/report/legami_materiali.h"
 #include "common/report/tabella_rtf.h"
 #include "modules/columns/report/pilastri_relazione_ta.h"
@@ -52,10 +53,10 @@ bool FallisceSLUPilastri(const StatoPilastrata& s, int i) {
 }
 
 double LimiteRaraPilastri(const DatiPilastri& d, const MaterialiCalcolo& m) {
-    return m.SigCLimRara * (1 - d.RiduzioneTensione / 100);
+    return LimiteClsRaraRidotto(m, 1 - d.RiduzioneTensione / 100);
 }
 double LimiteQPPilastri(const DatiPilastri& d, const MaterialiCalcolo& m) {
-    return m.SigCLimQP * (1 - d.RiduzioneTensione / 100);
+    return LimiteClsQPRidotto(m, 1 - d.RiduzioneTensione / 100);
 }
 
 TabellaCelle CelleSollecitazioniSL(const StatoPilastrata& s, const CorniceRelazione& c) {

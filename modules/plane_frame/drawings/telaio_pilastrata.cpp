@@ -1,9 +1,10 @@
 #include "modules/plane_frame/drawings/telaio_pilastrata.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "modules/plane_frame/drawings/telaio_tratti.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -35,11 +36,9 @@ void quota_livello(const FoglioTelaio& f, double ax, double y, const std::string
 }
 
 std::string metri(double cm, char sep) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.2f", cm / 100);
-    std::string s = t;
+    std::string s = rt::format_number(cm / 100, "0.00");
     for (char& c : s)
-        if (c == '.') c = sep;
+        if (c == rt::decimal_separator()) c = sep;
     return s;
 }
 

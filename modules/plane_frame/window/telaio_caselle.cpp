@@ -1,7 +1,6 @@
 // Tab 0 of the plane frame: the fifteen boxes, the material lists, the load switches, the method
 // and stress options, and the counts that lay the pages out again.
 #include <cmath>
-#include <cstdio>
 
 #include "common/comandi.h"
 #include "common/materials/stato_materiali.h"
@@ -11,6 +10,7 @@
 #include "common/util/numeri_input.h"
 #include "modules/plane_frame/window/telaio.h"
 #include "platform/ui/services.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -95,9 +95,7 @@ void TelPia::scrivi_valore(int i, double v) {
     // The design strengths the program computes show two decimals; Fyk a whole number.
     std::string t = rt::number_text(v);
     if (i == kTpFcd || i == kTpTauRd || i == kTpFctd || i == kTpFyd) {
-        char b[64];
-        std::snprintf(b, sizeof b, "%.2f", v);
-        t = b;
+        t = rt::format_number(v, "0.00");
     } else if (i == kTpFyk) {
         t = rt::number_text(std::round(v));
     }

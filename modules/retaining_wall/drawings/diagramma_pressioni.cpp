@@ -2,21 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "common/drawing/testi_viste.h"
 #include "modules/retaining_wall/drawings/valori_diagrammi.h"
+#include "runtime/format.h"
 
 namespace dunor {
 namespace {
 
 using namespace valori_diagrammi;
 
-std::string due_decimali(double v) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.2f", v);
-    return b;
-}
+std::string due_decimali(double v) { return rt::format_number(v, "0.00"); }
 
 }  // namespace
 

@@ -5,6 +5,10 @@
 
 #include "dialogs/sismica/pericolosita.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
@@ -13,15 +17,44 @@ namespace {
 
 std::string F(double v, const char* p) { return relazione::ScrittoreRelazione::F(v, p); }
 
-// A slot's number; a slot that holds no number (empty, or a name) prints as 0.
-double slot(const DatiMuro& d, int i) {
+// A slot's number; none when it holds no number (empty, or a name).
+std::optional<double> numero_slot(const DatiMuro& d, int i) {
     const ValoreSismico& v = d.ValoriSismici(i);
-    if (v.vuoto()) return 0;
+    if (v.vuoto()) return std::nullopt;
     try {
         return v.numero();
     } catch (const rt::Error&) {
-        return 0;
+        return std::nullopt;
     }
+}
+
+// A slot's number as the chapter prints it; "---" for one the site dialog has not given, which
+// is not a 0.
+std::string valore_slot(const DatiMuro& d, int i, const char* formato) {
+    const std::optional<double> v = numero_slot(d, i);
+    return v ? F(*v, formato) : std::string("---");
+}
+
+// The site data the chapter prints that the seismic site dialog has not given, by name.
+std::vector<std::string> DatiSitoMancanti(const DatiMuro& d, const std::string& classe_uso) {
+    std::vector<std::string> mancanti;
+    if (rt::trim(d.ValoriSismici(7).testo()).empty()) mancanti.push_back("vita nominale");
+    if (rt::trim(classe_uso).empty()) mancanti.push_back("classe d'uso");
+    if (rt::trim(d.ValoriSismici(9).testo()).empty()) mancanti.push_back("categoria di sottosuolo");
+    const struct {
+        int slot;
+        const char* nome;
+    } numeri[] = {{36, "periodo di ritorno SLD"},
+                  {12, "periodo di ritorno SLV"},
+                  {13, "coefficiente di amplificazione stratigrafica"},
+                  {14, "coefficiente di amplificazione topografica"},
+                  {37, "accelerazione massima SLD"},
+                  {19, "accelerazione massima SLV"},
+                  {20, "coefficiente di riduzione per il muro"},
+                  {1, "coefficiente di riduzione per la stabilit\xC3\xA0 globale"}};
+    for (const auto& n : numeri)
+        if (!numero_slot(d, n.slot)) mancanti.push_back(n.nome);
+    return mancanti;
 }
 
 // The table caption in the order this chapter writes it.
@@ -93,12 +126,12 @@ void sito(ScrittoreRelazioneMuro& w) {
         w.acapo(1);
     };
     riga(14, "   - Condizioni ambientali: \t\t" + d.CondizioniAmbientali);
-    riga(14, "   - Classe d'Uso: \t\tClasse " + w.ClasseUso);
-    riga(13, "   - Vita Nominale: \t\t[anni] " + d.ValoriSismici(7).testo());
+    riga(14, "   - Classe d'Uso: \t\t" + (rt::trim(w.ClasseUso).empty() ? std::string("---") : "Classe " + w.ClasseUso));
+    const std::string vita = rt::trim(d.ValoriSismici(7).testo());
+    riga(13, "   - Vita Nominale: \t\t[anni] " + (vita.empty() ? std::string("---") : d.ValoriSismici(7).testo()));
     // An island taken alone hands over no coordinates: none is printed for it.
-    const auto coordinata = [&](int i) { return d.ValoriSismici(i).vuoto() ? std::string("---") : F(slot(d, i), "0.000"); };
-    riga(13.525, "   - Longitudine \t\t[\xC2\xB0] " + coordinata(2));
-    riga(13.525, "   - Latitudine \t\t[\xC2\xB0] " + coordinata(3));
+    riga(13.525, "   - Longitudine \t\t[\xC2\xB0] " + valore_slot(d, 2, "0.000"));
+    riga(13.525, "   - Latitudine \t\t[\xC2\xB0] " + valore_slot(d, 3, "0.000"));
     w.tabs_cm({7, 13});
     w.testo("   - Periodo di riferimento (V");
     w.pedice("R");
@@ -108,7 +141,16 @@ void sito(ScrittoreRelazioneMuro& w) {
     for (auto [sl, valore] : {std::pair<const char*, int>{"SLD", 36}, {"SLV", 12}}) {
         w.testo(std::string("   - Periodo di ritorno ") + sl + " (T");
         w.pedice("R");
-        w.testo(")\t\t[anni] " + F(slot(d, valore), "0"));
+        w.testo(")\t\t[anni] " + valore_slot(d, valore, "0"));
+        w.acapo(1);
+    }
+    // What the site dialog has not given is named, so that a "---" is not read as a value.
+    const std::vector<std::string> mancanti = DatiSitoMancanti(d, w.ClasseUso);
+    if (!mancanti.empty()) {
+        std::string elenco;
+        for (const std::string& m : mancanti) elenco += (elenco.empty() ? "" : ", ") + m;
+        w.acapo(1);
+        w.testo("   Dati del sito non definiti (parametri sismici da completare): " + elenco + ".");
         w.acapo(1);
     }
     w.acapo(1);
@@ -124,13 +166,13 @@ void coefficienti(ScrittoreRelazioneMuro& w) {
         w.testo(")\t" + valore);
         w.acapo(1);
     };
-    riga("Coefficiente di riduzione dell'accelerazione massima per Muro di sostegno (", "b", "m", F(slot(d, 20), "0.00"));
-    riga("Coefficiente di riduzione dell'accelerazione massima per Stabilit\xC3\xA0 globale (", "b", "s", F(slot(d, 1), "0.00"));
+    riga("Coefficiente di riduzione dell'accelerazione massima per Muro di sostegno (", "b", "m", valore_slot(d, 20, "0.00"));
+    riga("Coefficiente di riduzione dell'accelerazione massima per Stabilit\xC3\xA0 globale (", "b", "s", valore_slot(d, 1, "0.00"));
     riga("Coefficiente sismico orizzontale del muro (K", nullptr, "h,m", ValoreDigitato(d.KhMuro, "0.0000"));
     riga("Coefficiente sismico verticale del muro (K", nullptr, "v,m", F(d.KvMuro, "0.0000"));
     if (d.AnalisiSismica == 1) {
         riga("Coefficiente di riduzione dell'accelerazione massima attesa al sito per il pendio (", "b", " s",
-             F(slot(d, 1), "0.00"));
+             valore_slot(d, 1, "0.00"));
         riga("Coefficiente sismico orizzontale del pendio (K", nullptr, "h,s", ValoreDigitato(d.KhSito, "0.0000"));
         riga("Coefficiente sismico verticale del pendio (K", nullptr, "v,s", F(d.KvSito, "0.0000"));
     }
@@ -211,12 +253,12 @@ TableCells TabellaAzioneSismica(const DatiMuro& d) {
     } righe[] = {{"{\\f1\\fs18 SLE - SLD}2", 36, 37}, {"{\\f1\\fs18 SLU - SLV}2", 12, 19}};
     int r = 3;
     for (const auto& x : righe) {
-        const std::string tr = F(slot(d, x.tr), "0");
+        const std::string tr = valore_slot(d, x.tr, "0");
         t(1, r) = x.nome;
         t(2, r) = "{\\f1 " + tr + "}" + std::to_string(16 - (static_cast<int>(tr.size()) + 3) % 4);
-        t(3, r) = "{\\f1 " + F(slot(d, 13), "0.0") + "}14";
-        t(4, r) = "{\\f1 " + F(slot(d, 14), "0.0") + "}14";
-        t(5, r) = "{\\f1 " + F(slot(d, x.ag), "0.000") + "}12";
+        t(3, r) = "{\\f1 " + valore_slot(d, 13, "0.0") + "}14";
+        t(4, r) = "{\\f1 " + valore_slot(d, 14, "0.0") + "}14";
+        t(5, r) = "{\\f1 " + valore_slot(d, x.ag, "0.000") + "}12";
         ++r;
     }
     return t;

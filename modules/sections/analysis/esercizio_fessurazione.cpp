@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "common/materials/materiali.h"
 #include "modules/sections/analysis/verifiche_comuni.h"
 #include "modules/sections/analysis/geo_per_taglio.h"
 #include "modules/sections/analysis/verifica_ta.h"
@@ -75,7 +76,7 @@ EsitoEsercizio VerificaSLE_Eserc(const DatiEsercizio& d, const StatoMateriali& m
     e.RiduzioneSpessore = Riduzione(d, a.h);
     const std::string u = d.SistemaUniMis == "SI" ? " daN/cm²" : " kg/cm²";
     const bool rara = d.Combinazione == 0;
-    const double limc = (rara ? m.SigCLimRara : m.SigCLimQP) * e.RiduzioneSpessore;
+    const double limc = rara ? LimiteClsRaraRidotto(m, e.RiduzioneSpessore) : LimiteClsQPRidotto(m, e.RiduzioneSpessore);
     const double lims = rara ? m.SigSLim2 : m.SigSLim;
     if (rara) e.SigCRara = e.SigmaC, e.SigSRara = e.SigmaS;
     else e.SigCQP = e.SigmaC, e.SigSQP = e.SigmaS;

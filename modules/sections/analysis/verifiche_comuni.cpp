@@ -1,10 +1,10 @@
 #include "modules/sections/analysis/verifiche_comuni.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 
 namespace dunor::sez {
@@ -16,13 +16,16 @@ double AreaStrato(const StratoFerri& s) {
 }
 
 std::string Formato(double v, const char* formato) {
-    char b[64];
-    std::snprintf(b, sizeof b, formato, v + 0.0);
-    std::string t = b;
-    if (t.size() > 1 && t[0] == '-' && t.find_first_not_of("-0.,") == std::string::npos) t.erase(0, 1);
-    // The boxes and messages show the user's decimal separator, as every other box does.
-    std::replace(t.begin(), t.end(), '.', rt::decimal_separator());
-    return t;
+    int decimali = 0;
+    if (!std::isfinite(v) || std::sscanf(formato, "%%.%df", &decimali) != 1 || decimali < 0 || decimali > 15) {
+        char b[64];
+        std::snprintf(b, sizeof b, formato, v + 0.0);
+        return b;
+    }
+    // As every other printed number: half away from zero on the decimal value (printf rounds the
+    // binary one, 2.675 to 2.67, and a half to even, 12.5 to 12), no minus on a zero, the user's
+    // decimal separator.
+    return rt::format_number(v, decimali == 0 ? std::string("0") : "0." + std::string(static_cast<std::size_t>(decimali), '0'));
 }
 
 }  // namespace dunor::sez

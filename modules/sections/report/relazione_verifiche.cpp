@@ -2,6 +2,7 @@
 // and torsion, service stresses and cracking; then the M-N domain picture and the closing.
 #include <cmath>
 
+#include "common/materials/materiali.h"
 #include "modules/sections/report/relazione_interno.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -117,7 +118,8 @@ void tensioni_esercizio(Scrittore& w, bool ferri) {
     if (d.CombinazioneScelta != 0 && d.CombinazioneScelta != 1) return;
     const bool rara = d.CombinazioneScelta == 0;
     const double sc = rara ? d.SigCRara : d.SigCQP;
-    const double lc = (rara ? d.SigCLimRara : d.SigCLimQP) * d.RiduzioneSpessore;
+    const double lc = LimiteClsRidotto(rara ? d.KSigCRara : d.KSigCQP, d.Fck, rara ? d.SigCLimRara : d.SigCLimQP,
+                                       d.RiduzioneSpessore);
     const double ss = rara ? d.SigSRara : d.SigSQP;
     const double ls = rara ? d.SigSLim2 : d.SigSLim;
     w.tab(w.TabBase - 63);

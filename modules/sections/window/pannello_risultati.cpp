@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/materials/materiali.h"
 #include "runtime/format.h"
 
 namespace dunor::sez {
@@ -138,7 +139,9 @@ std::set<int> CaselleNonVerificate(const DatiQuadroRis& d, const LimitiRisultati
     if (t == "SLE_TensEserc" && e.esercizio && e.esercizio->valido) {
         const EsitoEsercizio& s = *e.esercizio;
         const bool rara = d.CombinazioneCarichi == 0;
-        if (oltre(rara ? s.SigCRara : s.SigCQP, (rara ? l.SigCLimRara : l.SigCLimQP) * s.RiduzioneSpessore)) r.insert(20);
+        const double limite = LimiteClsRidotto(rara ? l.KSigCRara : l.KSigCQP, l.Fck, rara ? l.SigCLimRara : l.SigCLimQP,
+                                               s.RiduzioneSpessore);
+        if (oltre(rara ? s.SigCRara : s.SigCQP, limite)) r.insert(20);
         if (d.EscludiFerri == 0 && oltre(rara ? s.SigSRara : s.SigSQP, rara ? l.SigSLim2 : l.SigSLim)) r.insert(21);
     }
     if (t == "SLU_PresFles" && e.flessione && e.flessione->valido && std::fabs(e.flessione->GradoSicurezza) < 1)

@@ -63,6 +63,7 @@ struct LimitiRisultati {
     double SigmaCAmm = 0, SigmaFeAmm = 0, TauC1 = 0, TauTorsione = 0;  // concrete and bars
     double SigmaAmmAcciaio = 0, TauAmmAcciaio = 0;                       // structural steel
     double SigCLimRara = 0, SigCLimQP = 0, SigSLim = 0, SigSLim2 = 0;    // service stresses
+    double KSigCRara = 0, KSigCQP = 0, Fck = 0;                          // their factors, for a thin section
     double AreaStaffe = 0;                                               // of the shear check
 };
 // The boxes of the frame whose value fails its limit, by the rules the report marks a failed

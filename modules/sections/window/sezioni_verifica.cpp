@@ -325,6 +325,7 @@ void Sezioni::Verifica() {
             l.SigCLimQP = Materiali.SigCLimQP;
             l.SigSLim = Materiali.SigSLim;
             l.SigSLim2 = Materiali.SigSLim2;
+            l.KSigCRara = Materiali.KSigCRara, l.KSigCQP = Materiali.KSigCQP, l.Fck = Materiali.Fck;
             l.AreaStaffe = v[19];
             quadro.Rosse = sez::CaselleNonVerificate(dq, l, esiti);
         }

@@ -204,6 +204,34 @@ TEST_F(MaterialiTest, ServiceLimitsAreStoredAsPrinted) {
     EXPECT_DOUBLE_EQ(Materiali.SigSLim, 3524);
 }
 
+// A reduced concrete limit (a column's 20 % stress reduction) is k·fck·(1 − r) rounded once to the
+// printed decimal: reducing the rounded limit put 0.45 · 249 = 112.05 → 112.1 × 0.8 = 89.68 on
+// the report as 89.7, for 0.45 · 0.8 · 249 = 89.64. Expected values worked by hand, fck = 0.83 Rck;
+// the limits are compared to 1e-9 (each a decimal of one place).
+TEST_F(MaterialiTest, AReducedConcreteLimitIsRoundedOnce) {
+    struct Caso {
+        double Rck, fattore, rara, qp;  // rara = round1(0.6 fck f), qp = round1(0.45 fck f)
+    };
+    const Caso casi[] = {
+        {300, 0.8, 119.5, 89.6},   // fck 249: 119.52, 89.64
+        {300, 0.9, 134.5, 100.8},  // 134.46, 100.845 (the limit reduced gave 100.89 → 100.9)
+        {300, 1.0, 149.4, 112.1},  // 149.4, 112.05: the half goes away from zero
+        {250, 0.8, 99.6, 74.7},    // fck 207.5: 99.6, 74.7
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "Rck " << k.Rck << " x " << k.fattore);
+        calcola(k.Rck);
+        ASSERT_NEAR(Materiali.Fck, 0.83 * k.Rck, 1e-9);
+        EXPECT_NEAR(LimiteClsRaraRidotto(Materiali, k.fattore), k.rara, 1e-9);
+        EXPECT_NEAR(LimiteClsQPRidotto(Materiali, k.fattore), k.qp, 1e-9);
+    }
+    // A record with the limits alone (no coefficient, no fck): the limit as it stands, reduced.
+    MaterialiCalcolo solo_limiti;
+    solo_limiti.SigCLimRara = 150, solo_limiti.SigCLimQP = 112.5;
+    EXPECT_NEAR(LimiteClsRaraRidotto(solo_limiti, 0.8), 120, 1e-9);
+    EXPECT_NEAR(LimiteClsQPRidotto(solo_limiti, 0.8), 90, 1e-9);
+}
+
 TEST_F(MaterialiTest, EmptyInputsGiveZeroStrengthsWithoutError) {
     Materiali.Fyk = 0;
     calcola(0);

@@ -268,9 +268,10 @@ TEST_F(FinestraSolaio, ARefusedKeyLeavesTheCellWhole) {
     w().press_key(13);
     EXPECT_EQ(cella(0, 1, 4), "150");
     EXPECT_DOUBLE_EQ(w().dati().CaricoQ[1], 150);
-    EXPECT_EQ(TestoPannello(4), "") << "the key taken clears the refusal";
+    EXPECT_EQ(TestoPannello(4), "Qk1 var.: valore negativo non ammesso.") << "150 kept, not -150: the line says why";
     // A letter on the length, then Esc: the length stays, the editor never opened.
     digita(0, 1, 1, "500");
+    EXPECT_EQ(TestoPannello(4), "") << "a key taken in another cell clears the refusal";
     w().GridSolaio.click_cell(1, 1);
     w().GridSolaio.type("k");
     EXPECT_FALSE(w().TxtCella.Visible());
@@ -290,7 +291,8 @@ TEST_F(FinestraSolaio, ARefusedKeyLeavesTheCellWhole) {
 
 // In the open editor a refused key was silent: "-200" typed after the editor opened became 200
 // with no word. Each refusal beeps and names the column and the reason; the text and its caret
-// stay, so the digits after it go where they would have gone; a key taken clears the word.
+// stay, so the digits after it go where they would have gone; the word stays while the keys go on
+// in that cell.
 TEST_F(FinestraSolaio, AKeyRefusedInTheOpenEditorSaysWhyAndChangesNothing) {
     apri_modulo();
     scheda(2);
@@ -320,7 +322,7 @@ TEST_F(FinestraSolaio, AKeyRefusedInTheOpenEditorSaysWhyAndChangesNothing) {
         EXPECT_EQ(w().Editor(c.griglia).SelStart(), caret);
         EXPECT_EQ(cella(c.griglia, 1, c.colonna), c.aperto);
         w().type("7");
-        EXPECT_EQ(TestoPannello(4), "") << "the key taken clears the refusal";
+        EXPECT_EQ(TestoPannello(4), c.messaggio) << "a key taken in the same cell keeps the refusal";
         w().press_key(13);
         EXPECT_EQ(cella(c.griglia, 1, c.colonna), c.aperto + "7");
     }
@@ -330,6 +332,7 @@ TEST_F(FinestraSolaio, AKeyRefusedInTheOpenEditorSaysWhyAndChangesNothing) {
     w().press_key(13);
     EXPECT_EQ(cella(0, 1, 4), "5200");
     EXPECT_DOUBLE_EQ(w().dati().CaricoQ[1], 5200);
+    EXPECT_EQ(TestoPannello(4), "Qk1 var.: valore negativo non ammesso.") << "the value kept has no sign: said";
 }
 
 TEST_F(FinestraSolaio, TheGridEditorAndItsKeys) {

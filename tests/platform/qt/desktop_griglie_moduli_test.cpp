@@ -96,7 +96,7 @@ TEST(DesktopGriglieModuli, TheSlabRefusesAMinusAndTheDigitsReplaceTheValue) {
         EXPECT_FALSE(qt_widget(solaio.TxtCella)->isVisible()) << "a refused key opens no editor";
         EXPECT_EQ(dunor::TestoPannello(4), "Qk1 var.: valore negativo non ammesso.");
         premi("150\r");
-        EXPECT_EQ(dunor::TestoPannello(4), "") << "the key taken clears the refusal";
+        EXPECT_EQ(dunor::TestoPannello(4), "Qk1 var.: valore negativo non ammesso.") << "150 kept, not -150: said";
         EXPECT_EQ(g.TextMatrix(1, 4), "150");
         EXPECT_DOUBLE_EQ(solaio.dati().CaricoQ[1], 150);
         // A letter on the length: nothing.
@@ -138,14 +138,69 @@ TEST(DesktopGriglieModuli, TheSlabsOpenEditorSaysWhyAKeyIsRefused) {
         EXPECT_EQ(editor->text().toStdString(), "400");
         EXPECT_EQ(editor->cursorPosition(), 3);
         premi("5");
-        EXPECT_EQ(dunor::TestoPannello(4), "") << "the key taken clears the refusal";
+        EXPECT_EQ(dunor::TestoPannello(4), "Qk1 var.: valore negativo non ammesso.") << "the same cell: still said";
         premi(".");
-        EXPECT_EQ(dunor::TestoPannello(4), "");
         premi(",");
         EXPECT_EQ(dunor::TestoPannello(4), "Qk1 var.: il valore ha già il separatore decimale.");
         premi("5\r");
         EXPECT_EQ(g.TextMatrix(1, 4), "4005,5");
         EXPECT_DOUBLE_EQ(solaio.dati().CaricoQ[1], 4005.5);
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// "-200" typed into Qk1 kept 200 without a word: the refusal of the minus was wiped by the "2"
+// that followed it. Typed on a cell not being edited and over the whole text of a cell opened for
+// editing (F2, Ctrl+A), 200 is kept and the status bar still says why when Enter has put it in
+// the cell (docs/floor_slab/solaio-meno-rifiutato.png); the first key taken in another cell clears
+// the line.
+TEST(DesktopGriglieModuli, TheSlabSaysWhyTheMinusOfMinus200IsNotKept) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        auto* aperta = apri<dunor::Solaio>(main, "&Solaio", "Solaio");
+        ASSERT_NE(aperta, nullptr);
+        auto& solaio = *aperta;
+        testing::click_tab(solaio.SSTab1, 2);
+        pump(100);
+        auto& g = solaio.GridSolaio;
+        const std::string rifiuto = "Qk1 var.: valore negativo non ammesso.";
+        for (const bool aperto : {false, true}) {
+            SCOPED_TRACE(aperto ? "cell opened for editing" : "cell not edited");
+            clic_cella(g, 1, 4);
+            premi("400\r");
+            ASSERT_EQ(g.TextMatrix(1, 4), "400");
+            clic_cella(g, 1, 4);
+            if (aperto) {
+                testing::key(QApplication::focusWidget(), Qt::Key_F2);
+                pump(30);
+                auto* editor = qobject_cast<QLineEdit*>(qt_widget(solaio.TxtCella));
+                ASSERT_NE(editor, nullptr);
+                ASSERT_TRUE(editor->isVisible());
+                ASSERT_EQ(editor->text().toStdString(), "400");
+                testing::key(editor, Qt::Key_A, Qt::ControlModifier);
+                pump(30);
+            }
+            premi("-200\r");
+            EXPECT_EQ(g.TextMatrix(1, 4), "200");
+            EXPECT_DOUBLE_EQ(solaio.dati().CaricoQ[1], 200);
+            EXPECT_EQ(dunor::TestoPannello(4), rifiuto);
+            if (!aperto) {
+                EXPECT_TRUE(testing::save_screenshot(qt_window(main), "solaio-meno-rifiutato.png"));
+            }
+            clic_cella(g, 1, 1);
+            premi("1");
+            EXPECT_EQ(dunor::TestoPannello(4), "") << "a key taken in another cell clears the line";
+            testing::key(QApplication::focusWidget(), Qt::Key_Escape);  // the span keeps its length
+            pump(30);
+        }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;

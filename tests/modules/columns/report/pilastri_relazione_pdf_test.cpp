@@ -215,5 +215,34 @@ TEST_F(RelazionePilastri, MomentiEArmaturaMinimaLettiDalPdf) {
     }
 }
 
+// A 20 % stress reduction on Rck 300 (fck 249): the limits printed are 0.6 · 0.8 · 249 = 119.52
+// and 0.45 · 0.8 · 249 = 89.64, each rounded once to one decimal, 119,5 and 89,6; the printed
+// quasi-permanent limit reduced (112,1 × 0.8 = 89.68) put 89,7 on the page.
+TEST_F(RelazionePilastri, LimitiRidottiLettiDalPdf) {
+    ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
+    d.RiduzioneTensione = 20;
+    m.KSigCRara = 0.6, m.KSigCQP = 0.45;
+    m.SigCLimRara = 149.4, m.SigCLimQP = 112.1;  // as CalcolaMateriali stores them for fck 249
+    FinestraRelazionePilastri f;
+    const EsitoRelazione e = CreaFileRTFPilastri(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path();
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, dir);
+    ASSERT_TRUE(conversione) << conversione.uscita;
+    ASSERT_EQ(comando("pdftotext -layout '" + conversione.pdf.string() + "' -", lavori / "limiti.txt"), 0);
+    std::istringstream righe(leggi(lavori / "limiti.txt"));
+    std::string rara, qp;
+    for (std::string l; std::getline(righe, l);) {
+        if (l.find("Tensione limite per comb. di carico rara") != std::string::npos) rara = l;
+        if (l.find("Tensione limite per comb. di carico quasi perman.") != std::string::npos) qp = l;
+    }
+    const auto finisce = [](const std::string& l, const std::string& x) {
+        const auto fine = l.find_last_not_of(" \t\r");
+        return fine != std::string::npos && l.substr(0, fine + 1).ends_with(" " + x);
+    };
+    EXPECT_TRUE(finisce(rara, "119,5")) << rara;
+    EXPECT_TRUE(finisce(qp, "89,6")) << qp;
+}
+
 }  // namespace
 }  // namespace dunor::test

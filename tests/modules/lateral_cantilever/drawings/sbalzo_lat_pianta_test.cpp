@@ -117,7 +117,9 @@ TEST(PiantaSbalzoLat, FerriPrincipaliInOgniInterasse) {
             }
             EXPECT_NEAR(v[1].front(), lato1, 1e-9) << alleggerito << NT;
             EXPECT_NEAR(v[2].front(), lato2, 1e-9) << alleggerito << NT;
-            if (NT == 3) EXPECT_NEAR(v[3].front(), (lato1 + lato2) / 2, 1e-9);
+            if (NT == 3) {
+                EXPECT_NEAR(v[3].front(), (lato1 + lato2) / 2, 1e-9);
+            }
         }
     }
 }
@@ -214,7 +216,9 @@ TEST(PiantaSbalzoLat, IngressiSenzaVoci) {
         in.i = i;
         const PiantaSbalzoLat p = PiantaSbalzoLatDa(in);
         EXPECT_FALSE(Parte(p, PartePiantaLat::Contorno).empty()) << i;
-        if (i == 0) EXPECT_TRUE(Parte(p, PartePiantaLat::Principali).empty());
+        if (i == 0) {
+            EXPECT_TRUE(Parte(p, PartePiantaLat::Principali).empty());
+        }
     }
     in = Ingresso();
     in.w = 0;

@@ -598,6 +598,42 @@ TEST_F(RelazioneMuro, SiteLinesKeepReferenceAndReturnPeriodsApart) {
     }
 }
 
+// The example project's site (DatiDemo) gives no class of use and nothing for the SLD: its
+// report printed "Periodo di ritorno SLD (TR) [anni] 0" as if 0 were the value. A value the site
+// dialog has not given prints "---", in the lines and in Tab. "Risultati analisi sismica", and
+// the block names what is missing; a site given whole has no such line.
+TEST_F(RelazioneMuro, ASiteValueNotGivenIsNotPrintedAsZero) {
+    const std::string mancanti =
+        "   Dati del sito non definiti (parametri sismici da completare): classe d'uso, periodo di ritorno SLD, "
+        "accelerazione massima SLD.";
+    for (const char* tipo : {"Muro a gravit\xC3\xA0", "Muro a mensola"}) {
+        SCOPED_TRACE(tipo);
+        d = DatiDemo(tipo);
+        ASSERT_TRUE(d.ValoriSismici(35).vuoto() && d.ValoriSismici(36).vuoto() && d.ValoriSismici(37).vuoto());
+        ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+        const std::string t = f.RTBox.Text();
+        EXPECT_NE(t.find("Classe d'Uso: \t\t---\r"), std::string::npos);
+        EXPECT_NE(t.find("Periodo di riferimento (VR)\t\t[anni] ---\r"), std::string::npos);
+        EXPECT_NE(t.find("Periodo di ritorno SLD (TR)\t\t[anni] ---\r"), std::string::npos);
+        EXPECT_EQ(t.find("Periodo di ritorno SLD (TR)\t\t[anni] 0"), std::string::npos);
+        EXPECT_NE(t.find("Periodo di ritorno SLV (TR)\t\t[anni] 475\r"), std::string::npos);
+        EXPECT_NE(t.find(mancanti), std::string::npos);
+        const TableCells a = TabellaAzioneSismica(d);
+        EXPECT_EQ(a(2, 3), "{\\f1 ---}14");  // 16 − ((3 + 3) mod 4)
+        EXPECT_EQ(a(5, 3), "{\\f1 ---}12");
+        EXPECT_EQ(a(2, 4), "{\\f1 475}14");
+        EXPECT_EQ(a(5, 4), "{\\f1 2,146}12");  // slot 19 = 2.1464
+    }
+    d.ValoriSismici(35) = std::string("II");
+    d.ClasseUso = "II";  // as the window takes it from the dialog
+    d.ValoriSismici(36) = 50.0;
+    d.ValoriSismici(37) = 0.512;
+    ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+    const std::string t = f.RTBox.Text();
+    EXPECT_EQ(t.find("Dati del sito non definiti"), std::string::npos);
+    EXPECT_NE(t.find("Periodo di ritorno SLD (TR)\t\t[anni] 50\r"), std::string::npos);
+}
+
 // A command made of the test's own folder names only.
 int comando(const std::string& c, const std::filesystem::path& uscita) {
     return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());

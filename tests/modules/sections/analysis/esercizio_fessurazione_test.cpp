@@ -10,6 +10,8 @@
 
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
+#include "modules/sections/analysis/verifiche_comuni.h"
+#include "runtime/numbers.h"
 
 namespace dunor::sez {
 namespace {
@@ -136,6 +138,35 @@ TEST(TensioniEsercizio, LimitiEMessaggio) {
     sottile.CopriferroInf = 1.5;
     sottile.M = 50;
     EXPECT_EQ(VerificaSLE_Eserc(sottile, dunor::Materiali).RiduzioneSpessore, 0.8);
+    // Its quasi-permanent limit, fck = 0.83 · 300 = 249: 0.8 · 0.45 · 249 = 89.64, rounded once to
+    // 89.6 (the printed limit 112.1 reduced, 89.68, was said as 89.7).
+    rt::set_decimal_separator('.');
+    sottile.Combinazione = 1;
+    sottile.M = 3000;
+    const EsitoEsercizio qp = VerificaSLE_Eserc(sottile, dunor::Materiali);
+    ASSERT_TRUE(qp.valido);
+    ASSERT_GT(qp.SigCQP, 89.7);
+    EXPECT_FALSE(qp.SezioneVerificata);
+    ASSERT_EQ(qp.messaggi.size(), 1u);
+    EXPECT_NE(qp.messaggi[0].find(" > 89.6 kg/cm"), std::string::npos) << qp.messaggi[0];
+}
+
+// The boxes and messages of the checks write their numbers with printf's decimals, but rounded as
+// every printed number of the program: half away from zero on the decimal value. printf rounded
+// the binary value (2.675 is 2.67499999…) and an exact half to even (0.125, 12.5, -2.5).
+TEST(FormatoVerifiche, RoundsHalfAwayFromZeroOnTheDecimalValue) {
+    rt::set_decimal_separator(',');
+    const struct {
+        double v;
+        const char* formato;
+        const char* atteso;
+    } casi[] = {
+        {2.675, "%.2f", "2,68"}, {0.125, "%.2f", "0,13"}, {12.5, "%.0f", "13"},  {-2.5, "%.0f", "-3"},
+        {-0.04, "%.1f", "0,0"},  {89.64, "%.1f", "89,6"}, {0.3, "%.2f", "0,30"}, {1234.5678, "%.2f", "1234,57"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(Formato(c.v, c.formato), c.atteso) << c.v << " " << c.formato;
+    rt::set_decimal_separator('.');
+    EXPECT_EQ(Formato(2.675, "%.2f"), "2.68");
 }
 
 }  // namespace
