@@ -47,17 +47,21 @@ void spessore_disegno(int w) {
 }
 
 // How much further along the normal a label with its corner at (u, v) from the dimension line's
-// midpoint (along the line, across it) must go to clear the strokes at the dimension's two ends:
-// the stubs and ticks rise `size` on either side of the line there, and a label wider than the
-// length between them (a support of 30 with its "30") would stand over them. A label clear of
-// both ends, or already `size` and a fifth of its height away, stays.
-double ScostamentoDaiTermini(const std::string& testo, double h, double u, double v, double lunghezza, double size) {
-    if (size <= 0 || testo.empty()) return 0;
-    const double largo = MisuraTestoVettoriale(testo, h).lunghezza;
-    const double fianco = size / 2;  // the ticks' half-length, at 45 degrees
-    const auto sopra = [&](double t) { return t > u - fianco && t < u + largo + fianco; };
-    if (!sopra(-lunghezza / 2) && !sopra(lunghezza / 2)) return 0;
-    const double distacco = size + 0.2 * h;
+// midpoint (along the line, across it) must go to stand clear of its dimension. Off the line by
+// the anchor's 4 units, or by 0.4 of its height when that is more: a view that draws its text
+// some pixels high at several units a pixel (an editor's ruler) would otherwise write it on the
+// line. Off the ends' stubs and ticks, which rise `size` on either side of the line there, by a
+// fifth of its height, when it is wider than the length between them (a support of 30 with its
+// "30").
+double ScostamentoDalleLinee(const std::string& testo, double h, double u, double v, double lunghezza, double size) {
+    if (testo.empty()) return 0;
+    double distacco = std::max(4.0, 0.4 * h);
+    if (size > 0) {
+        const double largo = MisuraTestoVettoriale(testo, h).lunghezza;
+        const double fianco = size / 2;  // the ticks' half-length, at 45 degrees
+        const auto sopra = [&](double t) { return t > u - fianco && t < u + largo + fianco; };
+        if (sopra(-lunghezza / 2) || sopra(lunghezza / 2)) distacco = std::max(distacco, size + 0.2 * h);
+    }
     if (v >= 0) return std::max(0.0, distacco - v);
     return std::min(0.0, -distacco - (v + h));
 }
@@ -151,7 +155,7 @@ void DisegnaQuota(double x1, double y1, double x2, double y2, double offset, dou
         const double mx = (ax + bx) / 2, my = (ay + by) / 2;
         const double u = (d.XTesto - mx) * dx + (d.YTesto - my) * dy, v = (d.XTesto - mx) * nx + (d.YTesto - my) * ny;
         const double alza =
-            ScostamentoDaiTermini(d.TestoDis, d.AltezzaTesto, u, v, std::hypot(x2 - x1, y2 - y1), size);
+            ScostamentoDalleLinee(d.TestoDis, d.AltezzaTesto, u, v, std::hypot(x2 - x1, y2 - y1), size);
         d.XTesto += alza * nx;
         d.YTesto += alza * ny;
     }

@@ -291,8 +291,8 @@ bool Attraversa(const TrattoQuota& s, double bx1, double by1, double bx2, double
 }
 
 // A dimension's label clear of its own strokes (line, stubs, ticks) on the display list and in
-// the DXF file as ezdxf reads it, wherever the label is wider than the length it measures; and a
-// label that clears them stays where the anchor puts it (baseline 4 units off the line).
+// the DXF file as ezdxf reads it, also where it is wider than the length it measures, and off
+// its line by a share of its height at whatever scale the view writes it.
 TEST_F(Quote, LaScrittaStaFuoriDaiSegniDellaSuaQuota) {
     struct Caso {
         const char* nome;
@@ -325,6 +325,12 @@ TEST_F(Quote, LaScrittaStaFuoriDaiSegniDellaSuaQuota) {
         }
         ASSERT_EQ(segni.size(), 5u);
         ASSERT_LT(bx1, bx2);
+        // Off the dimension line by 0.3 of its height at least (what still reads as apart at a
+        // few pixels a text): the line lies along x here or along y for the vertical one.
+        const TrattoQuota& linea = segni[0];
+        const double distanza = linea.y1 == linea.y2 ? std::min(std::fabs(by1 - linea.y1), std::fabs(by2 - linea.y1))
+                                                     : std::min(std::fabs(bx1 - linea.x1), std::fabs(bx2 - linea.x1));
+        EXPECT_GE(distanza, 0.3 * k.altezza);
         for (const TrattoQuota& s : segni)
             EXPECT_FALSE(Attraversa(s, bx1, by1, bx2, by2))
                 << "(" << s.x1 << ", " << s.y1 << ")–(" << s.x2 << ", " << s.y2 << ") through the label " << bx1 << ", "
@@ -381,10 +387,10 @@ TEST_F(Quote, LaScrittaStaFuoriDaiSegniDellaSuaQuota) {
                 << "DXF line (" << t.x1 << ", " << t.y1 << ")–(" << t.x2 << ", " << t.y2 << ") through the text";
         }
     }
-    // The long span's label where the anchor puts it: centred, its baseline 4 above the line at
-    // offset 7 (PosizionaTestoQuota's w = h × 3 characters × 0.9).
+    // The long span's label centred where the anchor puts it (PosizionaTestoQuota's w = h × 3
+    // characters × 0.9), its baseline 0.4 h = 8.4 over the line at offset 7.
     EXPECT_NEAR(Disegno.XTesto, 210 - 21 * 3 * 0.9 / 2, 1e-9);
-    EXPECT_NEAR(Disegno.YTesto, 7 + 4, 1e-9);
+    EXPECT_NEAR(Disegno.YTesto, 7 + 0.4 * 21, 1e-9);
 }
 
 }  // namespace
