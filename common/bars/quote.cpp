@@ -1,10 +1,12 @@
 #include "common/bars/quote.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/testo_vettoriale.h"
 #include "common/util/azimut.h"
 #include "runtime/checked.h"
 #include "runtime/errors.h"
@@ -42,6 +44,26 @@ void tratto(double xa, double ya, double xb, double yb) {
 
 void spessore_disegno(int w) {
     if (Disegno.PicDisegno != nullptr) Disegno.PicDisegno->set_draw_width(w);
+}
+
+// How much further along the normal a label with its corner at (u, v) from the dimension line's
+// midpoint (along the line, across it) must go to stand clear of its dimension. Off the line by
+// the anchor's 4 units, or by 0.4 of its height when that is more: a view that draws its text
+// some pixels high at several units a pixel (an editor's ruler) would otherwise write it on the
+// line. Off the ends' stubs and ticks, which rise `size` on either side of the line there, by a
+// fifth of its height, when it is wider than the length between them (a support of 30 with its
+// "30").
+double ScostamentoDalleLinee(const std::string& testo, double h, double u, double v, double lunghezza, double size) {
+    if (testo.empty()) return 0;
+    double distacco = std::max(4.0, 0.4 * h);
+    if (size > 0) {
+        const double largo = MisuraTestoVettoriale(testo, h).lunghezza;
+        const double fianco = size / 2;  // the ticks' half-length, at 45 degrees
+        const auto sopra = [&](double t) { return t > u - fianco && t < u + largo + fianco; };
+        if (sopra(-lunghezza / 2) || sopra(lunghezza / 2)) distacco = std::max(distacco, size + 0.2 * h);
+    }
+    if (v >= 0) return std::max(0.0, distacco - v);
+    return std::min(0.0, -distacco - (v + h));
 }
 
 }  // namespace
@@ -86,7 +108,8 @@ void DisegnaQuota(double x1, double y1, double x2, double y2, double offset, dou
     const double ax = x1 + offset * nx, ay = y1 + offset * ny;  // P1' on the dimension line
     const double bx = x2 + offset * nx, by = y2 + offset * ny;  // P2'
 
-    if (codice.size() >= 3 && codice[2] == 'L') {
+    const bool frecce = codice.size() >= 3 && codice[2] == 'L';
+    if (frecce) {
         double r1 = 0, r2 = 0;
         if (codice == "Q_LAD" || codice == "Q_LBD") r1 = size / 2, r2 = size;
         else if (codice == "Q_LAS" || codice == "Q_LBS") r1 = size, r2 = size / 2;
@@ -126,6 +149,15 @@ void DisegnaQuota(double x1, double y1, double x2, double y2, double offset, dou
     if (spostamento) {
         d.XTesto += *spostamento * std::sin(e);
         d.YTesto += *spostamento * std::cos(e);
+    }
+    if (!frecce) {
+        // The label's corner across and along the line, from the line's midpoint.
+        const double mx = (ax + bx) / 2, my = (ay + by) / 2;
+        const double u = (d.XTesto - mx) * dx + (d.YTesto - my) * dy, v = (d.XTesto - mx) * nx + (d.YTesto - my) * ny;
+        const double alza =
+            ScostamentoDalleLinee(d.TestoDis, d.AltezzaTesto, u, v, std::hypot(x2 - x1, y2 - y1), size);
+        d.XTesto += alza * nx;
+        d.YTesto += alza * ny;
     }
     Testo();
 }

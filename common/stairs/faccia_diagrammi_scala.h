@@ -40,8 +40,9 @@ public:
                          platform::PictureBox& Pic2, platform::PictureBox& Pic3,
                          platform::ControlArray<platform::PictureBox>& Separatore, std::string modulo);
 
-    // The three pictures laid out on the window's present size, white (so that the bitmaps'
-    // titles and bars wiped in white leave nothing) and cleared.
+    // The three pictures laid out on what shows of the window (its client area less what the main
+    // window's bars cover), white (so that the bitmaps' titles and bars wiped in white leave
+    // nothing) and cleared.
     void Disponi();
     // After a good run: laid out, then the load schemes (panel 7 shows the text they return), the
     // moment and the shear, each under its own tag so that one failing leaves the others drawn.
@@ -60,9 +61,15 @@ public:
     using Lettore = std::function<std::optional<LetturaFacciaScala>(int pannello, platform::PictureBox& su,
                                                                     platform::PictureBox* altra, float X, float Y)>;
     void Collega(Lettore leggi);
+    // While the face shows, and when it is shown, a window whose visible size changed since the
+    // pictures were laid out gets them laid out again and `schermo` draws the three panels on
+    // them once more, for the screen alone (the report's bitmaps stay those of the run).
+    void Segui(std::function<void()> schermo);
 
 private:
+    RiquadroPx area() const;
     PannelliDiagrammiScala pannelli() const;
+    void adatta();
     void lettura(int pannello, platform::PictureBox& su, platform::PictureBox* altra, float X, float Y);
     platform::Form& finestra_;
     platform::Control& schede_;
@@ -72,6 +79,8 @@ private:
     platform::ControlArray<platform::PictureBox>& Separatore_;
     std::string modulo_;
     Lettore leggi_;
+    std::function<void()> schermo_;
+    double disposti_larghezza_ = -1, disposti_altezza_ = -1;  // the visible size laid out for
 };
 
 }  // namespace dunor

@@ -124,6 +124,9 @@ PaginaRisultatiPlinto::PaginaRisultatiPlinto(FinestraCalcolo& w, platform::Contr
                                  static_cast<platform::Control*>(&VScroll5), static_cast<platform::Control*>(&VScroll6)})
         c->SetVisible(false);
     for (int i = 0; i <= 3; ++i) Separatore[i].SetVisible(false);
+    // A scroll bar's own width (17 pixels): the layout puts each inside its view's right edge by
+    // that width, and a control's default width would leave an empty band before the bar.
+    for (platform::VScrollBar* v : {&VScroll5, &VScroll6}) v->set_geometry_twips(0, 0, 255, 3000);
 }
 
 namespace {

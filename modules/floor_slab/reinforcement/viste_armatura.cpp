@@ -153,9 +153,11 @@ void VistaArm_Ferri(platform::Surface& pic, SolaioArmature& s) {
             });
         };
         // Hs above the slab's top, but low enough for their texts (2 pixels off the line, 4
-        // units over it, 6 pixels high) to start kCimaQuotePx below the picture's top: a short
-        // slab drawn large would put them above the picture or under the toolbar there.
-        const double yq = yt + std::max(0.0, std::min(Hs, (70 - kCimaQuotePx - 2 - 6) * p - 4));
+        // units over it, or over the end stubs of 5 pixels and a fifth of the text when wider
+        // than their support, 6 pixels high) to start kCimaQuotePx below the picture's top: a
+        // short slab drawn large would put them above the picture or under the toolbar there.
+        const double sopra_linea = std::max(4.0, (5 + 0.2 * 6) * p);
+        const double yq = yt + std::max(0.0, std::min(Hs, (70 - kCimaQuotePx - 2 - 6) * p - sopra_linea));
         for (int i = 1; i <= N + 1; ++i)
             if (s.Base(i) > 0) quota(XL(i), yq, XR(i), yq, 2 * p, "Q_AC");
         for (int i = 0; i <= N + 1; ++i) {

@@ -9,7 +9,9 @@ namespace dunor {
 
 int SchedaCasellaForo(int i) {
     if ((i >= 0 && i <= 6) || (i >= kForoFcd && i <= kForoFyd)) return kSchedaForoElastici;
-    if ((i >= kForoLuceForoX && i <= kForoDistanzaForoY) || (i >= kForoBaseTraveSup && i <= kForoCopriProfilatiY))
+    // The ring beams' fixed widths and depths stand together on the opening's tab.
+    if ((i >= kForoLuceForoX && i <= kForoDistanzaForoY) || (i >= kForoBaseTraveSup && i <= kForoCopriProfilatiY) ||
+        i == kForoAltezzaTraveSin || i == kForoAltezzaTraveDes)
         return kSchedaForoForo;
     if (i >= 0 && i < kForoAltezzaTraveSin) return kSchedaForoSolaio;
     return -1;
@@ -160,7 +162,6 @@ EsitoVerificaForo VerificaDatiForo(const DatiForo& d, const MessaggioVerificaFor
     for (const LimiteCasellaDatiForo& l : kLimitiCaselleForo) {
         if (!LimiteInUsoForo(l, d)) continue;
         const double x = v(l.casella);
-        // Boxes 45 and 46 stand outside the tabs: the one in front stays.
         const int scheda = SchedaCasellaForo(l.casella);
         const std::string nome = NonAmmessoForo(l, x, acapo);
         if (!(x >= l.minimo)) return avviso(nome + "Valore minimo: " + testo(l.minimo), scheda, l.casella);

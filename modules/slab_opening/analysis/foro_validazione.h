@@ -19,11 +19,11 @@ struct EsitoVerificaForo {
 
 inline const char* kMessaggioCampoVuotoForo = "Campo dati vuoto non ammesso!";
 
-// The tab that holds box i; -1 for boxes 45 and 46, which stand outside the tabs.
+// The tab that holds box i (the ring beams' depths 45 and 46 with their widths on the opening's).
 int SchedaCasellaForo(int i);
 
 // Box 18 left empty becomes "0"; then the first empty box that `abilitata` accepts stops the
-// run, with its tab (boxes outside the tabs keep the one in front).
+// run, with its tab.
 EsitoVerificaForo VerificaBaseValoriForo(DatiForo& d, const std::function<bool(int)>& abilitata);
 
 // How the window shows a message: with OK and Annulla when ok_annulla (true for OK), else OK

@@ -191,12 +191,13 @@ public:
     platform::CommandButton cmdCaricoPerm{Frame7, "cmdCaricoPerm"};
     platform::Frame Frame10{SSTab1.page(2), "Frame10"};
     platform::CheckBox chkDoppiaNervatura{Frame10, "chkDoppiaNervatura"};
+    // The loads' favourable boxes beside their rows on the "Solaio" tab.
+    platform::CheckBox chkFavorev_g{Frame7, "chkFavorev_g"};
+    platform::CheckBox chkFavorev_g2{Frame7, "chkFavorev_g2"};
+    platform::CheckBox chkFavorev_q{Frame7, "chkFavorev_q"};
+    platform::Label LB_Favorevole{Frame7, "LB_Favorevole"};
     // Outside the tabs.
     platform::CheckBox chkVincoloLaterizi{*this, "chkVincoloLaterizi"};
-    platform::CheckBox chkFavorev_g{*this, "chkFavorev_g"};
-    platform::CheckBox chkFavorev_g2{*this, "chkFavorev_g2"};
-    platform::CheckBox chkFavorev_q{*this, "chkFavorev_q"};
-    platform::Label LB_Favorevole{*this, "LB_Favorevole"};
     platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati"};
     platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};

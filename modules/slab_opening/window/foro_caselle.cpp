@@ -84,8 +84,8 @@ constexpr Casella kCaselle[kNumCampiForo] = {
     {kRDimensioni, "Dist.Y vertice:", kCm},
     {kRMateriale, "Copri-profilati // X", kCm},
     {kRMateriale, "Copri-profilati // Y", kCm},
-    {-1, "H", kCm},
-    {-1, "H", kCm},
+    {kRLarghezze, "Trave Sin.:", kCm},  // the depths of the left and right ring beams, under their widths
+    {kRLarghezze, "Trave Des.:", kCm},
 };
 
 constexpr double kPasso = 380;
@@ -159,6 +159,10 @@ void Foro::crea_caselle() {
         metti(36 + k, 150 + 2800 * (k % 2), 600 + kPasso * (k / 2), 1100, 1350 + 2800 * (k % 2), 700);
         LB_Voce[36 + k].SetCaption(std::string(kCaselle[36 + k].voce) + " B");
     }
+    for (int k = 0; k < 2; ++k) {
+        metti(45 + k, 150 + 2800 * k, 600 + kPasso * 2, 1100, 1350 + 2800 * k, 700);
+        LB_Voce[45 + k].SetCaption(std::string(kCaselle[45 + k].voce) + " H");
+    }
     Frame8.SetCaption("Tipologia");
     Frame8.set_geometry_twips(5900, 2350, 5750, 1700);
     for (int t = 0; t < 5; ++t) {
@@ -204,35 +208,33 @@ void Foro::crea_caselle() {
         int k = 0;
         for (int i : {7, 12, 13, 14, 15, 16, 17, 18, 34}) metti(i, 150, 300 + kPasso * k++, 3300, 3600);
     }
+    // The three loads, each with its favourable box under the head "Favorevole".
     Frame7.SetCaption("Carichi agenti sul solaio");
-    Frame7.set_geometry_twips(150, 2650, 5600, 1500);
+    Frame7.set_geometry_twips(150, 2650, 5600, 1750);
+    LB_Favorevole.SetCaption("Favorevole");
+    LB_Favorevole.set_geometry_twips(4500, 250, 1000, kAltEtichetta);
     {
         int k = 0;
-        for (int i : {27, 35, 28}) metti(i, 150, 300 + kPasso * k++, 3000, 3200);
+        for (int i : {27, 35, 28}) metti(i, 150, 550 + kPasso * k++, 3000, 3200);
+        k = 0;
+        for (platform::CheckBox* c : {&chkFavorev_g, &chkFavorev_g2, &chkFavorev_q}) {
+            c->SetToolTipText("selezionare se carico favorevole alle verifiche");
+            c->set_geometry_twips(4900, 580 + kPasso * k++, 300, kAltEtichetta);
+        }
     }
     cmdCaricoPerm.SetCaption("...");
     cmdCaricoPerm.SetToolTipText("Opzioni Peso Proprio");
-    cmdCaricoPerm.set_geometry_twips(5100, 300, 350, kAltCasella);
+    cmdCaricoPerm.set_geometry_twips(5250, 550, 300, kAltCasella);
     Frame10.SetCaption("Opzione nervatura");
-    Frame10.set_geometry_twips(150, 4250, 5600, 700);
+    Frame10.set_geometry_twips(150, 4500, 5600, 700);
     chkDoppiaNervatura.SetCaption("Solaio a doppia nervatura");
     chkDoppiaNervatura.SetToolTipText(
         "La nervatura secondaria è considerata con le stesse caratteristiche di quella principale");
     chkDoppiaNervatura.set_geometry_twips(150, 300, 5000, kAltEtichetta);
 
     // Outside the tabs.
-    for (int k = 0; k < 2; ++k) metti(45 + k, 12000, 600 + kPasso * k, 300, 12350, 700);
     chkVincoloLaterizi.SetCaption("Vincola dimensionamento cerchiatura ai laterizi");
     chkVincoloLaterizi.set_geometry_twips(70, 7100, 5500, kAltEtichetta);
-    LB_Favorevole.SetCaption("Favorevole");
-    LB_Favorevole.set_geometry_twips(12000, 1500, 1200, kAltEtichetta);
-    {
-        int k = 0;
-        for (platform::CheckBox* c : {&chkFavorev_g, &chkFavorev_g2, &chkFavorev_q}) {
-            c->SetToolTipText("selezionare se carico favorevole alle verifiche");
-            c->set_geometry_twips(12000, 1850 + kPasso * k++, 300, kAltEtichetta);
-        }
-    }
 }
 
 void Foro::abilita(int i, bool si) {

@@ -52,6 +52,20 @@ void ScalaG::collega_diagrammi() {
                           : MouseMoveDiagrammaScalaG(su, altra, Risultati, pannello == 2, X, Y, ContestoVisteScalaG());
         return LetturaFacciaScala{l.BarraStato, l.ToolTip, l.SullaTrave};
     });
+    // At another size the panels are drawn again for the screen; the bitmaps stay the run's.
+    faccia_diagrammi_.Segui([this] {
+        if (!DiagrammiPronti()) return;
+        ContestoViste c = ContestoVisteScalaG();
+        c.CartellaImmagini.clear();
+        const std::string non_salvate[3] = {SchemiCarico.ImmagineNonSalvata, DiagrammaMomento.ImmagineNonSalvata,
+                                            DiagrammaTaglio.ImmagineNonSalvata};
+        SchemiCarico = DisegnaSchemiCarico(Pic1, Risultati, c);
+        DiagrammaMomento = DisegnaDiagrammaMomento(Pic2, Risultati, c);
+        DiagrammaTaglio = DisegnaDiagrammaTaglio(Pic3, Risultati, c);
+        SchemiCarico.ImmagineNonSalvata = non_salvate[0];
+        DiagrammaMomento.ImmagineNonSalvata = non_salvate[1];
+        DiagrammaTaglio.ImmagineNonSalvata = non_salvate[2];
+    });
 }
 
 }  // namespace dunor

@@ -54,6 +54,18 @@ void ScalaR::collega_diagrammi() {
                           : MouseMoveDiagrammaScala(su, altra, *r, pannello == 2, X, Y, ContestoVisteScala());
         return LetturaFacciaScala{l.BarraStato, l.ToolTip, l.SullaScala};
     });
+    // At another size the panels are drawn again for the screen; the bitmaps stay the run's.
+    faccia_diagrammi_.Segui([this] {
+        const RisultatiScala* r = Risultati();
+        if (!DiagrammiPronti() || !r) return;
+        ContestoViste c = ContestoVisteScala();
+        c.CartellaImmagini.clear();
+        const std::string non_salvata = SchemaCarichi.ImmagineNonSalvata;
+        SchemaCarichi = DiagrammaCarichi(Pic1, *r, c);
+        SchemaCarichi.ImmagineNonSalvata = non_salvata;
+        ImpPic2 = DiagrammaInviluppoMomenti(Pic2, *r, c);
+        ImpPic3 = DiagrammaInviluppoTagli(Pic3, *r, c);
+    });
 }
 
 }  // namespace dunor

@@ -1,11 +1,15 @@
 #include "modules/thin_vault/drawings/volta_sezioni.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "common/bars/quote.h"
+#include "common/bars/scheda_ferri.h"
 #include "common/stato_vista.h"
 #include "modules/thin_vault/drawings/volta_tratti.h"
 #include "runtime/numbers.h"
@@ -241,51 +245,109 @@ void DisegnaSezioneMembrana(double X, double Y, const MembranaVolta& m, double s
     tratteggio(X + W, Yp(t0) - 5, X + W, Y + 5, 2, 2);
 }
 
-RigaSezioniVolta DisegnaSezioniVolta(const RisultatiVolta& r, double xa, double ya, int FiMinRipart,
-                                     const ContestoSezioniVolta& c) {
-    using namespace volta;
-    constexpr double k = 5;
+std::vector<SezioneRigaVolta> SezioniRigaVolta(const RisultatiVolta& r) {
     const TimpanoVolta& t = r.Timpano;
     const ColmoVolta& m = r.Colmo;
-    const double hi = t.AltezzaTimpanoImposta;
-    RigaSezioniVolta g;
-    g.Xs = xa + 250;
-    g.Yr1 = ya - 175 - 5 * hi;
-    g.Yr2 = g.Yr1 - 350;
-    g.Yr3 = g.Yr2 - 5 * m.AltezzaColmoEstremo - 225;
-    const auto sezione = [&](const char* titolo, double X, double Y, double b, double h, const std::string& inf,
-                             const std::string& sup, const std::string& par, const std::string& st, const char* chiave) {
-        colore(2, 7);
-        testo(titolo, XCentrato(titolo, X, 5 * b, c.AltTitolo), Y + 5 * h + 60, c.AltTitolo);
-        DisegnaSezione(X, Y, b, h, k, inf, sup, par, st, chiave, c);
-        colore(2, 7);
-    };
-    const double bt = t.BaseTimpano, bc = m.BaseColmo;
-    sezione("SEZIONE TIMPANO IMPOSTA", g.Xs, g.Yr1, bt, hi, t.FerriTimpanoInf, t.FerriTimpanoSup, t.FerriPareteTimpano,
-            t.StaffeTimpano, "SezImpTimp");
-    sezione("SEZIONE TIMPANO MEZZERIA", g.Xs + 500, g.Yr1 + 5 * (hi - t.AltezzaTimpanoMezzeria), bt,
-            t.AltezzaTimpanoMezzeria, t.FerriTimpanoInf, t.FerriTimpanoSup, t.FerriPareteTimpano, t.StaffeTimpano,
-            "SezMezTimp");
-    sezione("SEZIONE TIMPANO CHIAVE", g.Xs + 1000, g.Yr1 + 5 * (hi - t.AltezzaTimpanoChiave), bt, t.AltezzaTimpanoChiave,
-            t.FerriTimpanoInf, t.FerriTimpanoSup, t.FerriPareteTimpano, t.StaffeTimpano, "SezChiTimp");
-    sezione("SEZIONE COLMO ESTREMO", g.Xs, g.Yr2, bc, m.AltezzaColmoEstremo, m.FerriColmoInf, m.FerriColmoSup,
-            m.FerriPareteColmo, m.StaffeColmo, "SezEstrColm");
-    sezione("SEZIONE COLMO L/4", g.Xs + 500, g.Yr2, bc, m.AltezzaColmoQuarto, m.FerriColmoInf, m.FerriColmoSup,
-            m.FerriPareteColmo, m.StaffeColmo, "SezL/4Colm");
-    sezione("SEZIONE COLMO MEZZERIA", g.Xs + 1000, g.Yr2, bc, m.AltezzaColmoMezzeria, m.FerriColmoInf, m.FerriColmoSup,
-            m.FerriPareteColmo, m.StaffeColmoCentro, "SezMezColm");
+    const double hi = t.AltezzaTimpanoImposta, bt = t.BaseTimpano, bc = m.BaseColmo;
     const FerriSezioneVolta fc = SuddividiFerri(r.Catena.FerriCatena);
-    sezione("SEZIONE CATENA", g.Xs, g.Yr3, r.Catena.BaseCatena, r.Catena.AltezzaCatena, fc.Inferiori, fc.Superiori,
-            fc.Parete, r.Catena.StaffeCatena, "");
     const FerriSezioneVolta fp = SuddividiFerri(r.Pendini.FerriPendino);
-    sezione("SEZIONE PENDINI", g.Xs + 500, g.Yr3, r.Pendini.BasePendino, r.Pendini.AltezzaPendino, fp.Inferiori,
-            fp.Superiori, fp.Parete, r.Pendini.StaffePendino, "");
     const FerriSezioneVolta fl = SuddividiFerri(r.Pilastri.FerriPilastro);
     const double L = r.Pilastri.LatoPilastro;
-    sezione("SEZIONE PILASTRI", g.Xs + 1000, g.Yr3, L, L, fl.Inferiori, fl.Superiori, fl.Parete,
-            r.Pilastri.StaffePilastro, "");
-    DisegnaSezioneMembrana(g.Xs + 1350, g.Yr1, r.Membrana, r.SpessoreMembrana, FiMinRipart, c);
+    return {
+        {"SEZIONE TIMPANO IMPOSTA", bt, hi, t.FerriTimpanoInf, t.FerriTimpanoSup, t.FerriPareteTimpano,
+         t.StaffeTimpano, "SezImpTimp", 0, 1, 0},
+        {"SEZIONE TIMPANO MEZZERIA", bt, t.AltezzaTimpanoMezzeria, t.FerriTimpanoInf, t.FerriTimpanoSup,
+         t.FerriPareteTimpano, t.StaffeTimpano, "SezMezTimp", 1, 1, 5 * (hi - t.AltezzaTimpanoMezzeria)},
+        {"SEZIONE TIMPANO CHIAVE", bt, t.AltezzaTimpanoChiave, t.FerriTimpanoInf, t.FerriTimpanoSup,
+         t.FerriPareteTimpano, t.StaffeTimpano, "SezChiTimp", 2, 1, 5 * (hi - t.AltezzaTimpanoChiave)},
+        {"SEZIONE COLMO ESTREMO", bc, m.AltezzaColmoEstremo, m.FerriColmoInf, m.FerriColmoSup, m.FerriPareteColmo,
+         m.StaffeColmo, "SezEstrColm", 0, 2, 0},
+        {"SEZIONE COLMO L/4", bc, m.AltezzaColmoQuarto, m.FerriColmoInf, m.FerriColmoSup, m.FerriPareteColmo,
+         m.StaffeColmo, "SezL/4Colm", 1, 2, 0},
+        {"SEZIONE COLMO MEZZERIA", bc, m.AltezzaColmoMezzeria, m.FerriColmoInf, m.FerriColmoSup, m.FerriPareteColmo,
+         m.StaffeColmoCentro, "SezMezColm", 2, 2, 0},
+        {"SEZIONE CATENA", r.Catena.BaseCatena, r.Catena.AltezzaCatena, fc.Inferiori, fc.Superiori, fc.Parete,
+         r.Catena.StaffeCatena, "", 0, 3, 0},
+        {"SEZIONE PENDINI", r.Pendini.BasePendino, r.Pendini.AltezzaPendino, fp.Inferiori, fp.Superiori, fp.Parete,
+         r.Pendini.StaffePendino, "", 1, 3, 0},
+        {"SEZIONE PILASTRI", L, L, fl.Inferiori, fl.Superiori, fl.Parete, r.Pilastri.StaffePilastro, "", 2, 3, 0},
+    };
+}
+
+void DisegnaSezioneRigaVolta(const SezioneRigaVolta& s, double X, double Y, const ContestoSezioniVolta& c) {
+    using namespace volta;
+    colore(2, 7);
+    testo(s.Titolo, XCentrato(s.Titolo, X, 5 * s.b, c.AltTitolo), Y + 5 * s.h + 60, c.AltTitolo);
+    DisegnaSezione(X, Y, s.b, s.h, 5, s.Inferiori, s.Superiori, s.Parete, s.Staffe, s.Chiave, c);
+    colore(2, 7);
+}
+
+namespace {
+
+// What `disegna` draws, measured on a scratch surface; an empty box at the origin when nothing.
+Riquadro Misura(const std::function<void()>& disegna) {
+    const std::optional<Riquadro> r = IngombroSuProva([&](platform::Surface&) {
+        disegna();
+        return true;
+    });
+    return r.value_or(Riquadro{});
+}
+
+bool Sovrapposte(double a1, double a2, double b1, double b2, double distacco) {
+    return a1 < b2 + distacco && b1 < a2 + distacco;
+}
+
+}  // namespace
+
+RigaSezioniVolta ImpaginaSezioniVolta(const RisultatiVolta& r, double xa, double ya, int FiMinRipart,
+                                      const ContestoSezioniVolta& c, double x_minima, double y_massima,
+                                      double distacco) {
+    const std::vector<SezioneRigaVolta> sez = SezioniRigaVolta(r);
+    // Each section's box about its own corner, its title included.
+    std::vector<Riquadro> box;
+    for (const SezioneRigaVolta& s : sez) box.push_back(Misura([&] { DisegnaSezioneRigaVolta(s, 0, 0, c); }));
+    const Riquadro mem =
+        Misura([&] { DisegnaSezioneMembrana(0, 0, r.Membrana, r.SpessoreMembrana, FiMinRipart, c); });
+    const auto su_righe = [&](int riga, bool alto) {
+        double v = alto ? -1e300 : 1e300;
+        for (std::size_t i = 0; i < sez.size(); ++i)
+            if (sez[i].Riga == riga) v = alto ? std::max(v, sez[i].Sopra + box[i].y2) : std::min(v, sez[i].Sopra + box[i].y1);
+        return v;
+    };
+    const auto su_colonna = [&](int col, bool destra) {
+        double v = destra ? -1e300 : 1e300;
+        for (std::size_t i = 0; i < sez.size(); ++i)
+            if (sez[i].Colonna == col) v = destra ? std::max(v, box[i].x2) : std::min(v, box[i].x1);
+        return v;
+    };
+
+    RigaSezioniVolta g;
+    const double hi = r.Timpano.AltezzaTimpanoImposta, he = r.Colmo.AltezzaColmoEstremo;
+    g.Xs = std::max(xa + 250, x_minima + distacco - su_colonna(0, false));
+    g.Xc[0] = g.Xs;
+    for (int k = 1; k < 3; ++k)
+        g.Xc[k] = std::max(g.Xc[k - 1] + 500, g.Xc[k - 1] + su_colonna(k - 1, true) + distacco - su_colonna(k, false));
+    g.Yr1 = std::min(ya - 175 - 5 * hi, y_massima - distacco - su_righe(1, true));
+    g.Yr2 = std::min(g.Yr1 - 350, g.Yr1 + su_righe(1, false) - distacco - su_righe(2, true));
+    g.Yr3 = std::min(g.Yr2 - 5 * he - 225, g.Yr2 + su_righe(2, false) - distacco - su_righe(3, true));
+    // The strip after the third column, clear of every section beside it.
+    g.YMembrana = g.Yr1;
+    g.XMembrana = g.Xs + 1350;
+    const double riga[4] = {0, g.Yr1, g.Yr2, g.Yr3};
+    for (std::size_t i = 0; i < sez.size(); ++i) {
+        const double y0 = riga[sez[i].Riga] + sez[i].Sopra;
+        if (Sovrapposte(y0 + box[i].y1, y0 + box[i].y2, g.YMembrana + mem.y1, g.YMembrana + mem.y2, distacco))
+            g.XMembrana = std::max(g.XMembrana, g.Xc[static_cast<std::size_t>(sez[i].Colonna)] + box[i].x2 + distacco - mem.x1);
+    }
     return g;
+}
+
+void DisegnaSezioniVolta(const RisultatiVolta& r, const RigaSezioniVolta& g, int FiMinRipart,
+                         const ContestoSezioniVolta& c) {
+    const double riga[4] = {0, g.Yr1, g.Yr2, g.Yr3};
+    for (const SezioneRigaVolta& s : SezioniRigaVolta(r))
+        DisegnaSezioneRigaVolta(s, g.Xc[static_cast<std::size_t>(s.Colonna)], riga[s.Riga] + s.Sopra, c);
+    DisegnaSezioneMembrana(g.XMembrana, g.YMembrana, r.Membrana, r.SpessoreMembrana, FiMinRipart, c);
 }
 
 }  // namespace dunor

@@ -1,7 +1,9 @@
 #pragma once
 // The member sections of the vault's sheet: what each section draws of its bars.
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "modules/thin_vault/analysis/volta_risultati.h"
 
@@ -53,11 +55,42 @@ void DisegnaSezioneMembrana(double X, double Y, const MembranaVolta& m, double s
                             const ContestoSezioniVolta& c);
 
 // The row of the members' sections under the half elevation of origin (xa, ya) and the shell
-// strip after it; gives back Xs, Yr1, Yr2, Yr3.
+// strip after it: the columns' left edges Xc (Xs the first), the rows' bottoms Yr1 … Yr3 (the
+// gable's sections hang from a common top line over Yr1) and the strip's top face.
 struct RigaSezioniVolta {
     double Xs = 0, Yr1 = 0, Yr2 = 0, Yr3 = 0;
+    std::array<double, 3> Xc{};
+    double XMembrana = 0, YMembrana = 0;
 };
-RigaSezioniVolta DisegnaSezioniVolta(const RisultatiVolta& r, double xa, double ya, int FiMinRipart,
-                                     const ContestoSezioniVolta& c);
+
+// One section of the row: its title, size [cm], bar and stirrup texts, outline key, and where it
+// stands: column 0 … 2, row 1 … 3, and its bottom's height over its row's line.
+struct SezioneRigaVolta {
+    std::string Titolo;
+    double b = 0, h = 0;
+    std::string Inferiori, Superiori, Parete, Staffe;
+    std::string Chiave;
+    int Colonna = 0, Riga = 1;
+    double Sopra = 0;
+};
+// The nine sections in drawing order, from the run.
+std::vector<SezioneRigaVolta> SezioniRigaVolta(const RisultatiVolta& r);
+
+// A section with its title, its lower left corner at (X, Y).
+void DisegnaSezioneRigaVolta(const SezioneRigaVolta& s, double X, double Y, const ContestoSezioniVolta& c);
+
+// The places of the row: the sheet's own (Xs = xa + 250, Yr1 = ya - 175 - 5 hi, Yr2 = Yr1 - 350,
+// Yr3 = Yr2 - 5 he - 225, the columns 500 apart, the strip at Xs + 1350 on Yr1) wherever what each
+// section and the strip draw, as measured, stands clear of the others; otherwise the columns move
+// right and the rows down until every detail keeps `distacco` from its neighbours. The first
+// column also starts `distacco` right of `x_minima` and the first row's highest stroke stays
+// `distacco` under `y_massima` (the column and the members of the half elevation).
+RigaSezioniVolta ImpaginaSezioniVolta(const RisultatiVolta& r, double xa, double ya, int FiMinRipart,
+                                      const ContestoSezioniVolta& c, double x_minima, double y_massima,
+                                      double distacco);
+
+// The row and the strip drawn at the places of `g`.
+void DisegnaSezioniVolta(const RisultatiVolta& r, const RigaSezioniVolta& g, int FiMinRipart,
+                         const ContestoSezioniVolta& c);
 
 }  // namespace dunor

@@ -4,7 +4,12 @@
 // the half elevation of the edge members with the row of member sections and the shell strip.
 // One pass through the shared primitives serves the screen, the display list, the printer and
 // the DXF file alike. Drawing units, Y upwards: 50 to the metre in parts 1 and 2, 2 to the cm in
-// the half elevation, 5 to the cm in the sections.
+// the half elevation, 5 to the cm in the sections. Each frame keeps the sheet's size and place
+// unless its part, as measured, would cross it: then it grows, and a part wider than its room or
+// outside it is centred in it, so that every detail stands inside its frame and clear of the
+// others.
+#include <array>
+
 #include "modules/thin_vault/analysis/volta_dati.h"
 #include "modules/thin_vault/analysis/volta_risultati.h"
 
@@ -27,6 +32,8 @@ struct TavolaVolta {
     double Xc = 0, Yc = 0;        // the plan's centre
     double xa = 0, ya = 0;        // the half elevation's origin
     double Xs = 0, Yr1 = 0, Yr2 = 0, Yr3 = 0;  // the row of sections
+    std::array<double, 3> XColonne{};          // its columns' left edges (Xs the first)
+    double XMembrana = 0, YMembrana = 0;       // the shell strip's top face
 };
 
 // The whole sheet; the drawing extents restart first. The caller sets the target (PicDisegno,

@@ -3,17 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "common/drawing/display_list.h"
 #include "common/drawing/dxf.h"
+#include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/files.h"
+#include "runtime/paths.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
 #include "tests/common/bars/ferri_support.h"
+#include "tests/common/drawing/drawing_support.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor {
@@ -251,6 +260,137 @@ TEST(ArcoSeno, InverseSinesOfTheAbsoluteValue) {
         EXPECT_THROW(ArcoSeno(x), rt::Error) << x;
         EXPECT_THROW(ArcoCoseno(x), rt::Error) << x;
     }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+struct TrattoQuota {
+    double x1, y1, x2, y2;
+};
+
+// Whether the segment passes through the inside of the box x1..x2, y1..y2 (Liang–Barsky).
+bool Attraversa(const TrattoQuota& s, double bx1, double by1, double bx2, double by2) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - bx1, bx2 - s.x1, s.y1 - by1, by2 - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+        } else {
+            const double t = q[i] / p[i];
+            if (p[i] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+    }
+    return t1 - t0 > 1e-9;
+}
+
+// A dimension's label clear of its own strokes (line, stubs, ticks) on the display list and in
+// the DXF file as ezdxf reads it, also where it is wider than the length it measures, and off
+// its line by a share of its height at whatever scale the view writes it.
+TEST_F(Quote, LaScrittaStaFuoriDaiSegniDellaSuaQuota) {
+    struct Caso {
+        const char* nome;
+        double x1, y1, x2, y2, offset, size, altezza;
+        const char* codice;
+    } casi[] = {
+        // An editor's ruler 3.5 units to the pixel (a long slab in a narrow window): text 6
+        // pixels, stubs 5, offset 2, the support of 30.
+        {"appoggio 30 nel righello", 0, 0, 30, 0, 2 * 3.5, 5 * 3.5, 6 * 3.5, "Q_AC"},
+        {"appoggio 30 in tavola", 0, 0, 30, 0, -20, 5, 20, "Q_AC"},
+        {"verticale", 0, 0, 0, 12, 10, 5, 12, "Q_AC"},
+        {"da destra, sotto", 12, 0, 0, 0, -10, 5, 12, "Q_BC"},
+        {"luce 420", 0, 0, 420, 0, 2 * 3.5, 5 * 3.5, 6 * 3.5, "Q_AC"},
+    };
+    const std::filesystem::path dxf = rt::map_path("C:\\Dunor\\Lavori\\Doc\\quota.dxf");
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        OpzioniModulo.AltQuote = k.altezza;
+        const auto disegna = [&] { DisegnaQuota(k.x1, k.y1, k.x2, k.y2, k.offset, k.size, k.codice); };
+        // The display list: the dimension's lines and the label's strokes, Y upwards.
+        sul_foglio(disegna);
+        std::vector<TrattoQuota> segni;
+        double bx1 = 1e300, by1 = 1e300, bx2 = -1e300, by2 = -1e300;
+        for (const RecordDis& r : LeggiDisplayList()) {
+            const std::string tipo = tipo_record(r);
+            if (tipo == "Linea") segni.push_back({r.XInizio, r.YInizio, r.XFine, r.YFine});
+            if (tipo == "LineaT")
+                for (const auto& [x, y] : {std::pair{r.XInizio, r.YInizio}, {r.XFine, r.YFine}})
+                    bx1 = std::min(bx1, x), bx2 = std::max(bx2, x), by1 = std::min(by1, y), by2 = std::max(by2, y);
+        }
+        ASSERT_EQ(segni.size(), 5u);
+        ASSERT_LT(bx1, bx2);
+        // Off the dimension line by 0.3 of its height at least (what still reads as apart at a
+        // few pixels a text): the line lies along x here or along y for the vertical one.
+        const TrattoQuota& linea = segni[0];
+        const double distanza = linea.y1 == linea.y2 ? std::min(std::fabs(by1 - linea.y1), std::fabs(by2 - linea.y1))
+                                                     : std::min(std::fabs(bx1 - linea.x1), std::fabs(bx2 - linea.x1));
+        EXPECT_GE(distanza, 0.3 * k.altezza);
+        for (const TrattoQuota& s : segni)
+            EXPECT_FALSE(Attraversa(s, bx1, by1, bx2, by2))
+                << "(" << s.x1 << ", " << s.y1 << ")–(" << s.x2 << ", " << s.y2 << ") through the label " << bx1 << ", "
+                << by1 << " – " << bx2 << ", " << by2;
+        const double xt = Disegno.XTesto, yt = Disegno.YTesto;
+
+        // The DXF file: the same lines, and the label's box from its insertion point, rotation and
+        // height along the length its strokes took on the display list.
+        Disegno.PercorsoDXF = "C:\\Dunor\\Lavori\\Doc\\quota.dxf";
+        ApriFileDXF();
+        Disegno.EsportazioneDXF = true;
+        Disegno.DisegnoSuSchermo = false;
+        disegna();
+        ChiudiFileDXF();
+        Disegno.EsportazioneDXF = false;
+        Disegno.DisegnoSuSchermo = true;
+        const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf);
+        ASSERT_TRUE(l.ok) << l.errors;
+        std::vector<TrattoQuota> linee;
+        double tx = 0, ty = 0, th = 0, ta = 0;
+        int testi = 0;
+        for (const std::string& e : l.entities) {
+            std::istringstream in(e.substr(e.find(' ') + 1));
+            int colore = 0;
+            if (e.rfind("LINE ", 0) == 0) {
+                std::string tipo_linea;
+                TrattoQuota s{};
+                in >> colore >> tipo_linea >> s.x1 >> s.y1 >> s.x2 >> s.y2;
+                linee.push_back(s);
+            } else if (e.rfind("TEXT ", 0) == 0) {
+                in >> colore >> tx >> ty >> th >> ta;
+                ++testi;
+            }
+        }
+        ASSERT_EQ(linee.size(), 5u);
+        ASSERT_EQ(testi, 1);
+        EXPECT_NEAR(tx, xt, 1e-6);
+        EXPECT_NEAR(ty, yt, 1e-6);
+        EXPECT_NEAR(th, k.altezza, 1e-9);
+        // In the text's own frame: along its baseline from the insertion point, and up.
+        const double a = ta * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+        const double lungo = std::max(bx2 - bx1, by2 - by1) > 0 ? std::hypot(bx2 - bx1, by2 - by1) : 0;
+        double avanti = 0;  // the strokes' reach along the baseline
+        for (const auto& [x, y] : {std::pair{bx1, by1}, {bx1, by2}, {bx2, by1}, {bx2, by2}})
+            avanti = std::max(avanti, (x - tx) * c + (y - ty) * s);
+        ASSERT_GT(lungo, 0);
+        for (const TrattoQuota& t : linee) {
+            const auto locale = [&](double x, double y) {
+                return std::pair{(x - tx) * c + (y - ty) * s, -(x - tx) * s + (y - ty) * c};
+            };
+            const auto [u1, v1] = locale(t.x1, t.y1);
+            const auto [u2, v2] = locale(t.x2, t.y2);
+            EXPECT_FALSE(Attraversa({u1, v1, u2, v2}, 0, 0, avanti, th))
+                << "DXF line (" << t.x1 << ", " << t.y1 << ")–(" << t.x2 << ", " << t.y2 << ") through the text";
+        }
+    }
+    // The long span's label centred where the anchor puts it (PosizionaTestoQuota's w = h × 3
+    // characters × 0.9), its baseline 0.4 h = 8.4 over the line at offset 7.
+    EXPECT_NEAR(Disegno.XTesto, 210 - 21 * 3 * 0.9 / 2, 1e-9);
+    EXPECT_NEAR(Disegno.YTesto, 7 + 0.4 * 21, 1e-9);
 }
 
 }  // namespace

@@ -88,11 +88,11 @@ TEST_F(TavolaVoltaFinestra, LaRelazioneEIlDisegnoDeiValoriPredefiniti) {
     }
     EXPECT_TRUE(trovato);
     // The mesh's label placed by its anchor "Q_AD" from the end of its leaders, 35 above the
-    // upper mesh bar of the strip at (Xs + 1350, Yr1).
+    // upper mesh bar of the strip at its top face (Xs + 1350, Yr1 where nothing presses it aside).
     const MembranaVolta& m = r.Membrana;
     const double altezza = 2.5;
     PosizionaTestoQuota(m.ReteInferiore, altezza, 0, "Q_AD");
-    const double qx = t.Xs + 1350 + 85, qy = t.Yr1 - 5 * (m.CopriferroMembrana + 0.6 / 2) + 35;
+    const double qx = t.XMembrana + 85, qy = t.YMembrana - 5 * (m.CopriferroMembrana + 0.6 / 2) + 35;
     const double ex = qx + Vista.DXTesto, ey = qy + Vista.DYTesto;
     trovato = false;
     for (const std::string& e : l.entities) {

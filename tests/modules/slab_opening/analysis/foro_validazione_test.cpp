@@ -135,8 +135,8 @@ TEST_F(VerificaForo, SizesBelowTheirMinimumOrBeyondTheirMaximumStop) {
         {25, "Base trave lato inferiore", 0, 2},
         {26, "Altezza trave lato inferiore", 1, 2},
         {34, "Distanza prima fascia laterizi", 0, 2},
-        {45, "Altezza trave sinistra", 1, -1, true},
-        {46, "Altezza trave destra", 1, -1, true},
+        {45, "Altezza trave sinistra", 1, 1, true},  // with the fixed widths on the opening's tab
+        {46, "Altezza trave destra", 1, 1, true},
         {43, "Copri-profilati // X", 0, 1, false, true},
         {44, "Copri-profilati // Y", 0, 1, false, true},
     };

@@ -58,6 +58,37 @@ TEST(DesktopForo, LeTreSchedeConLAnteprima) {
             pump(150);
             EXPECT_TRUE(f.UltimaAnteprima().disegnata) << t;
             EXPECT_TRUE(testing::save_screenshot(finestra, nomi[t])) << nomi[t];
+            // Every box and the favourable-load boxes on their own tab: shown inside the tab
+            // control on theirs, hidden on the others. The ring beams' depths stand with their
+            // widths on the opening's tab, the favourable boxes each in the row of its load on
+            // the slab's.
+            QWidget* schede = qt_widget(f.SSTab1);
+            const QRect area(schede->mapTo(finestra, QPoint(0, 0)), schede->size());
+            const auto dentro = [&](QWidget* w) { return area.contains(QRect(w->mapTo(finestra, QPoint(0, 0)), w->size())); };
+            for (int i = 0; i < dunor::kNumCampiForo; ++i) {
+                QWidget* w = qt_widget(f.TXT_Dati[i]);
+                if (w->isVisible()) {
+                    EXPECT_TRUE(dentro(w)) << "tab " << t << " box " << i;
+                }
+            }
+            for (int i : {dunor::kForoAltezzaTraveSin, dunor::kForoAltezzaTraveDes}) {
+                EXPECT_EQ(qt_widget(f.TXT_Dati[i])->isVisible(), t == dunor::kSchedaForoForo) << "tab " << t << " box " << i;
+                EXPECT_EQ(qt_widget(f.LB_Voce[i])->isVisible(), t == dunor::kSchedaForoForo) << "tab " << t << " box " << i;
+            }
+            const std::pair<CheckBox*, int> favorevoli[3] = {{&f.chkFavorev_g, dunor::kForoCaricoPermStrutturale},
+                                                             {&f.chkFavorev_g2, dunor::kForoCaricoPermNonStrutturale},
+                                                             {&f.chkFavorev_q, dunor::kForoCaricoAccidentale}};
+            EXPECT_EQ(qt_widget(f.LB_Favorevole)->isVisible(), t == dunor::kSchedaForoSolaio) << t;
+            for (const auto& [c, riga] : favorevoli) {
+                QWidget* w = qt_widget(*c);
+                EXPECT_EQ(w->isVisible(), t == dunor::kSchedaForoSolaio) << "tab " << t << " " << c->Name();
+                if (t != dunor::kSchedaForoSolaio) continue;
+                EXPECT_TRUE(dentro(w)) << c->Name();
+                QWidget* b = qt_widget(f.TXT_Dati[riga]);
+                const int yc = w->mapTo(finestra, w->rect().center()).y();
+                const int y1 = b->mapTo(finestra, QPoint(0, 0)).y();
+                EXPECT_TRUE(yc >= y1 && yc <= y1 + b->height()) << c->Name() << " beside box " << riga;
+            }
         }
         // The keys through the real box: the point becomes the separator, a second one and a
         // letter are refused.

@@ -47,12 +47,12 @@ const CasoEsegui kCasi[] = {
          f.finestra().SSTab1.SetTab(kSchedaForoSolaio);
      },
      0, "Campo dati vuoto non ammesso!", kSchedaForoElastici, kForoCoeffOmog},
-    // Boxes 45 and 46 stand outside the tabs: the tab in front stays.
+    // Boxes 45 and 46 stand with the fixed widths on the opening's tab: it comes forward.
     {"AltezzaFissaVuota",
      [](EseguiForo& f) {
          f.finestra().chkPersonalizza.SetValue(platform::vbChecked);
          f.scrivi_box(kForoAltezzaTraveSin, "");
-         f.finestra().SSTab1.SetTab(kSchedaForoForo);
+         f.finestra().SSTab1.SetTab(kSchedaForoSolaio);
      },
      0, "Campo dati vuoto non ammesso!", kSchedaForoForo, kForoAltezzaTraveSin},
     // Pins the hidden boxes of the other method: under limit states the allowable stresses are

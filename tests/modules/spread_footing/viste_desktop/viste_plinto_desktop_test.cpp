@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,19 @@ TEST(DesktopVistePlinto, ArmaturaDiagrammiEImmagineDellaRelazione) {
         auto& pg = p->Pagina;
         EXPECT_TRUE(qt_widget(pg.PicArm3)->isVisible());
         EXPECT_TRUE(testing::save_screenshot(finestra, "plinto-armatura-viste.png"));
+        // Each bar view's scroll bar within a few pixels of the width the style draws one (the
+        // program's bars are 17 pixels), against the view's right edge: no empty band between the
+        // drawing and the bar.
+        const int spessore = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (const auto& [vista, barra] : {std::pair{&pg.PicArm5, &pg.VScroll5}, {&pg.PicArm6, &pg.VScroll6}}) {
+            QWidget* v = qt_widget(*vista);
+            QWidget* b = qt_widget(*barra);
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_LE(b->width(), spessore + 4) << vista->Name();
+            const QRect rv(v->mapTo(finestra, QPoint(0, 0)), v->size()), rb(b->mapTo(finestra, QPoint(0, 0)), b->size());
+            EXPECT_LE(rb.right(), rv.right()) << vista->Name();
+            EXPECT_GE(rb.right(), rv.right() - 5) << vista->Name();
+        }
 
         // The report picture, read back from its bitmap: 700 × 250, not blank.
         QImage bmp(QString::fromStdString(c.Immagine("_Pianta.bmp")));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -234,6 +235,28 @@ TEST(DesktopScala, DiagrammiDelCalcolo) {
                          static_cast<float>(M / s.ImpPic2.Scala - s.ImpPic2.YAsse));
         EXPECT_EQ(s.Pic2.ToolTipText().rfind("X=270 [cm]  M=", 0), 0u) << s.Pic2.ToolTipText();
         fotografa(qt_window(main), "scala-diagrammi.png");
+        // The moment and shear panels lie where the window shows (above the status bar, inside
+        // the desktop), and every stroke of their curves, axes and supports inside its panel.
+        auto* mdi = qt_window(main)->findChild<QMdiArea*>();
+        ASSERT_NE(mdi, nullptr);
+        const QRect visibile = mdi->viewport()->rect();
+        for (PictureBox* p : {&s.Pic2, &s.Pic3}) {
+            QWidget* w = qt_widget(*p);
+            const QRect r(w->mapTo(mdi->viewport(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(visibile.contains(r)) << p->Name() << ": " << r.bottom() << " in " << visibile.bottom();
+            // A pixel of slack: the pointer's cross-hair reaches the last row.
+            const double px = p->scale_width() / std::max(1, p->width_pixels());
+            const double x1 = p->scale_left() - px, y1 = p->scale_top() - px;
+            const double x2 = p->scale_left() + p->scale_width() + px, y2 = p->scale_top() + p->scale_height() + px;
+            int fuori = 0;
+            for (const DrawOp& o : p->ops())
+                if (const auto* l = std::get_if<LineOp>(&o))
+                    for (const auto& [x, y] : {std::pair{l->x1, l->y1}, {l->x2, l->y2}})
+                        if ((x < x1 || x > x2 || y < y1 || y > y2) && ++fuori <= 3)
+                            ADD_FAILURE() << p->Name() << " (" << x << ", " << y << ") outside " << x1 << ", " << y1
+                                          << " – " << x2 << ", " << y2;
+            EXPECT_EQ(fuori, 0) << p->Name();
+        }
         // The reinforcement page: the bars, the section, the palette, the resisting moment; then
         // the resisting shear by a click.
         ASSERT_TRUE(s.ArmaturaPronta());

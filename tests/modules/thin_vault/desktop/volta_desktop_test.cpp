@@ -144,9 +144,9 @@ TEST(DesktopVolta, TavolaERelazione) {
             {"volta-tavola-assonometria.png", t.X0, t.Y0, t.X0 + t.W1, t.Y0 + t.H1},
             {"volta-tavola-pianta.png", t.X0, t.Y0 - 100 - t.H2, t.X0 + t.W2, t.Y0 - 100},
             {"volta-tavola-prospetto.png", t.X3, t.ya - 2 * v.dati().AltezzaPilastri - 40, t.X3 + t.W3, t.Y3},
-            {"volta-tavola-sezioni.png", t.Xs - 80, t.Yr3 - 120, t.Xs + 1700, t.Yr1 + 5 * v.Risultati().Timpano.AltezzaTimpanoImposta + 100},
-            {"volta-tavola-sezione-pilastri.png", t.Xs + 950, t.Yr3 - 60, t.Xs + 1350, t.Yr3 + 5 * v.Risultati().Pilastri.LatoPilastro + 90},
-            {"volta-tavola-membrana.png", t.Xs + 1280, t.Yr1 - 120, t.Xs + 1700, t.Yr1 + 90},
+            {"volta-tavola-sezioni.png", t.Xs - 80, t.Yr3 - 120, t.XMembrana + 350, t.Yr1 + 5 * v.Risultati().Timpano.AltezzaTimpanoImposta + 100},
+            {"volta-tavola-sezione-pilastri.png", t.XColonne[2] - 50, t.Yr3 - 60, t.XColonne[2] + 350, t.Yr3 + 5 * v.Risultati().Pilastri.LatoPilastro + 90},
+            {"volta-tavola-membrana.png", t.XMembrana - 70, t.YMembrana - 120, t.XMembrana + 350, t.YMembrana + 90},
         };
         for (const Zoom& z : zoom) {
             v.Invia("Zoom Estensione");
