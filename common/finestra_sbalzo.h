@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "common/bars/impronta_armature.h"
+#include "common/bars/tabelle_ferri.h"
 #include "common/blocco_materiali.h"
 #include "common/cantilevers/calcolo_sbalzo.h"
 #include "common/cantilevers/input_sbalzo.h"
@@ -77,6 +79,15 @@ public:
     // drops them.
     StatoCalcoloSbalzo Calcolo;
 
+    // Bars edited since the run laid them out, or since they were loaded or saved, are asked
+    // about ("Salvare le modifiche all'armatura?") and written to the ".arm" on Sì; also after
+    // the input changed, since the edit is the user's work all the same.
+    bool ChiediSalvataggioFinestra() override {
+        if (!Calcolo.CalcoloEseguito()) return true;
+        return armatura_ricordata_.Chiedi(*this, Armature, [this] { return f().SalvaArmatura(); });
+    }
+    bool ArmatureDaSalvare() const { return Calcolo.CalcoloEseguito() && armatura_ricordata_.Modificata(Armature); }
+
     // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
     void AttivaCombo() { blocco_materiali().AttivaCombo(VoceAcciaioSbalzo(this->dati_.Fyk), VoceClasseSbalzo(this->dati_.Rck)); }
     // The automatic allowable stresses and design strengths from Rck; nothing while Rck is empty.
@@ -135,6 +146,8 @@ protected:
     BloccoMateriali<AcciaioSbalzo, ClasseSbalzo, Dati> blocco_materiali();
 
     Misure ultima_anteprima_;
+    // The bars as the run laid them out, or as last loaded or saved (Ricorda after each).
+    ArmaturaRicordata armatura_ricordata_;
 };
 
 template <class F, class Dati, class R>

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "common/finestra_calcolo.h"
+
 namespace dunor {
 
 namespace {
@@ -47,6 +49,15 @@ std::string ImprontaArmature(StatoArmature& a) {
     aggiungi_righe(s, a.Ferri, a.NumFerri);
     aggiungi_righe(s, a.Staffe, a.NumStaffe);
     return s;
+}
+
+bool ArmaturaRicordata::Chiedi(FinestraCalcolo& w, StatoArmature& a, const std::function<bool()>& salva) {
+    if (!Modificata(a)) return true;
+    return ChiediSalvataggioArmatura(w, [&] {
+        if (!salva()) return false;
+        Ricorda(a);
+        return true;
+    });
 }
 
 }  // namespace dunor

@@ -11,14 +11,28 @@
 
 namespace dunor {
 
+namespace {
+
+double segmento(const FerriLongTab& f, int i, int k) {
+    return std::hypot(f.XVertice(i, k + 1) - f.XVertice(i, k), f.YVertice(i, k + 1) - f.YVertice(i, k));
+}
+
+}  // namespace
+
+double LunghezzaTaglioFerro(const FerriLongTab& f, int i) {
+    // Whole cm, halves to even, as each figure is written on the sheet.
+    const auto cm = [](double x) { return std::nearbyint(x); };
+    double totale = cm(f.LancSin(i)) + cm(f.LancDes(i)) + cm(EstensioneSin(f.EstremoSin(i), f.DeltaXSin(i), f.DeltaYSin(i))) +
+                    cm(EstensioneDes(f.EstremoDes(i), f.DeltaXDes(i), f.DeltaYDes(i)));
+    for (int k = 1; k < f.NumVertici(i); ++k) totale += cm(segmento(f, i, k));
+    return totale;
+}
+
 double LunghezzaEtichettaFerro(FerriLongTab& f, int i) {
     double poligono = 0;
-    for (int k = 1; k < f.NumVertici(i); ++k)
-        poligono += std::hypot(f.XVertice(i, k + 1) - f.XVertice(i, k), f.YVertice(i, k + 1) - f.YVertice(i, k));
+    for (int k = 1; k < f.NumVertici(i); ++k) poligono += segmento(f, i, k);
     f.LunghezzaFerro(i) = poligono;
-    const double totale = poligono + f.LancSin(i) + f.LancDes(i) +
-                          EstensioneSin(f.EstremoSin(i), f.DeltaXSin(i), f.DeltaYSin(i)) +
-                          EstensioneDes(f.EstremoDes(i), f.DeltaXDes(i), f.DeltaYDes(i));
+    const double totale = LunghezzaTaglioFerro(f, i);
     f.TestoFerro(i) = TestoFerroLunghezza(f.NumFerriGruppo(i), f.Diametro(i), totale);
     return totale;
 }

@@ -10,9 +10,14 @@
 
 namespace dunor {
 
-// The developed length of bar i: the polyline's segments, the straight anchorages and the end
-// legs as their codes draw them. It also writes LunghezzaFerro(i) (the polyline) and TestoFerro(i)
-// ("1ø14   L=312").
+// The length bar i is cut to: each segment of its polyline, each straight anchorage and each end
+// leg as its code draws it, every one in whole cm (halves to even) as the construction sheet
+// writes it on the bar's shape, added up, so that the figures on the shape add up to it. The
+// one length of the bar: its label, the bill and the sheet all give this.
+double LunghezzaTaglioFerro(const FerriLongTab& f, int i);
+
+// LunghezzaTaglioFerro of bar i, also writing LunghezzaFerro(i) (the polyline, unrounded) and
+// TestoFerro(i) ("1ø14   L=312").
 double LunghezzaEtichettaFerro(FerriLongTab& f, int i);
 
 // The text the count-diameter labels are centred by: "2f10", "   L=" and the length in whole cm.

@@ -9,6 +9,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/errors.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -107,8 +108,9 @@ MisureStaffaContrappeso DisegnaStaffaContrappeso(const SezioneContrappesoTavola&
     const double X = x0 + B - 2 * c, Y = y0;
     MisureStaffaContrappeso m;
     m.Lati = {{{x0, y0}, {x0, yt}}, {{x0 + r, yt + r}, {X, yt + r}}, {{X, yt + r}, {X, Y}}, {{X, Y}, {x0, y0}}};
-    m.LunghezzaSviluppata = rt::cint((2 * B + 2 * H - 8 * c) / k + 2 * (s.RaggioPiega + s.Uncino));
-    m.TestoLT = "LT=" + rt::str(m.LunghezzaSviluppata);
+    // The stirrup's one length: the block's, as the editor shows it and the bill weighs it.
+    m.LunghezzaSviluppata = std::lround(s.LunghezzaStaffa);
+    m.TestoLT = "LT=" + rt::format_number(s.LunghezzaStaffa, "0");
     m.Larghezza = rt::str(rt::cint(B / k - 2 * s.Copriferro));
     m.Altezza = rt::str(rt::cint(H / k - 2 * s.Copriferro));
     DisegnoSezione g;

@@ -23,6 +23,9 @@ struct SezioneContrappesoTavola {
     std::string TestoFerriInf, TestoFerriSup, Titolo, TestoStaffe;
     double AltTitolo = 0, AltTesto = 0, AltQuote = 0;
     double RaggioPiega = 1, Uncino = 0;  // r, hk [cm]
+    // The developed length of one stirrup as the block gives it (LunghezzaStaffa of block 1): the
+    // editor's and the bill's, which "LT=" writes.
+    double LunghezzaStaffa = 0;
 };
 
 struct MisureSezioneContrappeso {
@@ -35,8 +38,8 @@ struct MisureSezioneContrappeso {
 MisureSezioneContrappeso DisegnaSezioneContrappeso(const SezioneContrappesoTavola& s);
 
 struct MisureStaffaContrappeso {
-    long LunghezzaSviluppata = 0;  // LT = 2B + 2H − 8c + 2 (r + hk) over the scale, whole
-    std::string TestoLT;           // "LT= 106"
+    long LunghezzaSviluppata = 0;  // LT, the block's developed length in whole cm
+    std::string TestoLT;           // "LT=106"
     std::string Larghezza, Altezza;  // the inner sizes as written (" 26", " 20")
     // The stirrup's straight strokes in drawing order: left leg, top, right side, bottom.
     std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> Lati;

@@ -271,6 +271,7 @@ void Pilastri::mostra_armatura() {
         risultati_.NumLegature[i] = z.NumLegature[i];
         risultati_.NumStaffeInterne[i] = z.NumStaffeInterne[i];
     }
+    armatura_ricordata_.Ricorda(Armature);
 }
 
 void Pilastri::AggiornaValori(const std::string& tipo, int indice) { AggiornaValoriPilastri(tipo, indice); }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "common/bars/editor_mouse.h"
+#include "common/bars/impronta_armature.h"
 #include "common/blocco_materiali.h"
 #include "common/controlli_per_nome.h"
 #include "common/drawing/snap.h"
@@ -86,6 +87,10 @@ public:
     bool RelazioneNonAggiornata() override;
     bool SalvaArmatura();
     void CaricaArmatura();
+    // Bars edited since the run laid them out, or since they were loaded or saved: asked about
+    // before the window closes ("Salvare le modifiche all'armatura?"), the ".arm" written on Sì.
+    bool ChiediSalvataggioFinestra() override;
+    bool ArmatureDaSalvare() const { return risultati_.Riuscito && armatura_ricordata_.Modificata(Armature); }
     // The section dialog of a storey for "ModificaSez": given the section's base and height,
     // leaves in them what the user chose; false when the dialog was cancelled. The window sets
     // it to its "Sezione Tipo" (frmSezPil) shown modally; unset, the word changes nothing.
@@ -186,6 +191,7 @@ public:
     void txt_snap_KeyPress(int& KeyAscii);
 
 private:
+    ArmaturaRicordata armatura_ricordata_;
     void Caricamento() override;
     void DopoCaricamento() override;
     void crea_controlli();

@@ -23,6 +23,7 @@ void Pilastri::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriPilastr
 bool Pilastri::SalvaArmatura() {
     // Only the ".arm" is written: the project's data keep their own unsaved state.
     if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    armatura_ricordata_.Ricorda(Armature);
     BarraArmature.Buttons(1).SetEnabled(true);
     return true;
 }
@@ -33,7 +34,15 @@ void Pilastri::CaricaArmatura() {
     if (!e.messaggio.empty())
         platform::MsgBox(e.messaggio, e.messaggio == kArmaturaNonTrovata ? platform::vbInformation : platform::vbExclamation,
                          Caption());
-    if (e.caricato) PaginaArmatura.RidisegnaFerri();
+    if (!e.caricato) return;
+    PaginaArmatura.RidisegnaFerri();
+    // As loaded and drawn: the painter brings the labels up to date, no edit of the user's.
+    armatura_ricordata_.Ricorda(Armature);
+}
+
+bool Pilastri::ChiediSalvataggioFinestra() {
+    if (!risultati_.Riuscito) return true;
+    return armatura_ricordata_.Chiedi(*this, Armature, [this] { return SalvaArmatura(); });
 }
 
 void Pilastri::evidenzia_selezione() {

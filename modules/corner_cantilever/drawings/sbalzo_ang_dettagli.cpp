@@ -40,7 +40,7 @@ TestiDettaglioContrappeso TestiDettaglio(const DettaglioContrappeso& d) {
     TestiDettaglioContrappeso t;
     t.Principale = rt::cint((d.x2 - d.x1) * kR2);
     t.Ancoraggio = rt::cint(d.Ancoraggio);
-    t.Totale = t.Principale + 2 * t.Ancoraggio;
+    t.Totale = d.Lunghezza > 0 ? static_cast<int>(std::lround(d.Lunghezza)) : t.Principale + 2 * t.Ancoraggio;
     t.Etichetta = "1" + std::string(rt::kDiameterSign) + rt::number_text(d.Diametro) + "   L=" + rt::number_text(t.Totale);
     return t;
 }

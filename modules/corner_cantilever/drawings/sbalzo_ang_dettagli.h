@@ -14,6 +14,9 @@ struct DettaglioContrappeso {
     double Ancoraggio = 0;                  // AL, each end leg
     int Diametro = 0;                       // mm
     bool Superiore = true;                  // a top bar: its legs turn down
+    // The bar's cut length, its record's (LunghezzaTaglioFerro), which the label writes; 0: the
+    // three figures written on the detail added up.
+    double Lunghezza = 0;
     double AltTesto = 0, AltQuote = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "common/bars/disposizione_ferri.h"
 #include "common/drawing/banda_titolo.h"
 #include "platform/ui/constants.h"
 #include "runtime/text.h"
@@ -170,8 +171,10 @@ void Staffe(Tracciato& t, const IngressoPiantaSbalzoAng& in) {
     t.parte = PartePianta::Staffe, t.colore = 12;
     const long Z = std::lround(in.Lt - in.Bt - kR2 * in.b + 2 * in.c), P = std::lround(in.P);
     if (P < 1 || Z < 0) return;
-    const long n = Z / P + 1;
-    const double r = static_cast<double>(Z % P) / 2, larga = (in.Bt - 2 * in.c) / kR2;
+    // The block's stirrups, as many as the bill weighs, centred on the beam between the edge
+    // beams' inner faces.
+    const long n = in.NumStaffe > 0 ? in.NumStaffe : Z / P + 1;
+    const double r = static_cast<double>(Z - (n - 1) * P) / 2, larga = (in.Bt - 2 * in.c) / kR2;
     const double u0 = in.L + in.b / 2 + r / kR2;
     const double v0 = in.L - in.b / 2 + (in.Lt - in.Bt) / kR2 + kR2 * in.c - r / kR2;
     for (long j = 0; j < n; ++j) {
@@ -278,6 +281,7 @@ IngressoPiantaSbalzoAng IngressoPiantaSbalzoAngDa(const DatiSbalzoAng& d, double
     in.Lat = Lateriz, in.Cor = Cordolo, in.c = d.Copriferro;
     in.Lt = r.LunghezzaTraveContrappeso, in.Bt = r.BaseTraveContrappeso, in.s = r.PassoRipartizione;
     in.P = a.NumStaffe >= 1 && a.Staffe.Capacita() >= 1 ? a.Staffe.PasBloc(1) : 0;
+    if (in.P >= 1) in.NumStaffe = NumeroStaffe(a.Staffe.Lbloc(1), a.Staffe.PasBloc(1));
     in.N = NumFerriVentaglioSbalzoAng(a);
     in.Ventaglio = VentaglioCorrenteSbalzoAng(d, Lateriz, r, in.N);
     const FerriLongTab& f = a.Ferri;

@@ -31,6 +31,7 @@ struct IngressoPiantaSbalzoAng {
     double Lt = 0, Bt = 0;   // the counterweight beam's length and width
     double s = 0;            // spacing of the distribution bars
     double P = 0;            // spacing of stirrup block 1
+    int NumStaffe = 0;       // stirrups of block 1, as its label counts them (0: as many as fit)
     VentaglioSbalzo Ventaglio;
     int N = 9;                            // fan bars, odd
     std::vector<double> LunghezzeSup;     // the beam's top bars, rows 1 … NS

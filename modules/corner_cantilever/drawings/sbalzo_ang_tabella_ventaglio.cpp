@@ -39,8 +39,10 @@ TabellaVentaglio ImpaginaTabellaVentaglio(const DatiTabellaVentaglio& d) {
         r.QuotaSuperiore = rt::cint(d.LunghezzaSuperiore[k]);
         r.QuotaAncoraggio = rt::cint(d.Ancoraggio[k]);
         r.QuotaRitorno = rt::cint(d.Ritorno[k]);
-        // The total adds the edge leg and the anchorage as they are, the two legs as written.
-        const double totale = d.AltezzaInternaSbalzo + r.QuotaSuperiore + d.Ancoraggio[k] + r.QuotaRitorno;
+        // The bar's one length; the figures on its shape add up to it.
+        const double totale = k < d.Lunghezza.size()
+                                  ? d.Lunghezza[k]
+                                  : static_cast<double>(r.QuotaInterna + r.QuotaSuperiore + r.QuotaAncoraggio + r.QuotaRitorno);
         r.Posizione = "Pos." + rt::number_text(d.PrimaPosizione + static_cast<int>(k));
         r.Ferri = std::string(k + 1 == righe ? "1" : "2") + std::string(rt::kDiameterSign) + rt::number_text(d.Diametro[k]);
         r.Lunghezza = "L=" + rt::number_text(totale);

@@ -23,6 +23,9 @@ struct DatiTabellaVentaglio {
     std::vector<double> Ancoraggio;                 // ALk, the anchorage leg of row k
     std::vector<double> Ritorno;                    // the bottom return of row k
     std::vector<int> Diametro;                      // the bar's diameter [mm]
+    // The bar's cut length of row k, its record's (LunghezzaTaglioFerro); a row without one
+    // adds the four figures written on its shape.
+    std::vector<double> Lunghezza;
     int PrimaPosizione = 1;                         // the mark of row 1: the beam's bars come first
 };
 

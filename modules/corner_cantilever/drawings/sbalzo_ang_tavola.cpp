@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/bars/lunghezza_ferro.h"
+#include "common/cantilevers/armature/armature_contrappeso.h"
 #include "common/cantilevers/tavola/pezzi_tavola_sbalzi.h"
 #include "common/drawing/pezzi_scala.h"
 #include "common/drawing/primitive.h"
@@ -101,7 +103,9 @@ void FerriContrappeso(Contesto& k) {
             k.xy({s.u1 + sposta, s.v1 + sposta}, dt.x1, dt.y1);
             k.xy({s.u2 + sposta, s.v2 + sposta}, dt.x2, dt.y2);
             dt.Ancoraggio = AL;
-            dt.Diametro = k.f.Diametro(righe[static_cast<std::size_t>(j - 1)]);
+            const int riga = righe[static_cast<std::size_t>(j - 1)];
+            dt.Diametro = k.f.Diametro(riga);
+            dt.Lunghezza = LunghezzaTaglioFerro(k.f, riga);
             dt.Superiore = superiore;
             dt.AltTesto = k.in.AltTesto, dt.AltQuote = k.in.AltQuote;
             DisegnaDettaglioContrappeso(dt);
@@ -177,11 +181,17 @@ void Tabella(Contesto& k) {
     const VentaglioSbalzo v = VentaglioCorrenteSbalzoAng(k.d, k.in.Lateriz, k.r, k.t.NumFerriVentaglio);
     for (std::size_t j = 0; j < k.ventaglio.size() && j + 1 < v.Lunghezze.size(); ++j) {
         const int riga = k.ventaglio[j];
-        dt.LunghezzaSuperiore.push_back(v.Lunghezze[j + 1]);
-        dt.Ancoraggio.push_back(k.in.AncorL);
-        dt.Ritorno.push_back(k.f.NumVertici(riga) >= 4 ? std::hypot(k.f.XVertice(riga, 4) - k.f.XVertice(riga, 3),
-                                                                    k.f.YVertice(riga, 4) - k.f.YVertice(riga, 3))
-                                                       : 0);
+        // The shape is the bar's record: its legs as the editor holds them, and its length the
+        // one the label and the bill give.
+        const auto tratto = [&](int a) {
+            return k.f.NumVertici(riga) > a ? std::hypot(k.f.XVertice(riga, a + 1) - k.f.XVertice(riga, a),
+                                                         k.f.YVertice(riga, a + 1) - k.f.YVertice(riga, a))
+                                            : 0.0;
+        };
+        dt.LunghezzaSuperiore.push_back(k.f.NumVertici(riga) >= 2 ? tratto(1) : v.Lunghezze[j + 1]);
+        dt.Ancoraggio.push_back(EstensioneSin(k.f.EstremoSin(riga), k.f.DeltaXSin(riga), k.f.DeltaYSin(riga)));
+        dt.Ritorno.push_back(tratto(3));
+        dt.Lunghezza.push_back(LunghezzaTaglioFerro(k.f, riga));
         dt.Diametro.push_back(k.f.Diametro(riga));
     }
     const TabellaVentaglio& t = k.t.Tabella = ImpaginaTabellaVentaglio(dt);
@@ -224,6 +234,7 @@ void Sezione(Contesto& k) {
     s.Titolo = "SEZIONE A-A  1:20", s.TestoStaffe = k.r.StaffeTrave;
     s.AltTitolo = k.in.AltTitolo, s.AltTesto = k.in.AltTesto, s.AltQuote = k.in.AltQuote;
     s.RaggioPiega = k.r.RaggioPiegaStaffe, s.Uncino = k.r.UncinoStaffe;
+    if (k.in.Armature && k.in.Armature->NumStaffe >= 1) s.LunghezzaStaffa = k.in.Armature->Staffe.LunghezzaStaffa(1);
     ColoreTavolaSbalzi(3, "     2");
     k.t.Sezione = DisegnaSezioneContrappeso(s);
     ColoreTavolaSbalzi(3, "     2");

@@ -109,8 +109,16 @@ void ScrittoreSbalzoAng::trave_dimensioni() {
 
 void ScrittoreSbalzoAng::sbalzo_forze(const char* formato_taglio) {
     titoletto("   SBALZO D'ANGOLO ");
-    riga(TM(), "Momento massimo", Um() + F(r.MomentoSbalzo, "0.0"));
-    riga(TV(), "Taglio massimo", U() + F(2 * r.CaricoRisultante, formato_taglio));
+    // What the moment and the shear are worked out from, so that a checker can follow them.
+    riga(-25, "Lato del quadrato d'angolo (S)", "[cm] " + F(r.LatoSbalzoAngolo, "0.0"));
+    riga(-25, "Lato di calcolo all'appoggio (W)", "[cm] " + F(r.LatoPilastroCalcolo, "0.0"));
+    riga(-32, "Area caricata (S\xC2\xB2 - W\xC2\xB2)", "[m\xC2\xB2] " + F(r.AreaSbalzo, "0.00"));
+    riga(T(-45, -55), "Carico di calcolo (q)", cornice.UMForza + "/m\xC2\xB2] " + F(r.CaricoTotaleCalcolo, "0.0"));
+    riga(TV(), "Risultante del carico (P = q\xC2\xB7" "A)", U() + F(r.CaricoRisultante, "0.0"));
+    riga(-25, "Braccio della risultante (e)", "[m] " + F(r.BraccioCarico, "0.000"));
+    riga(-25, "Larghezza della sezione (B)", "[cm] " + F(r.LarghezzaSezioneSbalzo, "0.0"));
+    riga(TM(), "Momento massimo (M = P\xC2\xB7" "e)", Um() + F(r.MomentoSbalzo, "0.0"));
+    riga(TV(), "Taglio massimo (V = 2\xC2\xB7P)", U() + F(2 * r.CaricoRisultante, formato_taglio));
     riga(10, "Armatura principale", r.FerriSbalzo.empty() ? std::string("-") : r.FerriSbalzo);
     riga(10, "Armatura di ripartizione", "rete " + r.FerriRipartizione);
 }

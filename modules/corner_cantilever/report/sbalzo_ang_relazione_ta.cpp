@@ -37,8 +37,10 @@ void CorpoTA(ScrittoreSbalzoAng& w) {
     w.capitolo("1.  DATI GEOMETRICI ED ELASTICI");
     w.geometria();
     const std::string um2 = w.cornice.UMForza + "/m\xC2\xB2] ";
-    w.riga(w.T(-45, -55), "Carico permanente sullo sbalzo", um2 + w.D(d.CaricoPermStrutturale));
-    w.riga(w.T(-45, -55), "Carico accidentale sullo sbalzo", um2 + w.D(d.CaricoAccidentale));
+    // The three loads the run carries (q = G1 + G2 + Q, each by a factor of 1).
+    w.riga(w.T(-45, -55), "Carico permanente sullo sbalzo (G1)", um2 + w.D(r.CaricoG1));
+    w.riga(w.T(-45, -55), "Carico permanente non strutturale sullo sbalzo (G2)", um2 + w.D(r.CaricoG2));
+    w.riga(w.T(-45, -55), "Carico accidentale sullo sbalzo (Q)", um2 + w.D(r.CaricoQ));
     w.acapo(1);
     w.riga(10, "Tipo di acciaio", w.m.TipoAcciaio.empty() ? d.TipoAcciaio : w.m.TipoAcciaio);
     w.riga(w.TS(), "Tensione ammissibile dell'acciaio", w.Ucm2() + w.D(d.SigmaFeAmm));

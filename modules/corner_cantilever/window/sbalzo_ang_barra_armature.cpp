@@ -38,6 +38,7 @@ std::string SbalzoAng::FileArmatura() const {
 bool SbalzoAng::SalvaArmatura() {
     // Only the ".arm" is written: the project's data keep their own unsaved state.
     if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    armatura_ricordata_.Ricorda(Armature);
     if (BarraArmature.ButtonCount() >= 1) BarraArmature.Buttons(1).SetEnabled(true);
     return true;
 }
@@ -55,6 +56,8 @@ void SbalzoAng::CaricaArmatura() {
     relazione_ = {};
     ScartaRelazione();
     PaginaArmatura.Mostra();
+    // As loaded and drawn: the painter brings the labels up to date, no edit of the user's.
+    armatura_ricordata_.Ricorda(Armature);
 }
 
 GruppoModificato SbalzoAng::DuplicaSel() {

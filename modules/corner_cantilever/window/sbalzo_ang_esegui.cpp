@@ -122,6 +122,7 @@ void SbalzoAng::Esegui() {
     // The reinforcement command, its button down and the other views closed; the report and the
     // drawings wait for the re-check.
     comandi_pagina_armatura();
+    armatura_ricordata_.Ricorda(Armature);
 }
 
 }  // namespace dunor

@@ -137,6 +137,7 @@ void PaginaArmaturaSolaio::Avvia(const DatiSolaio& d, const RisultatiSolaio& r) 
 
 void PaginaArmaturaSolaio::Svuota() {
     pronta_ = false;
+    ricordata_.Dimentica();
     mouse_.reset();
     Armature.NumFerri = 0;
     Armature.TipoSelezione.clear();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/bars/editor_mouse.h"
+#include "common/bars/impronta_armature.h"
 #include "common/finestra_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_dati.h"
 #include "modules/floor_slab/analysis/solaio_risultati.h"
@@ -99,6 +100,15 @@ public:
     void SalvaConfigFerri(rt::TextFileWriter& f);
     void CaricaArmatura();
     std::string FileArmatura() const;
+    // The ".arm" written (button 2): the project's own unsaved changes stay unsaved.
+    bool SalvaArmatura();
+    // The bars as the run laid them out or as last loaded or saved: an edit since is asked about
+    // before the window closes ("Salvare le modifiche all'armatura?"), written on Sì.
+    void RicordaArmatura() { ricordata_.Ricorda(Armature); }
+    bool ArmatureDaSalvare() const { return pronta_ && ricordata_.Modificata(Armature); }
+    bool ChiediSalvataggio() {
+        return !pronta_ || ricordata_.Chiedi(w_, Armature, [this] { return SalvaArmatura(); });
+    }
     // The resisting diagrams over the editor (PicArm5), as their view wires them: button 5's menu
     // chooses one (true: the shear) and draws it, button 6 draws the chosen one again.
     std::function<void(bool taglio)> SceltaGrafici;
@@ -163,6 +173,7 @@ private:
     SolaioArmature s_;
     EditorSolaio e_;
     bool pronta_ = false;
+    ArmaturaRicordata ricordata_;
     std::unique_ptr<EditorMouse> mouse_;
     bool trascinamento_palette_ = false;
     platform::CheckBox* chk_snap_ = nullptr;

@@ -92,6 +92,8 @@ public:
     // (a bar edited, a new run, the input or a switch changed): it is then shown marked as not
     // current and not printed (solaio_relazione_superata.cpp).
     bool RelazioneNonAggiornata() override;
+    // Bars edited since the run laid them out, or since they were loaded or saved.
+    bool ChiediSalvataggioFinestra() override { return armatura_.ChiediSalvataggio(); }
     std::string AvvisoRelazioneNonAggiornata() override;
     bool RelazioneSuperata() const { return relazione_superata_; }
     // When the bars are no longer those of the last "Aggiorna Calcoli": its drawing is taken away

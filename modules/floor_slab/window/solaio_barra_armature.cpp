@@ -57,7 +57,16 @@ void PaginaArmaturaSolaio::CaricaArmatura() {
     if (!esito.messaggio.empty())
         platform::MsgBox(esito.messaggio, esito.messaggio == kArmaturaNonTrovata ? platform::vbInformation : platform::vbExclamation,
                          w_.Caption());
-    if (esito.caricato) RidisegnaFerri();
+    if (!esito.caricato) return;
+    RidisegnaFerri();
+    ricordata_.Ricorda(Armature);
+}
+
+bool PaginaArmaturaSolaio::SalvaArmatura() {
+    if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    ricordata_.Ricorda(Armature);
+    BarraArmature.Buttons(1).SetEnabled(true);
+    return true;
 }
 
 void PaginaArmaturaSolaio::BarraArmature_ButtonClick(int indice) {
@@ -76,7 +85,7 @@ void PaginaArmaturaSolaio::BarraArmature_ButtonClick(int indice) {
             case AzioneBarra::Carica: CaricaArmatura(); break;
             case AzioneBarra::Salva:
                 // Only the bars are written: the project's data keep their own unsaved state.
-                if (SalvaFile(Percorsi.NomeFile, "Armatura")) BarraArmature.Buttons(1).SetEnabled(true);
+                SalvaArmatura();
                 break;
             case AzioneBarra::Parola:
                 w_.SetTag(effetto.parola);

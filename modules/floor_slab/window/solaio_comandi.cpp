@@ -113,6 +113,7 @@ void Solaio::mostra_risultati() {
         b->SetValue(platform::tbrPressed);
     }
     invia("Mostra Armatura");
+    armatura_.RicordaArmatura();
 }
 
 void Solaio::SettaggioVistaDiagrammi() {

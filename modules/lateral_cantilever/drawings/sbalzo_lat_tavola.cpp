@@ -280,6 +280,7 @@ void SezioneBB(Contesto& k) {
     s.Titolo = "SEZIONE B-B", s.TestoStaffe = k.r.StaffeTrave;
     s.AltTitolo = k.in.AltTitolo, s.AltTesto = k.in.AltTesto, s.AltQuote = k.in.AltQuote;
     s.RaggioPiega = k.r.RaggioPiegaStaffe, s.Uncino = k.r.UncinoStaffe;
+    if (k.in.Armature && k.in.Armature->NumStaffe >= 1) s.LunghezzaStaffa = k.in.Armature->Staffe.LunghezzaStaffa(1);
     DisegnaSezioneContrappeso(s);
     ColoreTavolaSbalzi(5, "     2");
     DisegnaStaffaContrappeso(s, k.t.xs + k.L + 80, k.t.yB + k.c);

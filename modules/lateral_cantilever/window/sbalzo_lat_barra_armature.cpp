@@ -38,6 +38,7 @@ void SbalzoLat::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriSbalzo
 bool SbalzoLat::SalvaArmatura() {
     // Only the ".arm" is written: the project's data keep their own unsaved state.
     if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    armatura_ricordata_.Ricorda(Armature);
     BarraArmature.Buttons(1).SetEnabled(true);
     return true;
 }
@@ -60,6 +61,8 @@ void SbalzoLat::CaricaArmatura() {
     PaginaArmatura.RidisegnaFerri();
     PaginaArmatura.VistaPianta();
     SezioneAlCursore();
+    // As loaded and drawn: the painter brings the labels up to date, no edit of the user's.
+    armatura_ricordata_.Ricorda(Armature);
 }
 
 void SbalzoLat::BarraArmature_ButtonClick(int indice) {

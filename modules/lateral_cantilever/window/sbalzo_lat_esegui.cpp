@@ -74,6 +74,7 @@ void SbalzoLat::Esegui() {
     avvia_editori();
     PaginaArmatura.DopoCalcolo(dati_, OpzioniModulo.Lateriz, OpzioniModulo.Cordolo, risultati_, telaio_);
     comandi_pagina_armatura();
+    armatura_ricordata_.Ricorda(Armature);
     // The editors read the snap and ORTHO from the status bar: their states as the page opens.
     ScriviPannello(5, Mouse.StatoSnap);
     ScriviPannello(6, Mouse.StatoOrtho);

@@ -56,6 +56,9 @@ public:
     void Esegui_Dis_e_Dxf() override;  // the construction sheet (muro_disegno.cpp)
     // The ".arm" body: the bars, the foundation group and the distribution texts.
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    // Bars or distribution texts edited since the run laid them out, or since they were loaded
+    // or saved.
+    bool ChiediSalvataggioFinestra() override { return Armatura.ChiediSalvataggio(*this); }
     // A bar's length and labels after its geometry changed (the bar painter calls it too).
     void AggiornaValori(const std::string& tipo, int indice) override { Armatura.AggiornaValori(tipo, indice); }
     void LetturaDati(rt::TextFileReader& f) override;

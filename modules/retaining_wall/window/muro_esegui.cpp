@@ -60,6 +60,7 @@ void Muro::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     InizioCalcolo();
     risultati_ = RisultatiMuro{};
+    Armatura.DimenticaArmatura();
     Pendio.Azzera();
     DisegnoPronto = false;
     ScartaVisteRisultati();
@@ -139,6 +140,7 @@ void Muro::Esegui() {
     // The sheet, with the bars just laid out (none for a gravity wall): prepared with the run,
     // last, so that its extent is the sheet's own and no other view's.
     PredisposizioneDisegni();
+    if (!gravita) Armatura.RicordaArmatura();
 }
 
 void Muro::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriMuro(f, Armatura.Coda); }

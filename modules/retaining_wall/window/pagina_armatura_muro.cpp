@@ -135,7 +135,35 @@ void PannelloArmaturaMuro::Avvia(const RisultatiMuro& r, bool inserisci) {
     AvviaEditor();
 }
 
+std::string PannelloArmaturaMuro::testo_coda() const {
+    std::string t = std::to_string(Coda.NumFerriFondazione);
+    for (const std::string& r : Coda.TestiRipartitori) t += "|" + r;
+    return t;
+}
+
+void PannelloArmaturaMuro::RicordaArmatura() {
+    ricordata_.Ricorda(Armature);
+    coda_ricordata_ = testo_coda();
+}
+
+bool PannelloArmaturaMuro::ArmatureDaSalvare() const {
+    return !coda_ricordata_.empty() && (ricordata_.Modificata(Armature) || testo_coda() != coda_ricordata_);
+}
+
+bool PannelloArmaturaMuro::SalvaArmatura() {
+    if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    RicordaArmatura();
+    BarraArmature.Buttons(1).SetEnabled(true);
+    return true;
+}
+
+bool PannelloArmaturaMuro::ChiediSalvataggio(FinestraCalcolo& w) {
+    if (!ArmatureDaSalvare()) return true;
+    return ChiediSalvataggioArmatura(w, [this] { return SalvaArmatura(); });
+}
+
 void PannelloArmaturaMuro::Svuota() {
+    DimenticaArmatura();
     Armature.NumFerri = 0;
     Armature.FerroSel = 0;
     Armature.TipoSelezione.clear();
@@ -188,12 +216,12 @@ void PannelloArmaturaMuro::Clic(int indice) {
             if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbInformation, w_.Caption());
             Sezione();  // the restored bars in place before the section's bitmap is written
             Ridisegna();
+            if (e.caricato) RicordaArmatura();
             break;
         }
         case AzioneBarra::Salva:
             Modulo.DatiModificati = false;
-            SalvaFile(Percorsi.NomeFile, "Armatura");
-            BarraArmature.Buttons(1).SetEnabled(true);
+            SalvaArmatura();
             break;
         case AzioneBarra::Parola:
             if (InviaParola) InviaParola(c.effetto.parola);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "common/bars/editor_mouse.h"
+#include "common/bars/impronta_armature.h"
+#include "common/finestra_calcolo.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/reinforcement/editor_mouse.h"
 #include "modules/retaining_wall/drawings/sezione_muro.h"
@@ -85,6 +87,16 @@ public:
     int ZonaRipartitori = 0;
     std::array<std::pair<double, double>, 4> PosizioniRipartitori{};
 
+    // The ".arm" of the project written (button 2).
+    bool SalvaArmatura();
+    // The bars and the distribution texts as a run laid them out or as last loaded or saved:
+    // an edit since is asked about before the window closes ("Salvare le modifiche
+    // all'armatura?"), written on Sì. Dimentica: no bars stand.
+    void RicordaArmatura();
+    void DimenticaArmatura() { ricordata_.Dimentica(), coda_ricordata_.clear(); }
+    bool ArmatureDaSalvare() const;
+    bool ChiediSalvataggio(FinestraCalcolo& w);
+
     const PaginaArmaturaMuro& Pagina() const { return pagina_; }
     const ArmaturaMuro& Armatura() const { return armatura_; }
     CodaArmaturaMuro Coda;
@@ -112,6 +124,9 @@ private:
     std::unique_ptr<EditorMouse> m4_, m5_;
     SezioneMuroIngresso sezione_;  // the last run's wall, angles and spacings
     EtichetteRipartitoriMuro etichette_{};
+    ArmaturaRicordata ricordata_;
+    std::string coda_ricordata_;
+    std::string testo_coda() const;
 };
 
 }  // namespace dunor

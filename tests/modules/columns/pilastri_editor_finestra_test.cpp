@@ -23,6 +23,7 @@
 #include "common/stato_percorsi.h"
 #include "modules/columns/drawings/pilastri_telaio.h"
 #include "modules/columns/reinforcement/pilastri_editor.h"
+#include "modules/columns/reinforcement/pilastri_file_armatura.h"
 #include "platform/ui/menu.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -503,6 +504,42 @@ TEST_F(EditorFinestraPilastri, SezioneAccesaEModificaSezione) {
     p1.mouse_up(platform::vbLeftButton, 0, static_cast<float>(r.x2 + 40), static_cast<float>(-yc));
     EXPECT_TRUE(Armature.TipoSelezione.empty());
     EXPECT_EQ(aperture, 1);
+}
+
+// A storey's bars raised from ø12 to ø14 from the popup after a run, "Aggiorna Calcoli", "Salva
+// Come", "Chiudi Modulo": the question every bar editor asks; Annulla keeps the window and writes
+// nothing, Sì writes the ".arm" with the ø14 beside the project and closes. A run and its
+// re-check alone are no edit: nothing is asked for them.
+TEST_F(EditorFinestraPilastri, FerriModificatiChiestiAllaChiusura) {
+    esegui_pilastrata();
+    w().BarraArmature.click_button(28);
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    const int i = gruppo(3);
+    ASSERT_GT(i, 0);
+    ASSERT_EQ(Armature.Ferri.Diametro(i), 12);
+    scegli_gruppo(i);
+    destro(x_gruppo(i), y_gruppo(i), "PU_Long_AumentaFi");
+    ASSERT_EQ(Armature.Ferri.Diametro(i), 14);
+    w().BarraArmature.click_button(28);
+    ASSERT_TRUE(salva("chiusura.pil"));
+    const fs::path arm = lavori() / "chiusura.arm";
+    ASSERT_FALSE(fs::exists(arm));
+    const size_t n = ui.messages().size();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(ui.messages().size(), n + 1);
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
+    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
+    ASSERT_NE(dynamic_cast<Pilastri*>(Modulo.FormModulo), nullptr);
+    EXPECT_FALSE(fs::exists(arm));
+    ui.answer_message(platform::vbYes);
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+    ASSERT_TRUE(fs::exists(arm));
+    Armature.Ferri.Diametro(i) = 0;
+    const EsitoCaricaArmatura letto = CaricaArmaturaPilastri(arm);
+    ASSERT_TRUE(letto.caricato) << letto.messaggio;
+    EXPECT_EQ(Armature.Ferri.Diametro(i), 14);
 }
 
 // The whole path: edits by the mouse, "Aggiorna Calcoli" over them, the bars saved; the project

@@ -18,6 +18,7 @@
 #include "common/stato_metodo.h"
 #include "modules/columns/dialogs/frm_sez_pil.h"
 #include "platform/ui/bars.h"
+#include "platform/ui/constants.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
 #include "tests/modules/columns/pilastri_prova.h"
@@ -270,6 +271,8 @@ TEST_F(SezioneTipoPilastri, ProgettoSalvatoERiapertoUguale) {
     ASSERT_DOUBLE_EQ(s().BaseSez[2], 40);
     ASSERT_TRUE(dunor().MNU_File_Salva_Click());
     const std::string prima = rt::read_file(lavori() / "sezioni.pil");
+    // The stirrups the new section re-aligned are an edit of the bars: closing asks about them.
+    ui.answer_message(platform::vbNo);
     ASSERT_TRUE(riapri("sezioni.pil"));
     ASSERT_TRUE(dunor().MNU_File_Salva_Click());
     EXPECT_EQ(rt::read_file(lavori() / "sezioni.pil"), prima);

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "common/bars/impronta_armature.h"
@@ -20,8 +23,12 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
 #include "dialogs/frm_ferri_long.h"
+#include "runtime/numbers.h"
 #include "runtime/paths.h"
+#include "runtime/text.h"
+#include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/corner_cantilever/sbalzo_ang_prova.h"
 
 namespace dunor {
@@ -162,6 +169,90 @@ TEST_F(DisegnoSbalzoAng, TavolaDopoAggiornaCalcoli) {
     scrivi(kSaCaricoAccidentale, "500");
     invia("DXF");
     EXPECT_EQ(messaggi().back(), kRisultatiSuperatiSbalzo);
+}
+
+// The lengths written on the sheet and in its DXF: "L=" of every bar (the beam bars' details and
+// the fan's schedule) and "LT=" of the stirrup, as ezdxf reads them back.
+std::vector<std::string> LunghezzeDxf(const fs::path& dxf) {
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf);
+    EXPECT_TRUE(l.ok) << l.errors;
+    std::vector<std::string> v;
+    for (const std::string& e : l.entities) {
+        if (e.rfind("TEXT ", 0) != 0) continue;
+        std::istringstream s(e);
+        std::vector<std::string> t{std::istream_iterator<std::string>(s), std::istream_iterator<std::string>()};
+        for (std::size_t k = 6; k < t.size(); ++k) {
+            if (t[k] == "LT=" && k + 1 < t.size()) v.push_back("LT=" + t[k + 1]);
+            else if (t[k].rfind("L=", 0) == 0 || t[k].rfind("LT=", 0) == 0) v.push_back(t[k]);
+        }
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// One length a bar, whichever view gives it: the editor's label, the report's bill, the sheet and
+// its DXF, after a run of the window's defaults and "Aggiorna Calcoli". By hand from the shape:
+// a bar is cut to its legs as the sheet writes them, each in whole cm, added up (so the figures
+// on its shape add up to its length); the stirrup is two legs round the beam inside the cover,
+// 2 (b − 2c) + 2 (H − 2c), and two hooks of the options' "AncStaf". The bill weighs the stirrups
+// the sheet draws in plan.
+TEST_F(DisegnoSbalzoAng, UnaLunghezzaPerFerro) {
+    apri();
+    ASSERT_TRUE(salva("Lunghezze.sba"));
+    w().Esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    invia("Aggiorna Calcoli");
+    ASSERT_TRUE(w().TavolaPronta());
+    invia("DXF");
+    const fs::path dxf = lavori() / "Doc" / "Lunghezze.dxf";
+    ASSERT_TRUE(fs::exists(dxf));
+    const FerriLongTab& f = Armature.Ferri;
+    const auto cm = [](double x) { return std::nearbyint(x); };
+    const auto etichetta = [&](int i) {
+        const std::string t = f.TestoFerro(i).str();
+        return std::stod(t.substr(t.find("L=") + 2));
+    };
+    const ComputoSbalzoAng& bill = w().UltimaRelazione().Computo;
+    const auto nel_computo = [&](const std::string& rif) {
+        for (const RigaComputoSbalzoAng& r : bill.Righe)
+            if (r.Riferimento == rif) return r.Voce;
+        ADD_FAILURE() << rif << " not in the bill";
+        return VoceComputoFerri{};
+    };
+    std::vector<std::string> attese;
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        SCOPED_TRACE("Pos. " + std::to_string(f.NumPosizione(i)));
+        double L = 0;
+        for (int k = 1; k < f.NumVertici(i); ++k)
+            L += cm(std::hypot(f.XVertice(i, k + 1) - f.XVertice(i, k), f.YVertice(i, k + 1) - f.YVertice(i, k)));
+        for (double gamba : {f.DeltaYSin(i), f.DeltaYDes(i)}) L += cm(std::abs(gamba));
+        EXPECT_EQ(etichetta(i), L);
+        EXPECT_EQ(nel_computo("Pos. " + std::to_string(f.NumPosizione(i))).Lunghezza, L);
+        attese.push_back("L=" + rt::number_text(L));
+    }
+    // The fan's schedule: each row's length is its bar's, and its four figures add up to it.
+    const TabellaVentaglio& tb = w().UltimaTavola().Tabella;
+    const int primo = w().UltimaTavola().NumFerriSup + w().UltimaTavola().NumFerriInf + 1;
+    ASSERT_EQ(static_cast<int>(tb.Righe.size()), Armature.NumFerri - primo + 1);
+    for (std::size_t j = 0; j < tb.Righe.size(); ++j) {
+        const RigaTabellaVentaglio& r = tb.Righe[j];
+        const double L = etichetta(primo + static_cast<int>(j));
+        EXPECT_EQ(r.Lunghezza, "L=" + rt::number_text(L)) << r.Posizione;
+        EXPECT_EQ(r.QuotaInterna + r.QuotaSuperiore + r.QuotaAncoraggio + r.QuotaRitorno, L) << r.Posizione;
+    }
+    // The stirrup.
+    const RisultatiSbalzoAng& ris = w().Risultati();
+    const DatiSbalzoAng& d = w().dati();
+    const double Ls = 2 * (ris.BaseTraveContrappeso - 2 * d.Copriferro) + 2 * (d.AltezzaSolaio - 2 * d.Copriferro) +
+                      2 * OpzioniModulo.AncStaf;
+    EXPECT_EQ(Armature.Staffe.LunghezzaStaffa(1), Ls);
+    const VoceComputoFerri staffe = nel_computo("Staffe trave di contrappeso");
+    EXPECT_EQ(staffe.Lunghezza, Ls);
+    EXPECT_EQ(w().UltimaTavola().Staffa.LunghezzaSviluppata, Ls);
+    EXPECT_EQ(staffe.Numero, static_cast<int>(w().UltimaTavola().Staffe.size()));
+    attese.push_back("LT=" + rt::number_text(Ls));
+    std::sort(attese.begin(), attese.end());
+    EXPECT_EQ(LunghezzeDxf(dxf), attese);
 }
 
 // A DXF that cannot be written says why and never "completata"; a project name that could reach

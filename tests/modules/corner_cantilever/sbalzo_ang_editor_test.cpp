@@ -20,6 +20,7 @@
 #include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
 #include "modules/corner_cantilever/reinforcement/sbalzo_ang_duplica_elimina.h"
+#include "modules/corner_cantilever/reinforcement/sbalzo_ang_file_armatura.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/menu.h"
 #include "runtime/files.h"
@@ -276,6 +277,48 @@ TEST_F(EditorSbalzoAngTest, DuplicaEliminaFinoAiLimitiEFileArmatura) {
     const std::size_t prima = ui.messages().size();
     dunor().ChiudiModulo();
     ASSERT_GT(ui.messages().size(), prima);
+}
+
+// Pos.9 raised from ø12 to ø14 from the toolbar after a run, "Aggiorna Calcoli", "Salva Come",
+// "Chiudi Modulo": the question every bar editor asks; Annulla keeps the window and writes
+// nothing, Sì writes the ".arm" with the ø14 beside the project and closes. A run, its re-check
+// and its sheet alone are no edit: nothing is asked for them.
+TEST_F(EditorSbalzoAngTest, FerroModificatoChiestoAllaChiusura) {
+    esegui();
+    w().BarraArmature.click_button(28);
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    auto& f = Armature.Ferri;
+    int i = 0;
+    for (int k = 1; k <= Armature.NumFerri; ++k)
+        if (f.NumPosizione(k) == 9) i = k;
+    ASSERT_GT(i, 0);
+    ASSERT_EQ(f.Diametro(i), 12);
+    scegli(rt::trim(f.TipoFerro(i).str()) == "mol_sin" ? w().PicArm5 : w().PicArm6, i);
+    ASSERT_EQ(Armature.FerroSel, i);
+    w().BarraArmature.click_button(15);
+    ASSERT_EQ(f.Diametro(i), 14);
+    w().BarraArmature.click_button(28);
+    ASSERT_TRUE(salva("chiusura.sba"));
+    const fs::path arm = lavori() / "chiusura.arm";
+    ASSERT_FALSE(fs::exists(arm));
+    EXPECT_TRUE(w().ArmatureDaSalvare());
+    const std::size_t n = ui.messages().size();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(ui.messages().size(), n + 1);
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
+    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
+    ASSERT_NE(dynamic_cast<SbalzoAng*>(Modulo.FormModulo), nullptr);
+    EXPECT_FALSE(fs::exists(arm));
+    ui.answer_message(platform::vbYes);
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+    ASSERT_TRUE(fs::exists(arm));
+    f.Diametro(i) = 0;
+    const EsitoCaricaArmatura letto = CaricaArmaturaSbalzoAng(arm);
+    ASSERT_TRUE(letto.caricato) << letto.messaggio;
+    EXPECT_EQ(f.NumPosizione(i), 9);
+    EXPECT_EQ(f.Diametro(i), 14);
 }
 
 // The toolbar's diameter and spacing buttons on a bar and on the stirrup block, to their bounds:

@@ -47,6 +47,14 @@ protected:
         }
         return v;
     }
+    // A file's lines without their CR LF ends.
+    static std::vector<std::string> righe(const fs::path& p) {
+        const std::string t = rt::read_file(p);
+        std::vector<std::string> v;
+        for (std::size_t a = 0, b; a < t.size() && (b = t.find("\r\n", a)) != std::string::npos; a = b + 2)
+            v.push_back(t.substr(a, b - a));
+        return v;
+    }
     void seleziona(int i) {
         Armature.TipoSelezione = "Long";
         Armature.FerroSel = i;
@@ -104,6 +112,44 @@ TEST_F(BarraArmatureSolaio, SaveDeleteEveryBarAndLoadThemBack) {
     fs::remove(file_arm());
     ASSERT_TRUE(SalvaFile(Percorsi.NomeFile, "Armatura"));
     EXPECT_EQ(rt::read_file(file_arm()), salvato);
+}
+
+// A bar edited after the run, then the module closed: the question of every bar editor
+// ("Salvare le modifiche all'armatura?", Sì/No/Annulla); Annulla keeps the window and writes
+// nothing, Sì writes the ".arm" with the edited bar and closes. A run alone asks nothing.
+TEST_F(BarraArmatureSolaio, ABarEditedIsAskedAboutAtTheClose) {
+    EXPECT_FALSE(w().armatura().ArmatureDaSalvare());
+    const fs::path arm = file_arm();
+    barra().click_button(2);
+    const std::vector<std::string> prima = righe(arm);
+    auto& f = Armature.Ferri;
+    const int fi = f.Diametro(1);
+    f.Diametro(1) = fi + 2;
+    w().armatura().RidisegnaFerri();
+    ASSERT_TRUE(w().armatura().ArmatureDaSalvare());
+    fs::remove(arm);
+    Modulo.DatiModificati = false;
+    const std::size_t n = ui.messages().size();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(ui.messages().size(), n + 1);
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
+    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
+    ASSERT_NE(Modulo.FormModulo, nullptr);
+    EXPECT_FALSE(fs::exists(arm));
+    ui.answer_message(platform::vbYes);
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+    ASSERT_TRUE(fs::exists(arm));
+    // The file of the bars as they were saved but for the edited diameter (and its label).
+    const std::vector<std::string> dopo = righe(arm);
+    ASSERT_EQ(dopo.size(), prima.size());
+    std::vector<std::string> diversi;
+    for (std::size_t k = 0; k < dopo.size(); ++k)
+        if (dopo[k] != prima[k]) diversi.push_back(rt::trim(prima[k]) + ">" + rt::trim(dopo[k]));
+    ASSERT_FALSE(diversi.empty());
+    EXPECT_EQ(diversi.front(), std::to_string(fi) + ">" + std::to_string(fi + 2));
+    EXPECT_LE(diversi.size(), 2u);
 }
 
 TEST_F(BarraArmatureSolaio, DeletingTheSelectedBarByTheToolbarAndByThePopupsWord) {

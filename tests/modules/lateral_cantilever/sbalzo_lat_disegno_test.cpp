@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <vector>
 #include <string>
@@ -17,8 +18,10 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
+#include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/lateral_cantilever/sbalzo_lat_prova.h"
 
 namespace dunor {
@@ -128,6 +131,60 @@ TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
 // The main window's words through the window's dispatcher: the sheet's (refused with the reason
 // before a re-check, then shown and zoomed), the bar dialogs' words that change nothing here, the
 // sheet's view closed, and the report view's layout.
+// One length a bar, whichever view gives it, after a run of the window's defaults and "Aggiorna
+// Calcoli": the joists' stirrup of the editor and of the bill is the one "LT=" writes on the sheet
+// and in its DXF (as ezdxf reads it back), by hand two legs round the joist inside the cover,
+// 2 (b − 2c) + 2 (H − 2c), and two hooks of the options' "AncStaf"; every "L=" of the DXF is a
+// bar's own length, its label's and the bill's.
+TEST_F(FinestraSbalzoLat, UnaLunghezzaPerFerro) {
+    apri();
+    ASSERT_TRUE(salva("Lunghezze.slt"));
+    w().Esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    ASSERT_TRUE(w().ComandoTavola("DXF"));
+    const std::filesystem::path dxf = rt::map_path(Disegno.PercorsoDXF);
+    ASSERT_TRUE(std::filesystem::exists(dxf));
+    const RisultatiSbalzoLat& r = w().Risultati();
+    const DatiSbalzoLat& d = w().dati();
+    const double Ls = 2 * (r.BaseTraveContrappeso - 2 * d.Copriferro) + 2 * (d.AltezzaSolaio - 2 * d.Copriferro) +
+                      2 * OpzioniModulo.AncStaf;
+    EXPECT_EQ(Armature.Staffe.LunghezzaStaffa(1), Ls);
+    std::set<std::string> lunghezze;
+    const FerriLongTab& f = Armature.Ferri;
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        const std::string t = f.TestoFerro(i).str();
+        lunghezze.insert("L=" + rt::number_text(std::stod(t.substr(t.find("L=") + 2))));
+    }
+    bool staffe = false;
+    for (const RigaComputoSbalzoLat& riga : w().Computo().Righe) {
+        if (riga.Riferimento.find("Staffe") != std::string::npos) {
+            staffe = true;
+            EXPECT_EQ(riga.Lunghezza, Ls) << riga.Riferimento;
+        } else if (riga.Riferimento.rfind("Pos. ", 0) == 0) {
+            EXPECT_EQ(lunghezze.count("L=" + rt::number_text(riga.Lunghezza)), 1u) << riga.Riferimento;
+        }
+    }
+    EXPECT_TRUE(staffe);
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf);
+    ASSERT_TRUE(l.ok) << l.errors;
+    int lt = 0;
+    for (const std::string& e : l.entities) {
+        if (e.rfind("TEXT ", 0) != 0) continue;
+        std::istringstream s(e);
+        std::vector<std::string> t{std::istream_iterator<std::string>(s), std::istream_iterator<std::string>()};
+        for (std::size_t k = 6; k < t.size(); ++k) {
+            if (t[k].rfind("LT=", 0) == 0) {
+                ++lt;
+                EXPECT_EQ(t[k] == "LT=" && k + 1 < t.size() ? "LT=" + t[k + 1] : t[k], "LT=" + rt::number_text(Ls)) << e;
+            } else if (t[k].rfind("L=", 0) == 0) {
+                EXPECT_EQ(lunghezze.count(t[k]), 1u) << e;
+            }
+        }
+    }
+    EXPECT_EQ(lt, 1);
+}
+
 TEST_F(FinestraSbalzoLat, ParoleDelDispatcher) {
     apri();
     ASSERT_TRUE(salva("Balcone.slt"));

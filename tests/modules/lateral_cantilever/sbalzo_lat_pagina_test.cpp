@@ -16,6 +16,7 @@
 #include "common/comandi.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/stato_percorsi.h"
+#include "modules/lateral_cantilever/reinforcement/sbalzo_lat_file_armatura.h"
 #include "modules/lateral_cantilever/reinforcement/sbalzo_lat_sezione_cursore.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
@@ -286,6 +287,43 @@ TEST_F(PaginaSbalzoLat, BarraDegliStrumentiEFileArmatura) {
     EXPECT_EQ(Armature.NumFerri, nb + 2);
     EXPECT_DOUBLE_EQ(Armature.Ferri.XVertice(1, 1), x);
     Modulo.DatiModificati = false;
+}
+
+// A bar of the joist raised from ø12 to ø14 from the toolbar after a run, "Aggiorna Calcoli",
+// "Salva Come", "Chiudi Modulo": the question every bar editor asks; Annulla keeps the window
+// and writes nothing, Sì writes the ".arm" with the ø14 beside the project and closes. A run and
+// its re-check alone are no edit: nothing is asked for them.
+TEST_F(PaginaSbalzoLat, FerroModificatoChiestoAllaChiusura) {
+    apri();
+    esegui(1);
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    auto& f = Armature.Ferri;
+    ASSERT_EQ(f.Diametro(1), 12);
+    Armature.TipoSelezione = "Long", Armature.FerroSel = 1;
+    w().BarraArmature_ButtonClick(15);
+    ASSERT_EQ(f.Diametro(1), 14);
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    ASSERT_TRUE(salva("chiusura.slt"));
+    const std::filesystem::path arm = lavori() / "chiusura.arm";
+    ASSERT_FALSE(std::filesystem::exists(arm));
+    const std::size_t n = ui.messages().size();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(ui.messages().size(), n + 1);
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
+    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
+    ASSERT_NE(dynamic_cast<SbalzoLat*>(Modulo.FormModulo), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(arm));
+    ui.answer_message(platform::vbYes);
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+    ASSERT_TRUE(std::filesystem::exists(arm));
+    f.Diametro(1) = 0;
+    ConteggiFerriSbalzoLat c;
+    const EsitoCaricaArmatura letto = CaricaArmaturaSbalzoLat(arm, c);
+    ASSERT_TRUE(letto.caricato) << letto.messaggio;
+    EXPECT_EQ(f.Diametro(1), 14);
 }
 
 // The two editors as the user drags: the "pie_inf" bar picked on the cantilever picture and

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <cmath>
 #include <random>
 #include <string>
@@ -19,9 +20,11 @@
 #include "common/comandi.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/plinto/drawings/viste_plinto.h"
+#include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "dialogs/frm_ferri_long.h"
 #include "platform/ui/constants.h"
+#include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/modules/pile_cap/plinto_pali_prova.h"
 
@@ -109,6 +112,45 @@ protected:
         });
     }
 };
+
+// A bar's diameter raised from the popup's word after a run, then the module closed: the question
+// of every bar editor ("Salvare le modifiche all'armatura?", Sì/No/Annulla); Annulla keeps the
+// window and writes nothing, Sì writes the ".arm" with the raised diameter and closes. A run
+// alone asks nothing.
+TEST_F(EditorPlintoPali, FerroModificatoChiestoAllaChiusura) {
+    esegui();
+    ASSERT_TRUE(salva("chiusura.plp"));
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    const std::filesystem::path arm = rt::map_path(w().FileArmatura());
+    ASSERT_TRUE(w().SalvaArmatura());
+    const std::vector<std::string> prima = righe(arm);
+    const int fi = Armature.Ferri.Diametro(1);
+    su_barra(true, 1);
+    w().Invia("Long_AumentaFi");
+    ASSERT_GT(Armature.Ferri.Diametro(1), fi);
+    const int nuovo = Armature.Ferri.Diametro(1);
+    std::filesystem::remove(arm);
+    Modulo.DatiModificati = false;
+    const std::size_t n = ui.messages().size();
+    ui.answer_message(platform::vbCancel);
+    dunor().ChiudiModulo();
+    ASSERT_EQ(ui.messages().size(), n + 1);
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
+    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
+    ASSERT_NE(Modulo.FormModulo, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(arm));
+    ui.answer_message(platform::vbYes);
+    dunor().ChiudiModulo();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+    ASSERT_TRUE(std::filesystem::exists(arm));
+    // The file of the bars as saved before, but for the raised diameter (and the label with it).
+    const std::vector<std::string> dopo = righe(arm);
+    ASSERT_EQ(dopo.size(), prima.size());
+    std::vector<std::string> diversi;
+    for (std::size_t k = 0; k < dopo.size(); ++k)
+        if (dopo[k] != prima[k]) diversi.push_back(rt::trim(prima[k]) + ">" + rt::trim(dopo[k]));
+    EXPECT_NE(std::find(diversi.begin(), diversi.end(), std::to_string(fi) + ">" + std::to_string(nuovo)), diversi.end());
+}
 
 // A drag with ortho moves the larger component only, the labels with the bar; a vertex fixed by
 // a double click turns one side of a bent bar; the dialog's OK comes back, "Annulla" keeps the

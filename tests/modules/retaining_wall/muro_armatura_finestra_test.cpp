@@ -13,7 +13,9 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
 #include "modules/retaining_wall/reinforcement/pagina_armatura.h"
+#include "platform/ui/constants.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
 
 namespace dunor::testing {
@@ -89,6 +91,44 @@ TEST_F(ArmaturaFinestraMuro, CalcoloSalvaRiapriRipristina) {
     ASSERT_EQ(ui.messages().size(), messaggi + 1);
     EXPECT_EQ(ui.messages().back().text, std::string(kPendioNonVerificato));
     EXPECT_EQ(Armature.NumFerri, n);
+}
+
+// A bar edited after the run, then the module closed: the question of every bar editor
+// ("Salvare le modifiche all'armatura?", Sì/No/Annulla); Annulla keeps the window and writes
+// nothing, Sì writes the ".arm" with the edited bar and closes. A run alone asks nothing.
+TEST_F(ArmaturaFinestraMuro, FerroModificatoChiestoAllaChiusura) {
+    apri(2);
+    Metodo.InsArmatureAuto = true;
+    w().Esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    w().SetTag("Mostra Armatura");
+    w().CosaFare();
+    ASSERT_TRUE(salva("chiusura.mur"));
+    EXPECT_FALSE(w().Armatura.ArmatureDaSalvare());
+    const std::filesystem::path arm = lavori() / "chiusura.arm";
+    w().Armatura.Clic(2);
+    const std::string prima = rt::read_file(arm);
+    const int fi = Armature.Ferri.Diametro(1);
+    Armature.Ferri.Diametro(1) = fi + 2;
+    w().Armatura.Ridisegna();
+    ASSERT_TRUE(w().Armatura.ArmatureDaSalvare());
+    std::filesystem::remove(arm);
+    Modulo.DatiModificati = false;
+    const std::size_t n = ui.messages().size();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(ui.messages().size(), n + 1);
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
+    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
+    ASSERT_NE(Modulo.FormModulo, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(arm));
+    ui.answer_message(platform::vbYes);
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+    ASSERT_TRUE(std::filesystem::exists(arm));
+    const std::string dopo = rt::read_file(arm);
+    EXPECT_NE(dopo, prima);
+    EXPECT_EQ(dopo.size(), prima.size() + (std::to_string(fi + 2).size() - std::to_string(fi).size()) * 2);
 }
 
 // Every pane of the page within the height the main window shows of the wall window: above its

@@ -55,6 +55,15 @@ bool run_program_session(const std::function<void(Form& main)>& scenario, int ti
                 bool& f;
                 ~Done() {
                     f = true;
+                    // Bars a scenario edited and left unsaved are no part of what it checks:
+                    // the program's close asks about them, and the session answers "No".
+                    ModalCloser closer;
+                    closer.set_answer([](QWidget* m) -> QAbstractButton* {
+                        auto* box = qobject_cast<QMessageBox*>(m);
+                        if (box && box->text() == QString::fromUtf8("Salvare le modifiche all'armatura?"))
+                            return modal_button(m, "No");
+                        return nullptr;
+                    });
                     for (Form* x : Forms())
                         if (auto* m = dynamic_cast<MdiForm*>(x)) Unload(*m);
                     for (Form* x : Forms()) Unload(*x);

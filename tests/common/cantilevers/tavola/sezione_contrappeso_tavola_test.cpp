@@ -67,11 +67,13 @@ TEST_F(SezioneContrappeso, FerriBlocchiETagli) {
     EXPECT_DOUBLE_EQ(m.FerriSup[1].first, 100 + 25.0 / 2);
 }
 
+// "LT=" writes the block's developed length (the editor's and the bill's), not one of its own.
 TEST_F(SezioneContrappeso, StaffaESviluppo) {
+    const double B = 25, H = 24, c = 2.5, r = 1, gancio = 10;
+    s.LunghezzaStaffa = 2 * (B - 2 * c) + 2 * (H - 2 * c) + 2 * gancio;
     const MisureStaffaContrappeso m = DisegnaStaffaContrappeso(s, 300, 202.5);
-    const double B = 25, H = 24, c = 2.5, r = 1, hk = 6;
-    EXPECT_EQ(m.LunghezzaSviluppata, std::lround(2 * B + 2 * H - 8 * c + 2 * (r + hk)));
-    EXPECT_EQ(m.TestoLT, "LT= 92");
+    EXPECT_EQ(m.LunghezzaSviluppata, 98);
+    EXPECT_EQ(m.TestoLT, "LT=98");
     EXPECT_EQ(m.Larghezza, " 20");
     EXPECT_EQ(m.Altezza, " 19");
     ASSERT_EQ(m.Lati.size(), 4u);

@@ -232,27 +232,27 @@ TEST_F(TavolaSbalzoAngTest, PlanLeaderFanAndSchedule) {
     // The section's dots: one scale unit in from the stirrup of the beam at 1:20.
     EXPECT_EQ(static_cast<int>(tavola.Sezione.FerriSup.size()), tavola.NumFerriSup);
     EXPECT_EQ(static_cast<int>(tavola.Sezione.FerriInf.size()), tavola.NumFerriInf);
-    // The stirrup's developed length: 2 (B − 2c) + 2 (H − 2c) + 2 (r + hk).
+    // The stirrup's developed length is the block's, the editor's and the bill's: two legs,
+    // 2 (B − 2c) + 2 (H − 2c), and two hooks of the layout's 10.
     EXPECT_EQ(tavola.Staffa.LunghezzaSviluppata,
-              rt::cint(2 * (r.BaseTraveContrappeso - 2 * d.Copriferro) + 2 * (d.AltezzaSolaio - 2 * d.Copriferro) +
-                       2 * (r.RaggioPiegaStaffe + r.UncinoStaffe)));
+              std::lround(2 * (r.BaseTraveContrappeso - 2 * d.Copriferro) + 2 * (d.AltezzaSolaio - 2 * d.Copriferro) + 2 * 10));
     // Nothing drawn without a re-check.
     IngressoTavolaSbalzoAng vuoto = in;
     vuoto.Risultati = nullptr;
     EXPECT_NE(Esegui_Dis_e_Dxf_SbalzoAng(vuoto).Errore, "");
 }
 
-// The stirrup's developed length counts two bends and two hooks: B′ 2.5·30, H′ 2.5·24, c 2, r 1,
-// hk 6 give 2·26 + 2·20 + 14 = 106.
+// The stirrup writes the block's developed length, whatever its drawn bend and hooks: B′ 2.5·30,
+// H′ 2.5·24, c 2 and hooks of 10 give 2·26 + 2·20 + 20 = 112.
 TEST_F(TavolaSbalzoAngTest, StaffaSviluppata) {
     Disegno.PicDisegno = &pic;
     SezioneContrappesoTavola s;
     s.Base = 75, s.Altezza = 60, s.Copriferro = 2, s.Scala = 2.5, s.RaggioPiega = 1, s.Uncino = 6;
+    s.LunghezzaStaffa = 2 * 26 + 2 * 20 + 2 * 10;
     s.AltTesto = s.AltQuote = 8;
     const MisureStaffaContrappeso m = DisegnaStaffaContrappeso(s, 0, 0);
-    EXPECT_EQ(m.LunghezzaSviluppata, 106);
-    EXPECT_EQ(m.TestoLT.rfind("LT=", 0), 0u);
-    EXPECT_EQ(rt::trim(m.TestoLT.substr(3)), "106");
+    EXPECT_EQ(m.LunghezzaSviluppata, 112);
+    EXPECT_EQ(m.TestoLT, "LT=112");
     EXPECT_EQ(rt::trim(m.Larghezza), "26");
     EXPECT_EQ(rt::trim(m.Altezza), "20");
 }
@@ -322,12 +322,12 @@ TEST_F(TavolaSbalzoAngTest, DxfReadByEzdxfCountedByGroup) {
         // on each beam bar's detail, seven in each schedule row, the section's title, its two
         // dimensions and its two layers, the stirrup's four.
         EXPECT_EQ(Conta(l.entities, "TEXT "), 1 + 12 + 2 + 4 + 4 * (NS + NI) + 7 * righe_tab + 5 + 4);
-        // The bars in plan, red: the beam's, its stirrups at the block's spacing over
-        // Lt − Bt − √2 b + 2c, the fan's.
-        const long Ls = std::lround(r.LunghezzaTraveContrappeso - r.BaseTraveContrappeso - r2 * d.BaseTraveBordo +
-                                    2 * d.Copriferro);
-        const long p = std::lround(corsa.Armature.Staffe.PasBloc(1));
-        const long staffe = Ls / p + 1;
+        // The bars in plan, red: the beam's, the block's stirrups (as many as its label counts:
+        // the block runs from P to Lt − P, P = (Bt − 2c)/2 + √2 (b − 2c)/2, one every spacing
+        // and one more), the fan's.
+        const double Pb = (r.BaseTraveContrappeso - 2 * d.Copriferro) / 2 + r2 * (d.BaseTraveBordo - 2 * d.Copriferro) / 2;
+        const long staffe = static_cast<long>(std::floor((r.LunghezzaTraveContrappeso - 2 * Pb) /
+                                                         corsa.Armature.Staffe.PasBloc(1))) + 1;
         const double S = tavola.S, xs = tavola.XSpigolo, ys = tavola.YSpigolo;
         int rossi_pianta = 0, rossi_tabella = 0;
         const TabellaVentaglio& tb = tavola.Tabella;

@@ -43,8 +43,8 @@ TEST_F(RelazioneSbalzoAngolo, AllowableStressLinesAreTheRecordsFields) {
           "Tensione massima nell'acciaio\t[kg/cm\xC2\xB2] " + n(r.SigmaFeTrave, "0.0") + " < " + n(d.SigmaFeAmm, "0"),
           "Tensione massima nel cls\t[kg/cm\xC2\xB2] " + n(r.SigmaCSbalzo, "0.0") + " < " + n(d.SigmaCAmm, "0.0"),
           "Tensione tangenziale massima\t[kg/cm\xC2\xB2] " + n(r.TauSbalzo, "0.0"),
-          "Momento massimo\t[kg\xC2\xB7m] " + n(r.MomentoSbalzo, "0.0"),
-          "Taglio massimo\t[kg] " + n(2 * r.CaricoRisultante, "0.0"), "Armatura principale\t" + r.FerriSbalzo,
+          "Momento massimo (M = P\xC2\xB7" "e)\t[kg\xC2\xB7m] " + n(r.MomentoSbalzo, "0.0"),
+          "Taglio massimo (V = 2\xC2\xB7P)\t[kg] " + n(2 * r.CaricoRisultante, "0.0"), "Armatura principale\t" + r.FerriSbalzo,
           "Armatura di ripartizione\trete " + r.FerriRipartizione,
           "Armatura (B450C)\t[kg] " + n(std::ceil(e.Computo.PesoTotaleFerri), "0"), "Il Tecnico", "( Ing. Rossi )",
           "Committente: \tCondominio Aurora"})
@@ -191,6 +191,70 @@ TEST_F(RelazioneSbalzoAngolo, UnsavedOrWithoutItsPictureItSaysSo) {
     // Without a re-check there is no report.
     c.Riverifica = nullptr;
     EXPECT_FALSE(scrivi().Esito.Salvata);
+}
+
+// The number after the unit of the line that starts with `etichetta` ("… [m²] 3,24"), NaN when
+// the line is not there.
+double ValoreDopo(const std::string& t, const std::string& etichetta) {
+    const std::size_t i = t.find(etichetta);
+    if (i == std::string::npos) return std::nan("");
+    const std::size_t u = t.find("] ", i + etichetta.size());
+    if (u == std::string::npos || u > i + etichetta.size() + 40) return std::nan("");
+    std::string x = t.substr(u + 2, 20);
+    std::replace(x.begin(), x.end(), ',', '.');
+    return std::stod(x);
+}
+
+// The report read back from its PDF gives what the moment and the shear of the corner
+// cantilever come from, each with its unit, and G2 among the loads, by both methods. The
+// expected figures by hand from the input: the loaded square S = W + L − b/2 less the W × W
+// square at the column, its centroid by parts, x̄ = (S³/2 − W²(S − W/2)) / (S² − W²) from the
+// outer edges, the lever arm e = √2 (L − x̄ − b/4) to the beams' crossing less a quarter of the
+// beam's diagonal width, P = q A, M = P e, V = 2P (both halves of the square bear on the
+// diagonal section), B = 2√2 W − bp/√2; q = G1 + G2 + Q by allowable stresses, 1.3 G1 + 1.5 G2
+// + 1.5 Q by limit states. W is the column's side: this cantilever needs no widening.
+TEST_F(RelazioneSbalzoAngolo, CaricoEBracciDelloSbalzoDalPdf) {
+    for (const int metodo : {0, 1}) {
+        SCOPED_TRACE(metodo);
+        esegui(metodo);
+        const DatiSbalzoAng& d = corsa.Dati;
+        const RelazioneSbalzoAng e = scrivi();
+        ASSERT_TRUE(e.Esito.Salvata);
+        const pdf::LetturaPdf l = pdf::LeggiPdf(rt::map_path(e.Esito.File), dunor::testing::temp_root(),
+                                                metodo == 0 ? "sbalzo_ang_carichi_ta" : "sbalzo_ang_carichi_sl");
+        const std::string& t = l.Testo;
+        const double G1 = d.CaricoPermStrutturale, G2 = d.CaricoPermNonStrutturale, Q = d.CaricoAccidentale;
+        ASSERT_GT(G2, 0);
+        const double q = metodo == 0 ? G1 + G2 + Q : 1.3 * G1 + 1.5 * G2 + 1.5 * Q;
+        const double L = d.LuceSbalzo, b = d.BaseTraveBordo, W = d.BasePilastro;
+        const double S = W + L - b / 2, A = (S * S - W * W) / 1e4;
+        const double xg = (S * S * S / 2 - W * W * (S - W / 2)) / (S * S - W * W);
+        const double braccio = std::sqrt(2.0) * (L - xg - b / 4) / 100;
+        const double P = q * A;
+        if (metodo == 0) {
+            EXPECT_NEAR(ValoreDopo(t, "Carico permanente sullo sbalzo (G1)"), G1, 0.05);
+            EXPECT_NEAR(ValoreDopo(t, "Carico permanente non strutturale sullo sbalzo (G2)"), G2, 0.05);
+            EXPECT_NEAR(ValoreDopo(t, "Carico accidentale sullo sbalzo (Q)"), Q, 0.05);
+        } else {
+            EXPECT_NEAR(ValoreDopo(t, "Valore caratteristico fisso non strutturale(G2)"), G2, 0.5);
+            EXPECT_NEAR(ValoreDopo(t, "Valore di calcolo fisso non strutturale"), 1.5 * G2, 0.5);
+        }
+        // Printed to 0.1, 0.01 and 0.001: half a unit of the last figure.
+        EXPECT_NEAR(ValoreDopo(t, "Lato del quadrato d'angolo (S)"), S, 0.051);
+        EXPECT_NEAR(ValoreDopo(t, "Lato di calcolo all'appoggio (W)"), W, 0.051);
+        EXPECT_NEAR(ValoreDopo(t, "Area caricata (S\xC2\xB2 - W\xC2\xB2)"), A, 0.0051);
+        EXPECT_NEAR(ValoreDopo(t, "Carico di calcolo (q)"), q, 0.051);
+        EXPECT_NEAR(ValoreDopo(t, "Risultante del carico (P = q\xC2\xB7" "A)"), P, 0.051);
+        EXPECT_NEAR(ValoreDopo(t, "Braccio della risultante (e)"), braccio, 0.00051);
+        EXPECT_NEAR(ValoreDopo(t, "Larghezza della sezione (B)"), 2 * std::sqrt(2.0) * W - W / std::sqrt(2.0), 0.051);
+        EXPECT_NEAR(ValoreDopo(t, "Momento massimo (M = P\xC2\xB7" "e)"), P * braccio, 0.051);
+        EXPECT_NEAR(ValoreDopo(t, "Taglio massimo (V = 2\xC2\xB7P)"), 2 * P, metodo == 0 ? 0.051 : 0.51);
+        // Every figure with its unit.
+        pdf::InOrdine(t, {"Lato del quadrato d'angolo (S) [cm]", "Area caricata (S\xC2\xB2 - W\xC2\xB2) [m\xC2\xB2]",
+                          "Carico di calcolo (q) [kg/m\xC2\xB2]", "Risultante del carico (P = q\xC2\xB7" "A) [kg]",
+                          "Braccio della risultante (e) [m]", "Larghezza della sezione (B) [cm]",
+                          "Momento massimo (M = P\xC2\xB7" "e) [kg\xC2\xB7m]", "Taglio massimo (V = 2\xC2\xB7P) [kg]"});
+    }
 }
 
 TEST_F(RelazioneSbalzoAngolo, ThroughLibreOffice) {
