@@ -457,7 +457,7 @@ std::string PaginaModulo::ValoreNonAmmesso() {
         if (c.calcolata) continue;
         // Below the bounds stands the 0 of an option never set, which the runs replace by their
         // own; above them nothing is taken.
-        const double v = c.leggi(valori_.opzioni);
+        const double v = c.leggi(valori_.opzioni) * c.fattore;  // as the box shows it
         if (!(v > c.massimo)) continue;
         platform::TabPage* pagina = nullptr;
         for (platform::Container* p = &box->parent(); p && !pagina; p = p->outer())

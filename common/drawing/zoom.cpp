@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/clessidra.h"
 #include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/primitive.h"
@@ -22,11 +23,6 @@ platform::Surface& picture() {
     if (Disegno.PicDisegno == nullptr) rt::raise(rt::kInvalidCall, "PicDisegno is not set: no picture to redraw");
     return *Disegno.PicDisegno;
 }
-
-struct Clessidra {
-    Clessidra() { platform::Screen::SetMousePointer(platform::vbHourglass); }
-    ~Clessidra() { platform::Screen::SetMousePointer(platform::vbDefault); }
-};
 
 }  // namespace
 

@@ -160,7 +160,7 @@ EsitoRiesamePilastri RiEseguiCalcoli(const StatoPilastrata& run, const StatoArma
             {6, "Area totale ferri livello ", [&] { return As < 0.003 * Ac; },
              [] { return std::string("\xC2\xB0 < 0.003 * Area calcestruzzo"); }},
             {7, "Area totale ferri livello ",
-             [&] { return (!sl || m.Fyd > 0) && As < ArmaturaMinimaPilastri(sl, N, m.Fyd, s.AreaNecessaria[u(i)], Ac).Forza; },
+             [&] { return As < ArmaturaMinimaPilastri(sl, N, m.Fyd, s.AreaNecessaria[u(i)], Ac).Forza; },
              [&] { return std::string(sl ? "\xC2\xB0 < 0.15 * N/fyd" : "\xC2\xB0 < 0.008 * Area calcestruzzo necessaria"); }},
             {8, "Area sezione al livello ", [&] { return Ac < R; },
              [&] { return "\xC2\xB0 < " + numero(std::trunc(R)) + " cm\xC2\xB2"; }},

@@ -32,11 +32,7 @@ std::string FraseCarichiVariabiliPilastri(int regola) {
 }
 
 namespace {
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
-template <class T>
-T at(const std::vector<T>& v, int i) {
-    return i >= 0 && u(i) < v.size() ? v[u(i)] : T{};
-}
+using celle_pilastri::Voce;
 std::string F(double v, const char* p) { return rt::format_number(v, p); }
 constexpr const char* kNessuno = "\xE2\x80\x94";  // the dash of a value the axis has not
 std::string intestazione(const std::string& rtf) { return "{\\f1\\fs16 " + rtf + "\\b0 }1"; }
@@ -75,16 +71,16 @@ TabellaCelle CelleMomentiPilastri(const StatoPilastrata& s, const CorniceRelazio
                unita(um)};
     const auto V = [](const std::string& t) { return celle_pilastri::Valore(t, 1); };
     for (int i = 1; i <= s.NumPiani; ++i) {
-        const double A = at(s.AltezzaSez, i), B = at(s.BaseSez, i), N = at(s.SforzoNormale, i);
+        const double A = Voce(s.AltezzaSez, i), B = Voce(s.BaseSez, i), N = Voce(s.SforzoNormale, i);
         const double h = std::max(A, B), b = std::min(A, B);
         for (const bool forte : {true, false}) {
-            const double emin = forte ? at(s.EccMinima, i) : at(s.EccMinimaDebole, i);
-            const double M1 = forte ? at(s.MomentoPrimoH, i) : at(s.MomentoPrimoB, i);
-            const double Me = N * emin / 100, Ms = forte ? at(s.MomentoScostamento, i) : 0;
-            const double l = forte ? at(s.SnellezzaH, i) : at(s.SnellezzaB, i);
-            const double ll = forte ? at(s.SnellezzaLimH, i) : at(s.SnellezzaLimB, i);
-            const double e2 = forte ? at(s.EccSecondoH, i) : at(s.EccSecondoB, i);
-            const double M = forte ? at(s.Momento, i) : at(s.MomentoDebole, i);
+            const double emin = forte ? Voce(s.EccMinima, i) : Voce(s.EccMinimaDebole, i);
+            const double M1 = forte ? Voce(s.MomentoPrimoH, i) : Voce(s.MomentoPrimoB, i);
+            const double Me = N * emin / 100, Ms = forte ? Voce(s.MomentoScostamento, i) : 0;
+            const double l = forte ? Voce(s.SnellezzaH, i) : Voce(s.SnellezzaB, i);
+            const double ll = forte ? Voce(s.SnellezzaLimH, i) : Voce(s.SnellezzaLimB, i);
+            const double e2 = forte ? Voce(s.EccSecondoH, i) : Voce(s.EccSecondoB, i);
+            const double M = forte ? Voce(s.Momento, i) : Voce(s.MomentoDebole, i);
             T.Celle.push_back("{\\f1\\b " + std::to_string(i) + "}1");
             T.Celle.push_back(V(std::string(forte ? "h " : "b ") + rt::number_text(forte ? h : b)));
             T.Celle.push_back(V(F(Me / div, "0.0")));
@@ -127,14 +123,14 @@ TabellaCelle CelleArmaturaMinimaPilastri(const DatiPilastri& d, const StatoPilas
                cm2};
     const auto V = [](const std::string& t) { return celle_pilastri::Valore(t, 1); };
     for (int i = 1; i <= s.NumPiani; ++i) {
-        const ArmaturaMinimaPiano a = ArmaturaMinimaPilastri(sl, at(s.SforzoNormale, i), m.Fyd, at(s.AreaNecessaria, i),
-                                                             at(s.AreaCls, i));
+        const ArmaturaMinimaPiano a =
+            ArmaturaMinimaPilastri(sl, Voce(s.SforzoNormale, i), m.Fyd, Voce(s.AreaNecessaria, i), Voce(s.AreaCls, i));
         T.Celle.push_back("{\\f1\\b " + std::to_string(i) + "}1");
         T.Celle.push_back(V(F(a.Forza, "0.00")));
         T.Celle.push_back(V(F(a.Sezione, "0.00")));
         T.Celle.push_back(V(F(a.Minima, "0.00")));
         T.Celle.push_back(V(RegolaArmaturaMinimaPilastri(sl, a.DallaForza)));
-        T.Celle.push_back(V(F(at(s.AreaArmatura, i), "0.00")));
+        T.Celle.push_back(V(F(Voce(s.AreaArmatura, i), "0.00")));
     }
     return T;
 }

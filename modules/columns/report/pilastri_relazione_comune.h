@@ -5,6 +5,7 @@
 // geometry lines of chapter 1, the picture of the construction drawing, chapter 3 with the bar
 // tables and the take-off lines, and the trap that turns a step that fails into a report not
 // written.
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <string>
@@ -59,6 +60,11 @@ std::string SenzaSpazi(std::string s);
 std::string Valore(const std::string& testo, int spazi, bool rosso = false);
 // An empty cell that is still written.
 inline const std::string kVuota = "\r";
+// Storey i's entry of one of the stack's tables, an empty one outside it.
+template <class T>
+T Voce(const std::vector<T>& v, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : T{};
+}
 }  // namespace celle_pilastri
 
 // The failure message of a report that could not be written.

@@ -15,11 +15,7 @@
 namespace dunor {
 namespace {
 
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
-template <class T>
-T at(const std::vector<T>& v, int i) {
-    return i >= 0 && u(i) < v.size() ? v[u(i)] : T{};
-}
+using celle_pilastri::Voce;
 using celle_pilastri::Caratteri;
 using celle_pilastri::SenzaSpazi;
 using celle_pilastri::kVuota;
@@ -47,9 +43,9 @@ struct Unita {
 }  // namespace
 
 bool FallisceSLUPilastri(const StatoPilastrata& s, int i) {
-    return at(s.GradoSicurezzaH, i) < 1 || at(s.GradoSicurezzaB, i) < 1 ||
-           at(s.SforzoNormale, i) > at(s.SforzoUltimoLiv, i) ||
-           std::fabs(at(s.Momento, i)) > std::fabs(at(s.MomentoUltimoLiv, i));
+    return Voce(s.GradoSicurezzaH, i) < 1 || Voce(s.GradoSicurezzaB, i) < 1 ||
+           Voce(s.SforzoNormale, i) > Voce(s.SforzoUltimoLiv, i) ||
+           std::fabs(Voce(s.Momento, i)) > std::fabs(Voce(s.MomentoUltimoLiv, i));
 }
 
 double LimiteRaraPilastri(const DatiPilastri& d, const MaterialiCalcolo& m) {
@@ -81,11 +77,12 @@ TabellaCelle CelleSollecitazioniSL(const StatoPilastrata& s, const CorniceRelazi
                kVuota,
                kVuota};
     for (int i = 1; i <= s.NumPiani; ++i) {
-        const std::string N = F(at(s.SforzoNormale, i) / U.div, "0.0"), M = F(at(s.Momento, i) / U.div, "0.0");
-        const std::string An = F(at(s.AreaNecessaria, i), "0"), As = F(at(s.AreaArmatura, i), "0.0");
-        const std::string sez = SenzaSpazi(rt::number_text(at(s.AltezzaSez, i)) + "x" + rt::number_text(at(s.BaseSez, i)));
-        const std::string ferri = at(s.StringaFerri, i);
-        const std::string staffe = at(s.StringaStaffe, i).empty() ? "\xE2\x80\x94" : at(s.StringaStaffe, i);
+        const std::string N = F(Voce(s.SforzoNormale, i) / U.div, "0.0"), M = F(Voce(s.Momento, i) / U.div, "0.0");
+        const std::string An = F(Voce(s.AreaNecessaria, i), "0"), As = F(Voce(s.AreaArmatura, i), "0.0");
+        const std::string sez =
+            SenzaSpazi(rt::number_text(Voce(s.AltezzaSez, i)) + "x" + rt::number_text(Voce(s.BaseSez, i)));
+        const std::string ferri = Voce(s.StringaFerri, i);
+        const std::string staffe = Voce(s.StringaStaffe, i).empty() ? "\xE2\x80\x94" : Voce(s.StringaStaffe, i);
         T.Celle.push_back("{\\f1\\b " + std::to_string(i) + "}9");
         T.Celle.push_back(Valore(N, 7 - Caratteri(N) % 4));
         T.Celle.push_back(Valore(M, 8 - Caratteri(M) % 3));
@@ -123,14 +120,14 @@ TabellaCelle CelleVerificheSLU(const StatoPilastrata& s, const CorniceRelazione&
                kVuota,
                kVuota};
     for (int i = 1; i <= s.NumPiani; ++i) {
-        const double N = at(s.SforzoNormale, i), Nr = at(s.SforzoUltimoLiv, i);
-        const double M = at(s.Momento, i), Mr = at(s.MomentoUltimoLiv, i);
-        const double gh = at(s.GradoSicurezzaH, i), gb = at(s.GradoSicurezzaB, i);
+        const double N = Voce(s.SforzoNormale, i), Nr = Voce(s.SforzoUltimoLiv, i);
+        const double M = Voce(s.Momento, i), Mr = Voce(s.MomentoUltimoLiv, i);
+        const double gh = Voce(s.GradoSicurezzaH, i), gb = Voce(s.GradoSicurezzaB, i);
         const std::string tN = F(N / U.div, "0.0"), tNr = F(Nr / U.div, "0.0"), tM = F(M / U.div, "0.0"),
                           tMr = F(Mr / U.div, "0.0");
         // The slenderness of the axis nearer its limit.
-        const double lh = at(s.SnellezzaH, i), llh = at(s.SnellezzaLimH, i), lb = at(s.SnellezzaB, i),
-                     llb = at(s.SnellezzaLimB, i);
+        const double lh = Voce(s.SnellezzaH, i), llh = Voce(s.SnellezzaLimH, i), lb = Voce(s.SnellezzaB, i),
+                     llb = Voce(s.SnellezzaLimB, i);
         const bool asse_b = (llb > 0 ? lb / llb : 0) >= (llh > 0 ? lh / llh : 0);
         const std::string tl = F(asse_b ? lb : lh, "0.0") + " / " + F(asse_b ? llb : llh, "0.0");
         const bool fallisce = FallisceSLUPilastri(s, i);
@@ -168,8 +165,8 @@ TabellaCelle CelleLimitazioneTensioni(const StatoPilastrata& s, const CorniceRel
                ut,
                kVuota};
     for (int i = 1; i <= s.NumPiani; ++i) {
-        const double sr = at(s.SigmaCRara, i), sq = at(s.SigmaCQP, i);
-        const std::string tr = F(at(s.SforzoRara, i) / U.div, "0.0"), tq = F(at(s.SforzoQP, i) / U.div, "0.0");
+        const double sr = Voce(s.SigmaCRara, i), sq = Voce(s.SigmaCQP, i);
+        const std::string tr = F(Voce(s.SforzoRara, i) / U.div, "0.0"), tq = F(Voce(s.SforzoQP, i) / U.div, "0.0");
         const std::string tsr = F(sr, "0.0"), tsq = F(sq, "0.0");
         const bool fr = sr > lim_rara, fq = sq > lim_qp;
         if ((fr || fq) && fallimenti) ++*fallimenti;

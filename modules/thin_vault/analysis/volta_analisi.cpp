@@ -440,6 +440,14 @@ bool RisultatiFiniti(const RisultatiVolta& r) {
 
 constexpr const char* kNonFinito = "Calcolo della volta non eseguibile con questi dati: un risultato non \xC3\xA8 finito.";
 
+// A run that ended in `messaggio`: nothing of its results but the warnings it had given.
+RisultatiVolta Fallita(const std::string& messaggio, const RisultatiVolta& r) {
+    RisultatiVolta fallito;
+    fallito.Messaggio = messaggio;
+    fallito.Avvisi = r.Avvisi;
+    return fallito;
+}
+
 }  // namespace
 
 std::optional<RifiutoVolta> ControllaCampiVuoti(const DatiVolta& d) {
@@ -520,24 +528,13 @@ RisultatiVolta AnalizzaVolta(const DatiVolta& d, const MaterialiCalcolo& m, cons
         Pilastri(v, o, r.Colmo, r.Timpano, r.Catena, r.Pilastri);
         ArmaturaMembrana(v, o, r.Catena.TauAderenza, r.Catena.SigmaFeRidotta, r.Membrana);
     } catch (const Fallimento& f) {
-        RisultatiVolta fallito;
-        fallito.Messaggio = f.Messaggio;
-        fallito.Avvisi = r.Avvisi;
-        return fallito;
+        return Fallita(f.Messaggio, r);
     } catch (const std::exception&) {
         // A value the shared routines refuse (a rounding of no finite number): the run's own
         // failure, never an error out of it.
-        RisultatiVolta fallito;
-        fallito.Messaggio = kNonFinito;
-        fallito.Avvisi = r.Avvisi;
-        return fallito;
+        return Fallita(kNonFinito, r);
     }
-    if (!RisultatiFiniti(r)) {
-        RisultatiVolta fallito;
-        fallito.Messaggio = kNonFinito;
-        fallito.Avvisi = r.Avvisi;
-        return fallito;
-    }
+    if (!RisultatiFiniti(r)) return Fallita(kNonFinito, r);
     r.Riuscito = true;
     return r;
 }

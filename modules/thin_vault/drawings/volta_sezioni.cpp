@@ -282,16 +282,17 @@ void DisegnaSezioneRigaVolta(const SezioneRigaVolta& s, double X, double Y, cons
     colore(2, 7);
 }
 
-namespace {
-
-// What `disegna` draws, measured on a scratch surface; an empty box at the origin when nothing.
-Riquadro Misura(const std::function<void()>& disegna) {
-    const std::optional<Riquadro> r = IngombroSuProva([&](platform::Surface&) {
+std::optional<Riquadro> IngombroVolta(const std::function<void()>& disegna) {
+    return IngombroSuProva([&](platform::Surface&) {
         disegna();
         return true;
     });
-    return r.value_or(Riquadro{});
 }
+
+namespace {
+
+// What `disegna` draws; an empty box at the origin when nothing.
+Riquadro Misura(const std::function<void()>& disegna) { return IngombroVolta(disegna).value_or(Riquadro{}); }
 
 bool Sovrapposte(double a1, double a2, double b1, double b2, double distacco) {
     return a1 < b2 + distacco && b1 < a2 + distacco;

@@ -1,10 +1,13 @@
 #pragma once
 // The member sections of the vault's sheet: what each section draws of its bars.
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/bars/scheda_ferri.h"
 #include "modules/thin_vault/analysis/volta_risultati.h"
 
 namespace dunor {
@@ -88,6 +91,10 @@ void DisegnaSezioneRigaVolta(const SezioneRigaVolta& s, double X, double Y, cons
 RigaSezioniVolta ImpaginaSezioniVolta(const RisultatiVolta& r, double xa, double ya, int FiMinRipart,
                                       const ContestoSezioniVolta& c, double x_minima, double y_massima,
                                       double distacco);
+
+// What `disegna` draws through the shared primitives, measured on a scratch surface; nothing
+// when it drew nothing.
+std::optional<Riquadro> IngombroVolta(const std::function<void()>& disegna);
 
 // The row and the strip drawn at the places of `g`.
 void DisegnaSezioniVolta(const RisultatiVolta& r, const RigaSezioniVolta& g, int FiMinRipart,

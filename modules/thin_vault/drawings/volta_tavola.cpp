@@ -21,14 +21,6 @@ constexpr double kMargine = 20;   // a frame's edge to the nearest stroke of its
 constexpr double kDistacco = 20;  // between two details of the third part
 constexpr double kSottoTitolo = 5;  // a frame's title over its part's strokes
 
-// What `disegna` draws, measured on a scratch surface; nothing when it drew nothing.
-std::optional<Riquadro> Misura(const std::function<void()>& disegna) {
-    return IngombroSuProva([&](platform::Surface&) {
-        disegna();
-        return true;
-    });
-}
-
 // The shift that brings `b` inside [lo, hi]: none when it fits as it stands, else the one that
 // centres it (`hi` then grows when the box is wider than the room, by what it lacks).
 double Porta(double b1, double b2, double lo, double& hi) {
@@ -66,7 +58,7 @@ TavolaVolta Esegui_Dis_e_Dxf_Volta(const IngressoTavolaVolta& in) {
     t.W1 = std::max(t.W1, 400 + MisuraTestoVettoriale(titolo1, hT).lunghezza + kMargine);
     t.XAsso = X0 + t.W1 / 2;
     t.YAsso = Y0 + t.H1 / 2;
-    if (const auto b = Misura([&] { DisegnaAssonometria(x, y, f, c, t.XAsso, t.YAsso); })) {
+    if (const auto b = IngombroVolta([&] { DisegnaAssonometria(x, y, f, c, t.XAsso, t.YAsso); })) {
         double destra = X0 + t.W1 - kMargine, alto = Y0 + t.H1 - 30 - kSottoTitolo;
         t.XAsso += Porta(b->x1, b->x2, X0 + kMargine, destra);
         t.W1 = destra + kMargine - X0;
@@ -81,7 +73,7 @@ TavolaVolta Esegui_Dis_e_Dxf_Volta(const IngressoTavolaVolta& in) {
     t.H2 = 50 * (f + y) + 200;
     t.Xc = X0 + t.W2 / 2 - 125;
     t.Yc = Y0 - t.H2 / 2;
-    if (const auto b = Misura([&] { DisegnaPianta(r.Membrana, A, B, H, t.Xc, t.Yc, in.AltTesto); })) {
+    if (const auto b = IngombroVolta([&] { DisegnaPianta(r.Membrana, A, B, H, t.Xc, t.Yc, in.AltTesto); })) {
         double destra = X0 + t.W2 - kMargine;
         t.Xc += Porta(b->x1, b->x2, X0 + kMargine, destra);
         t.W2 = destra + kMargine - X0;
@@ -129,7 +121,7 @@ TavolaVolta Esegui_Dis_e_Dxf_Volta(const IngressoTavolaVolta& in) {
         colore(2, 7);
         DisegnaSezioniVolta(r, g, in.FiMinRipart, s);
     };
-    if (const auto b = Misura(parte3)) {
+    if (const auto b = IngombroVolta(parte3)) {
         t.W3 = std::max(t.W3, b->x2 + kMargine - t.X3);
         t.H3 = std::max(t.H3, t.Y3 - (b->y1 - kMargine));
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/clessidra.h"
 #include "common/finestra_calcolo.h"
 #include "common/comandi.h"
 #include "common/impostazioni.h"
@@ -19,14 +20,6 @@ namespace dunor {
 namespace {
 
 int Diametro(double opzione, int predefinito) { return opzione > 0 ? static_cast<int>(opzione) : predefinito; }
-
-// The hourglass for the run's length, the default pointer again however it ends.
-struct Clessidra {
-    Clessidra() { platform::Screen::SetMousePointer(platform::vbHourglass); }
-    ~Clessidra() { platform::Screen::SetMousePointer(platform::vbDefault); }
-    Clessidra(const Clessidra&) = delete;
-    Clessidra& operator=(const Clessidra&) = delete;
-};
 
 }  // namespace
 

@@ -272,22 +272,9 @@ struct TrattoQuota {
     double x1, y1, x2, y2;
 };
 
-// Whether the segment passes through the inside of the box x1..x2, y1..y2 (Liang–Barsky).
+// Whether the segment passes through the inside of the box x1..x2, y1..y2.
 bool Attraversa(const TrattoQuota& s, double bx1, double by1, double bx2, double by2) {
-    double t0 = 0, t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1 - bx1, bx2 - s.x1, s.y1 - by1, by2 - s.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-        } else {
-            const double t = q[i] / p[i];
-            if (p[i] < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
-        }
-    }
-    return t1 - t0 > 1e-9;
+    return drawing_test::AttraversaRiquadro(s.x1, s.y1, s.x2, s.y2, bx1, by1, bx2, by2);
 }
 
 // A dimension's label clear of its own strokes (line, stubs, ticks) on the display list and in

@@ -4,6 +4,7 @@
 // as an independent reader (ezdxf) sees it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -91,6 +92,26 @@ void senza_cartella_doc(const std::filesystem::path& lavori, F f) {
     f();
     std::filesystem::remove(doc);
     std::filesystem::create_directories(doc);
+}
+
+// Whether the segment from (x1, y1) to (x2, y2) passes through the inside of the box
+// bx1..bx2, by1..by2 (Liang–Barsky clipping); touching an edge is not passing.
+inline bool AttraversaRiquadro(double x1, double y1, double x2, double y2, double bx1, double by1, double bx2,
+                               double by2) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - bx1, bx2 - x1, y1 - by1, by2 - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+        } else {
+            const double t = q[i] / p[i];
+            if (p[i] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+    }
+    return t1 - t0 > 1e-9;
 }
 
 }  // namespace drawing_test

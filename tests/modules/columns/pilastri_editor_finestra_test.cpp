@@ -30,6 +30,7 @@
 #include "runtime/text.h"
 #include "tests/modules/columns/pilastri_prova.h"
 #include "tests/support/popup_sotto_puntatore.h"
+#include "tests/support/chiusura_armatura.h"
 
 namespace dunor::testing {
 namespace {
@@ -524,18 +525,7 @@ TEST_F(EditorFinestraPilastri, FerriModificatiChiestiAllaChiusura) {
     ASSERT_TRUE(salva("chiusura.pil"));
     const fs::path arm = lavori() / "chiusura.arm";
     ASSERT_FALSE(fs::exists(arm));
-    const size_t n = ui.messages().size();
-    ui.answer_message(platform::vbCancel);
-    dunor().MNU_File_ChiudiMod.click();
-    ASSERT_EQ(ui.messages().size(), n + 1);
-    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
-    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
-    ASSERT_NE(dynamic_cast<Pilastri*>(Modulo.FormModulo), nullptr);
-    EXPECT_FALSE(fs::exists(arm));
-    ui.answer_message(platform::vbYes);
-    dunor().MNU_File_ChiudiMod.click();
-    EXPECT_EQ(Modulo.FormModulo, nullptr);
-    ASSERT_TRUE(fs::exists(arm));
+    ASSERT_NO_FATAL_FAILURE(testing::ChiudiConArmaturaModificata(ui, [&] { dunor().MNU_File_ChiudiMod.click(); }, arm));
     Armature.Ferri.Diametro(i) = 0;
     const EsitoCaricaArmatura letto = CaricaArmaturaPilastri(arm);
     ASSERT_TRUE(letto.caricato) << letto.messaggio;

@@ -27,6 +27,7 @@
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/modules/corner_cantilever/sbalzo_ang_prova.h"
+#include "tests/support/chiusura_armatura.h"
 
 namespace dunor {
 namespace {
@@ -302,18 +303,7 @@ TEST_F(EditorSbalzoAngTest, FerroModificatoChiestoAllaChiusura) {
     const fs::path arm = lavori() / "chiusura.arm";
     ASSERT_FALSE(fs::exists(arm));
     EXPECT_TRUE(w().ArmatureDaSalvare());
-    const std::size_t n = ui.messages().size();
-    ui.answer_message(platform::vbCancel);
-    dunor().MNU_File_ChiudiMod.click();
-    ASSERT_EQ(ui.messages().size(), n + 1);
-    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
-    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
-    ASSERT_NE(dynamic_cast<SbalzoAng*>(Modulo.FormModulo), nullptr);
-    EXPECT_FALSE(fs::exists(arm));
-    ui.answer_message(platform::vbYes);
-    dunor().MNU_File_ChiudiMod.click();
-    EXPECT_EQ(Modulo.FormModulo, nullptr);
-    ASSERT_TRUE(fs::exists(arm));
+    ASSERT_NO_FATAL_FAILURE(testing::ChiudiConArmaturaModificata(ui, [&] { dunor().MNU_File_ChiudiMod.click(); }, arm));
     f.Diametro(i) = 0;
     const EsitoCaricaArmatura letto = CaricaArmaturaSbalzoAng(arm);
     ASSERT_TRUE(letto.caricato) << letto.messaggio;

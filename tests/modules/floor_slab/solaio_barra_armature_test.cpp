@@ -20,6 +20,7 @@
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/modules/floor_slab/solaio_editor_utente.h"
+#include "tests/support/chiusura_armatura.h"
 
 namespace dunor {
 namespace {
@@ -129,18 +130,7 @@ TEST_F(BarraArmatureSolaio, ABarEditedIsAskedAboutAtTheClose) {
     ASSERT_TRUE(w().armatura().ArmatureDaSalvare());
     fs::remove(arm);
     Modulo.DatiModificati = false;
-    const std::size_t n = ui.messages().size();
-    ui.answer_message(platform::vbCancel);
-    dunor().MNU_File_ChiudiMod.click();
-    ASSERT_EQ(ui.messages().size(), n + 1);
-    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
-    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
-    ASSERT_NE(Modulo.FormModulo, nullptr);
-    EXPECT_FALSE(fs::exists(arm));
-    ui.answer_message(platform::vbYes);
-    dunor().MNU_File_ChiudiMod.click();
-    EXPECT_EQ(Modulo.FormModulo, nullptr);
-    ASSERT_TRUE(fs::exists(arm));
+    ASSERT_NO_FATAL_FAILURE(testing::ChiudiConArmaturaModificata(ui, [&] { dunor().MNU_File_ChiudiMod.click(); }, arm));
     // The file of the bars as they were saved but for the edited diameter (and its label).
     const std::vector<std::string> dopo = righe(arm);
     ASSERT_EQ(dopo.size(), prima.size());

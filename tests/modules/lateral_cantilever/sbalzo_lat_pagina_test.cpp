@@ -30,6 +30,7 @@
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/modules/lateral_cantilever/sbalzo_lat_prova.h"
+#include "tests/support/chiusura_armatura.h"
 
 namespace dunor {
 namespace {
@@ -307,18 +308,7 @@ TEST_F(PaginaSbalzoLat, FerroModificatoChiestoAllaChiusura) {
     ASSERT_TRUE(salva("chiusura.slt"));
     const std::filesystem::path arm = lavori() / "chiusura.arm";
     ASSERT_FALSE(std::filesystem::exists(arm));
-    const std::size_t n = ui.messages().size();
-    ui.answer_message(platform::vbCancel);
-    dunor().MNU_File_ChiudiMod.click();
-    ASSERT_EQ(ui.messages().size(), n + 1);
-    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
-    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
-    ASSERT_NE(dynamic_cast<SbalzoLat*>(Modulo.FormModulo), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(arm));
-    ui.answer_message(platform::vbYes);
-    dunor().MNU_File_ChiudiMod.click();
-    EXPECT_EQ(Modulo.FormModulo, nullptr);
-    ASSERT_TRUE(std::filesystem::exists(arm));
+    ASSERT_NO_FATAL_FAILURE(testing::ChiudiConArmaturaModificata(ui, [&] { dunor().MNU_File_ChiudiMod.click(); }, arm));
     f.Diametro(1) = 0;
     ConteggiFerriSbalzoLat c;
     const EsitoCaricaArmatura letto = CaricaArmaturaSbalzoLat(arm, c);

@@ -27,6 +27,7 @@
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/modules/pile_cap/plinto_pali_prova.h"
+#include "tests/support/chiusura_armatura.h"
 
 namespace dunor {
 namespace {
@@ -131,18 +132,7 @@ TEST_F(EditorPlintoPali, FerroModificatoChiestoAllaChiusura) {
     const int nuovo = Armature.Ferri.Diametro(1);
     std::filesystem::remove(arm);
     Modulo.DatiModificati = false;
-    const std::size_t n = ui.messages().size();
-    ui.answer_message(platform::vbCancel);
-    dunor().ChiudiModulo();
-    ASSERT_EQ(ui.messages().size(), n + 1);
-    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
-    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
-    ASSERT_NE(Modulo.FormModulo, nullptr);
-    EXPECT_FALSE(std::filesystem::exists(arm));
-    ui.answer_message(platform::vbYes);
-    dunor().ChiudiModulo();
-    EXPECT_EQ(Modulo.FormModulo, nullptr);
-    ASSERT_TRUE(std::filesystem::exists(arm));
+    ASSERT_NO_FATAL_FAILURE(testing::ChiudiConArmaturaModificata(ui, [&] { dunor().ChiudiModulo(); }, arm));
     // The file of the bars as saved before, but for the raised diameter (and the label with it).
     const std::vector<std::string> dopo = righe(arm);
     ASSERT_EQ(dopo.size(), prima.size());

@@ -17,6 +17,7 @@
 #include "modules/retaining_wall/reinforcement/pagina_armatura.h"
 #include "platform/ui/constants.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
+#include "tests/support/chiusura_armatura.h"
 
 namespace dunor::testing {
 namespace {
@@ -114,18 +115,7 @@ TEST_F(ArmaturaFinestraMuro, FerroModificatoChiestoAllaChiusura) {
     ASSERT_TRUE(w().Armatura.ArmatureDaSalvare());
     std::filesystem::remove(arm);
     Modulo.DatiModificati = false;
-    const std::size_t n = ui.messages().size();
-    ui.answer_message(platform::vbCancel);
-    dunor().MNU_File_ChiudiMod.click();
-    ASSERT_EQ(ui.messages().size(), n + 1);
-    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
-    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
-    ASSERT_NE(Modulo.FormModulo, nullptr);
-    EXPECT_FALSE(std::filesystem::exists(arm));
-    ui.answer_message(platform::vbYes);
-    dunor().MNU_File_ChiudiMod.click();
-    EXPECT_EQ(Modulo.FormModulo, nullptr);
-    ASSERT_TRUE(std::filesystem::exists(arm));
+    ASSERT_NO_FATAL_FAILURE(testing::ChiudiConArmaturaModificata(ui, [&] { dunor().MNU_File_ChiudiMod.click(); }, arm));
     const std::string dopo = rt::read_file(arm);
     EXPECT_NE(dopo, prima);
     EXPECT_EQ(dopo.size(), prima.size() + (std::to_string(fi + 2).size() - std::to_string(fi).size()) * 2);

@@ -73,9 +73,10 @@ W* apri(Form& main, const std::string& voce, const std::string& nome) {
     return dynamic_cast<W*>(testing::shown_form(nome));
 }
 
-// A minus on a Qk1 of 400 opened the editor over the old value, the caret before it: "-150"
-// became 150400. The minus is refused, the status bar says why, and "150" replaces the value.
-TEST(DesktopGriglieModuli, TheSlabRefusesAMinusAndTheDigitsReplaceTheValue) {
+// The floor slab opened from the menu with its "Luci e Carichi" tab in front: `prova` works its
+// grid as the user does. No message box may show; the module then closes without asking.
+template <class Prova>
+void SessioneGrigliaSolaio(Prova prova) {
     std::vector<std::string> messaggi;
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
@@ -87,7 +88,20 @@ TEST(DesktopGriglieModuli, TheSlabRefusesAMinusAndTheDigitsReplaceTheValue) {
         auto& solaio = *aperta;
         testing::click_tab(solaio.SSTab1, 2);
         pump(100);
-        auto& g = solaio.GridSolaio;
+        prova(main, solaio, solaio.GridSolaio);
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// A minus on a Qk1 of 400 opened the editor over the old value, the caret before it: "-150"
+// became 150400. The minus is refused, the status bar says why, and "150" replaces the value.
+TEST(DesktopGriglieModuli, TheSlabRefusesAMinusAndTheDigitsReplaceTheValue) {
+    SessioneGrigliaSolaio([&](Form&, dunor::Solaio& solaio, Grid& g) {
         clic_cella(g, 1, 4);
         premi("400\r");
         ASSERT_EQ(g.TextMatrix(1, 4), "400");
@@ -105,29 +119,13 @@ TEST(DesktopGriglieModuli, TheSlabRefusesAMinusAndTheDigitsReplaceTheValue) {
         premi("k");
         EXPECT_FALSE(qt_widget(solaio.TxtCella)->isVisible());
         EXPECT_EQ(g.TextMatrix(1, 1), luce);
-        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
-        dunor::Modulo.DatiModificati = false;
-        fatto = true;
     });
-    EXPECT_TRUE(finito);
-    EXPECT_TRUE(fatto);
 }
 
 // In the open editor a refused key was silent ("-200" became 200 with no word): through the
 // real line edit, the minus beeps, the status bar says why, and the text and its caret stay.
 TEST(DesktopGriglieModuli, TheSlabsOpenEditorSaysWhyAKeyIsRefused) {
-    std::vector<std::string> messaggi;
-    bool fatto = false;
-    const bool finito = testing::run_program_session([&](Form& main) {
-        testing::ModalCloser closer([&](QWidget* w) {
-            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
-        });
-        auto* aperta = apri<dunor::Solaio>(main, "&Solaio", "Solaio");
-        ASSERT_NE(aperta, nullptr);
-        auto& solaio = *aperta;
-        testing::click_tab(solaio.SSTab1, 2);
-        pump(100);
-        auto& g = solaio.GridSolaio;
+    SessioneGrigliaSolaio([&](Form&, dunor::Solaio& solaio, Grid& g) {
         clic_cella(g, 1, 4);
         premi("400");
         auto* editor = qobject_cast<QLineEdit*>(qt_widget(solaio.TxtCella));
@@ -145,12 +143,7 @@ TEST(DesktopGriglieModuli, TheSlabsOpenEditorSaysWhyAKeyIsRefused) {
         premi("5\r");
         EXPECT_EQ(g.TextMatrix(1, 4), "4005,5");
         EXPECT_DOUBLE_EQ(solaio.dati().CaricoQ[1], 4005.5);
-        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
-        dunor::Modulo.DatiModificati = false;
-        fatto = true;
     });
-    EXPECT_TRUE(finito);
-    EXPECT_TRUE(fatto);
 }
 
 // "-200" typed into Qk1 kept 200 without a word: the refusal of the minus was wiped by the "2"
@@ -159,18 +152,7 @@ TEST(DesktopGriglieModuli, TheSlabsOpenEditorSaysWhyAKeyIsRefused) {
 // the cell (docs/floor_slab/solaio-meno-rifiutato.png); the first key taken in another cell clears
 // the line.
 TEST(DesktopGriglieModuli, TheSlabSaysWhyTheMinusOfMinus200IsNotKept) {
-    std::vector<std::string> messaggi;
-    bool fatto = false;
-    const bool finito = testing::run_program_session([&](Form& main) {
-        testing::ModalCloser closer([&](QWidget* w) {
-            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
-        });
-        auto* aperta = apri<dunor::Solaio>(main, "&Solaio", "Solaio");
-        ASSERT_NE(aperta, nullptr);
-        auto& solaio = *aperta;
-        testing::click_tab(solaio.SSTab1, 2);
-        pump(100);
-        auto& g = solaio.GridSolaio;
+    SessioneGrigliaSolaio([&](Form& main, dunor::Solaio& solaio, Grid& g) {
         const std::string rifiuto = "Qk1 var.: valore negativo non ammesso.";
         for (const bool aperto : {false, true}) {
             SCOPED_TRACE(aperto ? "cell opened for editing" : "cell not edited");
@@ -201,30 +183,14 @@ TEST(DesktopGriglieModuli, TheSlabSaysWhyTheMinusOfMinus200IsNotKept) {
             testing::key(QApplication::focusWidget(), Qt::Key_Escape);  // the span keeps its length
             pump(30);
         }
-        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
-        dunor::Modulo.DatiModificati = false;
-        fatto = true;
     });
-    EXPECT_TRUE(finito);
-    EXPECT_TRUE(fatto);
 }
 
 // "-150" typed on the Qk1 just set to 400 gave 415000 (the old value with "150" after its first
 // digit). Straight on after Enter (the one span's row stays current), from the main keys and from
 // the keypad, the minus is refused and "150" replaces the value.
 TEST(DesktopGriglieModuli, TheSlabsKeysRightAfterEnterStartANewValue) {
-    std::vector<std::string> messaggi;
-    bool fatto = false;
-    const bool finito = testing::run_program_session([&](Form& main) {
-        testing::ModalCloser closer([&](QWidget* w) {
-            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
-        });
-        auto* aperta = apri<dunor::Solaio>(main, "&Solaio", "Solaio");
-        ASSERT_NE(aperta, nullptr);
-        auto& solaio = *aperta;
-        testing::click_tab(solaio.SSTab1, 2);
-        pump(100);
-        auto& g = solaio.GridSolaio;
+    SessioneGrigliaSolaio([&](Form&, dunor::Solaio& solaio, Grid& g) {
         const auto tastierino = [](const QString& tasti) {
             for (QChar c : tasti) {
                 const int k = c == '-' ? Qt::Key_Minus : c == '\r' ? Qt::Key_Enter : Qt::Key_0 + (c.unicode() - '0');
@@ -247,12 +213,7 @@ TEST(DesktopGriglieModuli, TheSlabsKeysRightAfterEnterStartANewValue) {
             EXPECT_EQ(g.TextMatrix(1, 4), "150");
             EXPECT_DOUBLE_EQ(solaio.dati().CaricoQ[1], 150);
         }
-        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
-        dunor::Modulo.DatiModificati = false;
-        fatto = true;
     });
-    EXPECT_TRUE(finito);
-    EXPECT_TRUE(fatto);
 }
 
 // "-30000" typed on a column's G1 of 30000 became 3000030000 kg.

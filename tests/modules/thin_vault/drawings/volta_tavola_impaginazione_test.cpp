@@ -44,22 +44,9 @@ struct Tratto {
     double x1, y1, x2, y2;
 };
 
-// Whether the segment passes through the inside of the box (Liang–Barsky clipping).
+// Whether the segment passes through the inside of the box.
 bool Attraversa(const Tratto& s, const Box& b) {
-    double t0 = 0, t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1 - b.x1, b.x2 - s.x1, s.y1 - b.y1, b.y2 - s.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-        } else {
-            const double t = q[i] / p[i];
-            if (p[i] < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
-        }
-    }
-    return t1 - t0 > 1e-9;
+    return drawing_test::AttraversaRiquadro(s.x1, s.y1, s.x2, s.y2, b.x1, b.y1, b.x2, b.y2);
 }
 
 class TavolaVoltaImpaginata : public drawing_test::DrawingTest {
