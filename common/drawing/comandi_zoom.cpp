@@ -132,12 +132,29 @@ void IniziaPan(const platform::Surface& pic, StoriaZoom& z) {
     puntatore(kPuntatoreQuattroFrecce);
 }
 
+namespace {
+VistaConservata* aperta = nullptr;  // the innermost one in force
+}  // namespace
+
 VistaConservata::VistaConservata(platform::Surface& pic)
     : pic_(pic), vista_(Vista(pic)), larghezza_(pic.width_pixels()), altezza_(pic.height_pixels()),
       x_min_(Disegno.XMinDis), x_max_(Disegno.XMaxDis), y_min_(Disegno.YMinDis),
-      y_max_(Disegno.YMaxDis) {}
+      y_max_(Disegno.YMaxDis), esterna_(aperta) {
+    aperta = this;
+}
 
 VistaConservata::~VistaConservata() {
+    Ripristina();
+    if (aperta == this) aperta = esterna_;
+}
+
+void VistaConservata::RipristinaAperta() {
+    if (aperta) aperta->Ripristina();
+}
+
+void VistaConservata::Ripristina() {
+    if (ripristinata_) return;
+    ripristinata_ = true;
     // The extents are the display list's: a replay from another origin must not widen them.
     Disegno.XMinDis = x_min_, Disegno.XMaxDis = x_max_, Disegno.YMinDis = y_min_, Disegno.YMaxDis = y_max_;
     VistaZoom v = vista_;

@@ -50,6 +50,8 @@ void IniziaPan(const platform::Surface& pic, StoriaZoom& z);
 // A picture laid out to another size keeps the view's scale (units a pixel) and its top left
 // corner. Without a display list (a pass that could not record) only the view and the extents
 // come back.
+// The export's own pass calls RipristinaAperta as soon as the file is written or has failed,
+// before it says so, so that its message stands over the user's view and not over the replay.
 class VistaConservata {
 public:
     explicit VistaConservata(platform::Surface& pic);
@@ -57,11 +59,18 @@ public:
     VistaConservata(const VistaConservata&) = delete;
     VistaConservata& operator=(const VistaConservata&) = delete;
 
+    // The view and the sheet back now, once: the end of its life then changes nothing.
+    void Ripristina();
+    // Ripristina of the innermost one still open, if any.
+    static void RipristinaAperta();
+
 private:
     platform::Surface& pic_;
     const VistaZoom vista_;
     const int larghezza_, altezza_;  // pixels
     const double x_min_, x_max_, y_min_, y_max_;
+    bool ripristinata_ = false;
+    VistaConservata* esterna_;  // the one open when this one was made
 };
 
 }  // namespace dunor::zoom

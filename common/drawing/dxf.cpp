@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/drawing/bersaglio_disegno.h"
+#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/errors.h"
@@ -264,6 +265,9 @@ bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::
         }
         pulisci.finita = true;
     }
+    // The pass drew on the picture too: the user's view comes back before the message stands
+    // over it.
+    zoom::VistaConservata::RipristinaAperta();
     if (!errore.empty()) {
         stato("");
         platform::MsgBox("Impossibile creare il file:\r\n\r\n     " + rt::shown_path(d.PercorsoDXF) + "\r\n\r\n" + errore + ".",

@@ -61,7 +61,19 @@ TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
         const std::size_t n = messaggi().size();
         auto& p = w().Picture1;
         const double l = p.scale_left(), t = p.scale_top(), sw = p.scale_width(), sh = p.scale_height();
+        // The closing message already stands over the user's view, not over the replay.
+        bool chiusura = false;
+        ui.answer_message([&](const platform::MessageBoxRequest& m) {
+            chiusura = m.text.rfind("Creazione del file completata.", 0) == 0;
+            EXPECT_TRUE(chiusura) << m.text;
+            EXPECT_DOUBLE_EQ(p.scale_left(), l);
+            EXPECT_DOUBLE_EQ(p.scale_top(), t);
+            EXPECT_DOUBLE_EQ(p.scale_width(), sw);
+            EXPECT_DOUBLE_EQ(p.scale_height(), sh);
+            return platform::vbOK;
+        });
         dunor().MNU_File_Esporta.click();
+        EXPECT_TRUE(chiusura);
         // The export draws the sheet again from its start view; the user's view comes back.
         EXPECT_DOUBLE_EQ(p.scale_left(), l);
         EXPECT_DOUBLE_EQ(p.scale_top(), t);
