@@ -45,7 +45,7 @@ std::vector<EtichettaStratoMuro> EtichetteStratiMuro(const DatiMuro& d) {
     for (int j = 1; j <= d.NumStrati && j < static_cast<int>(d.Strati.size()); ++j) {
         const StratoTerreno& s = d.Strati[static_cast<std::size_t>(j)];
         v.push_back({j, TestoNumeroMuro(s.PesoSpecifico), TestoNumeroMuro(s.AngoloAttrito * f),
-                     TestoNumeroMuro(s.Coesione * f * 10000)});
+                     TestoNumeroMuro(s.Coesione * f)});
     }
     return v;
 }
@@ -140,7 +140,8 @@ void QuoteEStratiMuro(platform::Surface& pic, const DatiMuro& d, const SezioneTe
         pic.set_font_size(7);
         ScriviVista(pic, px + 30 * k, py - 18 * k, "γ = " + et[j].Peso + " " + um + "/m³]", nero);
         ScriviVista(pic, px + 30 * k, py - 7 * k, "φ = " + et[j].Attrito + "°", nero);
-        ScriviVista(pic, px + 30 * k, py + 4 * k, "c = " + et[j].Coesione + " " + um + "/m²] ", nero);
+        // The cohesion in the unit it is typed in and Tab. 2 gives it.
+        ScriviVista(pic, px + 30 * k, py + 4 * k, "c = " + et[j].Coesione + " " + um + "/cm²] ", nero);
     }
 }
 

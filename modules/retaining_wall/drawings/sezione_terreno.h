@@ -43,7 +43,7 @@ SezioneTerrenoMuro MisuraSezioneTerrenoMuro(const DatiMuro& d, const RisultatiMu
 // cohesion are two thirds of the user's: shown times 3/2), numbers with the decimal comma.
 struct EtichettaStratoMuro {
     int Numero = 0;
-    std::string Peso, Attrito, Coesione;  // kg/m³ (or daN), degrees, per m²
+    std::string Peso, Attrito, Coesione;  // kg/m³ (or daN), degrees, kg/cm² (or daN)
 };
 std::vector<EtichettaStratoMuro> EtichetteStratiMuro(const DatiMuro& d);
 
