@@ -204,13 +204,16 @@ void RisultantiFondazione(const DatiMuro& d, const ContestoCombinazioni& c, cons
     else r.CoeffRibaltamento[i].reset();
 
     // Sliding: the share c of the base on the inclined plane β, the rest on a horizontal one.
+    // The heel surcharge holds the wall here, so it counts with the favourable γQ (N keeps the
+    // unfavourable one for the bearing capacity and the base pressures it worsens).
+    const double Ns = N - (x.q - x.qfav) * x.f * sk.PesiTerreno[0];
     const double beta = c.InclinazioneBase, q = c.QuotaBaseInclinata;
     const double tb = std::tan(c.AttritoFondazioneCalcolo[1]);
     const double gR2 = T.GammaR[u(kVerScorrimento)];
     const double inv = gR2 > 0 ? static_cast<double>(static_cast<float>(1 / gR2)) : 0.0;
-    const double Rd = inv * ((N * std::cos(beta) + Hd * std::sin(beta)) * q * tb +
-                             N * (1 - q) * tb * std::cos(beta));
-    const double Ed = (Hd * std::cos(beta) - N * std::sin(beta)) * q + Hd * (1 - q) * std::cos(beta);
+    const double Rd = inv * ((Ns * std::cos(beta) + Hd * std::sin(beta)) * q * tb +
+                             Ns * (1 - q) * tb * std::cos(beta));
+    const double Ed = (Hd * std::cos(beta) - Ns * std::sin(beta)) * q + Hd * (1 - q) * std::cos(beta);
     r.ResistenzaScorrimento[i] = Rd;
     r.AzioneScorrimento[i] = Ed;
     if (Ed > 0) r.CoeffScorrimento[i] = Rd / Ed;

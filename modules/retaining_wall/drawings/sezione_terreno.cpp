@@ -40,12 +40,12 @@ std::string TestoNumeroMuro(double v) {
 
 std::vector<EtichettaStratoMuro> EtichetteStratiMuro(const DatiMuro& d) {
     std::vector<EtichettaStratoMuro> v;
-    // A basement wall stores two thirds of the user's friction angle and cohesion.
-    const double f = d.TipoMuro == "Muro di cantina" ? 1.5 : 1.0;
+    // The record holds the typed values for every kind (a basement wall's two thirds belong to
+    // the run's working copy alone).
     for (int j = 1; j <= d.NumStrati && j < static_cast<int>(d.Strati.size()); ++j) {
         const StratoTerreno& s = d.Strati[static_cast<std::size_t>(j)];
-        v.push_back({j, TestoNumeroMuro(s.PesoSpecifico), TestoNumeroMuro(s.AngoloAttrito * f),
-                     TestoNumeroMuro(s.Coesione * f * 10000)});
+        v.push_back({j, TestoNumeroMuro(s.PesoSpecifico), TestoNumeroMuro(s.AngoloAttrito),
+                     TestoNumeroMuro(s.Coesione)});
     }
     return v;
 }
@@ -140,7 +140,8 @@ void QuoteEStratiMuro(platform::Surface& pic, const DatiMuro& d, const SezioneTe
         pic.set_font_size(7);
         ScriviVista(pic, px + 30 * k, py - 18 * k, "γ = " + et[j].Peso + " " + um + "/m³]", nero);
         ScriviVista(pic, px + 30 * k, py - 7 * k, "φ = " + et[j].Attrito + "°", nero);
-        ScriviVista(pic, px + 30 * k, py + 4 * k, "c = " + et[j].Coesione + " " + um + "/m²] ", nero);
+        // The cohesion in the unit it is typed in and Tab. 2 gives it.
+        ScriviVista(pic, px + 30 * k, py + 4 * k, "c = " + et[j].Coesione + " " + um + "/cm²] ", nero);
     }
 }
 

@@ -39,11 +39,11 @@ struct SezioneTerrenoMuro {
 SezioneTerrenoMuro MisuraSezioneTerrenoMuro(const DatiMuro& d, const RisultatiMuro& r, double scale_width,
                                            double scale_height, double k, double XOrigine, double YOrigine);
 
-// The data of a soil layer as its label shows them (a basement wall's stored friction angle and
-// cohesion are two thirds of the user's: shown times 3/2), numbers with the decimal comma.
+// The data of a soil layer as its label shows them: the typed values, as the soil table of the
+// reports prints them (a basement wall too), numbers with the decimal comma.
 struct EtichettaStratoMuro {
     int Numero = 0;
-    std::string Peso, Attrito, Coesione;  // kg/m³ (or daN), degrees, per m²
+    std::string Peso, Attrito, Coesione;  // kg/m³ (or daN), degrees, kg/cm² (or daN)
 };
 std::vector<EtichettaStratoMuro> EtichetteStratiMuro(const DatiMuro& d);
 

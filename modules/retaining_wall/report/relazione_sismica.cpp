@@ -270,27 +270,40 @@ TableCells TabellaCoefficientiSismici(const DatiMuro& d) {
                                   "{\\f2\\fs18\\dn3 b\\dn0}11", "{\\f1\\fs18 k\\f1\\dn5\\fs14 h}10",
                                   "{\\f1\\fs18 k\\f1\\dn5\\fs14 v}10"};
     for (int k = 0; k < 5; ++k) t(k + 1, 1) = intestazioni[k];
+    // The coefficients the site dialog derives, kh = a_g·β/10 from the acceleration of slot 37
+    // (SLD) or 19 (SLV): none until the dialog has given that acceleration and derived them (a
+    // derived kh is never 0), which is not a 0. The SLV wall and slope rows are the boxes in force.
+    const auto dal_sito = [&d](int slot, double kh) -> std::optional<double> {
+        if (!numero_slot(d, slot) || kh == 0) return std::nullopt;
+        return kh;
+    };
+    const std::optional<double> betas = numero_slot(d, 1) ? std::optional<double>(d.BetaS) : std::nullopt;
     const struct {
         const char* verifica;
         const char* stato;
         bool pendio;
-        double beta, kh, kv;
+        std::optional<double> beta, kh;
+        double kv;
     } righe[] = {
-        {"Scorrimento, Carico limite", "SLD", false, d.BetaMScorrSLD, d.KhScorrSLD, d.KvScorrSLD},
-        {"Ribaltamento", "SLD", false, d.BetaMRibSLD, d.KhRibSLD, d.KvRibSLD},
-        {"Stabilit\\'e0 Globale", "SLD", true, d.BetaS, d.KhStabSLD, d.KvStabSLD},
+        {"Scorrimento, Carico limite", "SLD", false, d.BetaMScorrSLD, dal_sito(37, d.KhScorrSLD), d.KvScorrSLD},
+        {"Ribaltamento", "SLD", false, d.BetaMRibSLD, dal_sito(37, d.KhRibSLD), d.KvRibSLD},
+        {"Stabilit\\'e0 Globale", "SLD", true, betas, dal_sito(37, d.KhStabSLD), d.KvStabSLD},
         {"Scorrimento, Carico Limite", "SLV", false, d.BetaMScorrSLV, d.KhMuro, d.KvMuro},
-        {"Ribaltamento", "SLV", false, d.BetaMRibSLV, d.KhRibSLV, d.KvRibSLV},
-        {"Stabilit\\'e0 Globale", "SLV", true, d.BetaS, d.KhSito, d.KvSito},
+        {"Ribaltamento", "SLV", false, d.BetaMRibSLV, dal_sito(19, d.KhRibSLV), d.KvRibSLV},
+        {"Stabilit\\'e0 Globale", "SLV", true, betas, d.KhSito, d.KvSito},
+    };
+    const auto testo = [](const std::optional<double>& v, const char* formato) {
+        return v ? F(*v, formato) : std::string("---");
     };
     int r = 2;
     for (const auto& x : righe) {
         t(1, r) = std::string("{\\f1\\fs18 ") + x.verifica + "}2";
         t(2, r) = std::string("{\\f1\\fs18 ") + x.stato + "}11";
         t(3, r) = std::string("{\\f2\\fs18 b\\f1\\dn7\\fs14 ") + (x.pendio ? "s" : "m") + "\\fs18\\dn0 = " +
-                  F(x.beta, "0.00") + "}5";
-        t(4, r) = "{\\f1 " + F(x.kh, "0.000") + "}7";
-        t(5, r) = "{\\f1 " + F(x.kv, "0.000") + "}7";
+                  testo(x.beta, "0.00") + "}5";
+        // kv is half of kh: it has a value where kh has one.
+        t(4, r) = "{\\f1 " + testo(x.kh, "0.000") + "}7";
+        t(5, r) = "{\\f1 " + (x.kh ? F(x.kv, "0.000") : std::string("---")) + "}7";
         ++r;
     }
     return t;

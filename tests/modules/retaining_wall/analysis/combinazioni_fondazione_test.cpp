@@ -204,6 +204,46 @@ TEST(CombinazioniFondazione, SlidingClosedFormsAndChecksThatDoNotApply) {
     }
 }
 
+// The heel surcharge held the wall against sliding with the unfavourable γQ 1.5: a wall that
+// slides under a surcharge of 1000 kg/m² was reported safe (1.034). By hand (Rankine, δ = 0,
+// φ 30°: Ka = 1/3, level ground, h = H + hv = 3.5 m): S = ½·1800·3.5²/3 = 3675 kg, H' = γG1s·S;
+// the weights of 1 m of wall: stem 2500·0.3·3.0 = 2250, base 2500·2.0·0.5 = 2500, soil over the
+// heel 1800·1.0·3.0 = 5400, surcharge 1000·1.0 = 1000 kg; Rd = (1/γR)·N·tan φb with φb 25°. The
+// surcharge at the table's favourable γQ (0 static, 1 seismic by default; 1.5 as the old sum
+// took it), while N on the base keeps it at the unfavourable one.
+TEST(CombinazioniFondazione, HeelSurchargeHoldsTheWallAgainstSlidingWithTheFavourableFactor) {
+    Suolo s;
+    s.terreno_su_tallone = true;
+    s.q_tallone = 1000;
+    const double phib = 25 * kPi / 180, S = 3675, pesi = 2250 + 2500 + 5400, Wq = 1000;
+    struct Caso {
+        int k;
+        double qfav_statico;  // GammaQFav of the static table's set 1
+        bool scorre;
+    };
+    const Caso casi[] = {{3, 0.0, true}, {3, 1.5, false}, {5, 0.0, false}, {7, 0.0, false}};
+    for (const Caso& x : casi) {
+        SCOPED_TRACE(::testing::Message() << "k " << x.k << " qfav " << x.qfav_statico);
+        DatiMuro d = Muro();
+        d.CoeffStatici.GammaQFav[1] = x.qfav_statico;
+        ContestoCombinazioni ctx;
+        ctx.AttritoFondazioneCalcolo = {0, phib, 0, 0};
+        const RisultatiCombinazioniSL r = Esegui(d, s, ctx);
+        ASSERT_TRUE(r.Riuscito);
+        const CoeffParziali& T = x.k == 3 ? d.CoeffStatici : d.CoeffSismici;
+        const double g1s = T.GammaG1Sfav[1], g1f = T.GammaG1Fav[1], gq = T.GammaQSfav[1], qfav = T.GammaQFav[1];
+        const double Ed = g1s * S, inv = static_cast<float>(1 / T.GammaR[2]);
+        const double Rd = inv * (g1f * pesi + qfav * Wq) * std::tan(phib);
+        EXPECT_NEAR(r.NormaleBaseComb[x.k], g1f * pesi + gq * Wq, 1e-6);
+        EXPECT_NEAR(r.AzioneScorrimento[x.k], Ed, 1e-6);
+        EXPECT_NEAR(r.ResistenzaScorrimento[x.k], Rd, 1e-6);
+        ASSERT_TRUE(r.CoeffScorrimento[x.k].has_value());
+        EXPECT_NEAR(*r.CoeffScorrimento[x.k], Rd / Ed, 1e-9);
+        EXPECT_EQ(*r.CoeffScorrimento[x.k] < 1, x.scorre) << *r.CoeffScorrimento[x.k];
+        EXPECT_EQ(ScorrimentoVerificato(r, x.k), !x.scorre);
+    }
+}
+
 TEST(CombinazioniFondazione, BasementPropAsTheStemSimplySupported) {
     DatiMuro d = MuroCarico();
     d.TipoMuro = "Muro di cantina";

@@ -216,21 +216,44 @@ TEST(SezioneTerrenoMuro, InizioFalda) {
     EXPECT_NEAR(m.XInizioFalda, faccia + d.PendenzaInterna * 100 + 80, 1e-9);
 }
 
-// A basement wall stores two thirds of the user's φ and c: its labels show them back.
+// The labels show the layers as typed and as Tab. 2 prints them: the cohesion in kg/cm² (the
+// picture said "c = 300 [kg/m²]" beside a table of kg/cm²), and a basement wall's φ and c as
+// well (the record holds the typed values; its labels showed them times 3/2: 30° for 20°).
 TEST(SezioneTerrenoMuro, EtichetteStrati) {
-    DatiMuro d = DatiDemo("Muro di cantina");
-    ASSERT_GE(d.Strati.size(), 2u);
-    d.Strati[1].AngoloAttrito = 20;
-    d.Strati[1].Coesione = 0.02;
-    d.Strati[1].PesoSpecifico = 1800.5;
-    auto e = EtichetteStratiMuro(d);
-    ASSERT_FALSE(e.empty());
-    EXPECT_EQ(e[0].Attrito, "30");
-    EXPECT_EQ(e[0].Coesione, "300");
-    EXPECT_EQ(e[0].Peso, "1800,5");
-    d.TipoMuro = "Muro a mensola";
-    e = EtichetteStratiMuro(d);
-    EXPECT_EQ(e[0].Attrito, "20");
+    Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";  // the dimensions' stroke font
+    for (const char* tipo : {"Muro di cantina", "Muro a mensola"}) {
+        SCOPED_TRACE(tipo);
+        DatiMuro d = DatiDemo(tipo);
+        ASSERT_GE(d.Strati.size(), 2u);
+        d.Strati[1].AngoloAttrito = 20;
+        d.Strati[1].Coesione = 0.02;
+        d.Strati[1].PesoSpecifico = 1800.5;
+        const auto e = EtichetteStratiMuro(d);
+        ASSERT_FALSE(e.empty());
+        EXPECT_EQ(e[0].Attrito, "20");
+        EXPECT_EQ(e[0].Coesione, "0,02");
+        EXPECT_EQ(e[0].Peso, "1800,5");
+    }
+    // The picture's labels of every kind, in both unit systems.
+    for (const char* tipo : {"Muro a gravit\xC3\xA0", "Muro a mensola", "Muro di cantina"}) {
+        for (const char* um : {"[kg", "[daN"}) {
+            SCOPED_TRACE(std::string(tipo) + " " + um);
+            DatiMuro w = DatiDemo(tipo);
+            w.Strati[2].Coesione = 0.1;
+            platform::Surface pic(400, 250);
+            const SezioneTerrenoMuro m = misura(w);
+            QuoteEStratiMuro(pic, w, m, um);
+            std::vector<std::string> coesioni, attriti;
+            for (const auto& op : pic.ops())
+                if (const auto* t = std::get_if<platform::TextOp>(&op)) {
+                    if (t->text.starts_with("c = ")) coesioni.push_back(t->text);
+                    if (t->text.starts_with("\xCF\x86 = ")) attriti.push_back(t->text);
+                }
+            const std::string u = std::string(" ") + um + "/cm\xC2\xB2] ";
+            EXPECT_EQ(coesioni, (std::vector<std::string>{"c = 0" + u, "c = 0,1" + u}));
+            EXPECT_EQ(attriti, (std::vector<std::string>{"\xCF\x86 = 32\xC2\xB0", "\xCF\x86 = 36\xC2\xB0"}));
+        }
+    }
 }
 
 // The report bitmap and the small copy: a wide wall scales by its width; both pictures finite,

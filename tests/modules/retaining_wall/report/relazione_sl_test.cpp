@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "modules/retaining_wall/analysis/muro_input.h"
 #include "modules/retaining_wall/report/relazione_sl.h"
 #include "platform/image.h"
 #include "platform/ui/ui.h"
@@ -552,6 +553,7 @@ TEST_F(RelazioneMuro, SeismicTablesCarryTheSiteAndCheckCoefficients) {
     d.BetaMScorrSLD = 0.47, d.KhScorrSLD = 0.0241, d.KvScorrSLD = 0.012;
     d.BetaMRibSLV = 0.57, d.KhRibSLV = 0.0703, d.KvRibSLV = 0.0352;
     d.BetaS = 0.38, d.KhSito = 0.0469, d.KvSito = 0.0235;
+    d.ValoriSismici(1) = 0.38;  // βs as the dialog gives it
     const TableCells a = TabellaAzioneSismica(d);
     EXPECT_EQ(a(2, 3), "{\\f1 50}15");   // 16 − ((2 + 3) mod 4)
     EXPECT_EQ(a(2, 4), "{\\f1 475}14");  // 16 − ((3 + 3) mod 4)
@@ -634,6 +636,59 @@ TEST_F(RelazioneMuro, ASiteValueNotGivenIsNotPrintedAsZero) {
     EXPECT_NE(t.find("Periodo di ritorno SLD (TR)\t\t[anni] 50\r"), std::string::npos);
 }
 
+// The coefficients of Tab. "Coefficienti sismici" that the site dialog derives (kh = a_g·β/10,
+// kv = kh/2) printed 0.000 in the example project, which never ran the dialog: they print "---"
+// until it has; the SLV rows of the wall and the slope print the boxes in force throughout.
+// After the dialog (a_g SLD 0.512 and SLV 2.1464 g/10, βs 0.24, the wall's and the slope's kh
+// 0.05151): 0.512·0.47/10 = 0.024, 0.512·0.705/10 = 0.036, 0.512·0.24/10 = 0.012,
+// 2.1464·0.57/10 = 0.122.
+TEST_F(RelazioneMuro, SeismicCoefficientsNotDerivedBySiteDialogPrintDashes) {
+    struct Riga {
+        int riga;
+        const char *beta, *kh, *kv;
+    };
+    const auto controlla = [](const TableCells& t, std::initializer_list<Riga> righe) {
+        for (const Riga& x : righe) {
+            SCOPED_TRACE(x.riga);
+            if (x.beta) {
+                EXPECT_EQ(t(3, x.riga).substr(t(3, x.riga).rfind("= ")), std::string("= ") + x.beta + "}5");
+            }
+            EXPECT_EQ(t(4, x.riga), std::string("{\\f1 ") + x.kh + "}7");
+            EXPECT_EQ(t(5, x.riga), std::string("{\\f1 ") + x.kv + "}7");
+        }
+    };
+    for (const char* tipo : {"Muro a gravit\xC3\xA0", "Muro a mensola"}) {
+        SCOPED_TRACE(tipo);
+        d = DatiDemo(tipo);
+        controlla(TabellaCoefficientiSismici(d), {{2, "0,47", "---", "---"},
+                                                  {3, nullptr, "---", "---"},
+                                                  {4, "0,24", "---", "---"},
+                                                  {5, "0,38", "0,100", "0,050"},
+                                                  {6, "0,57", "---", "---"},
+                                                  {7, "0,24", "0,050", "0,025"}});
+
+        // What the window does when the dialog returns.
+        d.ValoriSismici(35) = std::string("II");
+        d.ValoriSismici(36) = 50.0;
+        d.ValoriSismici(37) = 0.512;
+        ImpostaBetaM(d);
+        CoefficientiDaSito(d, d.ValoriSismici);
+        controlla(TabellaCoefficientiSismici(d), {{2, "0,47", "0,024", "0,012"},
+                                                  {3, nullptr, "0,036", "0,018"},
+                                                  {4, "0,24", "0,012", "0,006"},
+                                                  {5, "0,38", "0,052", "0,026"},
+                                                  {6, "0,57", "0,122", "0,061"},
+                                                  {7, "0,24", "0,052", "0,026"}});
+    }
+    // A slope factor the dialog has not given is no 0 either, nor what it would derive.
+    d.ValoriSismici(1) = ValoreSismico();
+    CoefficientiDaSito(d, d.ValoriSismici);
+    const TableCells t = TabellaCoefficientiSismici(d);
+    EXPECT_EQ(t(3, 4), "{\\f2\\fs18 b\\f1\\dn7\\fs14 s\\fs18\\dn0 = ---}5");
+    EXPECT_EQ(t(3, 7), t(3, 4));
+    controlla(t, {{4, nullptr, "---", "---"}, {7, nullptr, "0,052", "0,026"}});
+}
+
 // A command made of the test's own folder names only.
 int comando(const std::string& c, const std::filesystem::path& uscita) {
     return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
@@ -667,7 +722,12 @@ TEST_F(RelazioneMuro, SavedReportReadBackFromItsPdf) {
                           "2. Dati di progetto", "Altezza del muro [cm] 350", "Tab. 1 - Profilo del terreno e sovraccarico",
                           "Tab. 2 - Caratteristiche degli strati del terreno", "Tab. 3 - Profilo inferiore strato n.1",
                           "3. Normative di riferimento", "4. Materiali", "5. Pericolosit\xC3\xA0 sismica",
-                          "Tab. 4 - Risultati analisi sismica", "6. Metodo di calcolo e verifica", "Tab. 6.2.II",
+                          "Tab. 4 - Risultati analisi sismica", "Tab. 5 - Coefficienti sismici orizzontale (kh)",
+                          "Scorrimento, Carico limite SLD \xCE\xB2m= 0,47 --- ---", "Ribaltamento SLD \xCE\xB2m= 0,71 --- ---",
+                          "Stabilit\xC3\xA0 Globale SLD \xCE\xB2s= 0,24 --- ---",
+                          "Scorrimento, Carico Limite SLV \xCE\xB2m= 0,38 0,100 0,050",
+                          "Ribaltamento SLV \xCE\xB2m= 0,57 --- ---", "Stabilit\xC3\xA0 Globale SLV \xCE\xB2s= 0,24 0,050 0,025",
+                          "6. Metodo di calcolo e verifica", "Tab. 6.2.II",
                           "Verifica a Carico Limite", "12. Verifiche di resistenza SLE",
                           "Verifica Stato Limite di Deformazione", "13. Computo materiali",
                           "Il computo dei materiali viene eseguito per un metro di muro.", "Superficie delle casseformi",
