@@ -30,10 +30,6 @@ function(dunor_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} dunor_test_support GTest::gtest GTest::gmock)
-  # A test program is linked without debug information: each carries the whole program's, and a
-  # build folder of a hundred of them filled gigabytes that no failure report reads (a test's
-  # failures name their file and line by themselves). The program itself keeps its own.
-  target_link_options(${name} PRIVATE -Wl,--strip-debug)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   if(ARG_WITHOUT_QT)
     set_property(GLOBAL APPEND PROPERTY DUNOR_TESTS_WITHOUT_QT ${name})
