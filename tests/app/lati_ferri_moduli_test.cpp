@@ -23,6 +23,8 @@
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
+#include "modules/stair_knee_beam/drawings/scalag_ferro.h"
+#include "modules/stair_knee_beam/window/scalag.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
@@ -48,17 +50,33 @@ fs::path dxf_solaio(Dunor& d) {
     return rt::map_path(Disegno.PercorsoDXF);
 }
 
+// Bar i painted on the editor's picture as the editor paints it: the shared painter, or the
+// knee-beam stair's own.
+void pittore_comune(platform::PictureBox&, int i) {
+    DisegnaFerro(rt::trim(Armature.Ferri.TipoFerro(i).str()), i, "Long", 1);
+}
+void pittore_scala_ginocchio(platform::PictureBox& pic, int i) {
+    auto& p = dynamic_cast<ScalaG&>(*Modulo.FormModulo).PaginaArmatura;
+    ContestoFerroSG c;
+    c.vista = &pic;
+    VisualizzaFerroSG(Armature, p.Editor, p.Telaio, c, rt::trim(Armature.Ferri.TipoFerro(i).str()), i, "Long",
+                      p.Telaio.ScalaDisegnoArm);
+}
+
 struct Modulo_ {
     int numero;
     const char* nome;
     const char* vista;  // the bar editor's picture
     std::function<fs::path(Dunor&)> dxf = {};
     std::set<std::string> sagome = {};  // the kinds the sheet draws in shape (none: every kind)
+    void (*pittore)(platform::PictureBox&, int) = pittore_comune;
+    // The wall's kind in "&Muro". Its stem bars ("…_sin", "…_des") are written as two pieces,
+    // the crank between them and the end legs unwritten: they are left out.
+    int muro = 0;
 };
 
 void PrintTo(const Modulo_& m, std::ostream* os) { *os << m.nome; }
 
-// The modules whose bar editor is the shared painter.
 const Modulo_ kModuli[] = {
     {1, "floor_slab", "PicArm6", dxf_solaio},
     {2, "continuous_beam", "PicArm6"},
@@ -68,18 +86,21 @@ const Modulo_ kModuli[] = {
     {6, "inverted_beam", "PicArm6"},
     {7, "spread_footing", "PicArm6"},
     {9, "stair_slab", "PicArm6"},
+    {10, "stair_knee_beam", "PicArm6", {}, {}, pittore_scala_ginocchio},
+    {12, "cantilever_wall", "PicArm6", {}, {}, pittore_comune, 2},
+    {12, "basement_wall", "PicArm6", {}, {}, pittore_comune, 3},
 };
 
 class LatiFerriModuli : public SessioneProgramma, public ::testing::WithParamInterface<Modulo_> {
 protected:
     // The figures the editor writes on bar i's legs, in the order it writes them.
-    static std::vector<std::string> figure_editor(const char* vista, int i) {
-        auto& pic = Modulo.FormModulo->control<platform::PictureBox>(vista);
+    static std::vector<std::string> figure_editor(const Modulo_& m, int i) {
+        auto& pic = Modulo.FormModulo->control<platform::PictureBox>(m.vista);
         platform::Control* prima = Vista.PicArmatura;
         const bool esecutivo = Vista.DisegnoEsecutivo;
         Vista.PicArmatura = &pic, Vista.DisegnoEsecutivo = false;
         pic.cls();
-        DisegnaFerro(rt::trim(Armature.Ferri.TipoFerro(i).str()), i, "Long", 1);
+        m.pittore(pic, i);
         Vista.PicArmatura = prima, Vista.DisegnoEsecutivo = esecutivo;
         std::vector<std::string> v;
         for (const auto& op : pic.ops())
@@ -94,7 +115,8 @@ protected:
 
 TEST_P(LatiFerriModuli, OgniFiguraDiUnFerroSommaLaSuaLunghezza) {
     const Modulo_& m = GetParam();
-    dunor().MNU_Struttura[m.numero].click();
+    if (m.muro > 0) dunor().MNU_Struttura_muro[m.muro].click();
+    else dunor().MNU_Struttura[m.numero].click();
     ASSERT_NE(Modulo.FormModulo, nullptr);
     dunor().Check_InsArmature.SetValue(platform::vbChecked);
     ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
@@ -109,14 +131,15 @@ TEST_P(LatiFerriModuli, OgniFiguraDiUnFerroSommaLaSuaLunghezza) {
     int piegati = 0;
     for (int i = 1; i <= Armature.NumFerri; ++i) {
         if (Armature.Ferri.MostraQuote(i) != 1) continue;
+        const std::string tipo = rt::trim(Armature.Ferri.TipoFerro(i).str());
+        if (m.muro > 0 && (rt::right(tipo, 4) == "_sin" || rt::right(tipo, 4) == "_des")) continue;
         const std::string etichetta = rt::trim(Armature.Ferri.TestoFerro(i).str());
         const auto L = LunghezzaScritta(etichetta);
         ASSERT_TRUE(L.has_value()) << etichetta;
-        const std::vector<std::string> f = figure_editor(m.vista, i);
+        const std::vector<std::string> f = figure_editor(m, i);
         long somma = 0;
         std::string elenco;
         for (const std::string& s : f) somma += std::abs(std::stol(s)), elenco += " " + s;
-        const std::string tipo = rt::trim(Armature.Ferri.TipoFerro(i).str());
         if (f.size() > 1 && (m.sagome.empty() || m.sagome.count(tipo))) scritte.insert(f.begin(), f.end());
         EXPECT_EQ(somma, *L) << "Pos. " << Armature.Ferri.NumPosizione(i) << " " << etichetta << ":" << elenco;
         piegati += f.size() > 1;
