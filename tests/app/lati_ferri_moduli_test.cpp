@@ -125,7 +125,9 @@ TEST_P(LatiFerriModuli, OgniFiguraDiUnFerroSommaLaSuaLunghezza) {
     ASSERT_GT(Armature.NumFerri, 0);
     // The sheet first: its re-check brings the bars up to date as the sheet draws them.
     const fs::path dxf = m.dxf ? m.dxf(dunor()) : fs::path{};
-    if (m.dxf) ASSERT_TRUE(fs::exists(dxf)) << dxf;
+    if (m.dxf) {
+        ASSERT_TRUE(fs::exists(dxf)) << dxf;
+    }
 
     std::set<std::string> scritte;
     int piegati = 0;
