@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QHelpEvent>
 #include <QMenu>
@@ -244,6 +245,55 @@ TEST(DesktopScalaG, PaginaArmaturaConLeTreVisteDelPannello) {
             if (k < 2) fotografa(finestra, foto[k]);
         }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The shipped stair's reinforcement page: every text of the editor (the rulers' labels over the
+// supports and the parts, the support numbers) stands clear of the reinforcement toolbar over its
+// top-left corner, the label of the left support too; pictured.
+TEST(DesktopScalaG, LeQuoteDellEditorSottoLaBarra) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([](QWidget*) {});
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        pump(100);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        testing::click(qt_toolbar_button(barra, 29));
+        auto& p = s.PaginaArmatura;
+        ASSERT_TRUE(wait_until([&] { return qt_widget(p.PicArm6)->isVisible(); }, 5000));
+        pump(300);
+        const QRect sotto = qt_widget(s.BarraArmature)->geometry();  // in the editor's pixels
+        ASSERT_GT(sotto.height(), 0);
+        // The rulers' labels are stroke text in black, the support numbers printed text.
+        const auto px = [](const PixelMap& m, double x, double y) {
+            return QPointF((x - m.left) * m.x_factor, (y - m.top) * m.y_factor);
+        };
+        int tratti = 0;
+        for (const auto& op : p.PicArm6.ops()) {
+            if (const auto* l = std::get_if<LineOp>(&op); l && l->color == qb_color(0)) {
+                ++tratti;
+                for (const QPointF q : {px(l->state.map, l->x1, l->y1), px(l->state.map, l->x2, l->y2)})
+                    EXPECT_FALSE(QRectF(sotto).contains(q)) << "a label's stroke at " << q.x() << ", " << q.y()
+                                                            << " under the toolbar to " << sotto.right() << ", "
+                                                            << sotto.bottom();
+            } else if (const auto* t = std::get_if<TextOp>(&op)) {
+                const QPointF a = px(t->state.map, t->x, t->y);
+                EXPECT_FALSE(QRectF(sotto).contains(a)) << "\"" << t->text << "\" at " << a.x() << ", " << a.y();
+            }
+        }
+        EXPECT_GT(tratti, 0);
+        const QSize schermo = QGuiApplication::primaryScreen()->size();
+        fotografa(qt_window(main), "scalag-armatura-quote-" + std::to_string(schermo.width()) + "x" +
+                                       std::to_string(schermo.height()) + ".png");
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
