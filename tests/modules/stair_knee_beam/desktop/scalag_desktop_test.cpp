@@ -55,6 +55,15 @@ dunor::ScalaG* apri_scala(Form& main) {
     return dynamic_cast<dunor::ScalaG*>(testing::shown_form("ScalaG"));
 }
 
+// The stair run from the main toolbar's button 27 with its bars laid out ("Check_InsArmature").
+::testing::AssertionResult esegui_con_armature(Form& main, dunor::ScalaG& s) {
+    main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+    pump(100);
+    testing::click(qt_toolbar_button(main.control<Toolbar>("BarraStrum"), 27));
+    if (wait_until([&] { return s.Risultati.riuscito; }, 20000)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << s.Risultati.messaggio;
+}
+
 void fotografa(QWidget* finestra, const std::string& nome) {
     pump(150);
     EXPECT_TRUE(testing::save_screenshot(finestra, nome)) << nome;
@@ -209,11 +218,8 @@ TEST(DesktopScalaG, PaginaArmaturaConLeTreVisteDelPannello) {
         QWidget* finestra = qt_window(main);
         s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
         s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         ASSERT_GT(dunor::Armature.NumFerri, 5);
         testing::click(qt_toolbar_button(barra, 29));
         auto& p = s.PaginaArmatura;
@@ -262,11 +268,8 @@ TEST(DesktopScalaG, LeQuoteDellEditorSottoLaBarra) {
         dunor::ScalaG* aperta = apri_scala(main);
         ASSERT_NE(aperta, nullptr);
         auto& s = *aperta;
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         testing::click(qt_toolbar_button(barra, 29));
         auto& p = s.PaginaArmatura;
         ASSERT_TRUE(wait_until([&] { return qt_widget(p.PicArm6)->isVisible(); }, 5000));
@@ -316,11 +319,8 @@ TEST(DesktopScalaG, SezioneAlPuntatoreEDialoghiDeiFerri) {
         auto& s = *aperta;
         s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
         s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         testing::click(qt_toolbar_button(barra, 29));
         auto& p = s.PaginaArmatura;
         ASSERT_TRUE(wait_until([&] { return qt_widget(p.PicArm6)->isVisible(); }, 5000));
@@ -414,11 +414,8 @@ TEST(DesktopScalaG, TavolaDopoAggiornaCalcoli) {
         auto& s = *aperta;
         s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
         s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         testing::click(qt_toolbar_button(barra, 29));
         ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
         pump(200);
@@ -541,11 +538,8 @@ TEST(DesktopScalaG, RelazioneAlCapitolo2) {
         auto& s = *aperta;
         s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
         s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         testing::click(qt_toolbar_button(barra, 29));
         ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
         pump(200);
@@ -596,11 +590,8 @@ TEST(DesktopScalaG, RelazioneTAAlleMassimeSollecitazioni) {
         main.control<OptionButton>("OpzTA").SetValue(true);
         s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
         s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         ASSERT_EQ(s.Risultati.Calcolo.MetodoCalcolo, 0);
         testing::click(qt_toolbar_button(barra, 29));
         ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
