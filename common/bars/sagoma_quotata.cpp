@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/bars/cifre_lati.h"
 #include "common/bars/quote.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/bars/tratti_ferro.h"
@@ -55,13 +56,17 @@ class Sagoma {
 public:
     Sagoma(std::string_view tipo, int i, double scala, double angolo, double xoff, double xmuro, double yoff)
         : tipo_(tipo), i_(i), s_(scala), angolo_(angolo), xmuro_(xmuro), foglio_{xoff, yoff},
-          pic_(ferri::pic_armatura()), f_(Armature.Ferri), modulo_(Modulo.IndiceModulo) {}
+          pic_(ferri::pic_armatura()), f_(Armature.Ferri), modulo_(Modulo.IndiceModulo),
+          cifre_(Armature.Ferri.TestoFerro(i).str()) {}
 
     void ancoraggi_estensioni();
     void ancoraggi_codici();
     void quote_parete();
     void quote_tratti();
     void quote_estremi();
+    // The legs' figures: a first pass of quote_tratti and quote_estremi takes the legs, the
+    // second writes them.
+    FigureLati& cifre() { return cifre_; }
 
 private:
     struct Etichetta {
@@ -92,6 +97,7 @@ private:
     platform::Surface& pic_;
     FerriLongTab& f_;
     int modulo_;
+    FigureLati cifre_;
 };
 
 void Sagoma::ancoraggi_estensioni() {
@@ -171,6 +177,7 @@ void Sagoma::font() {
 }
 
 void Sagoma::scrivi(const Etichetta& e) {
+    if (cifre_.Raccolta()) return;
     if (e.foto) ferri::stampa(pic_, e.cx, e.cy, e.testo);
     if (!e.foglio || !Vista.DisegnoEsecutivo || Vista.NascondiTestiFerri) return;
     auto& d = Disegno;
@@ -235,7 +242,7 @@ void Sagoma::quote_tratti() {
             if (muro4) b.x = X(k + 1) + ld;
         }
 
-        const std::string testo = intero(distanza(a, b));
+        const std::string testo = cifre_.Cifra(distanza(a, b));
         const double nc = caratteri(testo);
         const Punto m = medio(a, b);
         const bool sale = a.y < b.y, scende = a.y > b.y;
@@ -298,19 +305,20 @@ void Sagoma::quote_estremi() {
     const bool foro_quattro = modulo_ == 5 && nv == 4;
     const double ripeti = foro_quattro ? 8 * s * ca(dyd) : 0;
     // Left labels move right by X2 - X1, right ones left by X4 - X3, both by `ripeti` more.
-    const auto ripetizione = [&](const Etichetta& e, bool sinistra, double valore) {
-        if (!foro_quattro || !e.foto) return;
+    const auto ripetizione = [&](const Etichetta& e, bool sinistra, const std::string& testo) {
+        if (cifre_.Raccolta() || !foro_quattro || !e.foto) return;
         const double dx = sinistra ? X(2) - X(1) + ripeti : -(X(4) - X(3) + ripeti);
-        ferri::stampa(pic_, e.cx + dx, e.cy, intero(std::fabs(valore)));
+        ferri::stampa(pic_, e.cx + dx, e.cy, testo);
     };
+    const auto cifra = [&](double v) { return cifre_.Cifra(v); };
 
     // Left end.
     if (es == 90) {
         const Punto a{p.x, p.y + dys}, m = medio(p, a);
-        Etichetta e{.testo = intero(std::fabs(dys)), .cx = m.x - 6 * s * ca(dys), .cy = -m.y - F * s / 2,
+        Etichetta e{.testo = cifra(std::fabs(dys)), .cx = m.x - 6 * s * ca(dys), .cy = -m.y - F * s / 2,
                     .foto = dys != 0, .r = m, .angolo = 90, .ancora = mol_sin ? "Q_BC" : "Q_AC", .foglio = dys != 0};
         scrivi(e);
-        ripetizione(e, true, dys);
+        ripetizione(e, true, e.testo);
     } else if (es == 135) {
         const Punto a{p.x + dxs, p.y + dys}, m = medio(p, a);
         double ang;
@@ -318,37 +326,37 @@ void Sagoma::quote_estremi() {
         else if (modulo_ == 1) ang = -45;
         else if (scala) ang = 0;
         else ang = 360 - std::atan(std::fabs(dys) / std::fabs(dxs)) * 180 / kPi;
-        const std::string t = intero(distanza(p, a));
+        const std::string t = cifra(distanza(p, a));
         scrivi({.testo = t, .cx = m.x - 2 * F * s, .cy = -m.y - F * s / 2, .foto = true, .r = m, .angolo = ang,
                 .ancora = "Q_AC", .foglio = t != "0"});
     } else if (es == 900) {
         const Punto a{p.x, p.y + dys}, m = medio(p, a);
-        scrivi({.testo = intero(dys), .cx = m.x - 8 * s * c(dys), .cy = -m.y - 3 * F * s / 4, .foto = dys != 0, .r = m,
+        scrivi({.testo = cifra(dys), .cx = m.x - 8 * s * c(dys), .cy = -m.y - 3 * F * s / 4, .foto = dys != 0, .r = m,
                 .angolo = 90, .ancora = mol_sin ? "Q_BC" : "Q_AC", .foglio = dys != 0});
         const Punto a2{mol_sin ? p.x - dxs : p.x + dxs, p.y + dys};
         const Punto r{(p.x + a2.x) / 2, a2.y};
-        scrivi({.testo = intero(dxs), .cx = r.x - 2 * s * c(dxs), .cy = -a2.y - 2 * F * s, .foto = dxs != 0, .r = r,
+        scrivi({.testo = cifra(dxs), .cx = r.x - 2 * s * c(dxs), .cy = -a2.y - 2 * F * s, .foto = dxs != 0, .r = r,
                 .angolo = 0, .ancora = "Q_AC", .foglio = dxs != 0});
     } else if (es == 225) {
         const Punto a{p.x + dxs, p.y + dys}, m = medio(p, a);
         const double l = distanza(p, a);
-        const std::string t = intero(l);
+        const std::string t = cifra(l);
         scrivi({.testo = t, .cx = mol_sin ? m.x - 2 * F * s : m.x + F * s / 2, .cy = -m.y - F * s / 2, .foto = l != 0,
                 .r = m, .angolo = mol_sin ? 315.0 : 45.0, .ancora = scala ? "Q_BC" : "Q_AC", .foglio = t != "0"});
     } else if (es == 270) {
         const Punto a{p.x, scala ? p.y - dys : p.y + dys};
         Punto m = medio(p, a);
         if ((mol_sin || mol_des) && Vista.DislivelloScala > 0) m.y -= 10;
-        Etichetta e{.testo = intero(std::fabs(dys)), .cx = mol_sin ? m.x + F * s / 2 : m.x - 6 * s * ca(dys),
+        Etichetta e{.testo = cifra(std::fabs(dys)), .cx = mol_sin ? m.x + F * s / 2 : m.x - 6 * s * ca(dys),
                     .cy = mol_sin || mol_des ? -m.y + F * s : -m.y - F * s / 2, .foto = dys != 0, .r = m,
                     .angolo = 90, .ancora = mol_sin ? "Q_BC" : "Q_AC", .foglio = dys != 0};
         scrivi(e);
-        ripetizione(e, true, dys);
+        ripetizione(e, true, e.testo);
     } else if (es == 2700) {
         const Punto a{p.x, p.y - dys};
         Punto m = medio(p, a);
         m.y += dys;
-        scrivi({.testo = intero(std::fabs(dys)), .cx = mol_sin ? m.x + 2 * s : m.x - 4 * s * c(dys),
+        scrivi({.testo = cifra(std::fabs(dys)), .cx = mol_sin ? m.x + 2 * s : m.x - 4 * s * c(dys),
                 .cy = -m.y + F * s / 2, .foto = dys != 0, .r = m, .angolo = 90, .ancora = mol_sin ? "Q_BC" : "Q_AC",
                 .foglio = dys != 0});
         Punto a2{p.x + dxs, p.y - dys};
@@ -356,7 +364,7 @@ void Sagoma::quote_estremi() {
         if (mol_des) a2 = {p.x + dxs - 7 * s, p.y + dys};
         Punto r{(p.x + a2.x) / 2, a2.y + (modulo_ == 1 && mol_sin ? 2.5 : 2) * dys};
         if (mol_des) r = {a2.x + dxs / 2, a2.y};
-        scrivi({.testo = intero(std::fabs(dxs)), .cx = r.x - 2 * s * c(dxs),
+        scrivi({.testo = cifra(std::fabs(dxs)), .cx = r.x - 2 * s * c(dxs),
                 .cy = mol_des ? -a2.y - dys - 1.3 * F * s : -a2.y - dys + 1.4 * F * s, .foto = dxs != 0, .r = r,
                 .angolo = 0, .ancora = "Q_BC", .foglio = dxs != 0});
     }
@@ -364,14 +372,14 @@ void Sagoma::quote_estremi() {
     // Right end.
     if (ed == 90) {
         const Punto a{q.x, q.y + dyd}, m = medio(q, a);
-        Etichetta e{.testo = intero(std::fabs(dyd)), .cx = m.x + F * s / 2, .cy = -m.y - F * s / 2, .foto = dyd != 0,
+        Etichetta e{.testo = cifra(std::fabs(dyd)), .cx = m.x + F * s / 2, .cy = -m.y - F * s / 2, .foto = dyd != 0,
                     .r = m, .angolo = 90, .ancora = mol_des ? "Q_AC" : "Q_BC", .foglio = dyd != 0};
         scrivi(e);
-        ripetizione(e, false, dyd);
+        ripetizione(e, false, e.testo);
     } else if (ed == 45) {
         const Punto a{q.x + dxd, q.y + dyd}, m = medio(q, a);
         const double l = distanza(q, a);
-        const std::string t = intero(l);
+        const std::string t = cifra(l);
         double ang = 45;
         if (modulo_ == 1) ang = mol_des ? -45 : 45;
         else if (modulo_ == 2 && mol_des) ang = -45;
@@ -380,28 +388,28 @@ void Sagoma::quote_estremi() {
                 .ancora = modulo_ == 2 && mol_des ? "Q_BC" : "Q_AC", .foglio = t != "0"});
     } else if (ed == 90180 || ed == 270) {
         const Punto a{q.x, ed == 270 && scala ? q.y - dyd : q.y + dyd}, m = medio(q, a);
-        Etichetta e{.testo = intero(std::fabs(dyd)), .cx = m.x + F * s / 3,
+        Etichetta e{.testo = cifra(std::fabs(dyd)), .cx = m.x + F * s / 3,
                     .cy = ed == 90180 ? -m.y - 3 * F * s / 4 : -m.y - F * s / 2, .foto = dyd != 0, .r = m,
                     .angolo = 90, .ancora = mol_des ? "Q_AC" : "Q_BC", .foglio = dyd != 0};
         scrivi(e);
-        ripetizione(e, false, dys);
+        ripetizione(e, false, intero(std::fabs(dys)));
         const Punto a2{q.x + dxd, a.y};
         const Punto r{(q.x + a2.x) / 2, a2.y};
-        scrivi({.testo = intero(std::fabs(dxd)), .cx = r.x - 2 * s * ca(dxd),
+        scrivi({.testo = cifra(std::fabs(dxd)), .cx = r.x - 2 * s * ca(dxd),
                 .cy = mol_sin ? -a2.y - 1.6 * F * s : -a2.y - 2 * F * s, .foto = dxd != 0, .r = r, .angolo = 0,
                 .ancora = "Q_AC", .foglio = dxd != 0});
     } else if (ed == 315) {
         const Punto a{q.x + dxd, q.y + dyd}, m = medio(q, a);
-        scrivi({.testo = intero(distanza(q, a)), .cx = m.x - 2 * F * s, .cy = -m.y - F * s / 2, .foto = true, .r = m,
+        scrivi({.testo = cifra(distanza(q, a)), .cx = m.x - 2 * F * s, .cy = -m.y - F * s / 2, .foto = true, .r = m,
                 .angolo = 315, .ancora = "Q_AC", .foglio = true});
     } else if (ed == 270180) {
         const Punto a{q.x, q.y + dyd / 2}, m = medio(q, a);
-        scrivi({.testo = intero(std::fabs(dyd)), .cx = m.x + F * s / 3, .cy = -m.y - F * s / 2, .foto = dyd != 0,
+        scrivi({.testo = cifra(std::fabs(dyd)), .cx = m.x + F * s / 3, .cy = -m.y - F * s / 2, .foto = dyd != 0,
                 .r = m, .angolo = 90, .ancora = mol_des ? "Q_AC" : "Q_BC", .foglio = dyd != 0});
         const Punto a2{mol_sin ? q.x - dxd : q.x + dxd, modulo_ == 2 ? q.y + dyd : q.y + dyd / 2};
         Punto r{(q.x + a2.x) / 2, a2.y};
         if (modulo_ == 1) r.y += dyd / 2;
-        scrivi({.testo = intero(std::fabs(dxd)), .cx = r.x - s * c(dxd), .cy = -a2.y, .foto = dxd != 0, .r = r,
+        scrivi({.testo = cifra(std::fabs(dxd)), .cx = r.x - s * c(dxd), .cy = -a2.y, .foto = dxd != 0, .r = r,
                 .angolo = 0, .ancora = "Q_BC", .foglio = dxd != 0});
     }
 }
@@ -422,10 +430,14 @@ void DisegnaSagomaQuotata(std::string_view tipo_in, int indice, std::string_view
     else if (codici) sagoma.ancoraggi_codici();
     if (!quote) return;
     if (tipo == "dir_par") {
+        sagoma.cifre().Ripartisci();  // its three figures are written as they are
         sagoma.quote_parete();
     } else {
-        sagoma.quote_tratti();
-        sagoma.quote_estremi();
+        for (int passo = 0; passo < 2; ++passo) {
+            sagoma.quote_tratti();
+            sagoma.quote_estremi();
+            if (passo == 0) sagoma.cifre().Ripartisci();
+        }
     }
 }
 

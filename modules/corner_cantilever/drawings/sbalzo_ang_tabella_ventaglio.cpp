@@ -1,6 +1,10 @@
 #include "modules/corner_cantilever/drawings/sbalzo_ang_tabella_ventaglio.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/bars/cifre_lati.h"
 
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -39,6 +43,14 @@ TabellaVentaglio ImpaginaTabellaVentaglio(const DatiTabellaVentaglio& d) {
         r.QuotaSuperiore = rt::cint(d.LunghezzaSuperiore[k]);
         r.QuotaAncoraggio = rt::cint(d.Ancoraggio[k]);
         r.QuotaRitorno = rt::cint(d.Ritorno[k]);
+        if (k < d.Lunghezza.size()) {
+            // The figures the bar editor writes on the bar, in its order (top, edge, return, the
+            // anchorage), rounded once to add up to the bar's one length.
+            const std::vector<long> c = CifreLati(
+                {d.LunghezzaSuperiore[k], d.AltezzaInternaSbalzo, d.Ritorno[k], d.Ancoraggio[k]}, std::lround(d.Lunghezza[k]));
+            r.QuotaSuperiore = static_cast<int>(c[0]), r.QuotaInterna = static_cast<int>(c[1]);
+            r.QuotaRitorno = static_cast<int>(c[2]), r.QuotaAncoraggio = static_cast<int>(c[3]);
+        }
         // The bar's one length; the figures on its shape add up to it.
         const double totale = k < d.Lunghezza.size()
                                   ? d.Lunghezza[k]

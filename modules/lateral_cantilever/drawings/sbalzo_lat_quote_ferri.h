@@ -2,7 +2,8 @@
 // The lengths and the label of one strip bar of the lateral cantilever's sheet, beside the bar's
 // detail just drawn: a "pie_inf" bar over its seven vertices, an "inf_sup" bar over its six. Each
 // length runs along its segment (90° less the segment's bearing), placed at the segment's middle
-// by its anchor code, as a whole number with a leading blank (" 25"); the label under the bar.
+// by its anchor code, as a whole number with a leading blank (" 25"), the figures adding up to
+// the label's "L=" as the bar editor writes them (CifreLati); the label under the bar.
 // Drawn through the primitives (screen, printer, display list, DXF alike) in the running colour;
 // the texts and their places are given back.
 #include <string>

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/bars/cifre_lati.h"
 #include "common/bars/disposizione_ferri.h"
 #include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
@@ -127,6 +128,7 @@ private:
     void uncino(bool sinistro, double sx, double sy, double code, double dx, double dy, double s_molla, bool molla);
     void etichette(const std::string& k, int n);
     void quote(const std::string& k, int n);
+    void quote_passo(const std::string& k, int n, FigureLati& cifre);
     void parete();
 
     StatoArmature& a_;
@@ -268,7 +270,16 @@ void Pittore::etichette(const std::string& k, int) {
     testo(s, f_.XEtichettaFi(i_), f_.YEtichettaFi(i_) + d - fh * h, h, 0);
 }
 
+// The legs' figures in two passes: the first takes the legs, the second writes them, rounded
+// once so that they add up to the label's length.
 void Pittore::quote(const std::string& k, int n) {
+    FigureLati cifre(f_.TestoFerro(i_).str());
+    quote_passo(k, n, cifre);
+    cifre.Ripartisci();
+    quote_passo(k, n, cifre);
+}
+
+void Pittore::quote_passo(const std::string& k, int n, FigureLati& cifre) {
     font(f_.FontQuoNome(i_).str(), f_.FontQuoColore(i_), f_.FontQuoDim(i_), f_.FontQuoGrassetto(i_));
     const double F = pic_.font().size, c = scala_;
     const double Ls = f_.LancSin(i_), Ld = f_.LancDes(i_);
@@ -300,8 +311,8 @@ void Pittore::quote(const std::string& k, int n) {
             }
         }
         const double l = std::hypot(bx - ax, by - ay);
-        const std::string t = intero(l);
-        if (!(rt::val(t) > 0)) continue;
+        const std::string t = cifre.Cifra(l);
+        if (cifre.Raccolta() || !(rt::val(t) > 0)) continue;
         const double mx = (ax + bx) / 2, my = (ay + by) / 2;
         double vx, vy, ang;
         std::string_view anc = "Q_BC";
@@ -327,10 +338,10 @@ void Pittore::quote(const std::string& k, int n) {
     const auto scrivi = [&](const Pezzo& p) {
         const double mx = (p.Sx + p.Ex) / 2, my = (p.Sy + p.Ey) / 2;
         std::string t;
-        if (p.forma == 0) t = intero(std::fabs(p.Ey - p.Sy));
-        else if (p.forma == 1) t = intero(std::fabs(p.Ex - p.Sx));
-        else t = intero(std::hypot(p.Ex - p.Sx, p.Ey - p.Sy));
-        if (p.forma != 2 && !(rt::val(t) > 0)) return;
+        if (p.forma == 0) t = cifre.Cifra(std::fabs(p.Ey - p.Sy));
+        else if (p.forma == 1) t = cifre.Cifra(std::fabs(p.Ex - p.Sx));
+        else t = cifre.Cifra(std::hypot(p.Ex - p.Sx, p.Ey - p.Sy));
+        if (cifre.Raccolta() || (p.forma != 2 && !(rt::val(t) > 0))) return;
         stampa(p.vx, p.vy, t);
         quota_disegno(t, mx, p.forma == 1 ? p.Ey : my, p.ang, p.anc);
     };

@@ -110,10 +110,15 @@ void VistaArm_FerriSG(platform::Surface& p, TelaioArmaturaSG& t) {
     };
     pilastro(O1, Lps, yL, 1);
     pilastro(O2, Lpd, yR, 2);
-    // Dimension lines at YOrigine + MargineDis / 2.
+    // Dimension lines at YOrigine + MargineDis / 2, but low enough for their texts (2 pixels off
+    // the line, 4 units over it, or over the end stubs of 5 pixels and a fifth of the text when
+    // wider than their support, 6 pixels high) to start kCimaQuotePx below the picture's top,
+    // YOrigine being 60 pixels below it: the reinforcement toolbar lies there, 28 pixels high.
     {
+        constexpr double kCimaQuotePx = 30;
         QuoteSuVista q(p, 6 * k);
-        const double yq = t.YOrigine + M / 2;
+        const double sopra_linea = std::max(4.0, (5 + 0.2 * 6) * k);
+        const double yq = t.YOrigine + std::max(0.0, std::min(M / 2, (60 - kCimaQuotePx - 2 - 6) * k - sopra_linea));
         const auto quota = [&](double x1, double x2) {
             if (x2 - x1 > 0) DisegnaQuota(x1, yq, x2, yq, 2 * k, 5 * k, "Q_AC");
         };

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QHelpEvent>
 #include <QMenu>
@@ -52,6 +53,15 @@ dunor::ScalaG* apri_scala(Form& main) {
     if (!wait_until([] { return testing::shown_form("ScalaG") != nullptr; })) return nullptr;
     pump(300);
     return dynamic_cast<dunor::ScalaG*>(testing::shown_form("ScalaG"));
+}
+
+// The stair run from the main toolbar's button 27 with its bars laid out ("Check_InsArmature").
+::testing::AssertionResult esegui_con_armature(Form& main, dunor::ScalaG& s) {
+    main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+    pump(100);
+    testing::click(qt_toolbar_button(main.control<Toolbar>("BarraStrum"), 27));
+    if (wait_until([&] { return s.Risultati.riuscito; }, 20000)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << s.Risultati.messaggio;
 }
 
 void fotografa(QWidget* finestra, const std::string& nome) {
@@ -208,11 +218,8 @@ TEST(DesktopScalaG, PaginaArmaturaConLeTreVisteDelPannello) {
         QWidget* finestra = qt_window(main);
         s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
         s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         ASSERT_GT(dunor::Armature.NumFerri, 5);
         testing::click(qt_toolbar_button(barra, 29));
         auto& p = s.PaginaArmatura;
@@ -251,6 +258,52 @@ TEST(DesktopScalaG, PaginaArmaturaConLeTreVisteDelPannello) {
     EXPECT_TRUE(fatto);
 }
 
+// The shipped stair's reinforcement page: every text of the editor (the rulers' labels over the
+// supports and the parts, the support numbers) stands clear of the reinforcement toolbar over its
+// top-left corner, the label of the left support too; pictured.
+TEST(DesktopScalaG, LeQuoteDellEditorSottoLaBarra) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([](QWidget*) {});
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        ASSERT_TRUE(esegui_con_armature(main, s));
+        testing::click(qt_toolbar_button(barra, 29));
+        auto& p = s.PaginaArmatura;
+        ASSERT_TRUE(wait_until([&] { return qt_widget(p.PicArm6)->isVisible(); }, 5000));
+        pump(300);
+        const QRect sotto = qt_widget(s.BarraArmature)->geometry();  // in the editor's pixels
+        ASSERT_GT(sotto.height(), 0);
+        // The rulers' labels are stroke text in black, the support numbers printed text.
+        const auto px = [](const PixelMap& m, double x, double y) {
+            return QPointF((x - m.left) * m.x_factor, (y - m.top) * m.y_factor);
+        };
+        int tratti = 0;
+        for (const auto& op : p.PicArm6.ops()) {
+            if (const auto* l = std::get_if<LineOp>(&op); l && l->color == qb_color(0)) {
+                ++tratti;
+                for (const QPointF q : {px(l->state.map, l->x1, l->y1), px(l->state.map, l->x2, l->y2)})
+                    EXPECT_FALSE(QRectF(sotto).contains(q)) << "a label's stroke at " << q.x() << ", " << q.y()
+                                                            << " under the toolbar to " << sotto.right() << ", "
+                                                            << sotto.bottom();
+            } else if (const auto* t = std::get_if<TextOp>(&op)) {
+                const QPointF a = px(t->state.map, t->x, t->y);
+                EXPECT_FALSE(QRectF(sotto).contains(a)) << "\"" << t->text << "\" at " << a.x() << ", " << a.y();
+            }
+        }
+        EXPECT_GT(tratti, 0);
+        const QSize schermo = QGuiApplication::primaryScreen()->size();
+        fotografa(qt_window(main), "scalag-armatura-quote-" + std::to_string(schermo.width()) + "x" +
+                                       std::to_string(schermo.height()) + ".png");
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 // The editor through the real mouse: the section panel follows a move over the flight with a dot
 // per bar crossing it; a double click on a straight bar opens the bar dialog and one on a block
 // the stirrup dialog, each pictured (docs/stair_knee_beam/) with its captions measured and
@@ -266,11 +319,8 @@ TEST(DesktopScalaG, SezioneAlPuntatoreEDialoghiDeiFerri) {
         auto& s = *aperta;
         s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
         s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         testing::click(qt_toolbar_button(barra, 29));
         auto& p = s.PaginaArmatura;
         ASSERT_TRUE(wait_until([&] { return qt_widget(p.PicArm6)->isVisible(); }, 5000));
@@ -364,11 +414,8 @@ TEST(DesktopScalaG, TavolaDopoAggiornaCalcoli) {
         auto& s = *aperta;
         s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
         s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         testing::click(qt_toolbar_button(barra, 29));
         ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
         pump(200);
@@ -491,11 +538,8 @@ TEST(DesktopScalaG, RelazioneAlCapitolo2) {
         auto& s = *aperta;
         s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
         s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         testing::click(qt_toolbar_button(barra, 29));
         ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
         pump(200);
@@ -546,11 +590,8 @@ TEST(DesktopScalaG, RelazioneTAAlleMassimeSollecitazioni) {
         main.control<OptionButton>("OpzTA").SetValue(true);
         s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
         s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        pump(100);
         auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(esegui_con_armature(main, s));
         ASSERT_EQ(s.Risultati.Calcolo.MetodoCalcolo, 0);
         testing::click(qt_toolbar_button(barra, 29));
         ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));

@@ -1,0 +1,168 @@
+// The figures written on the legs of every module's bars, after a run of the module's defaults
+// with the bars laid out, as a bender reads them: on each bar the bar editor's figures add up to
+// the length its label writes ("L=546"), and the sheet's DXF, read back by ezdxf, writes those
+// same figures (the cantilevers write their sheets' bar shapes by code of their own).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/dunor.h"
+#include "common/bars/cifre_lati.h"
+#include "common/bars/disegna_ferro.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_modulo.h"
+#include "common/stato_vista.h"
+#include "modules/corner_cantilever/window/sbalzo_ang.h"
+#include "modules/floor_slab/window/solaio.h"
+#include "modules/lateral_cantilever/window/sbalzo_lat.h"
+#include "modules/stair_knee_beam/drawings/scalag_ferro.h"
+#include "modules/stair_knee_beam/window/scalag.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "tests/common/drawing/drawing_support.h"
+#include "tests/support/sessione_modulo.h"
+
+namespace dunor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sheet of the open module exported to DXF after its re-check, as the user gets it.
+template <class W>
+fs::path dxf_sbalzo(Dunor&) {
+    auto& w = dynamic_cast<W&>(*Modulo.FormModulo);
+    if (!w.AggiornaCalcoli() || !w.ComandoTavola("DXF")) return {};
+    return rt::map_path(Disegno.PercorsoDXF);
+}
+
+fs::path dxf_solaio(Dunor& d) {
+    auto& w = dynamic_cast<Solaio&>(*Modulo.FormModulo);
+    if (!w.PredisposizioneDisegni()) return {};
+    d.MNU_File_Esporta.click();
+    return rt::map_path(Disegno.PercorsoDXF);
+}
+
+// Bar i painted on the editor's picture as the editor paints it: the shared painter, or the
+// knee-beam stair's own.
+void pittore_comune(platform::PictureBox&, int i) {
+    DisegnaFerro(rt::trim(Armature.Ferri.TipoFerro(i).str()), i, "Long", 1);
+}
+void pittore_scala_ginocchio(platform::PictureBox& pic, int i) {
+    auto& p = dynamic_cast<ScalaG&>(*Modulo.FormModulo).PaginaArmatura;
+    ContestoFerroSG c;
+    c.vista = &pic;
+    VisualizzaFerroSG(Armature, p.Editor, p.Telaio, c, rt::trim(Armature.Ferri.TipoFerro(i).str()), i, "Long",
+                      p.Telaio.ScalaDisegnoArm);
+}
+
+struct Modulo_ {
+    int numero;
+    const char* nome;
+    const char* vista;  // the bar editor's picture
+    std::function<fs::path(Dunor&)> dxf = {};
+    std::set<std::string> sagome = {};  // the kinds the sheet draws in shape (none: every kind)
+    void (*pittore)(platform::PictureBox&, int) = pittore_comune;
+    // The wall's kind in "&Muro". Its stem bars ("…_sin", "…_des") are written as two pieces,
+    // the crank between them and the end legs unwritten: they are left out.
+    int muro = 0;
+};
+
+void PrintTo(const Modulo_& m, std::ostream* os) { *os << m.nome; }
+
+const Modulo_ kModuli[] = {
+    {1, "floor_slab", "PicArm6", dxf_solaio},
+    {2, "continuous_beam", "PicArm6"},
+    {3, "corner_cantilever", "PicArm6", dxf_sbalzo<SbalzoAng>, {"mol_sin"}},
+    {4, "lateral_cantilever", "PicArm6", dxf_sbalzo<SbalzoLat>, {"inf_sup", "pie_inf"}},
+    {5, "slab_opening", "PicArm6"},
+    {6, "inverted_beam", "PicArm6"},
+    {7, "spread_footing", "PicArm6"},
+    {9, "stair_slab", "PicArm6"},
+    {10, "stair_knee_beam", "PicArm6", {}, {}, pittore_scala_ginocchio},
+    {12, "cantilever_wall", "PicArm6", {}, {}, pittore_comune, 2},
+    {12, "basement_wall", "PicArm6", {}, {}, pittore_comune, 3},
+};
+
+class LatiFerriModuli : public SessioneProgramma, public ::testing::WithParamInterface<Modulo_> {
+protected:
+    // The figures the editor writes on bar i's legs, in the order it writes them.
+    static std::vector<std::string> figure_editor(const Modulo_& m, int i) {
+        auto& pic = Modulo.FormModulo->control<platform::PictureBox>(m.vista);
+        platform::Control* prima = Vista.PicArmatura;
+        const bool esecutivo = Vista.DisegnoEsecutivo;
+        Vista.PicArmatura = &pic, Vista.DisegnoEsecutivo = false;
+        pic.cls();
+        m.pittore(pic, i);
+        Vista.PicArmatura = prima, Vista.DisegnoEsecutivo = esecutivo;
+        std::vector<std::string> v;
+        for (const auto& op : pic.ops())
+            if (const auto* t = std::get_if<platform::TextOp>(&op))
+                if (const std::string s = rt::trim(t->text); numero(s)) v.push_back(s);
+        return v;
+    }
+    static bool numero(const std::string& s) {
+        return !s.empty() && s.find_first_not_of("-0123456789") == std::string::npos;
+    }
+};
+
+TEST_P(LatiFerriModuli, OgniFiguraDiUnFerroSommaLaSuaLunghezza) {
+    const Modulo_& m = GetParam();
+    if (m.muro > 0) dunor().MNU_Struttura_muro[m.muro].click();
+    else dunor().MNU_Struttura[m.numero].click();
+    ASSERT_NE(Modulo.FormModulo, nullptr);
+    dunor().Check_InsArmature.SetValue(platform::vbChecked);
+    ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
+    dunor().BarraStrum.click_button(27);
+    if (Armature.NumFerri == 0) dunor().BarraStrum.click_button(29);
+    ASSERT_GT(Armature.NumFerri, 0);
+    // The sheet first: its re-check brings the bars up to date as the sheet draws them.
+    const fs::path dxf = m.dxf ? m.dxf(dunor()) : fs::path{};
+    if (m.dxf) {
+        ASSERT_TRUE(fs::exists(dxf)) << dxf;
+    }
+
+    std::set<std::string> scritte;
+    int piegati = 0;
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        if (Armature.Ferri.MostraQuote(i) != 1) continue;
+        const std::string tipo = rt::trim(Armature.Ferri.TipoFerro(i).str());
+        if (m.muro > 0 && (rt::right(tipo, 4) == "_sin" || rt::right(tipo, 4) == "_des")) continue;
+        const std::string etichetta = rt::trim(Armature.Ferri.TestoFerro(i).str());
+        const auto L = LunghezzaScritta(etichetta);
+        ASSERT_TRUE(L.has_value()) << etichetta;
+        const std::vector<std::string> f = figure_editor(m, i);
+        long somma = 0;
+        std::string elenco;
+        for (const std::string& s : f) somma += std::abs(std::stol(s)), elenco += " " + s;
+        if (f.size() > 1 && (m.sagome.empty() || m.sagome.count(tipo))) scritte.insert(f.begin(), f.end());
+        EXPECT_EQ(somma, *L) << "Pos. " << Armature.Ferri.NumPosizione(i) << " " << etichetta << ":" << elenco;
+        piegati += f.size() > 1;
+    }
+    EXPECT_GT(piegati, 0) << "no bent bar in the defaults";
+
+    if (!m.dxf) return;
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf);
+    ASSERT_TRUE(l.ok) << l.errors;
+    std::set<std::string> nel_dxf;
+    for (const std::string& e : l.entities) {
+        if (e.rfind("TEXT ", 0) != 0) continue;
+        std::istringstream s(e);
+        const std::vector<std::string> t{std::istream_iterator<std::string>(s), std::istream_iterator<std::string>()};
+        if (t.size() == 7 && numero(t[6])) nel_dxf.insert(t[6]);
+    }
+    for (const std::string& s : scritte) EXPECT_EQ(nel_dxf.count(s), 1u) << "the editor's " << s << " is not on the sheet";
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniModulo, LatiFerriModuli, ::testing::ValuesIn(kModuli),
+                         [](const ::testing::TestParamInfo<Modulo_>& i) { return std::string(i.param.nome); });
+
+}  // namespace
+}  // namespace dunor::testing
