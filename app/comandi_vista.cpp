@@ -379,6 +379,16 @@ void PreparaRelazione() {
     AttivaStampa(1);
 }
 
+void LasciaRelazioneNonCorrente() {
+    FinestraCalcolo* w = finestra();
+    if (!w || Percorsi.FileRelazione.empty() || RelazioneCorrente(*w)) return;
+    if (Dunor* d = principale(); d && d->BarraStrum.Buttons(kRelazione).Value() == platform::tbrPressed) {
+        d->BarraStrum.Buttons(kRelazione).SetValue(platform::tbrUnpressed);
+        TastoPremuto(kRelazione, platform::tbrUnpressed);
+    }
+    ScartaRelazione();
+}
+
 void RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {
     if (!Modulo.FormModulo) return;
     const std::string prima = Percorsi.FileRelazione;
