@@ -1,0 +1,169 @@
+// A project opened from another module's window, through the real widgets: every module's file
+// opened from a window in each kind of view (its input, its reinforcement, its report, its
+// drawing) shows the side panel and its switches as when it is opened from the empty main window,
+// and the open dialog stands centred on the main window whatever window is open.
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/dunor.h"
+#include "common/file_progetto.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "common/tabella_moduli.h"
+#include "platform/qt/qt_views.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "runtime/paths.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::pump;
+using testing::wait_until;
+
+// The window of module i opened from "&Struttura" (the wall: its cantilever kind), nullptr when
+// it did not come.
+Form* apri_dal_menu(Form& main, int i) {
+    const dunor::RigaModulo& r = dunor::RigaTabellaModuli(i);
+    Menu* voce = testing::menu_item(main, "&Struttura", r.voce_menu);
+    if (voce && i == dunor::kModuloMuro) {
+        Menu* mensola = nullptr;
+        for (Menu* m : voce->items())
+            if (m->Caption() == "Muro a &Mensola") mensola = m;
+        voce = mensola;
+    }
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    const std::string nome = r.finestra;
+    if (!wait_until([&] { return testing::shown_form(nome) != nullptr; })) return nullptr;
+    pump(300);
+    return testing::shown_form(nome);
+}
+
+// What the side panel shows: the panel, then each of its frames shown on the screen.
+std::string pannello(dunor::Dunor& d) {
+    std::string s;
+    for (Control* c : std::initializer_list<Control*>{&d.Picture2, &d.Frame_Op_Metodo, &d.Frame_Op_Tensioni,
+                                                      &d.Frame_Op_Carichi, &d.Frame_Ante}) {
+        QWidget* q = qt_widget(*c);
+        s += c->Name() + (q && q->isVisible() ? "+ " : "- ");
+    }
+    return s;
+}
+
+int modulo_di(const std::string& finestra) {
+    for (int i = 1; i <= 20; ++i)
+        if (finestra == dunor::RigaTabellaModuli(i).finestra) return i;
+    return 0;
+}
+
+TEST(DesktopAperturaModuli, AProjectOpenedFromAnyWindowShowsItsPanelAndTheDialogIsCentred) {
+    std::vector<int> moduli;
+    for (int i = 1; i <= 20; ++i) {
+        const dunor::RigaModulo& r = dunor::RigaTabellaModuli(i);
+        if (r.mostrato && *r.finestra && *r.estensione) moduli.push_back(i);
+    }
+    ASSERT_GE(moduli.size(), 10u);
+    int aperti = 0;
+    const bool finito = testing::run_program_session(
+        [&](Form& main) {
+            auto& d = dynamic_cast<dunor::Dunor&>(main);
+            testing::ModalCloser closer;
+            const fs::path lavori = dunor::rt::map_path(dunor::Percorsi.PercorsoLavori);
+            // Each module's project as its window writes it, and the panel it opens with from the
+            // empty main window.
+            std::vector<std::string> file(21), atteso(21);
+            for (int i : moduli) {
+                if (!apri_dal_menu(main, i)) continue;
+                file[i] = "progetto" + std::to_string(i) + dunor::RigaTabellaModuli(i).estensione;
+                dunor::ScriviProgetto(lavori / file[i]);
+                dunor::Modulo.DatiModificati = false;
+            }
+            QRect dialogo;
+            const auto apri_file = [&](const std::string& nome) {
+                dunor::Modulo.DatiModificati = false;
+                dialogo = {};
+                closer.set_answer([&, nome](QWidget* m) -> QAbstractButton* {
+                    auto* fd = qobject_cast<QFileDialog*>(m);
+                    if (!fd || fd->acceptMode() != QFileDialog::AcceptOpen) return nullptr;
+                    pump(150);
+                    dialogo = fd->frameGeometry();
+                    fd->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(nome));
+                    return testing::modal_button(m, "Apri");
+                });
+                qt_action(d.MNU_File_Apri)->trigger();
+                pump(300);
+                closer.set_answer(nullptr);
+            };
+            for (int i : moduli) {
+                if (file[i].empty()) continue;
+                d.ChiudiModulo();
+                pump(100);
+                apri_file(file[i]);
+                atteso[i] = pannello(d);
+            }
+
+            // The windows and views a project is opened from.
+            const int colonne = modulo_di("Pilastri"), volta = modulo_di("Volta4f"), acciaio = modulo_di("ElemAcc");
+            const auto esegui = [&] {
+                testing::click(qt_widget(d.cmdElabora));
+                pump(1500);
+            };
+            const auto vista = [&](int tasto) {
+                if (d.BarraStrum.Buttons(tasto).Enabled() && d.BarraStrum.Buttons(tasto).Value() != tbrPressed)
+                    testing::click(qt_toolbar_button(d.BarraStrum, tasto));
+                pump(500);
+            };
+            const struct Da {
+                const char* nome;
+                int modulo;
+                std::function<void()> vista;
+            } da[] = {
+                {"the steel truss window", acciaio, [] {}},
+                {"the columns' reinforcement", colonne, [&] { esegui(); vista(29); }},
+                {"the vault's report", volta, [&] { esegui(); vista(30); }},
+                {"the vault's drawing", volta, [&] { esegui(); vista(31); }},
+            };
+            QWidget* finestra = qt_window(main);
+            std::size_t k = 0;
+            for (int i : moduli) {
+                if (file[i].empty()) continue;
+                // Each module's file from the next kind of view in turn (never its own window).
+                const Da* s = &da[k++ % std::size(da)];
+                if (s->modulo == i) s = &da[k++ % std::size(da)];
+                if (file[s->modulo].empty()) continue;
+                SCOPED_TRACE(file[i] + " from " + s->nome);
+                apri_file(file[s->modulo]);
+                s->vista();
+                apri_file(file[i]);
+                EXPECT_EQ(dunor::Percorsi.NomeFile, file[i]);
+                EXPECT_EQ(pannello(d), atteso[i]);
+                // The open dialog in the middle of the main window.
+                ASSERT_FALSE(dialogo.isNull());
+                const QPoint scarto = dialogo.center() - finestra->frameGeometry().center();
+                EXPECT_LE(scarto.manhattanLength(), 4) << "dialog at " << dialogo.x() << "," << dialogo.y() << " "
+                                                       << dialogo.width() << "x" << dialogo.height();
+                if (aperti == 0) {
+                    EXPECT_TRUE(testing::save_screenshot(finestra, "apertura-da-altro-modulo.png"));
+                }
+                ++aperti;
+            }
+            dunor::Modulo.DatiModificati = false;
+            EXPECT_EQ(closer.failures(), 0) << closer.last();
+        },
+        280000, {}, false);
+    EXPECT_TRUE(finito);
+    EXPECT_GE(aperti, 10);
+}
+
+}  // namespace
+}  // namespace platform
