@@ -2,6 +2,7 @@
 // opened from a window in each kind of view (its input, its reinforcement, its report, its
 // drawing) shows the side panel and its switches as when it is opened from the empty main window,
 // and the open dialog stands centred on the main window whatever window is open.
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -59,6 +60,8 @@ std::string pannello(dunor::Dunor& d) {
     }
     return s;
 }
+
+Form* Modulo_aperto() { return dunor::Modulo.FormModulo; }
 
 int modulo_di(const std::string& finestra) {
     for (int i = 1; i <= 20; ++i)
@@ -163,6 +166,55 @@ TEST(DesktopAperturaModuli, AProjectOpenedFromAnyWindowShowsItsPanelAndTheDialog
         280000, {}, false);
     EXPECT_TRUE(finito);
     EXPECT_GE(aperti, 10);
+}
+
+// Pins: with a module's window open the open dialog stood right of and below the main window's
+// centre. It opens centred on the main window, wherever the user left it, with or without a
+// module's window in it.
+TEST(DesktopAperturaModuli, TheOpenDialogIsCentredOnTheMainWindowWithAModuleOpenOrNot) {
+    const bool finito = testing::run_program_session([&](Form& main) {
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        testing::ModalCloser closer;
+        auto* win = qobject_cast<QMainWindow*>(qt_window(main));
+        ASSERT_NE(win, nullptr);
+        win->showNormal();
+        win->setGeometry(QRect(200, 150, 1100, 800));
+        pump(300);
+        for (const int caso : {0, 1, 2, 3}) {
+            const bool con_modulo = caso >= 1, da_barra = caso == 2, da_tasti = caso == 3;
+            SCOPED_TRACE(!con_modulo ? "the empty main window" : da_barra ? "a module open, the toolbar's button"
+                         : da_tasti ? "a module open, Ctrl+A on its tab" : "a module open, the menu");
+            if (caso == 1) {
+                ASSERT_NE(apri_dal_menu(main, 1), nullptr);
+            }
+            QRect dialogo;
+            closer.set_answer([&](QWidget* m) -> QAbstractButton* {
+                pump(300);
+                dialogo = m->frameGeometry();
+                return nullptr;
+            });
+            if (da_barra) {
+                testing::click(qt_toolbar_button(d.BarraStrum, 2));
+            } else if (da_tasti) {
+                auto& w = *Modulo_aperto();
+                testing::click_tab(w.control<TabControl>("SSTab1"), 0);
+                pump(100);
+                testing::key(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            } else {
+                qt_action(d.MNU_File_Apri)->trigger();
+            }
+            pump(300);
+            closer.set_answer(nullptr);
+            ASSERT_FALSE(dialogo.isNull());
+            const QPoint scarto = dialogo.center() - win->frameGeometry().center();
+            EXPECT_LE(scarto.manhattanLength(), 4)
+                << "dialog at " << dialogo.x() << "," << dialogo.y() << " " << dialogo.width() << "x" << dialogo.height()
+                << ", main window at " << win->frameGeometry().x() << "," << win->frameGeometry().y() << " "
+                << win->frameGeometry().width() << "x" << win->frameGeometry().height();
+        }
+        dunor::Modulo.DatiModificati = false;
+    });
+    EXPECT_TRUE(finito);
 }
 
 }  // namespace
