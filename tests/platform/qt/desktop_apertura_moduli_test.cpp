@@ -31,25 +31,6 @@ namespace fs = std::filesystem;
 using testing::pump;
 using testing::wait_until;
 
-// The window of module i opened from "&Struttura" (the wall: its cantilever kind), nullptr when
-// it did not come.
-Form* apri_dal_menu(Form& main, int i) {
-    const dunor::RigaModulo& r = dunor::RigaTabellaModuli(i);
-    Menu* voce = testing::menu_item(main, "&Struttura", r.voce_menu);
-    if (voce && i == dunor::kModuloMuro) {
-        Menu* mensola = nullptr;
-        for (Menu* m : voce->items())
-            if (m->Caption() == "Muro a &Mensola") mensola = m;
-        voce = mensola;
-    }
-    if (!voce) return nullptr;
-    qt_action(*voce)->trigger();
-    const std::string nome = r.finestra;
-    if (!wait_until([&] { return testing::shown_form(nome) != nullptr; })) return nullptr;
-    pump(300);
-    return testing::shown_form(nome);
-}
-
 // What the side panel shows: the panel, then each of its frames shown on the screen.
 std::string pannello(dunor::Dunor& d) {
     std::string s;
@@ -86,7 +67,7 @@ TEST(DesktopAperturaModuli, AProjectOpenedFromAnyWindowShowsItsPanelAndTheDialog
             // empty main window.
             std::vector<std::string> file(21), atteso(21);
             for (int i : moduli) {
-                if (!apri_dal_menu(main, i)) continue;
+                if (!testing::open_module(main, i)) continue;
                 file[i] = "progetto" + std::to_string(i) + dunor::RigaTabellaModuli(i).estensione;
                 dunor::ScriviProgetto(lavori / file[i]);
                 dunor::Modulo.DatiModificati = false;
@@ -185,7 +166,7 @@ TEST(DesktopAperturaModuli, TheOpenDialogIsCentredOnTheMainWindowWithAModuleOpen
             SCOPED_TRACE(!con_modulo ? "the empty main window" : da_barra ? "a module open, the toolbar's button"
                          : da_tasti ? "a module open, Ctrl+A on its tab" : "a module open, the menu");
             if (caso == 1) {
-                ASSERT_NE(apri_dal_menu(main, 1), nullptr);
+                ASSERT_NE(testing::open_module(main, 1), nullptr);
             }
             QRect dialogo;
             closer.set_answer([&](QWidget* m) -> QAbstractButton* {
