@@ -10,6 +10,7 @@
 #include "common/comandi.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/finestra_calcolo.h"
+#include "common/griglia.h"
 #include "common/risultati_modulo.h"
 #include "common/report/file_relazione.h"
 #include "common/report/pagina_relazione.h"
@@ -159,6 +160,7 @@ bool vista_assente(const Vista& v) {
 }
 
 void vista_da_barra(Dunor& d, const Vista& v, bool premuto) {
+    TogliRifiutoGriglia();
     platform::ToolbarButton& b = d.BarraStrum.Buttons(v.tasto);
     if (premuto && (vista_assente(v) || rifiuta_relazione_assente(d, v))) {
         b.SetValue(platform::tbrUnpressed);
@@ -377,6 +379,16 @@ void PreparaRelazione() {
     }
     Relazione.RelazioneDaRigenerare = false;
     AttivaStampa(1);
+}
+
+void LasciaRelazioneNonCorrente() {
+    FinestraCalcolo* w = finestra();
+    if (!w || Percorsi.FileRelazione.empty() || RelazioneCorrente(*w)) return;
+    if (Dunor* d = principale(); d && d->BarraStrum.Buttons(kRelazione).Value() == platform::tbrPressed) {
+        d->BarraStrum.Buttons(kRelazione).SetValue(platform::tbrUnpressed);
+        TastoPremuto(kRelazione, platform::tbrUnpressed);
+    }
+    ScartaRelazione();
 }
 
 void RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {

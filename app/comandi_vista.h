@@ -43,6 +43,11 @@ void OpzioniGenerali(const std::string& pagina);
 
 // The report view: the window's report file loaded into its RTBox.
 void PreparaRelazione();
+// Before "Salva come" names the project anew, its file written: a report that does not stand for
+// the data saved (RelazioneCorrente) stays with the project it was written for. Its view closes as
+// its button does when released (edits of its text go, when the user wants, into its own file),
+// and the project saved has no report until a run writes one.
+void LasciaRelazioneNonCorrente();
 // After "Salva come" (the project was `nome_prima` in `lavori_prima`): the window's report
 // follows the project (FinestraCalcolo::RelazioneDopoSalvaCome) and, while the report view is
 // open, the box's position line and the main window's caption follow it too.

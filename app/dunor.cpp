@@ -10,6 +10,7 @@
 #include "app/menu_sezioni.h"
 #include "catalog/menu_profili.h"
 #include "common/comandi.h"
+#include "common/griglia.h"
 #include "common/file_progetto.h"
 #include "common/impostazioni.h"
 #include "common/log.h"
@@ -385,6 +386,7 @@ void Dunor::cmdElabora_Click() {
     VistaInput = false;
     LarghezzaFinestra = Width();
     AltezzaFinestra = Height();
+    TogliRifiutoGriglia();
     Modulo.FormModulo->Esegui();
 }
 
@@ -406,6 +408,7 @@ void Dunor::BarraStrum_ButtonClick(platform::ToolbarButton& b) {
                 // (unset, the first resize would shrink the window to nothing).
                 LarghezzaFinestra = Width();
                 AltezzaFinestra = Height();
+                TogliRifiutoGriglia();
                 Modulo.FormModulo->Esegui();
             }
             break;

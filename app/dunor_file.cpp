@@ -204,6 +204,7 @@ bool Dunor::salva_in(const std::string& cartella, const std::string& nome) {
                          "Dunor");
         return false;
     }
+    LasciaRelazioneNonCorrente();
     const std::string lavori_prima = Percorsi.PercorsoLavori;
     const std::string nome_prima = Percorsi.NomeFile;
     Percorsi.PercorsoLavori = percorso_lavori;

@@ -179,10 +179,11 @@ bool Dunor::AvviaModulo() {
     Picture3.cls();
     Picture3.SetPicture({});
     DisattivaMenuRisultati();
-    if (Modulo.ModuloAperto) {
-        chiudi_finestra_aperta();
-        Picture2.SetVisible(true);
-    }
+    if (Modulo.ModuloAperto) chiudi_finestra_aperta();
+    // The side panel comes back whatever view of whatever window hid it (a project opened from a
+    // window had that window closed before this one is made): the new window hides it itself
+    // where it has no use for it.
+    Picture2.SetVisible(true);
     // The views and whatever report there was belong to the module or project before (closed
     // above, or by "Apri" before the project's window is made).
     RilasciaViste(*this);

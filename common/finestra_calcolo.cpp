@@ -75,14 +75,18 @@ std::string MessaggioRelazioneNonSeguita(const std::string& file) {
 void FinestraCalcolo::RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {
     // A window without a report carries none (the name would be another module's).
     if (Percorsi.FileRelazione.empty() || !VisteDisponibili(*this).Relazione) return;
+    // A report made before the data were edited is not the saved project's: it stays with the
+    // project it was written for, and this one has none until a run writes it.
+    if (!RelazioneCorrente(*this)) return ScartaRelazione();
     const std::string nuova = Percorsi.NomeFileBase + ".rtf";
     const RelazioneSeguita r = SeguiProgetto(lavori_prima, nome_prima, Percorsi.FileRelazione, Percorsi.PercorsoLavori,
                                              Percorsi.NomeFile, nuova);
     if (r.Riuscita) {
-        Percorsi.FileRelazione = nuova;
+        RelazioneScritta(nuova);
         return;
     }
     Percorsi.FileRelazione.clear();
+    OrigineFileRelazione.Dimentica();
     platform::MsgBox(MessaggioRelazioneNonSeguita(r.File), platform::vbExclamation, Caption());
 }
 

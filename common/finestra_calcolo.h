@@ -157,8 +157,10 @@ public:
     // were `nome_prima` in `lavori_prima`: the window's report follows the project, under the
     // new name and with the new position in its header (common/report/file_relazione.h). This
     // one carries the program's FileRelazione; a window that keeps its report's name itself
-    // carries its own. A report that cannot follow is told, and the window has none until it
-    // writes one again.
+    // carries its own. A report that no longer stands for the data saved (a box, option, switch
+    // or bar edited since the run or re-check that wrote it) does not follow: it stays with the
+    // project it was written for, and the window has none. A report that cannot follow is told,
+    // and the window has none until it writes one again.
     virtual void RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima);
     // What "Mostra Relazione" tells the user while no report has been written yet: what to do
     // first (the view stays as it was).

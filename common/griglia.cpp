@@ -94,6 +94,13 @@ std::string perche_editore(const platform::Grid& griglia, int key, int indice) {
 
 }  // namespace
 
+void TogliRifiutoGriglia() {
+    Rifiuto& r = rifiuto_mostrato();
+    if (r.testo.empty()) return;
+    if (TestoPannello(4) == TestoBarraStato(r.testo)) ScriviBarraStato("");
+    r = {};
+}
+
 void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice) {
     // From its first opening on, the editor's own refusals are told as the grid's are.
     griglia.CellEditorKey = [&griglia, indice](int typed, int taken) {

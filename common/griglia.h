@@ -27,6 +27,9 @@ namespace dunor {
 // in the same cell ("-200" keeps 200 and the line says why the sign is not there); the first key
 // taken in another cell clears it.
 void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice);
+// A run or a view shown makes a refused key old news: the status bar's refusal, while it still
+// shows, is cleared.
+void TogliRifiutoGriglia();
 // Enter or arrow down: next row; arrow up: previous row; Esc: the typed value is dropped.
 void NavigaGriglia(platform::Grid& griglia, platform::TextBox& editor, int key_code, int shift);
 // The first "." becomes "," where the user's separator is ",", the first "," becomes "." where

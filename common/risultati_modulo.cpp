@@ -7,8 +7,56 @@
 #include "common/stato_percorsi.h"
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text_box.h"
+#include "common/stato_metodo.h"
+#include "runtime/text_file.h"
 
 namespace dunor {
+
+namespace {
+
+// The switches of the main window that a project holds, as one text.
+std::string interruttori() {
+    const StatoMetodo& m = Metodo;
+    std::string s;
+    for (int v : {m.MetodoCalcolo, m.ModoCarichi, m.ModoTensioni, int{m.AnalisiTutteCdC}, int{m.UltimoImpalcato},
+                  int{m.InsArmatureAuto}, int{m.FerriAttesa}})
+        s += std::to_string(v) + ";";
+    return s;
+}
+
+// The open window's bars as its reinforcement file would hold them.
+std::string armature() {
+    FinestraCalcolo* w = Modulo.FormModulo;
+    auto* ferri = dynamic_cast<ConSalvaConfigFerri*>(w);
+    if (!ferri) return {};
+    rt::TextFileWriter f("armatura");
+    ferri->SalvaConfigFerri(f);
+    return f.bytes();
+}
+
+}  // namespace
+
+void OrigineRelazione::Ricorda(const std::string& file) {
+    if (file.empty()) return Dimentica();
+    file_ = file;
+    modifiche_ = Modulo.DatiModificati.Conteggio();
+    interruttori_ = interruttori();
+    armature_ = armature();
+}
+
+bool OrigineRelazione::Corrente(const std::string& file) const {
+    return !file.empty() && file == file_ && modifiche_ == Modulo.DatiModificati.Conteggio() &&
+           interruttori_ == interruttori() && armature_ == armature();
+}
+
+void RelazioneScritta(const std::string& file) {
+    Percorsi.FileRelazione = file;
+    OrigineFileRelazione.Ricorda(file);
+}
+
+bool RelazioneCorrente(FinestraCalcolo& w) {
+    return OrigineFileRelazione.Corrente(Percorsi.FileRelazione) && !w.RelazioneNonAggiornata();
+}
 
 VisteFinestra VisteDisponibili(const FinestraCalcolo& w) {
     if (const auto* v = dynamic_cast<const ConVisteRisultati*>(&w)) return v->VisteDisponibili();
@@ -17,6 +65,7 @@ VisteFinestra VisteDisponibili(const FinestraCalcolo& w) {
 
 void ScartaRelazione() {
     Percorsi.FileRelazione.clear();
+    OrigineFileRelazione.Dimentica();
     if (FinestraCalcolo* w = Modulo.FormModulo)
         if (auto* box = dynamic_cast<platform::RichTextBox*>(w->find("RTBox"))) box->SetText("");
     // Emptying the box is no edit of the user's to save into a report file.

@@ -4,6 +4,10 @@
 // the caption that names it). Opening a module, "Nuovo", "Apri", a new run and a failed one
 // leave none of it looking current: a module never shows, prints or renames a report that is
 // not its own.
+#include <string>
+
+#include "common/stato.h"
+
 namespace dunor {
 
 class FinestraCalcolo;
@@ -23,6 +27,36 @@ public:
 
 // The views of `w`: those it says (ConVisteRisultati), else every one.
 VisteFinestra VisteDisponibili(const FinestraCalcolo& w);
+
+// What a report was written from, so that a later state of the project can be told apart from it:
+// the edits counted until then (Modulo.DatiModificati), the method switches of the main window
+// and the open window's bars as its ".arm" file would hold them. A report stands for the project
+// while none of them changed: no box, option, switch or bar edited since the run or re-check
+// that wrote it.
+class OrigineRelazione {
+public:
+    // The report `file` written now from the project as it stands (an empty name: none written).
+    void Ricorda(const std::string& file);
+    void Dimentica() { *this = {}; }
+    // Whether `file` is the report remembered and nothing was edited since.
+    bool Corrente(const std::string& file) const;
+
+private:
+    std::string file_;
+    unsigned long modifiche_ = 0;
+    std::string interruttori_, armature_;
+};
+
+// The origin of the program's report (Percorsi.FileRelazione).
+inline OrigineRelazione OrigineFileRelazione;
+inline const bool registrato_OrigineFileRelazione = registra_azzeramento([] { OrigineFileRelazione.Dimentica(); });
+
+// The open module's report just written as `file` in "\Doc" (empty when none was saved): the
+// program's FileRelazione, with what it was written from.
+void RelazioneScritta(const std::string& file);
+// Whether the program's report stands for the project of `w` as it is now (OrigineRelazione), and
+// the window does not say otherwise (RelazioneNonAggiornata).
+bool RelazioneCorrente(FinestraCalcolo& w);
 
 // The report dropped: the program's FileRelazione emptied, the open window's report box emptied
 // (and not taken for an edit to save), and a main-window caption naming the report put back to

@@ -15,6 +15,26 @@ class FinestraCalcolo;
 
 inline constexpr int kNumeroModuli = 20;
 
+// Whether the project changed since it was last saved, set and read as a bool, with the count of
+// the edits made: each setting to true counts one, and ContaModifica counts a change that a save
+// does not ask about (options confirmed in their dialog). What was made from the data (the report)
+// tells by the count whether anything was edited since, whatever saves came between.
+class ModificheProgetto {
+public:
+    ModificheProgetto& operator=(bool modificati) {
+        modificati_ = modificati;
+        if (modificati) ++conteggio_;
+        return *this;
+    }
+    operator bool() const { return modificati_; }
+    void ContaModifica() { ++conteggio_; }
+    unsigned long Conteggio() const { return conteggio_; }
+
+private:
+    bool modificati_ = false;
+    unsigned long conteggio_ = 0;
+};
+
 struct StatoModulo {
     int IndiceModulo = 0;                 // 1 … 20, 0 when none is chosen
     FinestraCalcolo* FormModulo = nullptr;  // the open calculation window
@@ -25,7 +45,7 @@ struct StatoModulo {
     std::array<std::string, kNumeroModuli + 1> FiltroModulo{};
     bool FormCaricato = false;   // false while a window loads: its change events do nothing
     bool GrigliaPronta = false;  // false while a window with grids loads
-    bool DatiModificati = false; // the project changed since it was last saved
+    ModificheProgetto DatiModificati;  // the project changed since it was last saved
     int NumCampi = 0;            // number of TXT_Dati boxes of the open window
     std::string PaginaOpzioni;   // page the options dialog opens on
     bool OpzioniAnnullate = false;

@@ -38,6 +38,9 @@ public:
     // Replaces the file with what was written (atomically); raises on failure, e.g. disk full.
     void close();
     const std::filesystem::path& path() const { return path_; }
+    // The bytes written so far, as the file would hold them: a writer never closed is a text in
+    // memory (one made over a bare name touches no folder).
+    const std::string& bytes() const { return bytes_; }
 
 private:
     std::filesystem::path path_;

@@ -643,6 +643,8 @@ void MostraOpzioni() {
     Opzioni& f = FormOpzioni();
     f.Show(platform::vbModal);
     if (f.chiusa()) dialogo().reset();
+    // Options confirmed are an edit of what the last run was made from ("Rieseguire i calcoli").
+    if (!Modulo.OpzioniAnnullate) Modulo.DatiModificati.ContaModifica();
 }
 
 void RipristinaDati() {

@@ -1,6 +1,7 @@
 #include "common/plinto/finestra/plinto_aggiorna_calcoli.h"
 
 #include "common/comandi.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_modulo.h"
 #include "common/report/pagina_relazione.h"
 #include "common/stato_percorsi.h"
@@ -36,7 +37,7 @@ EsitoAggiornaCalcoliPlinto AggiornaCalcoliPlinto(platform::RichTextBox& box, con
     c.Riverifica = &e.Riverifica;
     c.Armature = &a;
     e.Relazione = CreaFileRTF_Plinto(box, c);
-    Percorsi.FileRelazione = e.Relazione.Salvata ? e.Relazione.FileRelazione : std::string();
+    RelazioneScritta(e.Relazione.Salvata ? e.Relazione.FileRelazione : std::string());
     return e;
 }
 

@@ -8,6 +8,7 @@
 #include "common/comandi.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/columns/reinforcement/pilastri_riesegui.h"
 #include "modules/columns/report/pilastri_relazione_sl.h"
@@ -71,7 +72,7 @@ void Pilastri::AggiornaCalcoli() {
     c.Legature = LegatureDaSezioni(PaginaArmatura.Sezioni(), verifica_.NumPiani);
     ultima_relazione_ = CreaFileRTFPilastri(RTBox, c);
     platform::Screen::SetMousePointer(platform::vbDefault);
-    Percorsi.FileRelazione = ultima_relazione_.FileRelazione;
+    RelazioneScritta(ultima_relazione_.FileRelazione);
     if (ultima_relazione_.Salvata) {
         impronta_relazione_ = impronta();
         Relazione.FontMatematico = ultima_relazione_.Font.Matematico;

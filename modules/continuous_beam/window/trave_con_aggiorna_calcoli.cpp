@@ -1,3 +1,4 @@
+#include "common/risultati_modulo.h"
 #include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
 
 #include "common/report/stato_relazione.h"
@@ -33,7 +34,7 @@ EsitoAggiornaCalcoli AggiornaCalcoli(platform::RichTextBox& box, const Risultati
     contesto.Risultati = &e.Risultati;
     contesto.Armature = &armature;
     e.Relazione = CreaFileRTF(box, contesto);
-    Percorsi.FileRelazione = e.Relazione.FileRelazione;
+    RelazioneScritta(e.Relazione.FileRelazione);
     // The report settings keep what the report's tables made of the mathematical font.
     Relazione.FontMatematico = e.Relazione.Font.Matematico;
     return e;

@@ -52,7 +52,7 @@ bool SbalzoAng::AggiornaCalcoli() {
     c.TestoAcciaio = Combo1.Text();
     relazione_ = CreaFileRTF_SbalzoAng(RTBox, c);
     const EsitoRelazione& e = relazione_.Esito;
-    Percorsi.FileRelazione = e.FileRelazione;
+    RelazioneScritta(e.FileRelazione);
     if (e.Salvata) Relazione.FontMatematico = e.Font.Matematico;
     // Writing the report is no edit of the user's to save back.
     Relazione.RelazioneDaRigenerare = false;

@@ -1,5 +1,6 @@
 // Button 27 of the reinforcement toolbar: the re-check with the bars as they lie, the drawing and
 // the report.
+#include "common/risultati_modulo.h"
 #include "modules/floor_slab/window/solaio_aggiorna_calcoli.h"
 
 #include <utility>
@@ -55,7 +56,7 @@ EsitoAggiornaCalcoliSolaio AggiornaCalcoliSolaio(platform::RichTextBox& box, con
     contesto.Armature = &a;
     contesto.Totali = e.Totali;
     e.Relazione = CreaFileRTF(box, contesto);
-    Percorsi.FileRelazione = e.Relazione.FileRelazione;
+    RelazioneScritta(e.Relazione.FileRelazione);
     Relazione.FontMatematico = e.Relazione.Font.Matematico;
     return e;
 }

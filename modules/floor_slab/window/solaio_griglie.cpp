@@ -182,7 +182,7 @@ void Solaio::Grid_RowColChange(int k) {
         if (c == 1) nota = "Luce della campata " + r + ".";
         if (c == 2) nota = "Peso proprio (carico strutturale) della campata " + r + "." + acapo + manuale;
         if (c == 3) nota = "Carico non strutturale (massetto, tompagno, ecc.) della campata " + r + "." + acapo + manuale;
-        if (c == 4) nota = "Carico accidentale della campata " + r + "." + acapo + "Il carico è positivo se verso il basso.";
+        if (c == 4) nota = "Carico accidentale della campata " + r + "." + acapo + "Il carico è rivolto verso il basso: non sono ammessi valori negativi.";
     } else {
         if (c == 1) nota = "Denominazione dell'appoggio n. " + r + ".";
         if (c == 2) nota = "Base dell'appoggio n. " + r + ".";

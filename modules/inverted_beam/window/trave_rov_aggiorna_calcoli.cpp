@@ -1,3 +1,4 @@
+#include "common/risultati_modulo.h"
 #include "modules/inverted_beam/window/trave_rov_aggiorna_calcoli.h"
 
 #include "common/bars/impronta_armature.h"
@@ -38,7 +39,7 @@ EsitoAggiornaCalcoliRov AggiornaCalcoliRov(platform::RichTextBox& box, const Ris
     contesto.Armature = &armature;
     contesto.PesoTotaleFerri = armature.PesoTotaleFerri;
     e.Relazione = CreaFileRTF(box, contesto);
-    Percorsi.FileRelazione = e.Relazione.FileRelazione;
+    RelazioneScritta(e.Relazione.FileRelazione);
     return e;
 }
 

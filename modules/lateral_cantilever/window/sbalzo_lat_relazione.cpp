@@ -3,6 +3,7 @@
 #include "common/cantilevers/finestra/viste_sbalzi.h"
 #include "common/report/cornice_relazione.h"
 #include "common/report/pagina_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/lateral_cantilever/report/sbalzo_lat_relazione_comune.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
@@ -23,7 +24,7 @@ EsitoRelazione SbalzoLat::ScriviRelazione() {
     // Every report numbers its tables from 1.
     NumTabella = 0;
     relazione_ = CreaFileRTFSbalzoLat(RTBox, c);
-    Percorsi.FileRelazione = relazione_.Salvata ? relazione_.FileRelazione : std::string();
+    RelazioneScritta(relazione_.Salvata ? relazione_.FileRelazione : std::string());
     MostraEsitoRelazione(relazione_, Caption());
     return relazione_;
 }

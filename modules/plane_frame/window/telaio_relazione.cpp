@@ -6,6 +6,7 @@
 #include "common/comandi.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/plane_frame/report/telaio_relazione_sl.h"
 #include "modules/plane_frame/report/telaio_relazione_ta.h"
@@ -45,7 +46,7 @@ void TelPia::scrivi_relazione(const MaterialiCalcolo& m) {
                                                              : CreaFileRTF_TA_Telaio(RTBox, c).Esito;
     platform::Screen::SetMousePointer(platform::vbDefault);
     if (ultima_relazione_.Salvata) {
-        Percorsi.FileRelazione = ultima_relazione_.FileRelazione;
+        RelazioneScritta(ultima_relazione_.FileRelazione);
         dati_relazione_ = dati_;
         Relazione.FontMatematico = ultima_relazione_.Font.Matematico;
         AttivaMenuRisultati();

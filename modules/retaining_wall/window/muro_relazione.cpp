@@ -1,4 +1,5 @@
 // The wall window's reports: which one is written when, and what the window keeps of it.
+#include "common/risultati_modulo.h"
 #include "modules/retaining_wall/window/muro_relazione.h"
 
 #include <cmath>
@@ -54,7 +55,7 @@ EsitoRelazione RelazioneTensioniAmmissibiliMuro(platform::RichTextBox& box, cons
 EsitoRelazione RelazioneMetodoMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c) {
     const EsitoRelazione e = c.Dati && c.Dati->MetodoCalcolo == 1 ? RelazioneStatiLimiteMuro(box, c)
                                                                     : RelazioneTensioniAmmissibiliMuro(box, c);
-    Percorsi.FileRelazione = e.Salvata ? e.FileRelazione : std::string();
+    RelazioneScritta(e.Salvata ? e.FileRelazione : std::string());
     Relazione.FontMatematico = e.Font.Matematico.empty() ? Relazione.FontMatematico : e.Font.Matematico;
     return e;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "modules/sections/analysis/riconoscimento.h"
 #include "modules/sections/analysis/costanti_torsione.h"
 #include "modules/sections/analysis/diagrammi_sezione.h"
@@ -108,6 +109,7 @@ public:
     double AlfaMy = 1, AlfaMz = 1, AlfaMLT = 1;
     int EscludiFerriCls = 0;
     std::string FileRelazione;
+    OrigineRelazione OrigineRelazioneSezione;  // what FileRelazione was written from
     std::string ClasseAcciaio;       // the structural-steel grade applied last
     sez::ProprietaLegno legno_;      // the timber class of the limit states
     std::array<std::string, 2> NomiCombinazioni;

@@ -167,6 +167,7 @@ void Sezioni::ScriviRelazione(bool valida, const relazione_sezione::EsitiVerific
         return;
     }
     FileRelazione = e.FileRelazione;
+    OrigineRelazioneSezione.Ricorda(FileRelazione);
     sez::FrmRisult& r = frmRisult();
     r.ImpostaFile(FileRelazioneCompleto());
     r.Carica();
@@ -186,18 +187,24 @@ void Sezioni::MostraEsitoAcciaio(const relazione_sezione::EsitoRelazioneSezione&
 void Sezioni::RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {
     if (FileRelazione.empty()) return;
     const std::string nuova = relazione_sezione::NomeFileRelazione(Percorsi.NomeFile, Percorsi.NomeFileBase);
-    const RelazioneSeguita r = SeguiProgetto(lavori_prima, nome_prima, FileRelazione, Percorsi.PercorsoLavori,
-                                             Percorsi.NomeFile, nuova);
-    if (!r.Riuscita) {
+    const auto senza_relazione = [this] {
         FileRelazione.clear();
         if (frm_risult_) {
             frm_risult_->Svuota();
             frm_risult_->ImpostaFile("");
         }
+    };
+    // A report of the section before an edit stays with the project it was written for.
+    if (!OrigineRelazioneSezione.Corrente(FileRelazione)) return senza_relazione();
+    const RelazioneSeguita r = SeguiProgetto(lavori_prima, nome_prima, FileRelazione, Percorsi.PercorsoLavori,
+                                             Percorsi.NomeFile, nuova);
+    if (!r.Riuscita) {
+        senza_relazione();
         platform::MsgBox(MessaggioRelazioneNonSeguita(r.File), platform::vbExclamation, Caption());
         return;
     }
     FileRelazione = nuova;
+    OrigineRelazioneSezione.Ricorda(FileRelazione);
     if (!frm_risult_) return;
     frm_risult_->ImpostaFile(FileRelazioneCompleto());
     // The results window shows the report under its new name, its own edits kept.

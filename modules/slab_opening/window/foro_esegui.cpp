@@ -260,7 +260,7 @@ EsitoRelazione Foro::ScriviRelazione() {
     platform::Screen::SetMousePointer(platform::vbHourglass);
     const EsitoRelazione e = CreaRelazioneForo(RTBox, c);
     platform::Screen::SetMousePointer(platform::vbDefault);
-    Percorsi.FileRelazione = e.FileRelazione;
+    RelazioneScritta(e.FileRelazione);
     Relazione.FontMatematico = e.Font.Matematico;
     // Writing the box is no edit of the user's to save.
     Relazione.RelazioneDaRigenerare = false;

@@ -27,7 +27,7 @@ bool ScalaG::SalvaArmatura() {
     // Only the ".arm" is written: the project's data keep their own unsaved state.
     const bool modificati = Modulo.DatiModificati;
     const bool ok = SalvaFile(Percorsi.NomeFile, "Armatura");
-    Modulo.DatiModificati = modificati;
+    if (Modulo.DatiModificati != modificati) Modulo.DatiModificati = modificati;
     // The writer's message said why; the bars on screen and the file saved before stay as they were.
     if (!ok) ScriviBarraStato("Il file di armatura non è stato salvato.");
     else {

@@ -55,7 +55,7 @@ bool ScalaG::ScriviRelazione() {
     else
         UltimaRelazioneTA = CreaFileRTF_TA_SG(RTBox, ContestoRelazione());
     const EsitoRelazione& e = sl ? UltimaRelazione.Esito : UltimaRelazioneTA.Esito;
-    Percorsi.FileRelazione = e.FileRelazione;
+    RelazioneScritta(e.FileRelazione);
     if (e.Salvata) Relazione.FontMatematico = e.Font.Matematico;
     // Writing the report is no edit of the user's to save back.
     Relazione.RelazioneDaRigenerare = false;

@@ -9,6 +9,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
@@ -66,7 +67,7 @@ bool ScalaR::ScriviRelazione(const VerificheScala* verifiche) {
         if (b <= Armature.Ferri.Capacita()) AggiornaValori("Long", b);
     const ContestoRelazioneScala c = ContestoRelazione(verifiche);
     esito_relazione_ = CreaFileRTF(RTBox, c);
-    Percorsi.FileRelazione = esito_relazione_.FileRelazione;
+    RelazioneScritta(esito_relazione_.FileRelazione);
     if (esito_relazione_.Salvata) Relazione.FontMatematico = esito_relazione_.Font.Matematico;
     relazione_scritta_ = esito_relazione_.Salvata;
     // What the report was made from: the bars as the editor holds them now and this run.

@@ -328,6 +328,11 @@ void Acciaio::SSTab1_Click(int) {
     if (SSTab1.Tab() == 2) ImmissioneCompleta();
 }
 
+std::string Acciaio::riga_messaggio() {
+    const std::string tral = tipo_scelto_ ? MessaggiTral(CodiceCollegamento()) : std::string();
+    return tral.empty() ? MessaggioComposizione(dati_.Composizione) : tral;
+}
+
 std::string Acciaio::MessaggioCasella(const EsitoCaselle& e) const {
     std::string voce = rt::trim(VoceCasella(dati_.Composizione, e.Casella));
     if (!voce.ends_with(':')) voce += ':';
@@ -342,11 +347,8 @@ void Acciaio::ImmissioneCompleta() {
         LB_Msg.SetCaption(rifiuto_);
         return;
     }
-    if (!rifiuto_.empty() && LB_Msg.Caption() == rifiuto_) {
-        // The box was put right: the line of the connection or the composition again.
-        const std::string tral = tipo_scelto_ ? MessaggiTral(CodiceCollegamento()) : std::string();
-        LB_Msg.SetCaption(tral.empty() ? MessaggioComposizione(dati_.Composizione) : tral);
-    }
+    // The box was put right: the line of the connection or the composition again.
+    if (!rifiuto_.empty() && LB_Msg.Caption() == rifiuto_) LB_Msg.SetCaption(riga_messaggio());
     rifiuto_.clear();
     ListProfilati.Clear();
     const TabellaProfiliAcciaio t = LeggiProfiliAcciaio(std::filesystem::path(rt::map_path(percorso_programma())) / kFileProfiliAcciaio);
@@ -391,11 +393,15 @@ void Acciaio::ListProfilati_Click() {
 void Acciaio::mostra_risultati() {
     if (!risultati_) return;
     for (int i = 0; i < 5; ++i) txtRis[i].SetText(risultati_->Testi[i]);
-    LB_Msg.SetCaption(risultati_->Messaggio);
+    verdetto_ = risultati_->Messaggio;
+    LB_Msg.SetCaption(verdetto_);
     if (!risultati_->Eseguita) risultati_.reset();
 }
 
 void Acciaio::SvuotaRisultati() {
+    // The verdict goes with the results it was given for.
+    if (!verdetto_.empty() && LB_Msg.Caption() == verdetto_) LB_Msg.SetCaption(riga_messaggio());
+    verdetto_.clear();
     risultati_.reset();
     txtProfil.SetText("");
     for (int i = 0; i < 5; ++i)

@@ -132,6 +132,9 @@ private:
     std::optional<RisultatiVerifica> risultati_;
     bool in_impostazione_ = false;
     std::string rifiuto_;  // the box refusal LB_Msg shows, if any
+    std::string verdetto_;  // the check's verdict LB_Msg shows, if any
+    // The line LB_Msg shows over the input: the connection's, else the composition's.
+    std::string riga_messaggio();
     StoriaZoom storia_zoom_;
 };
 

@@ -243,7 +243,7 @@ void ElemAcc::ScriviRelazioneTraliccio(bool schema_salvato) {
     c.SchemaCorrente = schema_salvato;
     EsitoRelazioneTraliccio = CreaFileRTF_Traliccio(RTBox, c, Risultati);
     // Only a saved report is current: "Mostra Relazione" and the results commands come with it.
-    Percorsi.FileRelazione = EsitoRelazioneTraliccio.FileRelazione;
+    RelazioneScritta(EsitoRelazioneTraliccio.FileRelazione);
     if (EsitoRelazioneTraliccio.Salvata) AttivaMenuRisultati();
 }
 

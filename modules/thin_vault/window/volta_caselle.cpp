@@ -85,7 +85,8 @@ void Volta4f::TXT_Dati_KeyPress(int i, int& k) {
         k = 0;
         const auto ciclo = CicloSchedaVolta(SSTab1.Tab());
         if (!ciclo) return;
-        const int j = ProssimaCasellaCiclo(*ciclo, i, [this](int b) { return TXT_Dati[b].usable(); });
+        // Enter goes from box to box of what the user types, past the computed ones.
+        const int j = ProssimaCasellaCiclo(*ciclo, i, [this](int b) { return TXT_Dati[b].usable() && !TXT_Dati[b].Locked(); });
         if (TXT_Dati[j].usable()) TXT_Dati[j].SetFocus();
         return;
     }
@@ -108,7 +109,7 @@ void Volta4f::AttivaCombo() {
 }
 
 void Volta4f::Combo1_Click() {
-    const bool automatiche = !TXT_Dati[kVoSigmaFeAmm].Enabled();
+    const bool automatiche = TXT_Dati[kVoSigmaFeAmm].Locked();
     const auto a = ScegliAcciaioVolta(Combo1.ListIndex(), automatiche);
     if (!a) return;
     // The grade chosen is the grade, whatever the stresses: its name and Fyk follow the list.
@@ -124,8 +125,9 @@ void Volta4f::Combo1_Click() {
 void Volta4f::OpzioneTensioni() {
     const bool automatiche = Metodo.ModoTensioni == 1;
     dati_.ModoTensioni = automatiche ? 1 : 0;
+    // Read only, as every module's computed boxes: the figures stay as legible as the others.
     for (int i = kVoSigmaCAmm; i <= kVoTauTorsione; ++i) {
-        TXT_Dati[i].SetEnabled(!automatiche);
+        TXT_Dati[i].SetLocked(automatiche);
         TXT_Dati[i].SetBackColor(automatiche ? kGrigioVolta : platform::vbWindowBackground);
     }
     // Boxes the user cannot edit show what Rck and the grade give, never figures typed for

@@ -2,6 +2,7 @@
 // file, made the program's current report only when it was saved.
 #include "common/report/cornice_relazione.h"
 #include "common/report/pagina_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/thin_vault/report/volta_relazione.h"
 #include "modules/thin_vault/window/volta.h"
@@ -23,7 +24,7 @@ void Volta4f::ScriviRelazione() {
     c.Righello = &PicLef;
     c.Dati = &dati_;
     relazione_ = CreaFileRTF_TA(RTBox, c, risultati_);
-    Percorsi.FileRelazione = relazione_.Salvata ? relazione_.FileRelazione : std::string();
+    RelazioneScritta(relazione_.Salvata ? relazione_.FileRelazione : std::string());
     MostraEsitoRelazione(relazione_, Caption());
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "modules/continuous_beam/report/trave_con_relazione.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/ui/services.h"
+#include "runtime/files.h"
 #include "runtime/paths.h"
 #include "tests/modules/continuous_beam/trave_digitata_prova.h"
 
@@ -212,6 +214,80 @@ TEST_F(RelazioneVista, AfterSaveAsTheReportAndItsViewFollowTheProject) {
     // Shown again from the project's folder.
     dunor().BarraStrum.click_button(30);
     EXPECT_NE(trave().RTBox.Text().find(dopo), std::string::npos);
+}
+
+// Pins: "Salva come" after an edit wrote the re-check's report under the new name, as if it
+// held the data saved. A report goes with the project only while nothing was edited since the
+// re-check that wrote it; otherwise it stays with the project it was written for, the new one
+// has none, and the report view says so instead of opening.
+TEST_F(RelazioneVista, AfterAnEditSaveAsLeavesTheReportWithItsProject) {
+    scrivi_ed_esegui();
+    trave().BarraArmature.click_button(27);
+    ASSERT_EQ(Percorsi.FileRelazione, "Senza Nome_trc.rtf");
+    const std::filesystem::path doc = lavori() / "Doc";
+    const std::string prima = rt::read_file(doc / "Senza Nome_trc.rtf");
+    // With the view open, a module option changed in its dialog: the view closes at the save.
+    dunor().BarraStrum.click_button(30);
+    ASSERT_EQ(dunor().BarraStrum.Buttons(30).Value(), platform::tbrPressed);
+    ui.on_modal("Opzioni", [](platform::Form& f) {
+        auto& t = f.control<platform::TextBox>("txtFiMinPrinc", 2);
+        t.SetFocus();
+        t.SetSelStart(0);
+        t.SetSelLength(static_cast<int>(t.Text().size()));
+        t.type(t.Text() == "16" ? "14" : "16");
+        f.control<platform::CommandButton>("cmd_OK").click();
+    });
+    dunor().BarraStrum.click_button(20);
+    ui.answer_file_dialog((lavori() / "trave2.trc").string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    EXPECT_FALSE(std::filesystem::exists(doc / "trave2.rtf"));
+    EXPECT_EQ(Percorsi.FileRelazione, "");
+    EXPECT_EQ(dunor().BarraStrum.Buttons(30).Value(), platform::tbrUnpressed);
+    EXPECT_EQ(dunor().Caption(), "Dunor");
+    EXPECT_EQ(rt::read_file(doc / "Senza Nome_trc.rtf"), prima) << "the old report stays as it was";
+    const std::size_t m = ui.messages().size();
+    dunor().BarraStrum.click_button(30);
+    ASSERT_EQ(ui.messages().size(), m + 1);
+    EXPECT_EQ(ui.messages().back().text, trave().AvvisoRelazioneAssente());
+    EXPECT_NE(dunor().BarraStrum.Buttons(30).Value(), platform::tbrPressed);
+
+    // Run again: the new report follows a save with nothing edited, then not one after a switch
+    // of the left panel, nor after a box typed.
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+    trave().BarraArmature.click_button(27);
+    ASSERT_EQ(Percorsi.FileRelazione, "trave2.rtf");
+    ui.answer_file_dialog((lavori() / "trave3.trc").string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    EXPECT_EQ(Percorsi.FileRelazione, "trave3.rtf");
+    platform::RichDocument d;
+    ASSERT_TRUE(d.load_file((doc / "trave3.rtf").string()));
+    EXPECT_NE(d.text().find("Posizione file:\t" + (lavori() / "trave3.trc").string() + "\r\n"), std::string::npos);
+    if (dunor().BarraStrum.Buttons(29).Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
+    const struct {
+        const char* nome;
+        std::function<void()> modifica;
+    } modifiche[] = {
+        {"the method switch", [&] { dunor().OpzSL.click(); }},
+        {"the cover typed", [&] { casella(1, "4"); }},
+    };
+    for (const auto& m : modifiche) {
+        SCOPED_TRACE(m.nome);
+        dunor().OpzTA.click();
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+        trave().BarraArmature.click_button(27);
+        const std::string relazione = Percorsi.FileRelazione;
+        ASSERT_FALSE(relazione.empty());
+        if (dunor().BarraStrum.Buttons(29).Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
+        m.modifica();
+        const std::string nuovo = std::string("trave_") + (m.nome[4] == 'm' ? "m" : "c");
+        ui.answer_file_dialog((lavori() / (nuovo + ".trc")).string());
+        ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+        EXPECT_FALSE(std::filesystem::exists(doc / (nuovo + ".rtf")));
+        EXPECT_EQ(Percorsi.FileRelazione, "");
+        EXPECT_TRUE(std::filesystem::exists(doc / relazione));
+    }
 }
 
 TEST_F(RelazioneVista, AFailingBeamWarnsOnce) {

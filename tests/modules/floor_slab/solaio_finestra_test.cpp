@@ -354,7 +354,9 @@ TEST_F(FinestraSolaio, TheGridEditorAndItsKeys) {
     EXPECT_EQ(w().TxtCella.Text(), "0,5");
     w().press_key(13);
     EXPECT_DOUBLE_EQ(w().dati().CaricoQ[1], 0.5);
-    EXPECT_EQ(w().TxtNote.Text(), "Carico accidentale della campata 1.\r\nIl carico è positivo se verso il basso.");
+    // The hint says the rule the cell keeps: a negative load is refused.
+    EXPECT_EQ(w().TxtNote.Text(),
+              "Carico accidentale della campata 1.\r\nIl carico è rivolto verso il basso: non sono ammessi valori negativi.");
     // Automatic loads lock G1 and G2: the note says why and a digit changes nothing.
     w().GridSolaio.click_cell(1, 2);
     EXPECT_FALSE(w().TxtCella.Enabled());

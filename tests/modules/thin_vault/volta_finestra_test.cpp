@@ -39,7 +39,9 @@ TEST_F(FinestraVolta, DalMenuConIValoriPredefiniti) {
     EXPECT_TRUE(dunor().Op_Tensioni2.Value());
     EXPECT_TRUE(dunor().OpzTA.Value());
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_FALSE(w().TXT_Dati[i].Enabled()) << i;
+        // Read only but enabled: the figures computed from the class read as clearly as the others.
+        EXPECT_TRUE(w().TXT_Dati[i].Locked()) << i;
+        EXPECT_TRUE(w().TXT_Dati[i].Enabled()) << i;
         EXPECT_EQ(w().TXT_Dati[i].BackColor(), kGrigioVolta) << i;
     }
     EXPECT_TRUE(w().TXT_Dati[kVoRck].Enabled());
@@ -105,7 +107,7 @@ TEST_F(FinestraVolta, TastiEInvio) {
         EXPECT_EQ(con_fuoco(), c.a) << c.da;
     }
     dunor().Op_Tensioni1.click();
-    ASSERT_TRUE(w().TXT_Dati[kVoTauC0].Enabled());
+    ASSERT_FALSE(w().TXT_Dati[kVoTauC0].Locked());
     scrivi(kVoRck, box(kVoRck));
     EXPECT_EQ(con_fuoco(), kVoSigmaCAmm);
     scrivi(kVoCoeffOmog, box(kVoCoeffOmog));
@@ -196,7 +198,7 @@ TEST_F(FinestraVolta, ProgettoSalvatoERiletto) {
     EXPECT_EQ(w().dati().LuceX, 1250.5);
     EXPECT_EQ(Metodo.ModoTensioni, 0);
     EXPECT_TRUE(dunor().Op_Tensioni1.Value());
-    EXPECT_TRUE(w().TXT_Dati[kVoTauC0].Enabled());
+    EXPECT_FALSE(w().TXT_Dati[kVoTauC0].Locked());
     EXPECT_EQ(OpzioniModulo.AltTesto, 2.75);
     EXPECT_EQ(OpzioniModulo.FiMinRipart, 8);
     EXPECT_FALSE(Modulo.DatiModificati);

@@ -13,8 +13,10 @@
 #include "common/drawing/finestra_tavola.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
+#include "platform/richtext/rich_document.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
+#include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/thin_vault/volta_prova.h"
 
@@ -109,6 +111,39 @@ TEST_F(TavolaVoltaFinestra, LaRelazioneEIlDisegnoDeiValoriPredefiniti) {
 }
 
 // A run refused after a good one: neither its report nor its sheet stays current.
+// Pins: after a box typed, "Salva Come" wrote the run's report under the new name, its position
+// line naming the new file and its figures those of the run before the edit. The report follows
+// the project only while the data are those of the run; otherwise it stays with its project, and
+// the new one has none until a run writes it.
+TEST_F(TavolaVoltaFinestra, SalvaComePortaLaRelazioneSoloConIDatiDelCalcolo) {
+    ASSERT_TRUE(salva("volta.vlt"));
+    esegui();
+    ASSERT_EQ(Percorsi.FileRelazione, "volta.rtf");
+    const fs::path doc = lavori() / "Doc";
+    // Nothing typed since the run: the report goes with the project, its position line too.
+    ASSERT_TRUE(salva("volta2.vlt"));
+    EXPECT_EQ(Percorsi.FileRelazione, "volta2.rtf");
+    platform::RichDocument d;
+    ASSERT_TRUE(d.load_file((doc / "volta2.rtf").string()));
+    EXPECT_NE(d.text().find("Posizione file:\t" + (lavori() / "volta2.vlt").string() + "\r\n"), std::string::npos);
+    const std::string seguita = rt::read_file(doc / "volta2.rtf");
+
+    scrivi(kVoLuceX, "1500");
+    ASSERT_TRUE(salva("vol4.vlt"));
+    EXPECT_EQ(rt::trim(righe(lavori() / "vol4.vlt")[2 + kVoLuceX]), "1500") << "the project holds the box typed";
+    EXPECT_FALSE(fs::exists(doc / "vol4.rtf"));
+    EXPECT_EQ(Percorsi.FileRelazione, "");
+    EXPECT_EQ(rt::read_file(doc / "volta2.rtf"), seguita);
+    const std::size_t prima = messaggi().size();
+    dunor().BarraStrum.click_button(30);
+    ASSERT_EQ(messaggi().size(), prima + 1);
+    EXPECT_EQ(messaggi().back(), w().AvvisoRelazioneAssente());
+    // The run of what was saved writes its own.
+    esegui();
+    EXPECT_EQ(Percorsi.FileRelazione, "vol4.rtf");
+    EXPECT_TRUE(fs::exists(doc / "vol4.rtf"));
+}
+
 TEST_F(TavolaVoltaFinestra, UnCalcoloRifiutatoNonLasciaRelazioneNeTavola) {
     esegui();
     ASSERT_TRUE(w().UltimaRelazione().Salvata);

@@ -167,6 +167,14 @@ TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
         ASSERT_NE(sigma, nullptr);
         EXPECT_LE(sigma->fontMetrics().horizontalAdvance(sigma->text()) + 8, sigma->width());
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "acciaio-oltre-tabelle.png"));
+        // An input changed: the results go, and their verdict with them (it stayed, over empty
+        // boxes, as if it held for the new input).
+        const std::string verdetto = stato();
+        scrivi(5, "3000");
+        EXPECT_EQ(w.txtRis[4].Text(), "");
+        EXPECT_NE(stato(), verdetto);
+        EXPECT_EQ(stato().find("NON VERIFICATO"), std::string::npos) << stato();
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "acciaio-verdetto-tolto.png"));
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

@@ -351,3 +351,41 @@ TEST(DesktopGriglieModuli, TheBeamRefusesALetterDrawsEveryColumnLineAndClosesIts
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Pins: after "-200" refused in Qk1 and "Esegui", the reinforcement page still said "Qk1 var.:
+// valore negativo non ammesso.", and Qk1's hint read "Il carico è positivo se verso il basso."
+// though a negative load is refused. The hint says the rule; the refusal goes at the next run
+// (docs/floor_slab/solaio-rifiuto-qk1.png, solaio-rifiuto-dopo-esegui.png).
+TEST(DesktopGriglieModuli, TheSlabsRefusalGoesAtTheNextRunAndQk1sHintSaysTheRule) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        auto* aperta = apri<dunor::Solaio>(main, "&Solaio", "Solaio");
+        ASSERT_NE(aperta, nullptr);
+        auto& solaio = *aperta;
+        testing::click_tab(solaio.SSTab1, 2);
+        pump(100);
+        const std::string rifiuto = "Qk1 var.: valore negativo non ammesso.";
+        clic_cella(solaio.GridSolaio, 1, 4);
+        EXPECT_EQ(solaio.TxtNote.Text(),
+                  "Carico accidentale della campata 1.\r\nIl carico è rivolto verso il basso: non sono ammessi valori negativi.");
+        premi("-");
+        ASSERT_EQ(dunor::TestoPannello(4), rifiuto);
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "solaio-rifiuto-qk1.png"));
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        ASSERT_TRUE(wait_until([&] { return !qt_widget(solaio.SSTab1)->isVisible(); }, 20000)) << "the run shows its results";
+        pump(300);
+        EXPECT_NE(dunor::TestoPannello(4), rifiuto);
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "solaio-rifiuto-dopo-esegui.png"));
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform

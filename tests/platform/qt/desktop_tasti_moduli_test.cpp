@@ -21,26 +21,6 @@ namespace {
 using testing::pump;
 using testing::wait_until;
 
-// The window of module `i` opened from "&Struttura" (the wall: its cantilever kind), nullptr when
-// it did not come.
-Form* apri_modulo(Form& main, int i) {
-    const dunor::RigaModulo& r = dunor::RigaTabellaModuli(i);
-    Menu* voce = testing::menu_item(main, "&Struttura", r.voce_menu);
-    if (!voce) return nullptr;
-    if (i == dunor::kModuloMuro) {
-        Menu* mensola = nullptr;
-        for (Menu* m : voce->items())
-            if (m->Caption() == "Muro a &Mensola") mensola = m;
-        voce = mensola;
-        if (!voce) return nullptr;
-    }
-    qt_action(*voce)->trigger();
-    const std::string nome = r.finestra;
-    if (!wait_until([&] { return testing::shown_form(nome) != nullptr; })) return nullptr;
-    pump(300);
-    return testing::shown_form(nome);
-}
-
 // The first text box of the window that the user can type in, nullptr for none.
 TextBox* casella(Form& f) {
     for (Component* c : f.Controls())
@@ -60,7 +40,7 @@ TEST(DesktopTastiModuli, CtrlAInATextBoxSelectsItsTextInEveryModule) {
         [&](Form& main) {
             testing::ModalCloser closer;
             for (int i : moduli) {
-                Form* f = apri_modulo(main, i);
+                Form* f = testing::open_module(main, i);
                 if (!f) continue;  // a module that is not there yet says so and opens nothing
                 const std::string modulo = dunor::RigaTabellaModuli(i).finestra;
                 TextBox* t = casella(*f);

@@ -28,7 +28,9 @@
 #include <filesystem>
 
 #include "platform/headless/headless_backend.h"
+#include "common/tabella_moduli.h"
 #include "platform/qt/qt_views.h"
+#include "program_session.h"
 #include "tests/support/temp_root.h"
 
 namespace platform::testing {
@@ -420,6 +422,23 @@ Menu* menu_item(Form& main, const std::string& top, const std::string& caption) 
             for (Menu* i : m->items())
                 if (i->Caption() == caption || i->Name() == caption) return i;
     return nullptr;
+}
+
+Form* open_module(Form& main, int i) {
+    const dunor::RigaModulo& r = dunor::RigaTabellaModuli(i);
+    Menu* voce = menu_item(main, "&Struttura", r.voce_menu);
+    if (voce && i == dunor::kModuloMuro) {
+        Menu* mensola = nullptr;
+        for (Menu* m : voce->items())
+            if (m->Caption() == "Muro a &Mensola") mensola = m;
+        voce = mensola;
+    }
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    const std::string nome = r.finestra;
+    if (!wait_until([&] { return shown_form(nome) != nullptr; })) return nullptr;
+    pump(300);
+    return shown_form(nome);
 }
 
 }  // namespace platform::testing

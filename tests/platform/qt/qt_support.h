@@ -46,6 +46,9 @@ bool save_screenshot(QWidget* w, const std::string& name);
 std::string out_of_mdi_view(QWidget* w);
 // The item of a menu of the bar, by its caption or name; nullptr when there is none.
 Menu* menu_item(Form& main, const std::string& top, const std::string& caption);
+// The window of module i (1 … 20) opened from "&Struttura" as the user opens it (the wall: its
+// cantilever kind); nullptr when it did not come.
+Form* open_module(Form& main, int i);
 
 // A user at the desk.
 class Desk {

@@ -2,6 +2,7 @@
 // three tabs, keys typed into a box, and the preview marking the element of each box 7 … 12,
 // every caption fitting its control. The pictures are those of docs/thin_vault/.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTabBar>
@@ -68,7 +69,16 @@ TEST(DesktopVolta, LeTreSchedeConLAnteprimaDiOgniCasella) {
         QTest::mouseClick(qt_widget(v.TXT_Dati[dunor::kVoRck]), Qt::LeftButton);
         pump(100);
         fotografa(finestra, "volta-dati-elastici.png");
-        EXPECT_FALSE(qt_widget(v.TXT_Dati[dunor::kVoSigmaCAmm])->isEnabled()) << "automatic stresses";
+        // The automatic stresses are read only, written as dark as the boxes the user types in.
+        for (int i = dunor::kVoSigmaCAmm; i <= dunor::kVoTauTorsione; ++i) {
+            auto* campo = qobject_cast<QLineEdit*>(qt_widget(v.TXT_Dati[i]));
+            ASSERT_NE(campo, nullptr);
+            EXPECT_TRUE(campo->isEnabled()) << i;
+            EXPECT_TRUE(campo->isReadOnly()) << i;
+            EXPECT_EQ(campo->palette().color(QPalette::Text), qobject_cast<QLineEdit*>(qt_widget(v.TXT_Dati[dunor::kVoRck]))
+                                                                  ->palette().color(QPalette::Text))
+                << i;
+        }
         for (const std::string& r : testing::captions_that_do_not_fit(v)) ADD_FAILURE() << r;
 
         // Keys through the widget: a letter and the minus refused, the point made the user's
