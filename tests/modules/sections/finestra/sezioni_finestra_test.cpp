@@ -321,8 +321,6 @@ TEST_F(FinestraSezioni, TheDefaultsBlockSavesAsShipped) {
     const auto spedito = blocco(righe_di(std::filesystem::path(DUNOR_DATA_DIR) / "Dunor.ini"), "***SEZIONI");
     ASSERT_FALSE(spedito.empty());
     ASSERT_TRUE(SalvaFile(Percorsi.FileIni, "Dati"));
-    std::filesystem::copy_file(rt::map_path(Percorsi.PercorsoConfig + Percorsi.FileIni), "/tmp/sez_ini_scritto.ini",
-                               std::filesystem::copy_options::overwrite_existing);
     const auto scritto = blocco(righe_di(rt::map_path(Percorsi.PercorsoConfig + Percorsi.FileIni)), "***SEZIONI");
     EXPECT_EQ(scritto, spedito);
 }

@@ -14,6 +14,7 @@
 
 #include "modules/thin_vault/analysis/volta_analisi.h"
 #include "modules/thin_vault/report/volta_relazione.h"
+#include "tests/support/temp_root.h"
 #include "platform/ui/ui.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
@@ -48,8 +49,8 @@ std::string N(double v, const char* p) { return rt::format_number(v, p); }
 class RelazioneVolta : public ::testing::Test {
 protected:
     void SetUp() override {
-        lavori = fs::temp_directory_path() /
-                 ("dunor_volta_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Inside the test's own root: two runs of the suite on one machine never share it.
+        lavori = dunor::testing::temp_root() / "lavori_volta";
         fs::remove_all(lavori);
         fs::create_directories(lavori / "Doc");
         c.PercorsoLavori = lavori.string();
