@@ -31,16 +31,7 @@ TEST(CasiBench, PilastrataDiVentiPianiDellaFinestraArmata) {
 TEST(CasiBench, MuroPerEntrambiIMetodi) {
     for (int metodo : {0, 1}) {
         const DatiMuro d = bench::MuroMensolaCompleto(metodo);
-        DatiMateriali m;
-        m.Rck = d.Rck;
-        m.Fyk = d.Fyk;
-        m.Copriferro = d.Copriferro;
-        m.CoeffOmog = d.CoeffOmog;
-        m.SigmaCAmm = d.SigmaCAmm;
-        m.SigmaFeAmm = d.SigmaFeAmm;
-        m.TauC0 = d.TauC0;
-        m.TauC1 = d.TauC1;
-        const RisultatiMuro r = AnalizzaMuro(d, CalcolaMateriali(m), OpzioniMuro{});
+        const RisultatiMuro r = AnalizzaMuro(d, bench::MaterialiMuroCompleto(d), OpzioniMuro{});
         EXPECT_TRUE(r.Riuscito) << metodo << ": " << r.Messaggio;
     }
 }
