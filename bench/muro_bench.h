@@ -1,6 +1,7 @@
 #pragma once
 // The retaining wall the wall's run and report benches share: the example cantilever wall with
 // water, a spur and both shelves.
+#include "common/materials/materiali.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
 
@@ -26,6 +27,20 @@ inline DatiMuro MuroMensolaCompleto(int metodo) {
     d.SpessoreMensolaEsIncastro = 25;
     d.SpessoreMensolaEsEstremita = 15;
     return d;
+}
+
+// The materials of the wall's own boxes, as the run bench takes them.
+inline MaterialiCalcolo MaterialiMuroCompleto(const DatiMuro& d) {
+    DatiMateriali m;
+    m.Rck = d.Rck;
+    m.Fyk = d.Fyk;
+    m.Copriferro = d.Copriferro;
+    m.CoeffOmog = d.CoeffOmog;
+    m.SigmaCAmm = d.SigmaCAmm;
+    m.SigmaFeAmm = d.SigmaFeAmm;
+    m.TauC0 = d.TauC0;
+    m.TauC1 = d.TauC1;
+    return CalcolaMateriali(m);
 }
 
 }  // namespace dunor::bench

@@ -12,22 +12,9 @@ namespace {
 
 using namespace dunor;
 
-MaterialiCalcolo Materiali(const DatiMuro& d) {
-    DatiMateriali m;
-    m.Rck = d.Rck;
-    m.Fyk = d.Fyk;
-    m.Copriferro = d.Copriferro;
-    m.CoeffOmog = d.CoeffOmog;
-    m.SigmaCAmm = d.SigmaCAmm;
-    m.SigmaFeAmm = d.SigmaFeAmm;
-    m.TauC0 = d.TauC0;
-    m.TauC1 = d.TauC1;
-    return CalcolaMateriali(m);
-}
-
 void Esegui(benchmark::State& state, int metodo) {
     const DatiMuro d = bench::MuroMensolaCompleto(metodo);
-    const MaterialiCalcolo m = Materiali(d);
+    const MaterialiCalcolo m = bench::MaterialiMuroCompleto(d);
     for (auto _ : state) {
         RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
         if (!r.Riuscito) {

@@ -7,8 +7,8 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
+#include "bench/pilastrata20_bench.h"
 #include "modules/columns/analysis/pilastri_calcolo.h"
-#include "modules/columns/analysis/pilastri_input.h"
 #include "modules/columns/reinforcement/pilastri_aggiorna_valori.h"
 #include "modules/columns/reinforcement/pilastri_predisposizione.h"
 #include "modules/columns/report/pilastri_relazione_sl.h"
@@ -16,20 +16,6 @@
 #include "platform/ui/ui.h"
 
 namespace dunor::bench {
-
-inline DatiPilastri Pilastrata20() {
-    DatiPilastri d;
-    d.MetodoCalcolo = 1;
-    d.FiloFisso = kFiloSinistra;
-    d.MetodoCarichiVar = kCarichiVarAlfan;
-    const char* testi[kNumCampiPilastri] = {"15", "300", "97.5", "2600", "6", "18.28", "20.1", "0", "12000", "20",
-                                            "320", "4", "141.1", "2.98", "11.94", "4500", "3913.04", "25000",
-                                            "400", "10000"};
-    for (int i = 0; i < kNumCampiPilastri; ++i) CambioCasella(d, i, testi[i]);
-    d.ClasseCls = "C25/30";
-    d.TipoAcciaio = "B450C";
-    return d;
-}
 
 struct FinestraRelazione : platform::Form {
     FinestraRelazione() : platform::Form("Pilastri") { RTBox.Move(0, 0, 11000, 8000); }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/pilastrata20_bench.h"
 #include "common/materials/materiali.h"
 #include "modules/columns/analysis/pilastri_calcolo.h"
 #include "modules/columns/analysis/pilastri_input.h"
@@ -15,20 +16,8 @@ namespace {
 
 using namespace dunor;
 
-DatiPilastri Pilastrata20() {
-    DatiPilastri d;
-    d.MetodoCalcolo = 1;
-    d.FiloFisso = kFiloSinistra;
-    d.MetodoCarichiVar = kCarichiVarAlfan;
-    const char* testi[kNumCampiPilastri] = {"15", "300", "97.5", "2600", "6", "18.28", "20.1", "0", "12000", "20",
-                                            "320", "4", "141.1", "2.98", "11.94", "4500", "3913.04", "25000",
-                                            "400", "10000"};
-    for (int i = 0; i < kNumCampiPilastri; ++i) CambioCasella(d, i, testi[i]);
-    return d;
-}
-
 void BM_ProgettoPilastrata20Piani(benchmark::State& state) {
-    const DatiPilastri d = Pilastrata20();
+    const DatiPilastri d = bench::Pilastrata20();
     DatiMateriali base;
     base.TipoAcciaio = "B450C";
     const MaterialiCalcolo m = CalcolaMateriali(ValoriMaterialiModulo(d, base));

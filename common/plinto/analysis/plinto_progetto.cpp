@@ -7,6 +7,7 @@
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/util/vettori.h"
 #include "runtime/checked.h"
+#include "runtime/numbers.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -158,7 +159,7 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
         r.AltezzaConsigliata = hr;
         if (hr > in.H)
             r.Avvisi.push_back("Altezza del plinto insufficiente: valore consigliato >= '" +
-                               std::to_string(static_cast<long long>(hr)) + "'.");
+                               rt::number_text(hr) + "'.");
     }
     r.TauPerimetroPilastro = N / (2 * (in.ax + in.ay) * in.H);
     if (r.Rigido && r.TauPerimetroPilastro > in.TauC0) r.Avvisi.push_back("Altezza del plinto insufficiente.");

@@ -1,10 +1,36 @@
 #include "common/plinto/analysis/plinto_validazione.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "common/util/valore_massimo.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
+
+const LimitePlinto kLimitiPlinto[kNumLimitiPlinto] = {
+    {kPlPesoTerreno, "Peso unità di volume", kPesoTerrenoMassimoPlinto, false},
+    {kPlPesoTerrenoSaturo, "Peso unità volume saturo", kPesoTerrenoMassimoPlinto, false},
+    {kPlCoesioneTerreno, "Coesione", kPressioneMassimaPlinto, false},
+    {kPlModuloEo, "Modulo non drenato Eo", kModuloMassimoPlinto, false},
+    {kPlCaricoLimite, "Carico limite di esercizio", kPressioneMassimaPlinto, false},
+    {kPlCoeffSicurezza, "Coeff. di sicurezza", kCoeffSicurezzaMassimoPlinto, false},
+    {kPlForzaVertG1, "Forza verticale perm. strutturale", kForzaMassimaPlinto},
+    {kPlForzaVertG2, "Forza verticale perm. non strutturale", kForzaMassimaPlinto},
+    {kPlForzaVertQ, "Forza verticale variabile", kForzaMassimaPlinto},
+    {kPlForzaOrizXG1, "Forza orizzontale X perm. strutturale", kForzaMassimaPlinto},
+    {kPlForzaOrizXG2, "Forza orizzontale X perm. non strutturale", kForzaMassimaPlinto},
+    {kPlForzaOrizXQ, "Forza orizzontale X variabile", kForzaMassimaPlinto},
+    {kPlMomentoXG1, "Momento X perm. strutturale", kMomentoMassimoPlinto},
+    {kPlMomentoXG2, "Momento X perm. non strutturale", kMomentoMassimoPlinto},
+    {kPlMomentoXQ, "Momento X variabile", kMomentoMassimoPlinto},
+    {kPlForzaOrizYG1, "Forza orizzontale Y perm. strutturale", kForzaMassimaPlinto},
+    {kPlForzaOrizYG2, "Forza orizzontale Y perm. non strutturale", kForzaMassimaPlinto},
+    {kPlForzaOrizYQ, "Forza orizzontale Y variabile", kForzaMassimaPlinto},
+    {kPlMomentoYG1, "Momento Y perm. strutturale", kMomentoMassimoPlinto},
+    {kPlMomentoYG2, "Momento Y perm. non strutturale", kMomentoMassimoPlinto},
+    {kPlMomentoYQ, "Momento Y variabile", kMomentoMassimoPlinto},
+};
 
 EsitoVerificaPlinto ControllaCampiVuotiPlinto(const DatiPlinto& d, const StatoCasellaPlinto& abilitata) {
     EsitoVerificaPlinto e;
@@ -59,6 +85,16 @@ EsitoVerificaPlinto ControllaDatiPlinto(const DatiPlinto& d, const StatoCasellaP
             fallisce(std::string(m.nome) + "=" + rt::number_text(v) + no + acapo + "Valore minimo: " +
                          rt::number_text(m.minimo),
                      m.casella, false);
+        else if (v > kMisuraMassimaPlinto)
+            fallisce(MessaggioValoreMassimo(m.nome, v, kMisuraMassimaPlinto, acapo), m.casella, false);
+    }
+    // The soil's values and the loads, up to what a footing can stand on and carry: beyond them
+    // the design's figures leave the range the run computes in.
+    for (const LimitePlinto& l : kLimitiPlinto) {
+        if (l.casella == kPlCaricoLimite && !d.CaricoLimiteEsercizio) continue;
+        const double v = ValoreCampoPlinto(d, l.casella);
+        if (!((l.con_segno ? std::fabs(v) : v) <= l.massimo))
+            fallisce(MessaggioValoreMassimo(l.nome, v, l.massimo, acapo), l.casella, false);
     }
     if (d.Copriferro < 3)
         fallisce("Copriferro=" + rt::number_text(d.Copriferro) + no + acapo + "Valore minimo: 3", kPlCopriferro, true);

@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "common/materials/materiali.h"
+#include "common/util/valore_massimo.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
+#include "modules/continuous_beam/analysis/trave_con_input.h"
+#include "modules/continuous_beam/analysis/trave_con_validazione.h"
 #include "runtime/errors.h"
 #include "runtime/trap.h"
 
@@ -77,6 +80,8 @@ std::string ControllaGeometria(const DatiTrave& d) {
         const double bw = elemento(d.BaseAnima, i), B = elemento(d.BaseMaggiore, i);
         const double H = elemento(d.AltezzaTotale, i), hf = elemento(d.AltezzaAla, i);
         if (!(L > 0) || !std::isfinite(L)) return "Luce " + nome + " non valida.";
+        // The drawing's abscissae hold one value per centimetre of the beam.
+        if (L > kMaxLunghezzaCella) return MessaggioValoreMassimo(NomeLuceCampata(d, i), L, kMaxLunghezzaCella);
         if (!(bw > 0 || B > 0) || !(H > 0) || !(hf >= 0) || hf > H || !std::isfinite(bw + B + H + hf))
             return "Sezione " + nome + " non valida.";
         if (!(H > 2 * d.Copriferro)) return "Altezza " + nome + " insufficiente per il copriferro.";

@@ -29,6 +29,8 @@ void AscisseDisegno(RisultatiTrave& r) {
     for (int i = 1; i <= n + 2; ++i)
         r.XInizioCampata[u(i)] = r.XInizioCampata[u(i - 1)] + t.campata(i - 1).LuceCampata * k;
 
+    // One value per centimetre: the run's checks hold every length within kMaxLunghezzaCella,
+    // so the whole beam's centimetres count well within an int.
     const int xmax = static_cast<int>(std::floor(r.XInizioCampata[u(n + 2)]));
     r.AltezzaUtileX.assign(u(xmax + 1), 0.0);
     // Each member over the whole centimetres it covers, ends included; at a support the member

@@ -1,6 +1,8 @@
 #include "modules/continuous_beam/analysis/trave_con_validazione.h"
 
+#include "common/util/valore_massimo.h"
 #include "modules/continuous_beam/analysis/trave_con_file.h"
+#include "modules/continuous_beam/analysis/trave_con_input.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -20,6 +22,12 @@ std::string testo(double v) { return TestoValore(v); }
 
 }  // namespace
 
+std::string NomeLuceCampata(const DatiTrave& d, int i) {
+    if (i == 0) return "Luce sbalzo sinistro";
+    if (i == d.NumCampate + 1) return "Luce sbalzo destro";
+    return "Luce campata " + std::to_string(i);
+}
+
 std::string LuogoCampata(const DatiTrave& d, int i) {
     if (i == 0) return "sullo sbalzo sinistro";
     if (i == d.NumCampate + 1) return "sullo sbalzo destro";
@@ -38,6 +46,11 @@ EsitoVerifica VerificaBaseValori(const DatiTrave& d, bool distribuiti_attivi) {
         return fallita("Sezione sbalzo sinistro non definita.", 1);
     if (EsisteCampata(d, n + 1) && (d.AltezzaTotale[n + 1] == 0 || d.BaseMaggiore[n + 1] == 0))
         return fallita("Sezione sbalzo destro non definita.", 1);
+    // As long as the span grid takes: the run lays out a value for every centimetre of the beam.
+    for (int i = 0; i <= n + 1; ++i)
+        if (d.LuceCampata[i] > kMaxLunghezzaCella)
+            return fallita(MessaggioValoreMassimo(NomeLuceCampata(d, i), d.LuceCampata[i], kMaxLunghezzaCella), 1,
+                           false);
     for (int i = 1; i <= n; ++i) {
         const std::string k = std::to_string(i);
         if (d.LuceCampata[i] == 0) return fallita("Luce campata " + k + " non definita.", 1);

@@ -17,7 +17,8 @@ struct EsitoVerifica {
     bool valore_nullo = false;
 };
 
-// Missing values, the first found: an empty box, an undefined cantilever or span section, a
+// Missing values, the first found: an empty box, a span or cantilever longer than the span grid
+// takes (kMaxLunghezzaCella, "…: Valore non ammesso." with its "Valore massimo"), an undefined cantilever or span section, a
 // distributed load without extent or longer than its span (when distribuiti_attivi), and a load
 // that lies beyond the end of its span.
 EsitoVerifica VerificaBaseValori(const DatiTrave& d, bool distribuiti_attivi);
@@ -30,6 +31,9 @@ using DomandaVerifica = std::function<bool(const std::string& testo, bool ok_ann
 // whatever the answers to the later questions. `acapo` breaks the lines of the questions (the
 // program's line break; empty takes "\r\n").
 EsitoVerifica VerificaDati(const DatiTrave& d, const DomandaVerifica& domanda, const std::string& acapo = "\r\n");
+
+// "Luce campata 3", "Luce sbalzo sinistro", "Luce sbalzo destro".
+std::string NomeLuceCampata(const DatiTrave& d, int i);
 
 // "sulla campata 3", "sullo sbalzo sinistro", "sullo sbalzo destro".
 std::string LuogoCampata(const DatiTrave& d, int i);

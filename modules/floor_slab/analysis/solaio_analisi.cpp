@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/materials/materiali.h"
+#include "common/util/valore_massimo.h"
 #include "modules/floor_slab/analysis/solaio_fasi.h"
 #include "modules/floor_slab/analysis/solaio_progetto_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_unita.h"
@@ -81,12 +82,18 @@ std::string ControllaGeometriaSolaio(const DatiSolaio& d) {
         const double L = sbalzi[lato][0], h = sbalzi[lato][1];
         const std::string nome = lato == 0 ? "dello sbalzo sinistro" : "dello sbalzo destro";
         if (!(L >= 0) || !finito(L)) return "Luce " + nome + " non valida.";
+        // The drawing's abscissae hold one value per centimetre of the slab.
+        if (L > kLuceMassimaSolaio)
+            return MessaggioValoreMassimo(lato == 0 ? "Luce sbalzo sinistro" : "Luce sbalzo destro", L,
+                                          kLuceMassimaSolaio);
         if (L > 0 && (!(h > 0) || !finito(h))) return "Altezza " + nome + " nulla o non valida: valore non ammesso.";
     }
     for (int c = 1; c <= n; ++c) {
         const double L = d.LuceCampata[u(c)];
         if (!(L > 0) || !finito(L))
             return "Luce campata " + std::to_string(c) + " non assegnata.\r\rValore non ammesso!";
+        if (L > kLuceMassimaSolaio)
+            return MessaggioValoreMassimo("Luce campata " + std::to_string(c), L, kLuceMassimaSolaio);
     }
     const double carichi_sbalzi[6] = {d.CaricoG1SbalzoSin, d.CaricoG2SbalzoSin, d.CaricoQSbalzoSin,
                                       d.CaricoG1SbalzoDes, d.CaricoG2SbalzoDes, d.CaricoQSbalzoDes};

@@ -29,6 +29,8 @@ void AscisseDisegno(RisultatiSolaio& r) {
         r.XInizioCampata[u(i)] = r.XInizioCampata[u(i - 1)] + luce(i - 1);
 
     // The bottom bars lie at the local depth less the cover; where two spans meet the later wins.
+    // One value per centimetre: the run's checks hold every length within kLuceMassimaSolaio,
+    // so the whole slab's centimetres count well within an int.
     const double fine = r.XInizioCampata[u(n + 1)] + luce(n + 1);
     r.QuotaFerriInf.assign(u(static_cast<int>(std::floor(r.XInizioCampata[0] + fine)) + 1), 0.0);
     const int xmax = static_cast<int>(std::floor(fine));

@@ -21,6 +21,8 @@ namespace dunor {
 
 // Limits of a slab the window and the file reader accept.
 inline constexpr int kMaxCampateSolaio = 50;
+// The longest span or cantilever [cm]: the run lays out a value for every centimetre of the slab.
+inline constexpr double kLuceMassimaSolaio = 10000;
 
 // Number of numeric boxes TXT_Dati of the slab window.
 inline constexpr int kNumCampiSolaio = 29;

@@ -1,5 +1,6 @@
 #include "modules/floor_slab/analysis/solaio_validazione.h"
 
+#include "common/util/valore_massimo.h"
 #include "modules/floor_slab/analysis/solaio_input.h"
 #include "runtime/numbers.h"
 
@@ -8,6 +9,9 @@ namespace dunor {
 namespace {
 
 std::string testo(double v) { return rt::number_text(v); }
+
+// The tab of the span grid.
+constexpr int kSchedaCampate = 2;
 
 }  // namespace
 
@@ -61,7 +65,7 @@ EsitoBaseSolaio VerificaBaseValoriSolaio(const DatiSolaio& d) {
             e.messaggio = "Peso proprio campata " + k + " = 0.\r\rValore non ammesso.";
         if (!e.messaggio.empty()) {
             e.ok = false;
-            e.scheda = 2;
+            e.scheda = kSchedaCampate;
             return e;
         }
     }
@@ -89,6 +93,17 @@ EsitoDatiSolaio VerificaDatiSolaio(const DatiSolaio& d, const std::string& acapo
                kCampoLuceSbalzoDes);
     if (d.LuceSbalzoDes > 0 && d.AltezzaSbalzoDes < 8)
         avviso("Altezza sbalzo destro=" + testo(d.AltezzaSbalzoDes) + no + "Valore minimo: 8 cm", kCampoAltezzaSbalzoDes);
+    if (d.LuceSbalzoSin > kLuceMassimaSolaio)
+        avviso(MessaggioValoreMassimo("Luce sbalzo sinistro", d.LuceSbalzoSin, kLuceMassimaSolaio, acapo),
+               kCampoLuceSbalzoSin);
+    if (d.LuceSbalzoDes > kLuceMassimaSolaio)
+        avviso(MessaggioValoreMassimo("Luce sbalzo destro", d.LuceSbalzoDes, kLuceMassimaSolaio, acapo),
+               kCampoLuceSbalzoDes);
+    for (int i = 1; i <= n && i < static_cast<int>(d.LuceCampata.size()); ++i)
+        if (d.LuceCampata[i] > kLuceMassimaSolaio)
+            e.avvisi.push_back({MessaggioValoreMassimo("Luce campata " + std::to_string(i), d.LuceCampata[i],
+                                                       kLuceMassimaSolaio, acapo),
+                                -1, kSchedaCampate});
     if (d.AltezzaSolaio < 8)
         avviso("Altezza solaio=" + testo(d.AltezzaSolaio) + no + "Valore minimo: 8 cm", kCampoAltezzaSolaio);
     for (int i = 1; i <= n && i < static_cast<int>(d.LuceCampata.size()); ++i)

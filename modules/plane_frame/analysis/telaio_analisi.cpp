@@ -85,6 +85,8 @@ RisultatiTelaio AnalizzaTelaio(const DatiTelaio& d, const MaterialiCalcolo& m, c
     if (const auto f = VerificaDatiTelaio(dati)) return fallito(f->Messaggio);
     if (const auto l = VerificaLimitiTelaio(dati); !l.empty()) return fallito(l.front().Messaggio);
     if (std::string e = ControllaMaterialiCalcolo(m, m, d.MetodoCalcolo); !e.empty()) return fallito(e);
+    // The smallest diameters asked must be bars of the table the design draws from.
+    if (std::string e = DiametriMinimiOltreTabella(o.Progetto, o.ACapo); !e.empty()) return fallito(std::move(e));
 
     RisultatiTelaio r;
     r.PesoPilastroCaratteristico = PesiPilastri(dati, m.PesoSpecCls);

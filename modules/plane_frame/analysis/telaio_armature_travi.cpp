@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/util/valore_massimo.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -65,11 +66,30 @@ double DiametroIdeale(double As, double bmin, double c) {
     return (-4 * As - std::sqrt(16 * As * As - 56 * As * A)) / (2 * A);
 }
 
+std::string DiametriMinimiOltreTabella(const ParametriProgettoTelaio& o, const std::string& acapo) {
+    const double massimo = DiametroMassimoTelaio(o);
+    const struct {
+        double valore;
+        const char* nome;
+    } minimi[] = {{o.FiMinPrinc, "\u00D8 minimo armatura principale"},
+                  {o.FiMinPar, "\u00D8 minimo armatura di parete"},
+                  {o.FiMinStaf, "\u00D8 minimo armatura a staffe"}};
+    for (const auto& m : minimi)
+        if (m.valore > massimo) return MessaggioValoreMassimo(m.nome, m.valore, massimo, acapo);
+    return "";
+}
+
+int PrimoDiametroTelaio(const ProgettoTelaio& p, double minimo) {
+    int k = 1;
+    while (k <= p.NumDiametri && p.DiametriTelaio[u(k)] < minimo) ++k;
+    return k;
+}
+
 std::pair<int, int> CoppiaDiametriTelaio(const ProgettoTelaio& p, double x, double FiMinPrinc) {
     const int nd = p.NumDiametri;
     const double t = 10 * x;
     std::pair<int, int> c{nd - 2, nd};
-    for (int k = std::max((static_cast<int>(FiMinPrinc) - 6) / 2 + 1, 1); k <= nd - 1; ++k) {
+    for (int k = PrimoDiametroTelaio(p, FiMinPrinc); k <= nd - 1; ++k) {
         const double Dk = p.DiametriTelaio[u(k)], Dn = p.DiametriTelaio[u(k + 1)];
         if (t < Dk) {
             c = {k, k + 1};
@@ -81,6 +101,10 @@ std::pair<int, int> CoppiaDiametriTelaio(const ProgettoTelaio& p, double x, doub
         }
     }
     if (c.first < 2) c = {2, 3};
+    // Neither of the two below the smallest main diameter asked.
+    const int primo = std::min(PrimoDiametroTelaio(p, FiMinPrinc), nd);
+    c.first = std::max(c.first, primo);
+    c.second = std::max(c.second, c.first);
     return c;
 }
 
@@ -242,7 +266,7 @@ bool diametro_staffe(Progetto& g, int im, int jm) {
     ProgettoTelaio& p = g.p;
     const double Q = AreaStaffeTrave(p.TaglioMax, g.b(im, jm), g.h(im, jm), g.d(im, jm), g.sigma,
                                      g.t.MetodoCalcolo == 1, g.m.TipoAcciaio);
-    for (int k = std::max(static_cast<int>(g.o.FiMinStaf) / 2 - 2, 1); k <= p.NumDiametri; ++k) {
+    for (int k = PrimoDiametroTelaio(p, g.o.FiMinStaf); k <= p.NumDiametri; ++k) {
         const double s = passo_staffe(g.area(k), Q, g.d(im, jm));
         if (s >= g.o.PassoMinStaf) {
             p.PassoStaffeTaglioMax = s;
@@ -287,7 +311,7 @@ std::string piegati(Progetto& g) {
             const double b = g.b(i, j), h = g.h(i, j), L = 100 * g.t.LuceTrave[u(j)];
             const double S = 0.9 * b * g.d(i, j) * g.m.TauC0;
             const double somma = 1000 * (std::abs(g.r.TaglioSinTrave[u(i)][u(j)]) + std::abs(g.r.TaglioDesTrave[u(i)][u(j)]));
-            int k = std::max(static_cast<int>(g.o.FiMinPar) / 2 - 2, 1);
+            int k = PrimoDiametroTelaio(p, g.o.FiMinPar);
             for (int e : {1, 2}) {
                 const double V = 1000 * std::abs(e == 1 ? g.r.TaglioSinTrave[u(i)][u(j)] : g.r.TaglioDesTrave[u(i)][u(j)]);
                 std::string ferri;

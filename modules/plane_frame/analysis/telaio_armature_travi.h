@@ -18,6 +18,14 @@ struct ParametriProgettoTelaio {
     int NumDiametri = 13;                                  // 6 … 30 mm
 };
 
+// The largest diameter of the design's table [mm]: 6, 8, … for NumDiametri entries.
+inline int DiametroMassimoTelaio(const ParametriProgettoTelaio& o) { return 6 + 2 * (o.NumDiametri - 1); }
+
+// "" when every smallest diameter of the options (main, web and stirrup bars) is a diameter of
+// the design's table; else the refusal of the first beyond it, named as the options dialog
+// names it, with the table's largest as "Valore massimo".
+std::string DiametriMinimiOltreTabella(const ParametriProgettoTelaio& o, const std::string& acapo = "\r\n");
+
 inline constexpr const char* kMessaggioTaglioTelaio = "Sezione insufficiente per verifica a taglio.";
 
 // The element of largest (smallest) absolute value of a [storey][item] table over storeys
@@ -40,6 +48,10 @@ double FrecciaTrave(double q, double L, double MA, double MB, double E, double I
 // The diameter [cm] with which bars of area As [cm²], 3.5 cm apart, fill the narrowest beam
 // bmin between its covers c.
 double DiametroIdeale(double As, double bmin, double c);
+
+// The index of the first diameter of the table at least `minimo` [mm]; NumDiametri + 1 when
+// none is: no bar is ever laid below the smallest diameter asked.
+int PrimoDiametroTelaio(const ProgettoTelaio& p, double minimo);
 
 // The frame's two longitudinal diameters as indexes of the diameter table, for the ideal
 // diameter x [cm] and the smallest main diameter FiMinPrinc [mm].

@@ -244,7 +244,9 @@ TableCells TabellaArmaturaPilastri(const RisultatiTelaio& r, const UnitaTabelleT
                                                          : 0;
                                    return {{rt::format_number(j, "0"), 7, 8, 11},
                                            {rt::format_number(i, "0"), 7, 8, 11},
-                                           {rt::format_number(1000 * elemento(r.SforzoNormaleRitto, j, i), "#,##0"), 7, 8, 13},
+                                           // Whole kilograms without a thousands mark, which a
+                                           // reader would take for the report's decimal point.
+                                           {rt::format_number(1000 * elemento(r.SforzoNormaleRitto, j, i), "0"), 7, 8, 13},
                                            {rt::format_number(Am, "0.0"), 7, 8, 13},
                                            {rt::format_number(g.BaseRitto[u(j)][u(i)], "0") + "\u00D7" +
                                                 rt::format_number(g.AltezzaRitto[u(j)][u(i)], "0"),

@@ -420,9 +420,9 @@ TEST_F(EseguiTelaio, CampoVuotoNascostoMostratoPerIlMessaggio) {
 
 // The shipped frame by the limit states with beam loads of 200 and 100 kg/m, saved with the
 // module option "Ø minimo armatura di parete" 32 mm (no settings file holds the module's block,
-// so the project's options are the run's): the bent bars of the first beam, whose end shear the
-// concrete carries, would start past the bar table (6 … 30 mm). The run says so with its
-// message and leaves no result; the window stays.
+// so the project's options are the run's): no bar of the table (6 … 30 mm) is that thick. The
+// run refuses the option by its name with the table's largest and leaves no result; the window
+// stays.
 TEST_F(EseguiTelaio, DiametroDiPareteDelProgettoOltreLaTabella) {
     apri_modulo();
     const std::filesystem::path progetto = lavori() / "parete-32.tlp";
@@ -437,7 +437,7 @@ TEST_F(EseguiTelaio, DiametroDiPareteDelProgettoOltreLaTabella) {
     std::filesystem::remove(FileConfig());
     ASSERT_EQ(OpzioniModulo.FiMinPar, 32);
     esegui();
-    EXPECT_EQ(ultimo(), "Sezione trave 1-2, piano 1 insufficiente: nessun diametro disponibile.");
+    EXPECT_EQ(ultimo(), "\u00D8 minimo armatura di parete=32: Valore non ammesso.\r\nValore massimo: 30");
     EXPECT_FALSE(w().Risultati().Riuscito);
     EXPECT_FALSE(w().TavolaPronta());
 }

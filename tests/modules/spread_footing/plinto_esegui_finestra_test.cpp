@@ -230,8 +230,10 @@ TEST_F(EseguiPlinto, AvvisiDelProgettoNonFermanoIlCalcolo) {
 
 // Fault pinned: "Forza perm. strutturale" 999999999999 on a 220 x 220 x 70 footing grew the
 // process past 10 GB once the warnings were answered; 999999999 laid out 23363 bent bars of ø30
-// in 220 cm as a result. The warnings are shown, then the design's refusal, and the run leaves
-// no result: no bars, no result screen, the good run before it not current any more.
+// in 220 cm as a result. The largest load the box takes (10000 t) still asks more bars than
+// the footing holds: the warnings are shown, then the design's refusal. A load beyond it is
+// refused before the run with the box's largest value. Either way the run leaves no result: no
+// bars, no result screen, the good run before it not current any more.
 TEST_F(EseguiPlinto, CaricoEnormeFermaIlCalcolo) {
     apri();
     scrivi(kPlLarghezzaPlinto, "220", 1);
@@ -239,18 +241,23 @@ TEST_F(EseguiPlinto, CaricoEnormeFermaIlCalcolo) {
     scrivi(kPlAltezzaPlinto, "70", 1);
     esegui();
     ASSERT_TRUE(w().risultati().Progetto.Riuscito) << w().risultati().Progetto.Messaggio;
-    for (const char* carico : {"999999999", "999999999999"}) {
+    for (const char* carico : {"10000000", "999999999", "999999999999"}) {
         ai_dati();
         scrivi(kPlForzaVertG1, carico, 3);
         segna();
         esegui();
         const auto msg = richieste();
         ASSERT_FALSE(msg.empty()) << carico;
-        EXPECT_EQ(msg.back().text, "Il calcolo delle armature del plinto non può essere eseguito: il numero di "
-                                   "ferri richiesto è fuori misura.")
-            << carico;
+        if (std::string(carico) == "10000000") {
+            EXPECT_EQ(msg.back().text, "Il calcolo delle armature del plinto non può essere eseguito: il numero di "
+                                       "ferri richiesto è fuori misura.");
+            EXPECT_EQ(msg.front().text.rfind("Altezza del plinto insufficiente", 0), 0u);
+        } else {
+            ASSERT_EQ(msg.size(), 1u) << carico;
+            EXPECT_EQ(msg[0].text, "Forza verticale perm. strutturale=" + std::string(carico) +
+                                       ": Valore non ammesso.\r\nValore massimo: 10000000");
+        }
         EXPECT_EQ(msg.back().icon(), platform::vbExclamation) << carico;
-        EXPECT_EQ(msg.front().text.rfind("Altezza del plinto insufficiente", 0), 0u) << carico;
         EXPECT_FALSE(w().risultati().Riuscito) << carico;
         EXPECT_FALSE(w().risultati().Progetto.Riuscito) << carico;
         EXPECT_FALSE(dunor().BarraStrum.Buttons(29).Enabled()) << carico;

@@ -4,9 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <utility>
 #include <string>
 
 #include "modules/floor_slab/analysis/solaio_fasi.h"
+#include "modules/floor_slab/analysis/solaio_file.h"
+#include "modules/floor_slab/analysis/solaio_validazione.h"
+#include "runtime/numbers.h"
+#include "runtime/text_file.h"
 #include "tests/modules/floor_slab/analysis/solaio_prova.h"
 
 namespace dunor {
@@ -135,6 +142,71 @@ TEST(SolaioLimiti, CantileverRootShearIsTheLargestShear) {
     const double VRd = 10 * bw * dd *
                        std::max(0.18 * k * std::cbrt(100 * rho * fck) / 1.5, 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
     EXPECT_NEAR(p.VRdAppoggio, VRd, 0.005 * VRd);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+std::string OltreLuceMassima(const std::string& nome, double v) {
+    return nome + "=" + rt::number_text(v) + ": Valore non ammesso.\r\nValore massimo: " +
+           rt::number_text(kLuceMassimaSolaio);
+}
+
+// Projects with a span of 10^8 and 3·10^9 cm (a mistyped length): refused by the input check
+// with the span named, on the span grid's tab, and by the run itself before it lays out a value
+// per centimetre. Fault pinned: the run took 8 s and 3 GB for the first, and cast the second's
+// length to a whole number beyond its range.
+TEST(SolaioLimiti, ProgettiConLuceFuoriMisuraRifiutati) {
+    for (const auto& [file, luce] : {std::pair{"solaio-luce-1e8.sol", 1e8}, std::pair{"solaio-luce-3e9.sol", 3e9}}) {
+        rt::TextFileReader f(std::filesystem::path(DUNOR_FIXTURES_DIR) / "floor_slab" / file);
+        f.read_line();
+        const DatiSolaio d = LeggiCorpoSolaio(f);
+        const auto campata = std::find(d.LuceCampata.begin(), d.LuceCampata.end(), luce) - d.LuceCampata.begin();
+        ASSERT_LT(campata, static_cast<std::ptrdiff_t>(d.LuceCampata.size())) << file;
+        const std::string atteso = OltreLuceMassima("Luce campata " + std::to_string(campata), luce);
+        const EsitoDatiSolaio e = VerificaDatiSolaio(d);
+        ASSERT_EQ(e.avvisi.size(), 1u) << file;
+        EXPECT_EQ(e.avvisi[0].messaggio, atteso);
+        EXPECT_EQ(e.avvisi[0].scheda, 2);
+        const RisultatiSolaio r = test::Analizza(d);
+        EXPECT_FALSE(r.Riuscito);
+        EXPECT_EQ(r.Messaggio, atteso);
+    }
+}
+
+// Each span and cantilever at the largest length passes the check and the run ends with its
+// results or its own message; half a centimetre more is refused, the box or the grid named.
+TEST(SolaioLimiti, OgniLuceAppenaDentroEAppenaFuori) {
+    const struct {
+        const char* nome;
+        double DatiSolaio::*sbalzo;
+        int campata;
+        int casella;
+    } casi[] = {
+        {"Luce campata 2", nullptr, 2, -1},
+        {"Luce sbalzo sinistro", &DatiSolaio::LuceSbalzoSin, 0, kCampoLuceSbalzoSin},
+        {"Luce sbalzo destro", &DatiSolaio::LuceSbalzoDes, 0, kCampoLuceSbalzoDes},
+    };
+    for (const auto& c : casi)
+        for (const double luce : {kLuceMassimaSolaio, kLuceMassimaSolaio + 0.5}) {
+            auto d = SolaioProva({400, 500, 400}, 300, 200, 200, 100, 100);
+            (c.sbalzo ? d.*c.sbalzo : d.LuceCampata[c.campata]) = luce;
+            const EsitoDatiSolaio e = VerificaDatiSolaio(d);
+            const auto r = test::Analizza(d);
+            if (luce <= kLuceMassimaSolaio) {
+                EXPECT_TRUE(e.avvisi.empty()) << c.nome;
+                EXPECT_EQ(r.Messaggio.empty(), r.Riuscito) << c.nome;
+                EXPECT_TRUE(finiti(r)) << c.nome;
+                continue;
+            }
+            ASSERT_EQ(e.avvisi.size(), 1u) << c.nome;
+            EXPECT_EQ(e.avvisi[0].messaggio, OltreLuceMassima(c.nome, luce));
+            EXPECT_EQ(e.avvisi[0].casella, c.casella) << c.nome;
+            EXPECT_EQ(r.Messaggio, OltreLuceMassima(c.nome, luce));
+        }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "modules/plane_frame/analysis/telaio_ferri_superiori.h"
 #include "modules/plane_frame/analysis/telaio_pilastri.h"
 #include "modules/plane_frame/analysis/telaio_verifiche_travi.h"
+#include "runtime/numbers.h"
 #include "tests/modules/plane_frame/analysis/telaio_prova.h"
 
 namespace dunor {
@@ -465,37 +466,70 @@ TEST(ProgettoTelaio, RicercheEsauriteDicononoPerche) {
     EXPECT_LE(r.RisultatiRitto[1][1].NumFerri * AreaFerro(r.RisultatiRitto[1][1].Diametro), 0.06 * 400);
 }
 
-// The bent bars start from the smallest web diameter of the options; a diameter the bar table
-// (6 … 30 mm) does not hold is refused with the run's message, also at an end whose shear the
-// concrete carries (an end that needs the bars already refused it). One bay of 5 m, 30 × 50,
-// 2000 kg/m: the end shear, about q L / 2 = 5000 kg, is below 0.9 b d τc0 = 0.9 · 30 · 47 · 6 =
-// 7614 kg, so both ends get two bars of the starting diameter, whose index is FiMinPar / 2 − 2
-// (whole division) in the table 6, 8, 10 … : 30 and 31 mm give index 13, the 30 mm bar; 32 mm
-// index 14, past it.
-TEST(ProgettoTelaio, DiametroMinimoDiPareteOltreLaTabella) {
+// The bent bars start from the smallest web diameter of the options, never below it; a smallest
+// diameter the bar table (6 … 30 mm) does not hold is refused before the run, the option named
+// with the table's largest. One bay of 5 m, 30 × 50, 2000 kg/m: the end shear, about
+// q L / 2 = 5000 kg, is below 0.9 b d τc0 = 0.9 · 30 · 47 · 6 = 7614 kg, so both ends get two
+// bars of the first diameter of the table at least the option: 29 mm gives the 30 mm bar.
+// Faults pinned: 31 mm gave bars of 30 and 29 mm bars of 28, thinner than asked; a main or
+// stirrup diameter beyond the table ran on the table's largest.
+TEST(ProgettoTelaio, DiametriMinimiEntroLaTabella) {
     const DatiTelaio d = Telaio({500}, {350});
     struct Caso {
-        double fi_min_par;
+        double ParametriProgettoTelaio::*opzione;
+        double valore;
         const char* piegati;  // "" where the run is refused
+        const char* nome;
     };
-    const Caso casi[] = {{12, "2\u00F812"}, {30, "2\u00F830"}, {31, "2\u00F830"}, {32, ""}, {40, ""}, {200, ""}};
+    const Caso casi[] = {
+        {&ParametriProgettoTelaio::FiMinPar, 12, "2\u00F812", ""},
+        {&ParametriProgettoTelaio::FiMinPar, 29, "2\u00F830", ""},
+        {&ParametriProgettoTelaio::FiMinPar, 30, "2\u00F830", ""},
+        {&ParametriProgettoTelaio::FiMinPar, 31, "", "\u00D8 minimo armatura di parete"},
+        {&ParametriProgettoTelaio::FiMinPar, 32, "", "\u00D8 minimo armatura di parete"},
+        {&ParametriProgettoTelaio::FiMinPar, 200, "", "\u00D8 minimo armatura di parete"},
+        {&ParametriProgettoTelaio::FiMinPrinc, 32, "", "\u00D8 minimo armatura principale"},
+        {&ParametriProgettoTelaio::FiMinStaf, 32, "", "\u00D8 minimo armatura a staffe"},
+    };
     for (const Caso& c : casi) {
         OpzioniTelaio o = Opzioni();
-        o.Progetto.FiMinPar = c.fi_min_par;
+        o.Progetto.*c.opzione = c.valore;
         const RisultatiTelaio r = AnalizzaTelaio(d, Materiali(), o);
         if (*c.piegati == 0) {
-            EXPECT_FALSE(r.Riuscito) << c.fi_min_par;
-            EXPECT_EQ(r.Messaggio, "Sezione trave 1-2, piano 1 insufficiente: nessun diametro disponibile.")
-                << c.fi_min_par;
+            EXPECT_FALSE(r.Riuscito) << c.nome << " " << c.valore;
+            EXPECT_EQ(r.Messaggio, std::string(c.nome) + "=" + rt::number_text(c.valore) + ": Valore non ammesso." +
+                                       o.ACapo + "Valore massimo: 30");
             continue;
         }
-        ASSERT_TRUE(r.Riuscito) << c.fi_min_par << ": " << r.Messaggio;
+        ASSERT_TRUE(r.Riuscito) << c.valore << ": " << r.Messaggio;
         const RisultatoTrave& t = r.RisultatiTrave[1][1];
-        ASSERT_LT(std::abs(t.TaglioSin), 0.9 * 30 * 47 * 6) << c.fi_min_par;
-        EXPECT_EQ(t.FerriPiegati[1], c.piegati) << c.fi_min_par;
-        EXPECT_EQ(t.FerriPiegati[2], c.piegati) << c.fi_min_par;
-        EXPECT_EQ(t.AreaPiegati[1], 0) << c.fi_min_par;
+        ASSERT_LT(std::abs(t.TaglioSin), 0.9 * 30 * 47 * 6) << c.valore;
+        EXPECT_EQ(t.FerriPiegati[1], c.piegati) << c.valore;
+        EXPECT_EQ(t.FerriPiegati[2], c.piegati) << c.valore;
+        EXPECT_EQ(t.AreaPiegati[1], 0) << c.valore;
     }
+}
+
+// No bar of the two main diameters, nor a stirrup, below the smallest asked, odd ones included:
+// the pair that brackets the ideal diameter takes the smallest allowed in place of the one
+// below it.
+TEST(ProgettoTelaio, MaiUnFerroSottoIlMinimo) {
+    const ProgettoTelaio p = Tabella();
+    // 13 mm ideal with a smallest of 12: the bracketing pair 10 | 14 would lay 10 mm bars.
+    const auto [k1, k2] = CoppiaDiametriTelaio(p, 1.3, 12);
+    EXPECT_EQ(p.DiametriTelaio[k1], 12);
+    EXPECT_EQ(p.DiametriTelaio[k2], 14);
+    for (double minimo : {13.0, 29.0}) {
+        const auto [a, b] = CoppiaDiametriTelaio(p, 0.5, minimo);
+        EXPECT_GE(p.DiametriTelaio[a], minimo);
+        EXPECT_GE(p.DiametriTelaio[b], p.DiametriTelaio[a]);
+    }
+    const DatiTelaio d = Telaio({500}, {350});
+    OpzioniTelaio o = Opzioni();
+    o.Progetto.FiMinStaf = 9;
+    const RisultatiTelaio r = AnalizzaTelaio(d, Materiali(), o);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    EXPECT_EQ(r.Progetto.DiametroStaffe, 10);
 }
 
 }  // namespace

@@ -309,7 +309,8 @@ TEST_F(RelazioneTA, CelleRilette) {
     Finestra altra;
     ASSERT_TRUE(altra.RTBox.LoadFile((lavori / "Doc" / "Telaio1.rtf").string()));
     const std::string t = altra.RTBox.Text();
-    // Each beam's end moments and shears, and each column's axial force, as the records give them.
+    // Each beam's end moments and shears, and each column's axial force in whole kg without a
+    // thousands mark, as the records give them.
     for (int j = 1; j <= 3; ++j)
         for (int b = 1; b <= 2; ++b) {
             const std::string ms = rt::format_number(r.MomentoSinTrave[j][b], "0.000");
@@ -319,7 +320,7 @@ TEST_F(RelazioneTA, CelleRilette) {
         }
     for (int j = 1; j <= 3; ++j)
         for (int i = 1; i <= 3; ++i) {
-            const std::string n = rt::format_number(1000 * r.SforzoNormaleRitto[j][i], "#,##0");
+            const std::string n = rt::format_number(1000 * r.SforzoNormaleRitto[j][i], "0");
             EXPECT_TRUE(ha(t, n)) << n;
         }
     EXPECT_TRUE(ha(t, "Tab. 16 - Armatura nei pilastri"));

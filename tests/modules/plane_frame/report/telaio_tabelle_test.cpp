@@ -2,6 +2,7 @@
 // storey and beam rows with their bands, the names, and the cells read back against the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "modules/plane_frame/analysis/telaio_analisi.h"
@@ -100,7 +101,7 @@ TEST(TabelleTelaio, RigheEBandeDiOgniForma) {
 
 TEST(TabelleTelaio, ForzeNelleUnitaDelSistema) {
     // SI: every force and moment ten times the stored tonnes under "[kN"; the columns' axial force
-    // in kg with thousands separators, compression negative; an empty bar text " - ".
+    // in whole kg, compression negative; an empty bar text " - ".
     const char separatore = rt::decimal_separator();
     rt::set_decimal_separator(',');
     RisultatiTelaio r = AnalizzaTelaio(Telaio({500, 450}, {320, 300}), Materiali(), Opzioni());
@@ -111,13 +112,18 @@ TEST(TabelleTelaio, ForzeNelleUnitaDelSistema) {
     EXPECT_EQ(Cella(T(3, 4)).first, rt::format_number(10 * r.MomentoSinTrave[1][1], "0.000"));
     const TableCells st = TabellaSollecitazioniTravi(r, {}, {});
     EXPECT_EQ(Cella(st(3, 4)).first, rt::format_number(r.MomentoSinTrave[1][1], "0.000"));
-    const TableCells P = TabellaArmaturaPilastri(r, {});
     const double N = 1000 * r.SforzoNormaleRitto[1][2];
     ASSERT_LT(N, -1000);  // compression, over a thousand kg
-    const std::string atteso = rt::format_number(N, "#,##0");
-    EXPECT_NE(atteso.find('.'), std::string::npos);
-    EXPECT_EQ(Cella(P(3, 3 + 3 + 1 + 2)).first, atteso);  // storey 1, line 2: after storey 2 and the band
-    EXPECT_EQ(P(3, 2), "{\\f1\\fs17 [kg]}9");
+    // Whole kilograms with no thousands mark under either decimal separator: "-2,148" or
+    // "-2.148" would read as about 2 kg in a report whose decimals take that mark.
+    for (char decimali : {',', '.'}) {
+        rt::set_decimal_separator(decimali);
+        const TableCells P = TabellaArmaturaPilastri(r, {});
+        const std::string cella = Cella(P(3, 3 + 3 + 1 + 2)).first;  // storey 1, line 2: after storey 2 and the band
+        EXPECT_EQ(cella, std::to_string(static_cast<long>(std::lround(N)))) << decimali;
+        EXPECT_EQ(P(3, 2), "{\\f1\\fs17 [kg]}9");
+    }
+    rt::set_decimal_separator(',');
     r.Progetto.FerriSupNodo[1][2] = "";
     r.Progetto.FerriPiegatiDes[1][1] = "";
     EXPECT_EQ(Cella(TabellaArmaturaAppoggi(r, 1)(2, 3)), (std::pair<std::string, int>{" - ", 40}));

@@ -7,6 +7,7 @@
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/plinto/analysis/plinto_progetto.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 namespace {
@@ -183,6 +184,22 @@ TEST(ProgettoPlinto, RigidoOFlessibile) {
         EXPECT_NEAR(r.Xm.Angolo, k.angolo_xm, 1e-9) << k.nome;
         EXPECT_NEAR(r.Xp.Angolo, 45, 1e-9) << k.nome;
     }
+}
+
+// A column force of 1e40 kg (a design reached without the input check's bounds): the height
+// warning gives the recommended height as computed. Fault pinned: it was cast to a whole number
+// beyond its range and read "-9223372036854775808".
+TEST(ProgettoPlinto, AltezzaConsigliataSenzaTroncare) {
+    IngressoProgettoPlinto in = Base();
+    in.N = 1e40;
+    const ProgettoPlinto p = ProgettaPlinto(in);
+    const std::string testa = "Altezza del plinto insufficiente: valore consigliato >= '";
+    const auto a = std::find_if(p.Avvisi.begin(), p.Avvisi.end(), [&](const std::string& t) { return t.starts_with(testa); });
+    ASSERT_NE(a, p.Avvisi.end());
+    // r·sqrt(M / 40) with a face moment of the order of 1e41 kgcm: beyond 1e19 cm.
+    const double figura = std::stod(a->substr(testa.size()));
+    EXPECT_GT(figura, 1e19) << *a;
+    EXPECT_TRUE(a->ends_with("'.")) << *a;
 }
 
 // The recommended height by the hand formulas (ξ, r, hr) and its rounding to a multiple of 5;
