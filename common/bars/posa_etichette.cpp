@@ -26,6 +26,7 @@ constexpr int kRigheLontane = 12;    // rows tried each way by a label left acro
 constexpr double kDistacco = 1.0;    // heights of clearance along its baseline for such a label
 constexpr double kVicino = 1.5;      // heights a label may move further from its bar
 constexpr double kCapello = 0.01;    // heights of clearance taken as none
+constexpr double kInchiostro = 0.2;  // heights of a label's box, each side, clear of its letters
 
 Riquadro allarga(const Riquadro& r, double mx, double my) { return {r.x1 - mx, r.y1 - my, r.x2 + mx, r.y2 + my}; }
 Riquadro sposta(const Riquadro& r, const SpostamentoTesto& s) { return {r.x1 + s.dx, r.y1 + s.dy, r.x2 + s.dx, r.y2 + s.dy}; }
@@ -329,7 +330,12 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         const auto di_altri = [&](const SegmentoFoglio& l) {
             return std::any_of(altri.begin(), altri.end(), [&](const SegmentoFoglio* g) { return *g == l; });
         };
-        if (t.fisso || (libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r))) {
+        // A line through a label's letters (its own bar's too) strikes it out: the label moves.
+        const Riquadro inchiostro = allarga(t.r, -kInchiostro * t.altezza, -kInchiostro * t.altezza);
+        const auto barrata = [&](const SegmentoFoglio& l) { return etichetta && attraversa(l, inchiostro); };
+        const bool su_linea = etichetta && std::any_of(linee.begin(), linee.end(), barrata);
+        if (t.fisso ||
+            (libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r) && !su_linea)) {
             posati.push_back({t.r, numero, etichetta, allarga(t.r, ax_l, ay_l)});
             return;
         }
@@ -356,7 +362,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         for (const SegmentoFoglio& s : linee)
             if (std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
                 std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 &&
-                (!attraversa(s, t.r) || di_altri(s)))
+                (!attraversa(s, t.r) || di_altri(s) || barrata(s)))
                 nuove.push_back(&s);
         std::vector<SpostamentoTesto> prove =
             ProveSpostamento(t, etichetta, th, passo, nx, ny, m, mx, presso, punti_presso, fisse);
@@ -390,7 +396,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 if (!nuove[k]->fisso && attraversa(*nuove[k], r)) n += d_altri[k] ? 1000 : 1;
             return n;
         };
-        const bool sgombro = libero(t.r, dove, etichetta) && !taglia_altri(t.r);
+        const bool sgombro = libero(t.r, dove, etichetta) && !taglia_altri(t.r) && !su_linea;
         // What each place gives, worked out once, when a pass first needs it.
         struct Esame {
             bool fatto = false, buono = false, fissa = false;
