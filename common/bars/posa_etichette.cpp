@@ -307,6 +307,13 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
     const auto taglia_fissa = [&](const Riquadro& r) {
         return std::any_of(fisse.begin(), fisse.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
     };
+    // The labels where their parts laid them.
+    std::vector<Riquadro> etichette_posate;
+    for (const TestoFoglio& t : testi)
+        if (!t.fisso && EtichettaMobile(t.testo)) etichette_posate.push_back(t.r);
+    const auto su_etichetta = [&](const Riquadro& r) {
+        return std::any_of(etichette_posate.begin(), etichette_posate.end(), [&](const Riquadro& e) { return Sovrapposti(r, e); });
+    };
     const auto posa = [&](std::size_t i) {
         const TestoFoglio& t = testi[i];
         const bool etichetta = !t.fisso && EtichettaMobile(t.testo);
@@ -330,10 +337,15 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         const auto di_altri = [&](const SegmentoFoglio& l) {
             return std::any_of(altri.begin(), altri.end(), [&](const SegmentoFoglio* g) { return *g == l; });
         };
-        // A line through a label's letters (its own bar's too) strikes it out: the label moves.
+        // A line through a sheet's text (a label's own bar's too) strikes it out: the text moves, a
+        // dimension's number as a label does. A view (`campo` given) keeps its own rules.
         const Riquadro inchiostro = allarga(t.r, -kInchiostro * t.altezza, -kInchiostro * t.altezza);
-        const auto barrata = [&](const SegmentoFoglio& l) { return etichetta && attraversa(l, inchiostro); };
-        const bool su_linea = etichetta && std::any_of(linee.begin(), linee.end(), barrata);
+        const auto barrata = [&](const SegmentoFoglio& l) { return attraversa(l, inchiostro); };
+        const bool su_linea = !t.fisso && campo == nullptr && std::any_of(linee.begin(), linee.end(), barrata);
+        // Struck through and clear of everything else: only a place clear of every line will do, and
+        // a number keeps off the labels' laid places (placed after it, they would find it there).
+        const bool solo_linea =
+            su_linea && libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r);
         if (t.fisso ||
             (libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r) && !su_linea)) {
             posati.push_back({t.r, numero, etichetta, allarga(t.r, ax_l, ay_l)});
@@ -362,7 +374,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         for (const SegmentoFoglio& s : linee)
             if (std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
                 std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 &&
-                (!attraversa(s, t.r) || di_altri(s) || barrata(s)))
+                (!attraversa(s, t.r) || di_altri(s) || (solo_linea && barrata(s))))
                 nuove.push_back(&s);
         std::vector<SpostamentoTesto> prove =
             ProveSpostamento(t, etichetta, th, passo, nx, ny, m, mx, presso, punti_presso, fisse);
@@ -412,6 +424,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             e.fatto = true;
             const Riquadro r = sposta(t.r, prove[k]);
             e.buono = libero_presso(allarga(r, m - q, m - q), allarga(r, mx - q, my - q)) &&
+                      !(solo_linea && !etichetta && su_etichetta(allarga(r, m - q, m - q))) &&
                       !(etichetta && fuori(r) > fuori(t.r) + 1e-9) && !(etichetta && !vicino(r));
             if (!e.buono) return e;
             e.fissa = etichetta && taglia_fissa(r);
@@ -438,6 +451,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             posati.push_back({sposta(t.r, d), numero, etichetta, allarga(sposta(t.r, d), ax_l, ay_l)});
         };
         for (const int giro : {0, 1, 2, 3}) {
+            if (giro > 0 && solo_linea) break;
             const bool con_fisse = giro == 0 || giro == 2, solo_liberi = giro < 2;
             if (giro == 1 && sgombro) {
                 // An editor's label across a bar line (the bars are the view's fixed lines) with no

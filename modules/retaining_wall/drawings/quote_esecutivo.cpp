@@ -1,8 +1,10 @@
 #include "modules/retaining_wall/drawings/quote_esecutivo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "modules/retaining_wall/drawings/esecutivo.h"
 #include "runtime/format.h"
 
 namespace dunor {
@@ -42,7 +44,10 @@ std::vector<QuotaMuro> QuoteEsecutivoMuro(const DatiMuro& d) {
     catena = 1;
     a = -13;
     con_d = true;
-    const double y1 = sperone ? -Ls : -(fm - l);
+    // Under the base's lowest point: a gravity wall's sloped base dips below its toe.
+    double fondo = sperone ? -Ls : -(fm - l);
+    for (const SegmentoMuro& s : ContornoMuro(d)) fondo = std::min({fondo, s.y1, s.y2});
+    const double y1 = fondo;
     auto h1 = [&](double xa, double xb) { quota(xa, y1, xb, y1); };
     auto pezzi_sperone = [&] {
         if (ssi > sse) {
