@@ -42,7 +42,9 @@ std::vector<QuotaMuro> QuoteEsecutivoMuro(const DatiMuro& d) {
 
     // Chain 1, under the base: the spur's pieces within the toe or under the heel.
     catena = 1;
-    a = -13;
+    // 13 under the base, or lower where the chain's figures (4 and the shift of 1 above the line,
+    // kAltQuoteEsecutivoMuro high, half a height clear) would reach the base's lowest point.
+    a = -std::max(13.0, 5 + 1.5 * kAltQuoteEsecutivoMuro);
     con_d = true;
     // Under the base's lowest point: a gravity wall's sloped base dips below its toe.
     double fondo = sperone ? -Ls : -(fm - l);

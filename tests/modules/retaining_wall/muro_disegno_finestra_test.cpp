@@ -78,6 +78,32 @@ TEST_F(DisegnoMuro, GravitaDalCalcoloAlDxfEAllaStampa) {
     const fs::path f = lavori() / "Doc" / "a.b.dxf";
     ASSERT_TRUE(fs::exists(f));
     etichette_test::NessunTestoSuLinee(f);
+    // The dimension figures clear of the wall's outline (colour 7): the bottom chain's "50" stood
+    // against the sloped base.
+    {
+        const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(f);
+        ASSERT_TRUE(l.ok) << l.errors;
+        std::vector<SegmentoFoglio> contorno;
+        for (const std::string& e : l.entities)
+            if (e.starts_with("LINE 7 ")) {
+                std::istringstream in(e.substr(7));
+                std::string tipo;
+                SegmentoFoglio s;
+                in >> tipo >> s.x1 >> s.y1 >> s.x2 >> s.y2;
+                contorno.push_back(s);
+            }
+        ASSERT_FALSE(contorno.empty());
+        for (const std::string& e : l.entities)
+            if (e.starts_with("TEXT 8 ")) {
+                std::istringstream in(e.substr(7));
+                double x = 0, y = 0, h = 0, angolo = 0;
+                std::string testo;
+                in >> x >> y >> h >> angolo >> testo;
+                if (angolo != 0 || EtichettaMobile(testo)) continue;
+                const Riquadro r = RiquadroTesto(x, y, MisuraTestoVettoriale(testo, h), 0);
+                for (const SegmentoFoglio& s : contorno) EXPECT_FALSE(Attraversa(s, r)) << testo << " at " << x << ", " << y;
+            }
+    }
     EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.dxf"));
     const std::string primo = rt::read_file(f);
     invia("DXF");
