@@ -387,12 +387,44 @@ inline std::string Elenco(const std::vector<TestoSuLinea>& v) {
     for (const auto& s : v) o << "\n  " << s;
     return o.str();
 }
-// The file is read, and no line of it crosses a text of it.
-inline void NessunTestoSuLinee(const std::filesystem::path& dxf) {
+// The sheet of the display list replayed whole, saved as `nome` in the pictures' folder (when
+// there is one).
+inline void FotoTavola(const std::string& nome) {
+    const char* dir = CartellaFoto();
+    if (dir == nullptr) return;
+    bool primo = true;
+    Riquadro b;
+    for (const RecordDis& x : LeggiDisplayList()) {
+        const std::string t = tipo_record(x);
+        if (t != "Linea" && t != "LineaT" && t != "Testo") continue;
+        const double xs[2] = {x.XInizio, t == "Testo" ? x.XInizio : x.XFine};
+        const double ys[2] = {x.YInizio, t == "Testo" ? x.YInizio : x.YFine};
+        for (int k = 0; k < 2; ++k) {
+            if (primo) b = {xs[k], ys[k], xs[k], ys[k]}, primo = false;
+            b = {std::min(b.x1, xs[k]), std::min(b.y1, ys[k]), std::max(b.x2, xs[k]), std::max(b.y2, ys[k])};
+        }
+    }
+    if (primo) return;
+    const double m = 0.03 * std::max(b.x2 - b.x1, b.y2 - b.y1) + 10;
+    const double w = b.x2 - b.x1 + 2 * m, h = b.y2 - b.y1 + 2 * m;
+    const int larghezza = 2000, altezza = std::max(200, static_cast<int>(larghezza * h / w));
+    platform::Surface vista(larghezza, altezza);
+    platform::Surface* prima = Disegno.PicDisegno;
+    Disegno.PicDisegno = &vista;
+    vista.scale(b.x1 - m, -(b.y2 + m), b.x2 + m, -(b.y1 - m));
+    RidisegnaDaFile();
+    Disegno.PicDisegno = prima;
+    vista.save_png((std::filesystem::path(dir) / nome).string());
+}
+
+// The file is read, and no line of it crosses a text of it; the sheet saved as `foto` for a
+// person to look at (FotoTavola), when named.
+inline void NessunTestoSuLinee(const std::filesystem::path& dxf, const std::string& foto = "") {
     std::string errore;
     const std::vector<TestoSuLinea> v = TestiSuLinee(dxf, &errore);
     EXPECT_EQ(errore, "") << dxf;
     EXPECT_TRUE(v.empty()) << dxf.filename() << Elenco(v);
+    if (!foto.empty()) FotoTavola(foto);
 }
 
 }  // namespace dunor::etichette_test

@@ -51,7 +51,7 @@ TEST_F(EtichetteTrave, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAndTh
 
     invia("DXF");
     TestiDxfComeLista(lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"), foglio);
-    NessunTestoSuLinee(lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"));
+    NessunTestoSuLinee(lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"), "trave-tavola.png");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(EtichetteSolaio, BarLabelsOfTheShippedSlabLieClearOnTheEditorTheSheetAndT
     invia("DXF");
     const auto dxf = lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf");
     TestiDxfComeLista(dxf, foglio);
-    NessunTestoSuLinee(dxf);
+    NessunTestoSuLinee(dxf, "solaio-tavola.png");
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(TavolaTelaio, DisegnoZoomStampaEDxf) {
     invia("DXF");
     ASSERT_TRUE(fs::exists(dxf())) << dxf();
     EXPECT_EQ(dxf().filename().string(), "Senza Nome_tlp.dxf");
-    etichette_test::NessunTestoSuLinee(dxf());
+    etichette_test::NessunTestoSuLinee(dxf(), "telaio-tavola.png");
     ASSERT_EQ(messaggi().size(), m1 + 1);
     EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();
     const std::string primo = leggi(dxf());

@@ -77,7 +77,7 @@ TEST_F(DisegnoMuro, GravitaDalCalcoloAlDxfEAllaStampa) {
     invia("DXF");
     const fs::path f = lavori() / "Doc" / "a.b.dxf";
     ASSERT_TRUE(fs::exists(f));
-    etichette_test::NessunTestoSuLinee(f);
+    etichette_test::NessunTestoSuLinee(f, "muro-gravita-tavola.png");
     // The dimension figures clear of the wall's outline (colour 7): the bottom chain's "50" stood
     // against the sloped base.
     {
@@ -209,7 +209,7 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
         invia("DXF");
         const fs::path f = lavori() / "Doc" / "ferri.dxf";
         ASSERT_TRUE(fs::exists(f));
-        etichette_test::NessunTestoSuLinee(f);
+        etichette_test::NessunTestoSuLinee(f, "muro-tavola-tipo-" + std::to_string(tipo) + ".png");
         const std::string primo = rt::read_file(f);
         invia("DXF");
         EXPECT_EQ(rt::read_file(f), primo);

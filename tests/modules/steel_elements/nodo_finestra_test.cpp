@@ -187,7 +187,7 @@ TEST_F(FinestraNodo, AJointProjectRunDrawnZoomedExportedAndPrinted) {
     invia("DXF");
     const fs::path dxf = lavori() / "Doc" / "nodo.dxf";
     EXPECT_TRUE(fs::exists(dxf));
-    etichette_test::NessunTestoSuLinee(dxf);
+    etichette_test::NessunTestoSuLinee(dxf, "nodo-tavola.png");
     ASSERT_FALSE(ui.messages().empty());
     EXPECT_TRUE(ui.messages().back().text.starts_with("Creazione del file completata.")) << ui.messages().back().text;
     EXPECT_EQ(ui.messages().back().title, "Creazione DXF");

@@ -59,7 +59,7 @@ TEST_F(TavolaVoltaFinestra, LaRelazioneEIlDisegnoDeiValoriPredefiniti) {
     w().Invia("DXF");
     const fs::path dxf = lavori() / "Doc" / "volta.dxf";
     ASSERT_TRUE(fs::exists(dxf));
-    etichette_test::NessunTestoSuLinee(dxf);
+    etichette_test::NessunTestoSuLinee(dxf, "volta-tavola.png");
     const std::string primo = rt::read_file(dxf);
     w().Invia("Zoom Piu");
     w().Invia("DXF");
