@@ -26,6 +26,7 @@ constexpr int kRigheLontane = 12;    // rows tried each way by a label left acro
 constexpr double kDistacco = 1.0;    // heights of clearance along its baseline for such a label
 constexpr double kVicino = 1.5;      // heights a label may move further from its bar
 constexpr double kCapello = 0.01;    // heights of clearance taken as none
+constexpr double kInchiostro = 0.2;  // heights of a label's box, each side, clear of its letters
 
 Riquadro allarga(const Riquadro& r, double mx, double my) { return {r.x1 - mx, r.y1 - my, r.x2 + mx, r.y2 + my}; }
 Riquadro sposta(const Riquadro& r, const SpostamentoTesto& s) { return {r.x1 + s.dx, r.y1 + s.dy, r.x2 + s.dx, r.y2 + s.dy}; }
@@ -306,6 +307,13 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
     const auto taglia_fissa = [&](const Riquadro& r) {
         return std::any_of(fisse.begin(), fisse.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
     };
+    // The labels where their parts laid them.
+    std::vector<Riquadro> etichette_posate;
+    for (const TestoFoglio& t : testi)
+        if (!t.fisso && EtichettaMobile(t.testo)) etichette_posate.push_back(t.r);
+    const auto su_etichetta = [&](const Riquadro& r) {
+        return std::any_of(etichette_posate.begin(), etichette_posate.end(), [&](const Riquadro& e) { return Sovrapposti(r, e); });
+    };
     const auto posa = [&](std::size_t i) {
         const TestoFoglio& t = testi[i];
         const bool etichetta = !t.fisso && EtichettaMobile(t.testo);
@@ -329,7 +337,17 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         const auto di_altri = [&](const SegmentoFoglio& l) {
             return std::any_of(altri.begin(), altri.end(), [&](const SegmentoFoglio* g) { return *g == l; });
         };
-        if (t.fisso || (libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r))) {
+        // A line through a sheet's text (a label's own bar's too) strikes it out: the text moves, a
+        // dimension's number as a label does. A view (`campo` given) keeps its own rules.
+        const Riquadro inchiostro = allarga(t.r, -kInchiostro * t.altezza, -kInchiostro * t.altezza);
+        const auto barrata = [&](const SegmentoFoglio& l) { return attraversa(l, inchiostro); };
+        const bool su_linea = !t.fisso && campo == nullptr && std::any_of(linee.begin(), linee.end(), barrata);
+        // Struck through and clear of everything else: only a place clear of every line will do, and
+        // a number keeps off the labels' laid places (placed after it, they would find it there).
+        const bool solo_linea =
+            su_linea && libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r);
+        if (t.fisso ||
+            (libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r) && !su_linea)) {
             posati.push_back({t.r, numero, etichetta, allarga(t.r, ax_l, ay_l)});
             return;
         }
@@ -356,7 +374,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         for (const SegmentoFoglio& s : linee)
             if (std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
                 std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 &&
-                (!attraversa(s, t.r) || di_altri(s)))
+                (!attraversa(s, t.r) || di_altri(s) || (solo_linea && barrata(s))))
                 nuove.push_back(&s);
         std::vector<SpostamentoTesto> prove =
             ProveSpostamento(t, etichetta, th, passo, nx, ny, m, mx, presso, punti_presso, fisse);
@@ -390,7 +408,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 if (!nuove[k]->fisso && attraversa(*nuove[k], r)) n += d_altri[k] ? 1000 : 1;
             return n;
         };
-        const bool sgombro = libero(t.r, dove, etichetta) && !taglia_altri(t.r);
+        const bool sgombro = libero(t.r, dove, etichetta) && !taglia_altri(t.r) && !su_linea;
         // What each place gives, worked out once, when a pass first needs it.
         struct Esame {
             bool fatto = false, buono = false, fissa = false;
@@ -406,6 +424,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             e.fatto = true;
             const Riquadro r = sposta(t.r, prove[k]);
             e.buono = libero_presso(allarga(r, m - q, m - q), allarga(r, mx - q, my - q)) &&
+                      !(solo_linea && !etichetta && su_etichetta(allarga(r, m - q, m - q))) &&
                       !(etichetta && fuori(r) > fuori(t.r) + 1e-9) && !(etichetta && !vicino(r));
             if (!e.buono) return e;
             e.fissa = etichetta && taglia_fissa(r);
@@ -432,6 +451,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             posati.push_back({sposta(t.r, d), numero, etichetta, allarga(sposta(t.r, d), ax_l, ay_l)});
         };
         for (const int giro : {0, 1, 2, 3}) {
+            if (giro > 0 && solo_linea) break;
             const bool con_fisse = giro == 0 || giro == 2, solo_liberi = giro < 2;
             if (giro == 1 && sgombro) {
                 // An editor's label across a bar line (the bars are the view's fixed lines) with no

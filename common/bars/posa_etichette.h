@@ -77,7 +77,9 @@ struct SpostamentoTesto {
 // and crosses no line of `linee` that the text did not already cross; failing that, of the
 // places clear of texts, dots and fixed lines the first crossing the fewest such lines; failing
 // that, the same without the fixed lines; failing that, the text stays. Texts that overlap
-// nothing get no shift.
+// nothing get no shift. On a sheet (no `campo`) a text that a line of `linee` strikes through (its
+// box less a fifth of its height each side) moves as one overlapping a text would, a dimension's
+// number too, and the lines through it count against every place.
 // With `campo` (a picture's extent) a label moves to no place that lies further outside it
 // than where it was: a moved label stays in sight. A label whose bar is known (`ferro`) moves to
 // no place further from that bar than where it was laid, plus a height and a half, nor to one

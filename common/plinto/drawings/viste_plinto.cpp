@@ -348,8 +348,12 @@ VistaSezionePlinto Vista_SezionePlinto(platform::Surface& pic, const DatiPlinto&
         v.Contorno = ContornoSezione(v.Sezione, v.Livelli);
         DisegnaContornoSezione(pic, v.Contorno);
         cl = 3;
-        v.Quote = QuoteRiga1(v.Sezione, v.Livelli, -(v.Sezione.hm - 1) * px, 3 * px);
-        for (const auto& q : QuoteRiga2(v.Sezione, v.Livelli, -(v.Sezione.hm + 16) * px, 3 * px)) v.Quote.push_back(q);
+        const double riga1 = -(v.Sezione.hm - 1) * px;
+        v.Quote = QuoteRiga1(v.Sezione, v.Livelli, riga1, 3 * px);
+        // Row 2 under row 1 by 17 pixels, or by more where its figures (4 units and 3 pixels over
+        // their line, 7 pixels high) would reach row 1's line: half their height clear of it.
+        const double riga2 = riga1 - std::max(17 * px, 4 + (3 + 7 + 3.5) * px);
+        for (const auto& q : QuoteRiga2(v.Sezione, v.Livelli, riga2, 3 * px)) v.Quote.push_back(q);
         for (const auto& q : QuoteAltezze(v.Sezione, v.Livelli, 20 * px)) v.Quote.push_back(q);
         DisegnaQuotePlinto(pic, v.Quote, 5 * px, 7 * px);
         cl = 4;

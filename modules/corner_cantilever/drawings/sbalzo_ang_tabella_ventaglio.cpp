@@ -18,13 +18,16 @@ TabellaVentaglio ImpaginaTabellaVentaglio(const DatiTabellaVentaglio& d) {
     t.YInizio = d.YSpigoloPianta;
     t.LarghezzaColonna = 20 + 5 * d.AltTesto;
     // The row holds the floor and three text lines; a deeper shape (its deeper leg, the bottom
-    // return's dimension under it and the gap above the top leg) makes every row deeper.
+    // return's dimension under it and the gap above the top leg) makes every row deeper. The
+    // return's figure hangs 4 plus its height under the leg (PosizionaTestoQuota) and keeps half a
+    // height clear of the row's rule.
     double lmax = 0, profondita = 0;
     for (std::size_t k = 0; k < righe; ++k) {
         lmax = std::max(lmax, d.LunghezzaSuperiore[k]);
         profondita = std::max({profondita, d.Ancoraggio[k], d.AltezzaInternaSbalzo});
     }
-    const double forma = kScostamentoFormaVentaglio + profondita + 2 * d.AltQuote;
+    const double forma =
+        kScostamentoFormaVentaglio + profondita + std::max(2 * d.AltQuote, kQuotaSottoVentaglio + 1.5 * d.AltQuote);
     t.AltezzaRiga = std::max(d.AltezzaSolaio + 3 * d.AltTesto, forma);
     t.LarghezzaForma = lmax + t.AltezzaRiga;
     for (int c = 0; c <= 3; ++c) t.XColonne.push_back(t.XInizio + c * t.LarghezzaColonna);

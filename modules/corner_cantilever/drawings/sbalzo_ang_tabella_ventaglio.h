@@ -55,6 +55,8 @@ struct TabellaVentaglio {
 
 // The rows' gap between the row's top and the shape's top leg, room for the leg's dimension.
 constexpr double kScostamentoFormaVentaglio = 20;
+// How far under its leg a figure written below it starts (its baseline 4 plus its height under).
+constexpr double kQuotaSottoVentaglio = 4;
 
 // The schedule's layout: 150 right of the plan, its top on the plan's corner. One row for each
 // top leg that has its anchorage, return and diameter; none when there is no fan bar.

@@ -149,11 +149,12 @@ EsitoTavolaSolaio disegna_tavola(const TavolaSolaio& t, platform::Surface& Pictu
         cl = 2;
         Diagramma_Momento(r, x0, y0, sm);
         cl = 3;
+        const std::vector<SegmentoInviluppo> resistente =
+            SegmentiInviluppo(MomentoResistenteSolaio(SolaioResistenteDa(r, s.XA), a), sm, y0);
         {
-            const InviluppoResistente inv = MomentoResistenteSolaio(SolaioResistenteDa(r, s.XA), a);
             const Esecutivo esecutivo;
             d.ColoreDis = 3;
-            DisegnaInviluppo(SegmentiInviluppo(inv, sm, y0), nullptr, true);
+            DisegnaInviluppo(resistente, nullptr, true);
         }
         cl = 4;
 
@@ -190,7 +191,10 @@ EsitoTavolaSolaio disegna_tavola(const TavolaSolaio& t, platform::Surface& Pictu
         cl = 11;
 
         // 8, 9. Title block, then the notes of A-A.
-        disegna(TitoloTavolaSolaio(x0, y0, r.Progetto.MomentoMaxAppoggi, sm, t.Opzioni.AltTitolo, t.UMForza));
+        // Over the resisting diagram too where it stands taller than the design moment beneath the title.
+        const double xt = x0 + 50, lt = 25 * t.Opzioni.AltTitolo;
+        disegna(TitoloTavolaSolaio(x0, y0, r.Progetto.MomentoMaxAppoggi, sm, t.Opzioni.AltTitolo, t.UMForza,
+                                   CimaSegmenti(resistente, xt, xt + lt)));
         const ParteTavola note = NoteSezioneAA(g, x0, yA);
         disegna(note);
         tot.PesoTotaleFerri += note.Peso;

@@ -219,7 +219,7 @@ ParteTavola LineeAppoggio(const GeometriaTavolaSolaio& g, double x0, double yrif
 }
 
 ParteTavola TitoloTavolaSolaio(double x0, double y0, double momento_max_appoggi, int s, double alt_titolo,
-                               const std::string& um_forza) {
+                               const std::string& um_forza, double cima) {
     ParteTavola p;
     OpTavola c;
     c.tipo = OpTavola::Tipo::Colori;
@@ -227,13 +227,29 @@ ParteTavola TitoloTavolaSolaio(double x0, double y0, double momento_max_appoggi,
     c.dxf = 3;
     p.op.push_back(c);
     const double x = x0 + 50;
-    const double y = momento_max_appoggi == 0 ? y0 + 100 : y0 + 2 * momento_max_appoggi / s;
+    const double y = std::max(momento_max_appoggi == 0 ? y0 + 100 : y0 + 2 * momento_max_appoggi / s,
+                              cima + 3.5 * alt_titolo);
     const std::size_t q = um_forza.find('[');
     const std::string unita = q == std::string::npos ? um_forza : um_forza.substr(q + 1);
     p.testo("SOLAIO IN LATERO-CEMENTO ", x, y, alt_titolo);
     p.testo("S.L. 1 u = 100 cm", x, y - 1.5 * alt_titolo, alt_titolo);
     p.testo("S.M. 1 u = " + std::to_string(s) + " " + unita + "m", x, y - 3 * alt_titolo, alt_titolo);
     return p;
+}
+
+double CimaSegmenti(const std::vector<SegmentoInviluppo>& segmenti, double x1, double x2) {
+    double cima = -1e300;
+    for (const SegmentoInviluppo& g : segmenti) {
+        if (std::max(g.x1, g.x2) < x1 || std::min(g.x1, g.x2) > x2) continue;
+        if (g.x1 == g.x2) {
+            cima = std::max({cima, g.y1, g.y2});
+            continue;
+        }
+        // The segment's ends within [x1, x2], on its line.
+        for (const double x : {std::clamp(g.x1, x1, x2), std::clamp(g.x2, x1, x2)})
+            cima = std::max(cima, g.y1 + (g.y2 - g.y1) * (x - g.x1) / (g.x2 - g.x1));
+    }
+    return cima;
 }
 
 // ---- section A-A ----------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/service/inviluppo_resistente.h"
 #include "modules/floor_slab/reinforcement/solaio_armature.h"
 
 namespace dunor {
@@ -116,9 +117,12 @@ ParteTavola LineeAppoggio(const GeometriaTavolaSolaio& g, double x0, double yrif
 
 // The title block: "SOLAIO IN LATERO-CEMENTO ", "S.L. 1 u = 100 cm", "S.M. 1 u = s kgm" (the
 // force unit after the "[" of UMForza), 1.5 × AltTitolo apart, at x0 + 50 and y0 + 2 ×
-// MomentoMaxAppoggi / s (y0 + 100 when that is 0).
+// MomentoMaxAppoggi / s (y0 + 100 when that is 0), and higher where a diagram reaches under it:
+// its last line half a height clear of `cima`, the highest point of the diagrams beneath.
 ParteTavola TitoloTavolaSolaio(double x0, double y0, double momento_max_appoggi, int s, double alt_titolo,
-                               const std::string& um_forza);
+                               const std::string& um_forza, double cima = -1e300);
+// The highest point of `segmenti` between x1 and x2 (-1e300 where none lies there).
+double CimaSegmenti(const std::vector<SegmentoInviluppo>& segmenti, double x1, double x2);
 
 // ---- section A-A ----------------------------------------------------------------------------
 

@@ -170,10 +170,14 @@ void Ripartitori(Contesto& k) {
     }
     const double yr = Y0 - 8.5 * k.i;
     const std::string t = "Ripartitori " + k.r.FerriRipartizione;
+    // The text up the callout, started past the plan's lower axis where the axis would strike it.
+    const double lungo = static_cast<double>(rt::len(t)) * h * 0.9, asse = Y0 - Wp;
+    double yt = yr + 3;
+    if (yt < asse + 0.5 * h && yt + lungo > asse - 0.5 * h) yt = asse + 0.5 * h;
     ColoreTavolaSbalzi(3, "     8");
-    LineaTavolaSbalzi(X0 - 20, yr, X0 - 20, yr + static_cast<double>(rt::len(t)) * h * 0.9);
+    LineaTavolaSbalzi(X0 - 20, yr, X0 - 20, std::max(yr + lungo, yt + lungo));
     Disegno.ColoreDXF = "     3";
-    TestoTavolaSbalzi(t, X0 - 24, yr + 3, h, 90);
+    TestoTavolaSbalzi(t, X0 - 24, yt, h, 90);
     for (double x : k.t.XRipartitori) {
         ColoreTavolaSbalzi(3, "     8");
         LineaTavolaSbalzi(X0 - 20, yr, x, yr);

@@ -172,7 +172,7 @@ void tratto_legatura(const SegmentoMuro& s, bool continuo) {
 
 EsitoEsecutivoMuro ripartitori(const DatiMuro& d, const DatiRipartitoriMuro& v) {
     auto& g = Disegno;
-    const RipartitoriEsecutivo rip = RipartitoriEsecutivoMuro(d, v, OpzioniModulo.AltTesto);
+    const RipartitoriEsecutivo rip = RipartitoriEsecutivoMuro(d, v, kAltRichiamiEsecutivoMuro);
     g.ColoreDis = 12;
     g.ColoreDXF = "     1";
     for (const ElementoRipartitori& e : rip.elementi) {
@@ -198,7 +198,7 @@ EsitoEsecutivoMuro ripartitori(const DatiMuro& d, const DatiRipartitoriMuro& v) 
     for (const SegmentoMuro& s : rip.richiami) linea(s.x1, s.y1, s.x2, s.y2);
     for (const TestoRichiamo& t : rip.testi) {
         g.TestoDis = t.testo;
-        g.AltezzaTesto = OpzioniModulo.AltTesto;
+        g.AltezzaTesto = kAltRichiamiEsecutivoMuro;
         g.AngoloTesto = 0;
         g.XTesto = t.x;
         g.YTesto = t.y;

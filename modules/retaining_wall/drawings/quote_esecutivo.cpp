@@ -1,8 +1,10 @@
 #include "modules/retaining_wall/drawings/quote_esecutivo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "modules/retaining_wall/drawings/esecutivo.h"
 #include "runtime/format.h"
 
 namespace dunor {
@@ -40,9 +42,14 @@ std::vector<QuotaMuro> QuoteEsecutivoMuro(const DatiMuro& d) {
 
     // Chain 1, under the base: the spur's pieces within the toe or under the heel.
     catena = 1;
-    a = -13;
+    // 13 under the base, or lower where the chain's figures (4 and the shift of 1 above the line,
+    // kAltQuoteEsecutivoMuro high, half a height clear) would reach the base's lowest point.
+    a = -std::max(13.0, 5 + 1.5 * kAltQuoteEsecutivoMuro);
     con_d = true;
-    const double y1 = sperone ? -Ls : -(fm - l);
+    // Under the base's lowest point: a gravity wall's sloped base dips below its toe.
+    double fondo = sperone ? -Ls : -(fm - l);
+    for (const SegmentoMuro& s : ContornoMuro(d)) fondo = std::min({fondo, s.y1, s.y2});
+    const double y1 = fondo;
     auto h1 = [&](double xa, double xb) { quota(xa, y1, xb, y1); };
     auto pezzi_sperone = [&] {
         if (ssi > sse) {

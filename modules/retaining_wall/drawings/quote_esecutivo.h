@@ -33,5 +33,8 @@ struct EtichettaPendenza {
 std::vector<EtichettaPendenza> EtichettePendenzaMuro(const DatiMuro& d, double alt_titolo);
 
 inline constexpr double kAltQuoteEsecutivoMuro = 9;
+// The distribution bars' callouts ("Ripartitori" and their bar) at the height of the sheet's bar
+// labels (a bar record's default): the notes' height would leave them unreadable fitted or printed.
+inline constexpr double kAltRichiamiEsecutivoMuro = 9;
 
 }  // namespace dunor

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "common/drawing/zoom.h"
 #include "common/drawing/testo_vettoriale.h"
 #include "platform/draw/surface.h"
+#include "runtime/math.h"
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
 
@@ -281,6 +283,148 @@ inline std::vector<std::string> DifettiBarre(const std::vector<Scritta>& testi, 
             }
     }
     return v;
+}
+
+
+// A line of a DXF file that passes through a text of the file: the text, where it stands and the
+// line, in the file's own units.
+struct TestoSuLinea {
+    std::string testo;
+    double x = 0, y = 0;
+    SegmentoFoglio linea;
+};
+inline std::ostream& operator<<(std::ostream& o, const TestoSuLinea& t) {
+    return o << "\"" << t.testo << "\" at (" << t.x << ", " << t.y << ") crossed by (" << t.linea.x1 << ", " << t.linea.y1
+             << ")-(" << t.linea.x2 << ", " << t.linea.y2 << ")";
+}
+
+// The texts of a DXF file, as ezdxf reads it, that one of its lines (a LINE or a straight piece
+// of a POLYLINE) crosses: each text's box from its height and its characters in the stroke font,
+// along its own rotated baseline, less a fifth of its height on every side (the room above the
+// letters and below the baseline: a label written just over its bar touches the bar there), and
+// the lines through that inner part. One entry for each text and line.
+inline std::vector<TestoSuLinea> TestiSuLinee(const std::filesystem::path& dxf, std::string* errore = nullptr) {
+    std::vector<TestoSuLinea> v;
+    const auto lettura = drawing_test::leggi_dxf(dxf);
+    if (!lettura.ok) {
+        if (errore) *errore = lettura.errors;
+        return v;
+    }
+    struct T {
+        std::string testo;
+        double x, y, h, angolo;
+    };
+    std::vector<T> testi;
+    std::vector<SegmentoFoglio> linee;
+    std::vector<std::pair<double, double>> vertici;
+    bool chiusa = false;
+    int attesi = 0;
+    const auto fine_polilinea = [&] {
+        for (std::size_t k = 1; k < vertici.size(); ++k)
+            linee.push_back({vertici[k - 1].first, vertici[k - 1].second, vertici[k].first, vertici[k].second, false});
+        if (chiusa && vertici.size() > 2)
+            linee.push_back({vertici.back().first, vertici.back().second, vertici[0].first, vertici[0].second, false});
+        vertici.clear();
+    };
+    bool curva = false;
+    for (const std::string& e : lettura.entities) {
+        std::istringstream in(e);
+        std::string tipo;
+        in >> tipo;
+        if (tipo == "VERTEX") {
+            double x = 0, y = 0, bulge = 0;
+            in >> x >> y >> bulge;
+            curva = curva || bulge != 0;
+            vertici.emplace_back(x, y);
+            if (--attesi == 0) {
+                if (curva) vertici.clear();  // a filled dot, not a line
+                fine_polilinea();
+            }
+            continue;
+        }
+        if (tipo == "LINE") {
+            int colore = 0;
+            std::string tipo_linea;
+            SegmentoFoglio s;
+            in >> colore >> tipo_linea >> s.x1 >> s.y1 >> s.x2 >> s.y2;
+            linee.push_back(s);
+        } else if (tipo == "POLYLINE") {
+            int colore = 0, c = 0;
+            double w1 = 0, w2 = 0;
+            in >> colore >> c >> w1 >> w2 >> attesi;
+            chiusa = c != 0, curva = false;
+            vertici.clear();
+        } else if (tipo == "TEXT") {
+            int colore = 0;
+            T t{};
+            in >> colore >> t.x >> t.y >> t.h >> t.angolo;
+            std::getline(in, t.testo);
+            t.testo = rt::trim(t.testo);
+            for (std::size_t p; (p = t.testo.find("%%c")) != std::string::npos;) t.testo.replace(p, 3, rt::kDiameterSign);
+            if (!t.testo.empty() && t.h > 0) testi.push_back(std::move(t));
+        }
+    }
+    for (const T& t : testi) {
+        const MisuraTesto m = MisuraTestoVettoriale(t.testo, t.h);
+        const double a = 0.2 * t.h;
+        const Riquadro dentro{a, m.basso + a, m.lunghezza - a, m.alto - a};
+        if (dentro.x2 <= dentro.x1) continue;
+        // The line in the text's own frame: along its baseline from its insertion point.
+        const double th = t.angolo * rt::kPi / 180, c = std::cos(th), s = std::sin(th);
+        const auto locale = [&](double x, double y) {
+            return std::pair{(x - t.x) * c + (y - t.y) * s, -(x - t.x) * s + (y - t.y) * c};
+        };
+        for (const SegmentoFoglio& l : linee) {
+            const auto [u1, v1] = locale(l.x1, l.y1);
+            const auto [u2, v2] = locale(l.x2, l.y2);
+            if (Attraversa({u1, v1, u2, v2, false}, dentro)) v.push_back({t.testo, t.x, t.y, l});
+        }
+    }
+    return v;
+}
+inline std::string Elenco(const std::vector<TestoSuLinea>& v) {
+    std::ostringstream o;
+    for (const auto& s : v) o << "\n  " << s;
+    return o.str();
+}
+// The sheet of the display list replayed whole, saved as `nome` in the pictures' folder (when
+// there is one).
+inline void FotoTavola(const std::string& nome) {
+    const char* dir = CartellaFoto();
+    if (dir == nullptr) return;
+    bool primo = true;
+    Riquadro b;
+    for (const RecordDis& x : LeggiDisplayList()) {
+        const std::string t = tipo_record(x);
+        if (t != "Linea" && t != "LineaT" && t != "Testo") continue;
+        const double xs[2] = {x.XInizio, t == "Testo" ? x.XInizio : x.XFine};
+        const double ys[2] = {x.YInizio, t == "Testo" ? x.YInizio : x.YFine};
+        for (int k = 0; k < 2; ++k) {
+            if (primo) b = {xs[k], ys[k], xs[k], ys[k]}, primo = false;
+            b = {std::min(b.x1, xs[k]), std::min(b.y1, ys[k]), std::max(b.x2, xs[k]), std::max(b.y2, ys[k])};
+        }
+    }
+    if (primo) return;
+    const double m = 0.03 * std::max(b.x2 - b.x1, b.y2 - b.y1) + 10;
+    const double w = b.x2 - b.x1 + 2 * m, h = b.y2 - b.y1 + 2 * m;
+    const int larghezza = 2000, altezza = std::max(200, static_cast<int>(larghezza * h / w));
+    platform::Surface vista(larghezza, altezza);
+    platform::Surface* prima = Disegno.PicDisegno;
+    Disegno.PicDisegno = &vista;
+    vista.scale(b.x1 - m, -(b.y2 + m), b.x2 + m, -(b.y1 - m));
+    RidisegnaDaFile();
+    Disegno.PicDisegno = prima;
+    vista.save_png((std::filesystem::path(dir) / nome).string());
+}
+
+// The file is read, and no line of it crosses a text of it; the sheet saved as `foto` for a
+// person to look at (FotoTavola), when named.
+inline void NessunTestoSuLinee(const std::filesystem::path& dxf, const std::string& foto = "") {
+    std::string errore;
+    const std::vector<TestoSuLinea> v = TestiSuLinee(dxf, &errore);
+    EXPECT_EQ(errore, "") << dxf;
+    EXPECT_TRUE(v.empty()) << dxf.filename() << Elenco(v);
+    if (!foto.empty()) FotoTavola(foto);
 }
 
 }  // namespace dunor::etichette_test

@@ -37,14 +37,15 @@ TEST(PosaTestiFoglio, ASheetsLabelMovesOffAnotherLabelsBar) {
             if (Attraversa(s, r)) return true;
         return false;
     };
-    // The bars unknown (the plain sheet placement): it overlaps no text, so it stays across B.
-    const Riquadro fermo = posa(false);
-    EXPECT_EQ(fermo, (Riquadro{0, 0, 40, 10}));
-    EXPECT_TRUE(attraversata(fermo));
-    // Known: it moves, clear of B.
-    const Riquadro mosso = posa(true);
-    EXPECT_NE(mosso, fermo);
-    EXPECT_FALSE(attraversata(mosso));
+    // Where it was laid B's leg strikes it through.
+    EXPECT_TRUE(attraversata(Riquadro{0, 0, 40, 10}));
+    // The bars unknown (the plain sheet placement) it overlaps no text, yet the line through its
+    // letters moves it; known, it moves too: clear of B either way.
+    for (const bool con_ferri : {false, true}) {
+        const Riquadro mosso = posa(con_ferri);
+        EXPECT_NE(mosso, (Riquadro{0, 0, 40, 10})) << con_ferri;
+        EXPECT_FALSE(attraversata(mosso)) << con_ferri;
+    }
 }
 
 // Bent bars a few centimetres apart fill every place within six rows of a label with another

@@ -51,6 +51,7 @@ TEST_F(EtichetteTrave, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAndTh
 
     invia("DXF");
     TestiDxfComeLista(lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"), foglio);
+    NessunTestoSuLinee(lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"), "trave-tavola.png");
 }
 
 }  // namespace

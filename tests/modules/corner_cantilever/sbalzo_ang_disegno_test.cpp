@@ -30,6 +30,7 @@
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/corner_cantilever/sbalzo_ang_prova.h"
+#include "tests/common/bars/etichette_prova.h"
 
 namespace dunor {
 namespace {
@@ -130,6 +131,7 @@ TEST_F(DisegnoSbalzoAng, TavolaDopoAggiornaCalcoli) {
     invia("DXF");
     const fs::path dxf = lavori() / "Doc" / "Sbalzo.v1.dxf";
     ASSERT_TRUE(fs::exists(dxf));
+    etichette_test::NessunTestoSuLinee(dxf, "sbalzo-angolo-tavola.png");
     ASSERT_EQ(messaggi().size(), n + 1);
     EXPECT_NE(messaggi().back().find("Creazione del file completata."), std::string::npos);
     const std::string primo = contenuto(dxf);

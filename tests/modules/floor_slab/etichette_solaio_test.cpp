@@ -47,7 +47,9 @@ TEST_F(EtichetteSolaio, BarLabelsOfTheShippedSlabLieClearOnTheEditorTheSheetAndT
     FotoFoglio(foglio, "solaio-etichette-tavola.png");
 
     invia("DXF");
-    TestiDxfComeLista(lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"), foglio);
+    const auto dxf = lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf");
+    TestiDxfComeLista(dxf, foglio);
+    NessunTestoSuLinee(dxf, "solaio-tavola.png");
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ TEST_F(FinestraTraveRov, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAnd
 
     w().Invia("DXF");
     TestiDxfComeLista(lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"), foglio);
+    NessunTestoSuLinee(lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"), "rovescia-tavola.png");
 }
 
 }  // namespace

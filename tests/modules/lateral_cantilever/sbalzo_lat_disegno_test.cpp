@@ -23,6 +23,7 @@
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/lateral_cantilever/sbalzo_lat_prova.h"
+#include "tests/common/bars/etichette_prova.h"
 
 namespace dunor {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
         const std::filesystem::path dxf = rt::map_path(Disegno.PercorsoDXF);
         ASSERT_TRUE(std::filesystem::exists(dxf)) << dxf;
         const std::string primo = contenuto(dxf);
+        etichette_test::NessunTestoSuLinee(dxf, "sbalzo-laterale-tavola.png");
         // ENTITIES only: the two pairs "0 SECTION", "2 ENTITIES" first, "0 ENDSEC", "0 EOF" last.
         std::vector<std::string> righe;
         {

@@ -23,6 +23,7 @@
 #include "platform/ui/constants.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/plane_frame/telaio_sessione.h"
+#include "tests/common/bars/etichette_prova.h"
 
 namespace dunor {
 namespace {
@@ -146,6 +147,7 @@ TEST_F(TavolaTelaio, DisegnoZoomStampaEDxf) {
     invia("DXF");
     ASSERT_TRUE(fs::exists(dxf())) << dxf();
     EXPECT_EQ(dxf().filename().string(), "Senza Nome_tlp.dxf");
+    etichette_test::NessunTestoSuLinee(dxf(), "telaio-tavola.png");
     ASSERT_EQ(messaggi().size(), m1 + 1);
     EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();
     const std::string primo = leggi(dxf());

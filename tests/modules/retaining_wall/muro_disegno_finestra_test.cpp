@@ -77,6 +77,33 @@ TEST_F(DisegnoMuro, GravitaDalCalcoloAlDxfEAllaStampa) {
     invia("DXF");
     const fs::path f = lavori() / "Doc" / "a.b.dxf";
     ASSERT_TRUE(fs::exists(f));
+    etichette_test::NessunTestoSuLinee(f, "muro-gravita-tavola.png");
+    // The dimension figures clear of the wall's outline (colour 7): the bottom chain's "50" stood
+    // against the sloped base.
+    {
+        const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(f);
+        ASSERT_TRUE(l.ok) << l.errors;
+        std::vector<SegmentoFoglio> contorno;
+        for (const std::string& e : l.entities)
+            if (e.starts_with("LINE 7 ")) {
+                std::istringstream in(e.substr(7));
+                std::string tipo;
+                SegmentoFoglio s;
+                in >> tipo >> s.x1 >> s.y1 >> s.x2 >> s.y2;
+                contorno.push_back(s);
+            }
+        ASSERT_FALSE(contorno.empty());
+        for (const std::string& e : l.entities)
+            if (e.starts_with("TEXT 8 ")) {
+                std::istringstream in(e.substr(7));
+                double x = 0, y = 0, h = 0, angolo = 0;
+                std::string testo;
+                in >> x >> y >> h >> angolo >> testo;
+                if (angolo != 0 || EtichettaMobile(testo)) continue;
+                const Riquadro r = RiquadroTesto(x, y, MisuraTestoVettoriale(testo, h), 0);
+                for (const SegmentoFoglio& s : contorno) EXPECT_FALSE(Attraversa(s, r)) << testo << " at " << x << ", " << y;
+            }
+    }
     EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.dxf"));
     const std::string primo = rt::read_file(f);
     invia("DXF");
@@ -182,6 +209,7 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
         invia("DXF");
         const fs::path f = lavori() / "Doc" / "ferri.dxf";
         ASSERT_TRUE(fs::exists(f));
+        etichette_test::NessunTestoSuLinee(f, "muro-tavola-tipo-" + std::to_string(tipo) + ".png");
         const std::string primo = rt::read_file(f);
         invia("DXF");
         EXPECT_EQ(rt::read_file(f), primo);
@@ -197,6 +225,22 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
         EXPECT_EQ(letti, registrati);
         EXPECT_EQ(poligoni, static_cast<std::size_t>(g.NumPunti));
         EXPECT_GT(sagome, 0u);
+        // The distribution bars' callouts as high as the bar labels: readable fitted and printed.
+        const auto altezze = [&](std::string_view parte) {
+            std::vector<double> h;
+            for (const std::string& e : l.entities)
+                if (e.starts_with("TEXT ") && e.find(parte) != std::string::npos) {
+                    std::istringstream in(e.substr(5));
+                    double c = 0, x = 0, y = 0, a = 0;
+                    in >> c >> x >> y >> a;
+                    h.push_back(a);
+                }
+            return h;
+        };
+        const std::vector<double> richiami = altezze("Ripartitori"), etichette = altezze("   L=");
+        ASSERT_EQ(richiami.size(), 2u);
+        ASSERT_FALSE(etichette.empty());
+        for (const double h : richiami) EXPECT_DOUBLE_EQ(h, etichette.front());
         // The shapes' labels clear of one another and of every other text (dimension numbers,
         // callouts), and the DXF's texts where the list put them.
         const std::vector<etichette_test::Scritta> testi = etichette_test::TestiLista(lista);

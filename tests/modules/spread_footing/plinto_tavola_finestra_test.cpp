@@ -34,6 +34,7 @@
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/spread_footing/plinto_prova.h"
+#include "tests/common/bars/etichette_prova.h"
 
 namespace dunor {
 namespace {
@@ -166,6 +167,7 @@ TEST_F(TavolaPlintoFinestra, SheetOnScreenInDxfAndOnPaper) {
     const double l1 = p.scale_left(), t1 = p.scale_top(), w1 = p.scale_width(), h1 = p.scale_height();
     w().Invia("DXF");
     ASSERT_TRUE(fs::exists(lavori() / "Doc" / "a.b.dxf"));
+    etichette_test::NessunTestoSuLinee(lavori() / "Doc" / "a.b.dxf", "plinto-tavola.png");
     EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.dxf"));
     ASSERT_EQ(messaggi().size(), m0 + 1);
     EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();

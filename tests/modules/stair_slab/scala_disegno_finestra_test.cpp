@@ -204,6 +204,7 @@ TEST_F(DisegnoScalaFinestra, TheSheetOfTheRecheckShownZoomedExportedAndPrinted) 
     const fs::path dxf = lavori() / "Doc" / "tavola.dxf";
     ASSERT_TRUE(fs::exists(dxf));
     const std::string testo = leggi(dxf);
+    etichette_test::NessunTestoSuLinee(dxf, "scala-tavola.png");
     EXPECT_NE(testo.find("SCALA IN C.A. A SOLETTA RAMPANTE"), std::string::npos);
     EXPECT_NE(testo.find("%%c"), std::string::npos);
     EXPECT_EQ(testo.find("\xC3\xB8"), std::string::npos);

@@ -27,6 +27,7 @@
 #include "runtime/text.h"
 #include "runtime/text_file.h"
 #include "tests/support/sessione_modulo.h"
+#include "tests/common/bars/etichette_prova.h"
 
 namespace dunor {
 namespace {
@@ -186,6 +187,7 @@ TEST_F(FinestraNodo, AJointProjectRunDrawnZoomedExportedAndPrinted) {
     invia("DXF");
     const fs::path dxf = lavori() / "Doc" / "nodo.dxf";
     EXPECT_TRUE(fs::exists(dxf));
+    etichette_test::NessunTestoSuLinee(dxf, "nodo-tavola.png");
     ASSERT_FALSE(ui.messages().empty());
     EXPECT_TRUE(ui.messages().back().text.starts_with("Creazione del file completata.")) << ui.messages().back().text;
     EXPECT_EQ(ui.messages().back().title, "Creazione DXF");

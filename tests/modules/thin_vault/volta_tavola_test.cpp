@@ -19,6 +19,7 @@
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/thin_vault/volta_prova.h"
+#include "tests/common/bars/etichette_prova.h"
 
 namespace dunor {
 namespace {
@@ -60,6 +61,7 @@ TEST_F(TavolaVoltaFinestra, LaRelazioneEIlDisegnoDeiValoriPredefiniti) {
     w().Invia("DXF");
     const fs::path dxf = lavori() / "Doc" / "volta.dxf";
     ASSERT_TRUE(fs::exists(dxf));
+    etichette_test::NessunTestoSuLinee(dxf, "volta-tavola.png");
     const std::string primo = rt::read_file(dxf);
     w().Invia("Zoom Piu");
     w().Invia("DXF");

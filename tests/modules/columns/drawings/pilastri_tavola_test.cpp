@@ -28,6 +28,7 @@
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
+#include "tests/common/bars/etichette_prova.h"
 
 namespace dunor {
 namespace {
@@ -235,6 +236,7 @@ TEST_F(TavolaPilastriPasso, ElementiContatiSullaPila) {
     // The DXF, named after the project: its lines and texts those of the list, by colour.
     const std::filesystem::path f = doc() / "Torre.v2.dxf";
     ASSERT_TRUE(std::filesystem::exists(f));
+    etichette_test::NessunTestoSuLinee(f, "pilastri-tavola.png");
     const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(f);
     ASSERT_TRUE(l.ok) << l.errors;
     std::vector<std::string> testi_dxf;

@@ -55,8 +55,12 @@ TEST(PosaTestiFoglio, MovesOnlyWhatOverlapsAndLabelsBeforeDimensions) {
         // A label written against a number along its baseline reads as one word ("Pos.482").
         {"a label touching a dimension along its baseline moves one row up",
          {testo("2ø10   L=491", 0, 0), testo("247", 40, 0)}, {}, {}, {su, fermo}},
-        {"a label across a support line steps along its baseline clear of it; a dimension stays",
-         {testo("Pos.1", 0, 0), testo("20", 10, -30)}, {}, {{20, -50, 20, 50, true}}, {{26, 0}, fermo}},
+        {"a label across a support line steps along its baseline clear of it; a dimension clear of it stays",
+         {testo("Pos.1", 0, 0), testo("20", 25, -30)}, {}, {{20, -50, 20, 50, true}}, {{26, 0}, fermo}},
+        {"a line through a label's letters moves it a row up; a line under a label's letters leaves it",
+         {testo("2ø10   L=491", 0, 0), testo("Pos.3", 0, 40)}, {}, {{-10, 5, 80, 5}, {-10, 40.5, 60, 40.5}}, {su, fermo}},
+        {"a line through a dimension's figures moves it a row up",
+         {testo("247", 0, 0)}, {}, {{10, -20, 10, 12}}, {su}},
         {"a later label on a label moves one row up",
          {testo("2ø10   L=491", 0, 0), testo("1ø14   L=664", 20, 5)}, {}, {}, {fermo, su}},
         {"a label drawn before the dimension it covers moves, the dimension stays",
@@ -233,9 +237,14 @@ TEST_F(TavolaTest, NoTwoTextsOfTheSheetOverlapOnScreenAndInTheDxf) {
         std::vector<std::string> s;
         for (const auto& t : scritti) r.push_back(t.r), s.push_back(t.testo);
         EXPECT_TRUE(sovrapposti(r, s).empty()) << "before:" << elenco(prima) << "\nafter:" << elenco(sovrapposti(r, s));
-        // Only texts that overlapped a text or a bar dot moved, and labels that a support line
+        // Only texts that overlapped a text or a bar dot moved, texts a line struck through their
+        // letters (the box less a fifth of its height each side), and labels that a support line
         // crossed or that stood against another text along their baseline; every other one is
         // where its part put it (the list keeps single precision).
+        const auto barrato = [&](const Riquadro& q, double h) {
+            const Riquadro dentro{q.x1 + 0.2 * h, q.y1 + 0.2 * h, q.x2 - 0.2 * h, q.y2 - 0.2 * h};
+            return std::any_of(linee.begin(), linee.end(), [&](const SegmentoFoglio& l) { return Attraversa(l, dentro); });
+        };
         const auto copre = [](const Riquadro& a, const Riquadro& b) {
             return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
         };
@@ -247,7 +256,11 @@ TEST_F(TavolaTest, NoTwoTextsOfTheSheetOverlapOnScreenAndInTheDxf) {
             Riquadro largo = r0[i];
             if (etichetta) largo.x1 -= 0.5 * rilievo[i].altezza, largo.x2 += 0.5 * rilievo[i].altezza;
             bool libero = std::none_of(punti.begin(), punti.end(), [&](const Riquadro& p) { return copre(r0[i], p); });
-            for (std::size_t j = 0; j < rilievo.size(); ++j) libero = libero && (j == i || !copre(largo, r0[j]));
+            // Free of the others where they were laid and where they were written (a text moved off
+            // a line may land beside one that then moves).
+            for (std::size_t j = 0; j < rilievo.size(); ++j)
+                libero = libero && (j == i || (!copre(largo, r0[j]) && !copre(largo, r[j])));
+            libero = libero && !barrato(r0[i], rilievo[i].altezza);
             if (etichetta) {
                 libero = libero && !su_appoggio(r0[i]);
                 EXPECT_FALSE(su_appoggio(r[i])) << rilievo[i].testo << " across a support line";

@@ -32,15 +32,17 @@ TEST(TabellaVentaglio, FiveRowsUnderSixRules) {
     const TabellaVentaglio t = ImpaginaTabellaVentaglio(Nove(24, 6, 6));
     EXPECT_DOUBLE_EQ(t.XInizio, 100 + 440 + 150);
     EXPECT_DOUBLE_EQ(t.YInizio, 500);
-    // The floor and three text lines: 24 + 3·3 = 33, deeper than these shapes (20 + 6 + 2·3).
-    EXPECT_DOUBLE_EQ(t.AltezzaRiga, 33);
+    // The shape: 20 above it, its legs 6 deep, the return's figure 4 + 3 under them and half its
+    // height clear of the rule, 20 + 6 + 4 + 4.5 = 34.5, deeper than the floor and three text
+    // lines (24 + 3·3 = 33).
+    EXPECT_DOUBLE_EQ(t.AltezzaRiga, 34.5);
     ASSERT_EQ(t.YRighe.size(), 6u);
     ASSERT_EQ(t.Righe.size(), 5u);
-    EXPECT_DOUBLE_EQ(t.YFine, 500 - 165);
+    EXPECT_DOUBLE_EQ(t.YFine, 500 - 5 * 34.5);
     ASSERT_EQ(t.XColonne.size(), 5u);
     // Three columns of 20 + 5·3 and the shape column the longest top leg plus the row height.
     EXPECT_DOUBLE_EQ(t.XColonne[3] - t.XColonne[0], 3 * 35);
-    EXPECT_DOUBLE_EQ(t.XFine - t.XColonne[3], 280 + 33);
+    EXPECT_DOUBLE_EQ(t.XFine - t.XColonne[3], 280 + 34.5);
     for (const RigaTabellaVentaglio& r : t.Righe) {
         EXPECT_DOUBLE_EQ(r.XForma, t.XColonne[3] + 30);
         EXPECT_DOUBLE_EQ(r.YAlto - r.YBasso, t.AltezzaRiga);
@@ -67,7 +69,8 @@ TEST(TabellaVentaglio, EveryShapeInsideItsRow) {
             EXPECT_DOUBLE_EQ(r.YBasso, t.YRighe[k + 1]);
             EXPECT_DOUBLE_EQ(r.YForma, r.YAlto - 20);
             EXPECT_LE(r.YForma + d.AltQuote, r.YAlto);
-            EXPECT_GE(r.YForma - profondita - d.AltQuote, r.YBasso);
+            // The bottom return's figure, 4 and its height under the leg, off the row's rule.
+            EXPECT_GT(r.YForma - profondita - 4 - d.AltQuote, r.YBasso);
             EXPECT_LE(r.YTesti + d.AltTesto, r.YAlto);
             EXPECT_GE(r.YTesti, r.YBasso);
             EXPECT_GE(r.YBasso, t.YFine);

@@ -58,12 +58,18 @@ void Verticali(const std::vector<QuotaMuro>& c, double x, const std::vector<std:
 
 TEST(QuoteEsecutivoMuro, CatenaSottoLaBase) {
     DatiMuro d = Muretto();
-    // No spur: the lowest point of the base, 10 below the toe corner.
+    // No spur: the lowest point of the base, 10 below the toe corner; the line far enough under it
+    // that its figures (4 + 1 above the line, 9 high) keep half their height clear of it.
     Orizzontali(Catena(d, 1), -10, {{0, 100}, {100, 150}, {150, 300}});
     for (const QuotaMuro& q : Catena(d, 1)) {
-        EXPECT_EQ(q.a, -13);
+        EXPECT_EQ(q.a, -18.5);
+        EXPECT_LE(q.y1 + q.a + 5 + 9, q.y1 - 4.5);
         EXPECT_TRUE(q.con_spostamento);
     }
+    // A heel standing higher than the toe: under the toe's corner, the base's lowest point.
+    d.AltezzaFondMonte = 30;
+    EXPECT_EQ(Catena(d, 1)[0].y1, 0);
+    d.AltezzaFondMonte = 50;
     // A flat base: 13 below y = 0.
     d.AltezzaFondMonte = d.AltezzaFondValle;
     EXPECT_EQ(Catena(d, 1)[0].y1, 0);

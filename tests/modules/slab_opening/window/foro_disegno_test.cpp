@@ -49,6 +49,7 @@ protected:
         const std::string primo = rt::read_file(dxf());
         dunor().MNU_File_Esporta.click();
         EXPECT_EQ(rt::read_file(dxf()), primo);
+        etichette_test::NessunTestoSuLinee(dxf(), "foro-tavola.png");
         EXPECT_EQ(ui.messages().back().text.rfind("Creazione del file completata.", 0), 0u) << ui.messages().back().text;
         const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf());
         ASSERT_TRUE(l.ok) << l.errors;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <variant>
@@ -142,6 +143,24 @@ TEST(VistePlinto, OutlineIsTheFootingPolygonForCentredOffsetAndFlushColumns) {
         }
         for (std::size_t i = 1; i < v.Contorno.Taglio.size(); ++i)
             EXPECT_DOUBLE_EQ(v.Contorno.Taglio[i].x1 - v.Contorno.Taglio[i - 1].x2, 10);
+    }
+}
+
+// The section's two chains under the footing: row 2's figures (written 4 units and 3 pixels over
+// their line, 7 pixels high, as the view's dimensions are) stand clear of row 1's line, half their
+// height at least, on a small picture and on a wide one (where a pixel is a fraction of a unit).
+TEST(VistePlinto, RowTwosFiguresClearOfRowOnesLine) {
+    for (const auto& [w, h] : {std::pair{400, 300}, std::pair{1400, 520}, std::pair{1900, 800}}) {
+        platform::Surface pic(w, h);
+        const auto v = Vista_SezionePlinto(pic, Plinto(), StatoArmature{}, 0, DirezionePlinto::X, ContestoViste{});
+        ASSERT_EQ(v.Quote.size(), 9u) << w;
+        const double px = v.Scala.px, riga1 = v.Quote[0].y1 + v.Quote[0].offset;
+        for (std::size_t k = 3; k < 6; ++k) {
+            const double cima = v.Quote[k].y1 + v.Quote[k].offset + 4 + 3 * px + 7 * px;
+            EXPECT_LE(cima, riga1 - 3.5 * px + 1e-9) << w << " x " << h << ", row 2 #" << k - 3;
+        }
+        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+            pic.save_png(std::string(dir) + "/plinto-sezione-" + std::to_string(w) + ".png");
     }
 }
 
