@@ -182,20 +182,17 @@ void SalvaParametriSL(rt::TextFileWriter& w) {
         w.write_line(rt::number_text(v));
 }
 
-void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bool con_percorso_lavori) {
-    rt::TextFileReader f(file);
-    const RigheGenerali g = leggi_generali(f);
-    const ParametriSL p = leggi_sl(f);
-    if (Modul == "Gen" || !Modulo.FormModulo) {
-        applica_generali(g, con_percorso_lavori);
-        applica_sl(p);
-        return;
-    }
-    // The module's block, found with its end before the window reads, so that a short block
-    // cannot read into the next one.
+namespace {
+
+// The module's block of the settings file into the open window (its stored options), found with
+// its end before the window reads, so that a short block cannot read into the next one. A user's
+// file written before the module had options gives the shipped ones; the next save of the options
+// appends the block.
+void leggi_blocco_modulo(const std::filesystem::path& file, std::string_view Modul) {
     const std::string intestazione = "***" + std::string(Modul);
     const std::optional<Blocco> b = TrovaBlocco(RigheDelFile(file), intestazione, kRigheGenerali, IntestazioneBloccoCfg);
     if (b) {
+        rt::TextFileReader f(file);
         while (f.lines_read() <= b->intestazione) f.read_line();
         const StatoOpzioniModulo copia = OpzioniModulo;
         try {
@@ -206,8 +203,6 @@ void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bo
             throw;
         }
     } else if (const std::filesystem::path fornito = FileConfigFornito(); fornito != file) {
-        // A user's file written before the module had options gives the shipped ones; the next
-        // save of the options appends the block.
         const StatoOpzioniModulo copia = OpzioniModulo;
         try {
             const std::vector<std::string> righe_fornite = RigheDelFile(fornito);
@@ -222,6 +217,15 @@ void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bo
             OpzioniModulo = copia;
         }
     }
+}
+
+}  // namespace
+
+void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bool con_percorso_lavori) {
+    rt::TextFileReader f(file);
+    const RigheGenerali g = leggi_generali(f);
+    const ParametriSL p = leggi_sl(f);
+    if (Modul != "Gen" && Modulo.FormModulo) leggi_blocco_modulo(file, Modul);
     applica_generali(g, con_percorso_lavori);
     applica_sl(p);
 }
@@ -233,6 +237,25 @@ bool LeggiConfig(std::string_view Modul) {
     } catch (const rt::Error&) {
         platform::MsgBox(MessaggioConfigNonValido(), platform::vbExclamation, "Dunor");
         return false;
+    }
+}
+
+void ImpostazioniDelCalcolo() {
+    if (std::filesystem::exists(FileConfig())) LeggiConfig("Gen");
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+}
+
+void OpzioniDelProgramma(int modulo) {
+    if (!Modulo.FormModulo) return;
+    try {
+        // The general lines must be readable for the file to count; only the block is taken (the
+        // settings in memory may hold changes the user has not confirmed yet).
+        rt::TextFileReader f(FileConfig());
+        leggi_generali(f);
+        leggi_sl(f);
+        leggi_blocco_modulo(FileConfig(), std::to_string(modulo));
+    } catch (const rt::Error&) {
+        // no settings of the user's that can be read: the options stay as the defaults gave them
     }
 }
 
