@@ -32,19 +32,20 @@ struct Caso {
     int riga_opzione;        // the line of "Ø min principale" counted from the file's end; 0: none
     bool nuovo;              // the file written after "Nuovo" is one of the files tried
     int domande_ok;          // the run's questions answered OK (the stair's slab depth)
+    int domande_no_nuovo = 0;  // the questions of the run after "Nuovo" answered No (go on anyway?)
 };
 
-// Kept out of the files after "Nuovo": the slab opening, both cantilevers, the knee-beam stair
-// and the walls work out some boxes from others when a project is shown (automatic loads, the
-// offsets of a shape, a wall's derived line) but leave them empty after "Nuovo".
+// Kept out of the files after "Nuovo": the slab opening and the knee-beam stair work out some
+// boxes from others when a project is shown (the opening's offsets and solid strip, the stair's
+// derived geometry) but leave them empty after "Nuovo".
 const Caso kCasi[] = {
     {"Solaio", 1, 0, ".sol", 27, true, 0},         {"TraveContinua", 2, 0, ".trc", 21, true, 0},
-    {"SbalzoAngolo", 3, 0, ".sba", 23, false, 0},  {"SbalzoLaterale", 4, 0, ".slt", 20, false, 0},
+    {"SbalzoAngolo", 3, 0, ".sba", 23, true, 0},  {"SbalzoLaterale", 4, 0, ".slt", 20, true, 0, 1},
     {"Foro", 5, 0, ".for", 21, false, 0},          {"TraveRovescia", 6, 0, ".trv", 14, true, 0},
     {"PlintoDiretto", 7, 0, ".pls", 11, true, 0},  {"ScalaRampante", 9, 0, ".scr", 25, true, 1},
     {"ScalaGinocchio", 10, 0, ".scg", 33, false, 0}, {"Pilastri", 11, 0, ".pil", 10, true, 0},
-    {"MuroGravita", 12, 1, ".mur", 11, false, 0},  {"MuroMensola", 12, 2, ".mur", 11, false, 0},
-    {"MuroContrafforti", 12, 3, ".mur", 11, false, 0}, {"ElementiAcciaio", 14, 0, ".acc", 11, true, 0},
+    {"MuroGravita", 12, 1, ".mur", 11, true, 0},  {"MuroMensola", 12, 2, ".mur", 11, true, 0},
+    {"MuroContrafforti", 12, 3, ".mur", 11, true, 0}, {"ElementiAcciaio", 14, 0, ".acc", 11, true, 0},
     {"InstabilitaAcciaio", 15, 0, ".stl", 11, true, 0}, {"TelaioPiano", 16, 0, ".tlp", 11, true, 0},
     {"Volta", 18, 0, ".vlt", 11, true, 0},         {"Sezioni", 19, 0, ".sez", 0, true, 0},
 };
@@ -67,13 +68,15 @@ protected:
         dunor().MNU_File_Apri.click();
     }
     void salva() { dunor().MNU_File_Salva.click(); }
-    void esegui(const Caso& c) {
-        for (int k = 0; k < c.domande_ok; ++k) ui.answer_message(platform::vbOK);
+    void esegui(const Caso& c, bool dopo_nuovo = false) {
+        for (int k = 0; k < (dopo_nuovo ? 0 : c.domande_ok); ++k) ui.answer_message(platform::vbOK);
+        for (int k = 0; k < (dopo_nuovo ? c.domande_no_nuovo : 0); ++k) ui.answer_message(platform::vbNo);
         // The steel elements' run of the main window is off: "Elabora" solves the open truss.
         if (c.modulo == 14)
             dynamic_cast<ElemAcc&>(*Modulo.FormModulo).cmdTralic.click();
         else
             dunor().cmdElabora.click();
+        EXPECT_NO_THROW(ui.verify_script_used());
     }
     // The program ended and started again on a settings folder of its own.
     void riavvia() {
@@ -156,7 +159,7 @@ TEST_F(AndataRitorno, EveryModuleGivesItsProjectBackAsItWasThroughASaveAndARun) 
                 ASSERT_EQ(Percorsi.NomeFile, f.filename().string());
                 salva();
                 EXPECT_EQ(rt::read_file(f), originale) << "saved as opened";
-                esegui(c);
+                esegui(c, f == file("nuovo"));
                 salva();
                 EXPECT_EQ(rt::read_file(f), originale) << "saved after a run";
                 rt::replace_file(f, originale);
