@@ -249,7 +249,7 @@ bool Dunor::MNU_File_Nuovo_Click() {
     Modulo.FormModulo->SetTag("Nuovo");
     Modulo.FormModulo->CosaFare();
     // A new project's module options are the program's settings, whatever the project before held.
-    OpzioniDelProgramma(Modulo.IndiceModulo);
+    OpzioniDelProgramma(*Modulo.FormModulo);
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
     // A new project: untitled, so that a save never writes the default data over the project
     // that was open, with no results and no report of the one before.

@@ -297,7 +297,7 @@ void FinestraCalcolo::carica() {
             }
             // A new project takes its module options from the program's settings, as a project
             // read takes them from its file.
-            OpzioniDelProgramma(modulo_);
+            OpzioniDelProgramma(*this);
         }
     }
     MostraDati();

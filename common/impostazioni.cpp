@@ -188,7 +188,7 @@ namespace {
 // its end before the window reads, so that a short block cannot read into the next one. A user's
 // file written before the module had options gives the shipped ones; the next save of the options
 // appends the block.
-void leggi_blocco_modulo(const std::filesystem::path& file, std::string_view Modul) {
+void leggi_blocco_modulo(const std::filesystem::path& file, std::string_view Modul, FinestraCalcolo& w) {
     const std::string intestazione = "***" + std::string(Modul);
     const std::optional<Blocco> b = TrovaBlocco(RigheDelFile(file), intestazione, kRigheGenerali, IntestazioneBloccoCfg);
     if (b) {
@@ -196,7 +196,7 @@ void leggi_blocco_modulo(const std::filesystem::path& file, std::string_view Mod
         while (f.lines_read() <= b->intestazione) f.read_line();
         const StatoOpzioniModulo copia = OpzioniModulo;
         try {
-            Modulo.FormModulo->LeggiConfigModulo(f);
+            w.LeggiConfigModulo(f);
             ControllaFineBlocco(f, *b, intestazione);
         } catch (...) {
             OpzioniModulo = copia;
@@ -210,7 +210,7 @@ void leggi_blocco_modulo(const std::filesystem::path& file, std::string_view Mod
                     TrovaBlocco(righe_fornite, intestazione, kRigheGenerali, IntestazioneBloccoCfg)) {
                 rt::TextFileReader ff(fornito);
                 while (ff.lines_read() <= bf->intestazione) ff.read_line();
-                Modulo.FormModulo->LeggiConfigModulo(ff);
+                w.LeggiConfigModulo(ff);
                 ControllaFineBlocco(ff, *bf, intestazione);
             }
         } catch (const rt::Error&) {
@@ -225,7 +225,7 @@ void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bo
     rt::TextFileReader f(file);
     const RigheGenerali g = leggi_generali(f);
     const ParametriSL p = leggi_sl(f);
-    if (Modul != "Gen" && Modulo.FormModulo) leggi_blocco_modulo(file, Modul);
+    if (Modul != "Gen" && Modulo.FormModulo) leggi_blocco_modulo(file, Modul, *Modulo.FormModulo);
     applica_generali(g, con_percorso_lavori);
     applica_sl(p);
 }
@@ -245,15 +245,14 @@ void ImpostazioniDelCalcolo() {
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
 }
 
-void OpzioniDelProgramma(int modulo) {
-    if (!Modulo.FormModulo) return;
+void OpzioniDelProgramma(FinestraCalcolo& w) {
     try {
         // The general lines must be readable for the file to count; only the block is taken (the
         // settings in memory may hold changes the user has not confirmed yet).
         rt::TextFileReader f(FileConfig());
         leggi_generali(f);
         leggi_sl(f);
-        leggi_blocco_modulo(FileConfig(), std::to_string(modulo));
+        leggi_blocco_modulo(FileConfig(), std::to_string(w.modulo()), w);
     } catch (const rt::Error&) {
         // no settings of the user's that can be read: the options stay as the defaults gave them
     }
