@@ -10,6 +10,8 @@
 #include "common/comandi.h"
 #include "common/risultati_modulo.h"
 #include "common/file_progetto.h"
+#include "common/finestra_calcolo.h"
+#include "common/impostazioni.h"
 #include "common/records/stato_sezione.h"
 #include "runtime/errors.h"
 #include "runtime/paths.h"
@@ -247,6 +249,9 @@ bool Dunor::MNU_File_Nuovo_Click() {
     }
     Modulo.FormModulo->SetTag("Nuovo");
     Modulo.FormModulo->CosaFare();
+    // A new project's module options are the program's settings, whatever the project before held.
+    OpzioniDelProgramma(*Modulo.FormModulo);
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
     // A new project: untitled, so that a save never writes the default data over the project
     // that was open, with no results and no report of the one before.
     Percorsi.NomeFile = kSenzaNome;

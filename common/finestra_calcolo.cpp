@@ -6,6 +6,7 @@
 #include "common/blocchi.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
+#include "common/impostazioni.h"
 #include "common/log.h"
 #include "common/risultati_modulo.h"
 #include "common/report/file_relazione.h"
@@ -106,9 +107,16 @@ void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
     RipristinoStatoProgetto ripristino;
     const std::function<void()> ripristina_dati = CopiaDati();
     std::string tipo;
+    const std::string tipo_prima = tipo_muro_letto_;
+    const auto ripristina_tutto = [&] {
+        ripristina_dati();
+        tipo_muro_letto_ = tipo_prima;
+    };
     try {
         rt::TextFileReader f(file);
         if (modulo_ == kModuloMuro) tipo = f.read_line();
+        // The body is read for the wall kind of this file, not for the one the program shows.
+        tipo_muro_letto_ = tipo;
         const std::string versione = f.read_line();
         if (versione.rfind("DUNOR", 0) != 0)
             rt::raise(rt::kTypeMismatch, "\"" + file.string() + "\": the version line reads \"" + versione +
@@ -117,18 +125,17 @@ void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
         LetturaDati(f);
         LeggiConfigModulo(f);
     } catch (const rt::Error&) {
-        ripristina_dati();
+        ripristina_tutto();
         throw;
     } catch (const std::bad_alloc&) {
         // A file that asks for more than memory holds is a file that cannot be read.
-        ripristina_dati();
+        ripristina_tutto();
         rt::raise(rt::kOutOfMemory, "\"" + file.string() + "\" asks for more memory than there is");
     } catch (const std::length_error&) {
-        ripristina_dati();
+        ripristina_tutto();
         rt::raise(rt::kOutOfMemory, "\"" + file.string() + "\" asks for more memory than there is");
     }
     ripristino.conferma();
-    tipo_muro_letto_ = tipo;
     progetto_letto_ = true;
 }
 
@@ -292,6 +299,9 @@ void FinestraCalcolo::carica() {
                     platform::MsgBox(MessaggioDefaultNonValidi(ChiaveBloccoIni(modulo_, tipo_muro_principale())),
                                      platform::vbExclamation, "Dunor");
             }
+            // A new project takes its module options from the program's settings, as a project
+            // read takes them from its file.
+            OpzioniDelProgramma(*this);
         }
     }
     MostraDati();

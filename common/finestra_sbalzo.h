@@ -272,6 +272,9 @@ void FinestraSbalzo<F, Dati, R>::CosaFare() {
         this->SetTag(parola);
         for (int i = 0; i < R::kNumCampi; ++i) w.TXT_Dati[i].SetText("");
         this->SetTag("");
+        // Then the automatic loads as a project read shows them, so that the project saved now
+        // reads back as written.
+        if (Metodo.ModoCarichi == 1) AnalisiCarichi("");
         Calcolo.Scarta();
         Anteprima(R::kNessuna);
     }

@@ -182,32 +182,27 @@ void SalvaParametriSL(rt::TextFileWriter& w) {
         w.write_line(rt::number_text(v));
 }
 
-void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bool con_percorso_lavori) {
-    rt::TextFileReader f(file);
-    const RigheGenerali g = leggi_generali(f);
-    const ParametriSL p = leggi_sl(f);
-    if (Modul == "Gen" || !Modulo.FormModulo) {
-        applica_generali(g, con_percorso_lavori);
-        applica_sl(p);
-        return;
-    }
-    // The module's block, found with its end before the window reads, so that a short block
-    // cannot read into the next one.
+namespace {
+
+// The module's block of the settings file into the open window (its stored options), found with
+// its end before the window reads, so that a short block cannot read into the next one. A user's
+// file written before the module had options gives the shipped ones; the next save of the options
+// appends the block.
+void leggi_blocco_modulo(const std::filesystem::path& file, std::string_view Modul, FinestraCalcolo& w) {
     const std::string intestazione = "***" + std::string(Modul);
     const std::optional<Blocco> b = TrovaBlocco(RigheDelFile(file), intestazione, kRigheGenerali, IntestazioneBloccoCfg);
     if (b) {
+        rt::TextFileReader f(file);
         while (f.lines_read() <= b->intestazione) f.read_line();
         const StatoOpzioniModulo copia = OpzioniModulo;
         try {
-            Modulo.FormModulo->LeggiConfigModulo(f);
+            w.LeggiConfigModulo(f);
             ControllaFineBlocco(f, *b, intestazione);
         } catch (...) {
             OpzioniModulo = copia;
             throw;
         }
     } else if (const std::filesystem::path fornito = FileConfigFornito(); fornito != file) {
-        // A user's file written before the module had options gives the shipped ones; the next
-        // save of the options appends the block.
         const StatoOpzioniModulo copia = OpzioniModulo;
         try {
             const std::vector<std::string> righe_fornite = RigheDelFile(fornito);
@@ -215,13 +210,22 @@ void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bo
                     TrovaBlocco(righe_fornite, intestazione, kRigheGenerali, IntestazioneBloccoCfg)) {
                 rt::TextFileReader ff(fornito);
                 while (ff.lines_read() <= bf->intestazione) ff.read_line();
-                Modulo.FormModulo->LeggiConfigModulo(ff);
+                w.LeggiConfigModulo(ff);
                 ControllaFineBlocco(ff, *bf, intestazione);
             }
         } catch (const rt::Error&) {
             OpzioniModulo = copia;
         }
     }
+}
+
+}  // namespace
+
+void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bool con_percorso_lavori) {
+    rt::TextFileReader f(file);
+    const RigheGenerali g = leggi_generali(f);
+    const ParametriSL p = leggi_sl(f);
+    if (Modul != "Gen" && Modulo.FormModulo) leggi_blocco_modulo(file, Modul, *Modulo.FormModulo);
     applica_generali(g, con_percorso_lavori);
     applica_sl(p);
 }
@@ -233,6 +237,24 @@ bool LeggiConfig(std::string_view Modul) {
     } catch (const rt::Error&) {
         platform::MsgBox(MessaggioConfigNonValido(), platform::vbExclamation, "Dunor");
         return false;
+    }
+}
+
+void ImpostazioniDelCalcolo() {
+    if (std::filesystem::exists(FileConfig())) LeggiConfig("Gen");
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+}
+
+void OpzioniDelProgramma(FinestraCalcolo& w) {
+    try {
+        // The general lines must be readable for the file to count; only the block is taken (the
+        // settings in memory may hold changes the user has not confirmed yet).
+        rt::TextFileReader f(FileConfig());
+        leggi_generali(f);
+        leggi_sl(f);
+        leggi_blocco_modulo(FileConfig(), std::to_string(w.modulo()), w);
+    } catch (const rt::Error&) {
+        // no settings of the user's that can be read: the options stay as the defaults gave them
     }
 }
 

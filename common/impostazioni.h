@@ -20,6 +20,8 @@
 
 namespace dunor {
 
+class FinestraCalcolo;
+
 inline constexpr int kRigheGenerali = 25;
 
 // Lines 1 to 9 at start-up (PercorsoLavori included). False, with nothing changed, when the file
@@ -29,6 +31,15 @@ bool LeggiGenerali(const std::filesystem::path& file);
 // window (LeggiConfigModulo). "Gen" reads the 25 lines and calls no window. A file that cannot
 // be read gives its message and changes nothing; false then.
 bool LeggiConfig(std::string_view Modul);
+// Before a run: the general lines and the limit-state block as "Dunor.cfg" holds them now
+// (LeggiConfig "Gen"), and the open project's stored module options, as its file or the options
+// dialog left them, made the working ones. A project's options are what its run uses and its
+// save writes: the settings' block of the module gives a new project its options, never an open one.
+void ImpostazioniDelCalcolo();
+// A new project's module options: the block of window w's module in "Dunor.cfg" (the shipped one
+// where the user's has none) read by w into the stored values, silently; a settings file that
+// cannot be read leaves them as they were. The caller makes them the working ones.
+void OpzioniDelProgramma(FinestraCalcolo& w);
 // The same from a given file, without message: raises the rt::Error instead.
 void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bool con_percorso_lavori);
 // "Gen" rewrites the general lines and the limit-state block; a module index rewrites that

@@ -123,12 +123,9 @@ void FinestraPlinto::MostraDati() {
     Metodo.ModoTensioni = letti.ModoTensioni;
     Metodo.MetodoCalcolo = letti.MetodoCalcolo;
     for (int i = 0; i < kNumCampiPlinto; ++i) TXT_Dati[i].SetText(letti.TestoDati[i]);
-    // What the boxes' change events re-read is what was read.
+    // What the boxes' change events re-read is what was read: the stress reduction too, which an
+    // empty box or a 0 leaves at none (only a window without any data starts at 30).
     dati_ = letti;
-    if (dati_.RiduzioneTensioni == 0) {
-        dati_.RiduzioneTensioni = 30;
-        scrivi_casella(kPlRiduzioneTensioni, "30");
-    }
     // The controls as stored, each running its click handling.
     (letti.CondizioniDrenate == 1 ? OpDren : OpNonDren).SetValue(true);
     (letti.EccSinistra != 0 ? OpEccSinL : OpEccDesL).SetValue(true);

@@ -1,6 +1,6 @@
 // The run both footing windows share: the input checks, then the footing's run up to the soil
-// checks and the design, from the boxes and switches as they stand and the module's options as
-// "Dunor.cfg" holds them. Each window shows the results of a good run its own way.
+// checks and the design, from the boxes and switches as they stand and the project's
+// module options. Each window shows the results of a good run its own way.
 #include <filesystem>
 #include <string>
 
@@ -63,9 +63,8 @@ bool FinestraPlinto::CalcolaPlinto() {
         return false;
     }
 
-    // The module's own options block.
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(profilo_.Modulo));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     materiali_al_programma();
     const MaterialiCalcolo m = CalcolaMateriali(Materiali);
     RisultatiPlinto r = AnalisiPlinto(dati_, m, OpzioniCalcolo());

@@ -206,9 +206,8 @@ void Pilastri::Esegui() {
     LeggiDatiMaschera(dati_);
     if (!controlli_del_calcolo()) return;
 
-    // The run takes the module's options as "Dunor.cfg" holds them.
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloPilastri));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     materiali_al_programma();
     const MaterialiCalcolo m = CalcolaMateriali(Materiali);
     OpzioniProgettoPilastri o;

@@ -37,9 +37,8 @@ void TraveCon::EseguiModulo() {
     for (int i : {28, 29, 30, 31})
         if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(false);
     Metodo.InserisciArmature = Metodo.InsArmatureAuto;
-    // The module's options as the settings file holds them now.
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     // The design strength box shows the figure this run takes (the options may have changed γs).
     mostra_resistenza_acciaio();
     // The run's records from the working settings; the working materials then take the beam's

@@ -1,6 +1,6 @@
 // The run command (toolbar button 27): the empty boxes, the values of no sense, then the corner
 // cantilever's analysis from the boxes, switches and "Favorevole" boxes as they stand and the
-// module's options as "Dunor.cfg" holds them; a good run lays the bars out into the shared
+// project's module options; a good run lays the bars out into the shared
 // tables and opens the reinforcement workspace's commands.
 #include <cmath>
 #include <filesystem>
@@ -92,8 +92,8 @@ void SbalzoAng::Esegui() {
         return;
     }
     platform::Screen::SetMousePointer(platform::vbHourglass);
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloSbalzoAng));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     materiali_al_programma();
     const MaterialiCalcolo m = CalcolaMateriali(Materiali);
     RisultatiSbalzoAng r = AnalisiSbalzoAng(dati_, m, opzioni_del_programma());

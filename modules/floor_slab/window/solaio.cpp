@@ -397,8 +397,8 @@ void Solaio::MostraDati() {
 
 bool Solaio::VerificaBaseValori() {
     const EsitoBaseSolaio e = VerificaBaseValoriSolaio(dati_);
-    // The boxes of an absent cantilever become "0" through their own change rule.
-    for (int b : e.azzerate) TXT_Dati[b].SetText("0");
+    // The empty boxes of an absent cantilever (e.azzerate) are 0 for the run as they stand: they
+    // stay empty, as the project holds them, so that a run changes nothing a save would write.
     if (e.ok) return true;
     if (e.scheda >= 0) SSTab1.SetTab(e.scheda);
     if (e.casella >= 0 && TXT_Dati[e.casella].usable()) TXT_Dati[e.casella].SetFocus();

@@ -23,9 +23,8 @@ void Solaio::AvviaAnalisi() {
     risultati_.reset();
     invalida_tavola();
     segui_risultati();
-    // The module's options as the settings file holds them now.
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     // The run's own records: the working materials and stresses are never changed by it. The
     // slab's bar table always has the 13 diameters up to 30 mm.
     const MaterialiCalcolo materiali = MaterialiSolaio(dati_, Materiali);

@@ -1,5 +1,5 @@
 // The run after the input checks: the analysis and design of the beam on its soil, from the
-// data as the boxes and grids hold them, with the module's options as "Dunor.cfg" holds them.
+// data as the boxes and grids hold them, with the project's module options.
 #include <filesystem>
 #include <string>
 
@@ -37,8 +37,8 @@ void TraveRov::EseguiCalcolo() {
     InvalidaTavola();
     for (int i : {28, 29, 30, 31})
         if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(false);
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloTraveRovescia));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     // The settings just read may move a derived strength: the boxes show the run's.
     mostra_valori_derivati();
     const MaterialiCalcolo m = MaterialiTraveRov(dati_, Materiali);

@@ -1,5 +1,5 @@
 // The run command (toolbar button 27): VerificaDati's findings, the empty-box stop, then the run
-// from the boxes and switches as they stand and the module's options as "Dunor.cfg" holds them.
+// from the boxes and switches as they stand and the project's module options.
 // A good run keeps its results for the re-check; a failed one keeps none and says why.
 #include <cmath>
 #include <filesystem>
@@ -55,8 +55,8 @@ void SbalzoLat::Esegui() {
     Armature.Staffe.Dimensiona(risultati_.NumMaxStaffe);
 
     platform::Screen::SetMousePointer(platform::vbHourglass);
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloSbalzoLat));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     materiali_al_programma();
     RisultatiSbalzoLat r = AnalisiSbalzoLat(dati_, CalcolaMateriali(Materiali), OpzioniCalcoloSbalzoLat());
     platform::Screen::SetMousePointer(platform::vbDefault);

@@ -48,6 +48,38 @@ int RigheCorpoTelaio(int np, int ni) {
     return 21 + np + nc + 6 * ni * nc + 4 * ni + 5 * ni * np;
 }
 
+namespace {
+
+// Whether the arrays of np column lines and ni storeys, then the options, end where the file or
+// its block does (the file's end, or the next block's "***" line). The reader stays where it was.
+bool finisce_con(rt::TextFileReader& f, int np, int ni) {
+    const std::size_t righe = static_cast<std::size_t>(RigheCorpoTelaio(np, ni) - 21 + kRigheOpzioniTelaio);
+    if (f.lines_left() <= righe) return f.lines_left() == righe;
+    const std::size_t da = f.lines_read();
+    for (std::size_t k = 0; k < righe; ++k) f.read_line();
+    const bool blocco = f.read_line().rfind("***", 0) == 0;
+    f.back_to(da);
+    return blocco;
+}
+
+// The count of column lines whose arrays the file holds. A frame saved right after "Nuovo" by an
+// earlier version wrote the new count beside the arrays of the frame open before: when the
+// written count does not end the body where the file ends and exactly one other does (with the
+// storeys as written), the arrays are read as they stand, with that count. Any other file is
+// read by its written count.
+int pilastri_del_file(rt::TextFileReader& f, int np, int ni) {
+    if (finisce_con(f, np, ni)) return np;
+    int trovato = np, quanti = 0;
+    for (int k = kMinPilastriTelaio; k <= kMaxPilastriTelaio; ++k)
+        if (k != np && finisce_con(f, k, ni)) {
+            trovato = k;
+            ++quanti;
+        }
+    return quanti == 1 ? trovato : np;
+}
+
+}  // namespace
+
 void ScriviCorpoTelaio(rt::TextFileWriter& f, DatiTelaio& d) {
     for (int s : {d.ModoCarichi, d.ModoTensioni, d.CarichiVerticali, d.CarichiOrizzontali, d.CarichiNodali,
                   d.MetodoCalcolo})
@@ -96,9 +128,11 @@ DatiTelaio LeggiCorpoTelaio(rt::TextFileReader& f, char sep) {
     c.caselle(d.TestoDati);
     // The counts size every array: checked, and the file's length with them, before anything
     // else is taken.
-    const int np = conteggio(f, d.TestoDati[kTpNumPilastri], "NumPilastri", kMinPilastriTelaio, kMaxPilastriTelaio);
+    const int scritti = conteggio(f, d.TestoDati[kTpNumPilastri], "NumPilastri", kMinPilastriTelaio, kMaxPilastriTelaio);
     const int ni = conteggio(f, d.TestoDati[kTpNumImpalcati], "NumImpalcati", kMinImpalcatiTelaio, kMaxImpalcatiTelaio);
-    RichiediRighe(f, static_cast<std::size_t>(RigheCorpoTelaio(np, ni) - 21), "the plane frame's arrays need");
+    RichiediRighe(f, static_cast<std::size_t>(RigheCorpoTelaio(scritti, ni) - 21), "the plane frame's arrays need");
+    const int np = pilastri_del_file(f, scritti, ni);
+    if (np != scritti) d.TestoDati[kTpNumPilastri] = std::to_string(np);
     LeggiDatiMaschera(d);
     DimensionaTelaio(d, np, ni);
     const auto ix = [](int i) { return static_cast<std::size_t>(i); };
@@ -144,7 +178,7 @@ constexpr VoceOpzione kOpzioniTelaio[] = {
     opz::IncMuratura, opz::FiMinPrinc, opz::FiMinPar, opz::FiMinStaf, opz::PassoMinStaf, opz::NumSezCampata,
     opz::AncorDiritto, opz::AncorL, opz::AncorUncino, opz::AltTitolo, opz::AltTesto, opz::AltQuote,
 };
-static_assert(std::size(kOpzioniTelaio) == 18);
+static_assert(std::size(kOpzioniTelaio) == kRigheOpzioniTelaio);
 
 }  // namespace
 

@@ -13,6 +13,8 @@ namespace dunor {
 // The module's own refusal of a project it cannot read.
 inline constexpr const char* kMessaggioFileTelaioNonValido = "Il file che si sta tentando di aprire non è valido.";
 
+inline constexpr int kRigheOpzioniTelaio = 18;
+
 // The number of data lines for the counts.
 int RigheCorpoTelaio(int pilastri, int impalcati);
 
@@ -22,6 +24,9 @@ void ScriviCorpoTelaio(rt::TextFileWriter& f, DatiTelaio& d);
 // Reads the data lines into a fresh record. A file shorter than its counts require, or counts
 // outside 2 … 51 column lines and 1 … 100 storeys, raise an rt::Error before anything is taken,
 // so that the frame open stays as it was. `sep` is the user's separator, which the box texts take.
+// A body whose written count of column lines does not end it where the file (or its block) ends,
+// while exactly one other count does, is read with the arrays it holds and that count (a frame
+// saved right after "Nuovo" by an earlier version).
 DatiTelaio LeggiCorpoTelaio(rt::TextFileReader& f, char sep = '.');
 
 // The 18 option lines, written from the working values; read whole (either separator on every

@@ -207,6 +207,7 @@ private:
     // The frame as it stood when the user began typing a count: each digit lays the pages out
     // from it, so that a count passing through a smaller one ("1" of "12") loses nothing.
     std::optional<DatiTelaio> riserva_conteggi_;
+    int casella_riserva_ = -1;  // the count box whose typing the reserve is for
     MisureAnteprimaTelaio ultima_anteprima_;
     int pagina_segnata_ = -1;
     bool in_conteggio_ = false;

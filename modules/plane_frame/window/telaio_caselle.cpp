@@ -157,12 +157,15 @@ void TelPia::TXT_Dati_Change(int i) {
 }
 
 void TelPia::cambia_conteggio(int i) {
-    if (!riserva_conteggi_) {
+    // The reserve belongs to the box being typed into: a change of the other count (as "Nuovo"
+    // empties both) starts from the frame as that change left it, not from the one before.
+    if (!riserva_conteggi_ || casella_riserva_ != i) {
         for (int p = 0; p < kPagineTelaio; ++p) {
             leggi_pagina(p);
             AcquisisciGriglia(p, celle_[static_cast<std::size_t>(p)], dati_);
         }
         riserva_conteggi_ = dati_;
+        casella_riserva_ = i;
     }
     const DatiTelaio& base = *riserva_conteggi_;
     const int prima = i == kTpNumPilastri ? base.NumPilastri : base.NumImpalcati;

@@ -1,6 +1,6 @@
 // The run command: every page and box read, the automatic self weights shown, the input checks
-// with their messages, then the analysis on its own copy of the frame, with the module's options
-// as "Dunor.cfg" holds them. A refused or failed run leaves no result.
+// with their messages, then the analysis on its own copy of the frame, with the project's
+// module options. A refused or failed run leaves no result.
 #include <filesystem>
 #include <string>
 
@@ -85,9 +85,8 @@ void TelPia::Esegui() {
         return;
     }
 
-    // The module's options as the settings file holds them now (the masonry of the self weights).
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloTelaio));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     materiali_al_programma();
     const MaterialiCalcolo m = CalcolaMateriali(Materiali);
     carichi_automatici(m.PesoSpecCls);

@@ -182,6 +182,9 @@ void Muro::Nuovo() {
     const std::string tipo = dati_.TipoMuro;
     // The example wall, the fill's unit weight kept, the top actions 0.
     dati_ = NuovoMuro(tipo.empty() ? std::string(kTipiMuro[1]) : tipo, dati_);
+    // As a project read leaves it (the dialog opens on the coefficients of retaining works): the
+    // example saved now reads back as written.
+    dati_.ValoriSismici(30) = 0.0;
     MostraDati();
     SSTab1.SetTab(0);
 }

@@ -1,5 +1,5 @@
 // The wall's run from the window: the boxes and the layer grid read back into the record, the
-// module options of "Dunor.cfg" read afresh, the materials, the bar table sized, the analysis on
+// project's module options with the settings read afresh, the materials, the bar table sized, the analysis on
 // the record, and the menus and buttons of the result views. A run that stops shows its message
 // and leaves no result: the result views stay closed until a run succeeds.
 #include <filesystem>
@@ -91,8 +91,8 @@ void Muro::Esegui() {
         return;
     }
 
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloMuro));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     materiali_al_programma();
     const MaterialiCalcolo m = CalcolaMateriali(Materiali);
     std::string messaggio = ControllaMaterialiCalcolo(Materiali, m, dati_.MetodoCalcolo);

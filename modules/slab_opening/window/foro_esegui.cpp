@@ -1,5 +1,5 @@
 // The run of the slab-opening window: the input checks, the sized or the fixed-width analysis
-// with the module's options as "Dunor.cfg" holds them, the default layout of the concrete rim
+// with the project's module options, the default layout of the concrete rim
 // beams' bars, and the reinforcement file of the run's bars or profiles.
 #include <filesystem>
 #include <functional>
@@ -127,9 +127,8 @@ void Foro::AvviaAnalisi() {
     AbilitaComandiRisultati(false);
     // A run rebuilds the tables: no bar of an earlier run stays to be shown, saved or checked.
     PreparaTabelleForo(Armature, RisultatiForo{});
-    // The module's options as the settings file holds them now.
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     const MaterialiCalcolo m = MaterialiForo(dati_, Materiali);
     const OpzioniForo o =
         OpzioniForoDa(OpzioniModulo, Unita.Psi1, Unita.Psi2, Materiali.PesoSpecCls, Metodo.TipoCaricoFiniture);

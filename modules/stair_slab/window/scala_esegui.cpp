@@ -77,9 +77,8 @@ void ScalaR::Esegui() {
         p->SetToolTipText("");
     }
     Metodo.InserisciArmature = Metodo.InsArmatureAuto;
-    // The module's options as the settings file holds them now.
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloScala));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     // The run's own materials: the working record is not changed by it.
     const DatiMateriali valori = ValoriMaterialiModulo(dati_, static_cast<const DatiMateriali&>(Materiali));
     const MaterialiCalcolo materiali = CalcolaMateriali(valori);

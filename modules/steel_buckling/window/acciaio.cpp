@@ -431,8 +431,8 @@ void Acciaio::Esegui() {
             return;
         }
         platform::Screen::SetMousePointer(platform::vbHourglass);
-        if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
-        if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+        // The program's settings as they stand now, and the project's own module options.
+        ImpostazioniDelCalcolo();
         AttivaMenuRisultati();
         platform::Screen::SetMousePointer(platform::vbDefault);
     });

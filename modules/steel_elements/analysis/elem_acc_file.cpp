@@ -1,5 +1,6 @@
 #include "modules/steel_elements/analysis/elem_acc_file.h"
 
+#include <array>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -20,6 +21,21 @@ constexpr VoceOpzione kOpzioniElemAcc[] = {
     opz::SpessMassetto, opz::PSMassetto, opz::SpessPavimento, opz::PSPavimento,
 };
 static_assert(std::size(kOpzioniElemAcc) == kRigheOpzioniElemAcc);
+
+// The window takes none of these values and the options dialog is never offered for the module,
+// so that nothing makes them working ones: the block is written from the stored values, which
+// the project (or the defaults) gave, and a save gives the file's own back.
+constexpr VoceOpzione dai_valori_letti(VoceOpzione v) {
+    v.scritto_reale = v.letto_reale;
+    v.scritto_intero = v.letto_intero;
+    v.scritto_si = v.letto_si;
+    return v;
+}
+constexpr auto kOpzioniElemAccScritte = [] {
+    std::array<VoceOpzione, std::size(kOpzioniElemAcc)> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = dai_valori_letti(kOpzioniElemAcc[i]);
+    return t;
+}();
 
 // An option line: a number of either notation, empty for 0; anything else is a damaged file.
 bool vero(rt::TextFileReader& f) {
@@ -72,7 +88,9 @@ DatiElemAcc LeggiCorpoElemAcc(rt::TextFileReader& f, char sep) {
     return d;
 }
 
-void ScriviOpzioniElemAcc(rt::TextFileWriter& f, const StatoOpzioniModulo& o) { ScriviOpzioni(f, kOpzioniElemAcc, o); }
+void ScriviOpzioniElemAcc(rt::TextFileWriter& f, const StatoOpzioniModulo& o) {
+    ScriviOpzioni(f, kOpzioniElemAccScritte, o);
+}
 
 void LeggiOpzioniElemAcc(rt::TextFileReader& f, StatoOpzioniModulo& o) {
     LeggiOpzioni(f, kOpzioniElemAcc, o, nullptr, "the steel elements' options need");

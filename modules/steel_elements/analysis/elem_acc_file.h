@@ -21,8 +21,9 @@ void ScriviCorpoElemAcc(rt::TextFileWriter& f, const DatiElemAcc& d);
 // there (69 + 14), or any line refused, raises an rt::Error before anything of the caller changes.
 DatiElemAcc LeggiCorpoElemAcc(rt::TextFileReader& f, char sep);
 
-// The 14 options: written from the working values, read into the stored ones, whole. A block that
-// ends early raises an rt::Error and leaves the options as they were.
+// The 14 options, which the module does not use: read into the stored values, whole, and written
+// from them, so that a project saved gives back the options it was read with. A block that ends
+// early raises an rt::Error and leaves the options as they were.
 void ScriviOpzioniElemAcc(rt::TextFileWriter& f, const StatoOpzioniModulo& o);
 void LeggiOpzioniElemAcc(rt::TextFileReader& f, StatoOpzioniModulo& o);
 

@@ -145,7 +145,10 @@ void ElemAcc::ScritturaDati(rt::TextFileWriter& f) {
         for (int i = 1; i <= kCaselleTipo[tipo]; ++i)
             dati_.TestiTraliccio[kPrimaCasella[tipo] + i - 1] = Caselle(tipo)[i].Text();
     AggiornaValoriElemAcc(dati_);
-    ScriviCorpoElemAcc(f, dati_);
+    DatiElemAcc scritti = dati_;
+    scritti.Caselle = CaselleProgetto;
+    scritti.Opzioni = OpzioniProgetto;
+    ScriviCorpoElemAcc(f, scritti);
 }
 
 void ElemAcc::LeggiConfigModulo(rt::TextFileReader& f) {

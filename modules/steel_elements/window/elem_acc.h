@@ -91,6 +91,10 @@ public:
     // last given, the enabled controls the rules leave, and the last good run's joint, which the
     // drawing, its DXF and its print are made of (none before a run, none after a change).
     DisposizioniNodo Disposizioni{};
+    // The joint's check boxes and options as the project gave them: the rules select on the
+    // record what the tab shows, and the file keeps what it held until the user clicks one.
+    std::array<int, kNumCaselleNodo> CaselleProgetto{};
+    std::array<int, kNumOpzioniNodo> OpzioniProgetto{};
     StatoControlliNodo StatoNodo;
     std::optional<DatiDisegnoNodo> NodoCorrente;
     MisureDisegnoNodo UltimoDisegnoNodo;
@@ -102,6 +106,8 @@ public:
     platform::TextBox& TestoDelNodo(int testo);               // TestoNodo
     // The rules applied to the record and the result shown on the tab.
     void AbilitaFrame();
+    // A user's click on the joint: what the tab then shows is what the file keeps.
+    void NodoDellUtente();
     // The input check of the joint run, its message shown; true when the run may go on.
     bool ControllaDatiNodo(const ProfiliNodo& p);
     void PreparaVistaNodo();

@@ -286,8 +286,15 @@ void ElemAcc::MostraNodo() {
     for (int t = 0; t < kNumTestiNodo; ++t) TestoDelNodo(t).SetText(dati_.TestiNodo[t]);
     applicando_ = prima;
     Disposizioni = DisposizioniDaDati(dati_);
+    CaselleProgetto = dati_.Caselle;
+    OpzioniProgetto = dati_.Opzioni;
     ScartaNodo();
     AbilitaFrame();
+}
+
+void ElemAcc::NodoDellUtente() {
+    CaselleProgetto = dati_.Caselle;
+    OpzioniProgetto = dati_.Opzioni;
 }
 
 void ElemAcc::ScartaNodo() {
@@ -313,6 +320,7 @@ void ElemAcc::CasellaNodo_Click(int casella) {
     dati_.Caselle[casella] = ControlloCasella(casella).Value() == platform::vbChecked ? 1 : 0;
     ScartaNodo();
     AbilitaFrame();
+    NodoDellUtente();
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 
@@ -322,6 +330,7 @@ void ElemAcc::OpzioneNodo_Click(int opzione) {
     CliccaOpzioneNodo(dati_, Disposizioni, opzione);
     StatoNodo = dunor::AbilitaFrame(dati_, Disposizioni);
     ApplicaNodo();
+    NodoDellUtente();
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
 }
 

@@ -1,5 +1,5 @@
 // The run command (cmdElabora): the boxes as they stand, the empty-box stop, the values the run
-// refuses, then the run from the module's options as "Dunor.cfg" holds them and the materials of
+// refuses, then the run from the project's module options and the materials of
 // the boxes; the buckling warnings of a run that goes on, the member that cannot be designed.
 #include <filesystem>
 #include <string>
@@ -50,9 +50,8 @@ void Volta4f::Esegui() {
         return;
     }
 
-    // The module's options as the settings file holds them now, over the project's.
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloVolta));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The program's settings as they stand now, and the project's own module options.
+    ImpostazioniDelCalcolo();
     Materiali.Rck = dati_.Rck;
     Materiali.CoeffOmog = dati_.CoeffOmogeneizzazione;
     Materiali.SigmaCAmm = dati_.SigmaCAmm;

@@ -283,11 +283,17 @@ TEST_F(FinestraSbalzoAng, ModificheDopoIlCalcoloSuperanoIRisultati) {
     EXPECT_FALSE(w().Calcolo.CalcoloEseguito());
 }
 
-// During "Nuovo" the boxes are emptied and the load analysis does nothing.
+// While "Nuovo" empties the boxes the load analysis does nothing; once they are empty the
+// automatic loads show what an open of the emptied project shows, so that a save of it reads
+// back as written.
 TEST_F(FinestraSbalzoAng, NuovoSvuotaSenzaAnalisiDeiCarichi) {
     apri();
+    ASSERT_EQ(Metodo.ModoCarichi, 1);
     invia("Nuovo");
-    for (int i = 0; i < kNumCampiSbalzoAng; ++i) EXPECT_EQ(box(i), "") << i;
+    for (int i = 0; i < kNumCampiSbalzoAng; ++i) {
+        const bool carico = i == kSaCaricoPermStrutturale || i == kSaCaricoPermNonStrutturale;
+        EXPECT_EQ(box(i), carico ? "0,0" : "") << i;
+    }
     EXPECT_EQ(w().Tag(), "");
 }
 

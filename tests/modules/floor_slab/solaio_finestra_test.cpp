@@ -611,10 +611,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVerifica{"altezza_sbalzo_vuota", 8, "", {"Campo dati vuoto non ammesso!"}, 8, 1}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// An absent cantilever's empty boxes are 0 for the run and stay empty, as the project holds them:
+// a run changes no file.
 TEST_F(RunSolaio, AnAbsentCantileverIsZeroedAndASpanWithoutLengthNamesItself) {
     for (int b : {7, 8, 9, 10, 27}) w().TXT_Dati[b].SetText("");
     EXPECT_EQ(esegui(), 1);
-    for (int b : {7, 8, 9, 10, 27}) EXPECT_EQ(box(b), "0");
+    for (int b : {7, 8, 9, 10, 27}) EXPECT_EQ(box(b), "");
     scheda(2);
     w().GridSolaio.click_cell(2, 1);
     w().press_key(46);

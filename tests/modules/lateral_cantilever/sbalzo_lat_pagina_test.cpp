@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "common/stato_metodo.h"
 #include "common/bars/file_armature.h"
 #include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
@@ -664,8 +665,12 @@ TEST_F(PaginaSbalzoLat, ParoleDelDispatcherSullaPagina) {
     parola("Mostra Armatura");
     EXPECT_EQ(TestoPannello(5), Mouse.StatoSnap);
     EXPECT_EQ(TestoPannello(6), Mouse.StatoOrtho);
+    // "Nuovo" empties the boxes; the automatic loads then show what an open of that project does.
     parola("Nuovo");
-    for (int i = 0; i < kNumCampiSbalzoLat; ++i) EXPECT_EQ(w().TXT_Dati[i].Text(), "") << i;
+    for (int i = 0; i < kNumCampiSbalzoLat; ++i) {
+        const bool carico = Metodo.ModoCarichi == 1 && (i == kSlCaricoG1 || i == kSlCaricoG2);
+        EXPECT_EQ(w().TXT_Dati[i].Text(), carico ? "0,00" : "") << i;
+    }
 }
 
 // The editors' other events on both pictures: panel 7 shows the position the previous move left

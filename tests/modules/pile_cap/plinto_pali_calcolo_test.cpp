@@ -318,8 +318,9 @@ TEST_F(CalcoloPlintoPali, AzioniDegliSbalziDallaPressioneDiContatto) {
     }
 }
 
-// The run reads the pile cap's own options block ***8 of "Dunor.cfg", not the footing's ***7:
-// the least main diameter saved as 20 there and 26 in the footing's block gives bars of 20.
+// A new pile cap takes the options of its own block ***8 of "Dunor.cfg", not the footing's ***7,
+// and its run uses them: the least main diameter saved as 20 there and 26 in the footing's block
+// gives bars of 20.
 TEST_F(CalcoloPlintoPali, IlBloccoDelleOpzioniProprio) {
     apri();
     // A block is written from the working values.
@@ -328,6 +329,7 @@ TEST_F(CalcoloPlintoPali, IlBloccoDelleOpzioniProprio) {
         ASSERT_TRUE(SalvaConfig(blocco));
     }
     OpzioniModulo.OpzFiMinPrinc = OpzioniModulo.FiMinPrinc = 12;
+    apri();
     esegui_bene();
     EXPECT_EQ(OpzioniModulo.FiMinPrinc, 20);
     EXPECT_EQ(w().risultati().Progetto.Diametro, 20);

@@ -44,8 +44,8 @@ TEST_F(SessionePlintoPali, NuovoProgettoDalBloccoPredefinito) {
     EXPECT_FALSE(Modulo.DatiModificati);
 }
 
-// Without the block, in the user's file and the shipped one alike, every box stays empty and the
-// options keep what they were.
+// Without the block, in the user's file and the shipped one alike, every box stays empty; the
+// options of the new project are the settings' (the ***8 block of "Dunor.cfg").
 TEST_F(SessionePlintoPali, SenzaBloccoLeCaselleRestanoVuote) {
     const auto ini = ::dunor::testing::temp_root() / "Dunor" / "Dunor.ini";
     std::vector<std::string> v = righe(ini), senza;
@@ -61,7 +61,7 @@ TEST_F(SessionePlintoPali, SenzaBloccoLeCaselleRestanoVuote) {
     apri();
     EXPECT_EQ(box(kPlLarghezzaPlinto), "");
     EXPECT_EQ(box(kPlForzaVertG1), "");
-    EXPECT_EQ(OpzioniModulo.OpzFiMinPrinc, 14);
+    EXPECT_EQ(OpzioniModulo.OpzFiMinPrinc, 12);
 }
 
 // Typing through the key filters: letters and a second separator refused, a minus only in the

@@ -202,15 +202,18 @@ TEST(FileElemAcc, DamagedBodiesAreRefusedWhole) {
 }
 
 TEST(FileElemAcc, OptionsReadAndWrittenUnchanged) {
+    // The block is written from the stored values (the module makes none of them working ones).
     StatoOpzioniModulo o;
-    o.Intonaco = true;
-    o.FiMinPrinc = 14;
-    o.FiMinPar = 10;
-    o.FiMinStaf = 8;
-    o.PassoMinStaf = 12.5;
-    o.NumSezCampata = 11;
-    o.SpessIntonaco = 1.5;
-    o.PSPavimento = 2000;
+    o.OpzIntonaco = true;
+    o.OpzFiMinPrinc = 14;
+    o.OpzFiMinPar = 10;
+    o.OpzFiMinStaf = 8;
+    o.OpzPassoMinStaf = 12.5;
+    o.OpzNumSez = 11;
+    o.OpzSpessIntonaco = 1.5;
+    o.OpzPSPavimento = 2000;
+    // Working values of another module left in memory are not written.
+    o.FiMinPrinc = 30;
     const fs::path p = salva(DatiElemAccIniziali(), o);
     rt::TextFileReader f(p);
     LeggiCorpoElemAcc(f, '.');
@@ -225,13 +228,7 @@ TEST(FileElemAcc, OptionsReadAndWrittenUnchanged) {
     EXPECT_EQ(n.OpzSpessIntonaco, 1.5);
     EXPECT_EQ(n.OpzPSPavimento, 2000);
     // Written back from what was read, the lines are those of the file.
-    StatoOpzioniModulo w;
-    w.Intonaco = n.OpzIntonaco, w.Massetto = n.OpzMassetto, w.Pavimento = n.OpzPavimento;
-    w.FiMinPrinc = n.OpzFiMinPrinc, w.FiMinPar = n.OpzFiMinPar, w.FiMinStaf = n.OpzFiMinStaf;
-    w.PassoMinStaf = n.OpzPassoMinStaf, w.NumSezCampata = n.OpzNumSez;
-    w.SpessIntonaco = n.OpzSpessIntonaco, w.PSIntonaco = n.OpzPSIntonaco, w.SpessMassetto = n.OpzSpessMassetto;
-    w.PSMassetto = n.OpzPSMassetto, w.SpessPavimento = n.OpzSpessPavimento, w.PSPavimento = n.OpzPSPavimento;
-    EXPECT_EQ(rt::read_file(salva(DatiElemAccIniziali(), w, "b.acc")), rt::read_file(p));
+    EXPECT_EQ(rt::read_file(salva(DatiElemAccIniziali(), n, "b.acc")), rt::read_file(p));
     // A block cut short changes nothing.
     auto r = righe(p);
     r.pop_back();
