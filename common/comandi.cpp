@@ -148,6 +148,8 @@ void AttivaStampa(int tipo) {
     if (tipo == 0 || tipo == 2) abilita_voce_stampa(2, true);
 }
 
+void DisattivaStampaDisegno() { abilita_voce_stampa(2, false); }
+
 void DisattivaStampa(int tipo) {
     abilita_pulsante(7, false);
     if (tipo == 0 || tipo == 1) abilita_voce_stampa(1, false);

@@ -28,6 +28,9 @@ void DisattivaZoom();
 // kind 0: the report and the drawing; 1 the report; 2 the drawing; any other: the button only.
 void AttivaStampa(int tipo);
 void DisattivaStampa(int tipo);
+// "Stampa Disegno" greyed in the File menu and in the print button's menu, the button itself
+// left as it is (for the report): a window with no drawing to print.
+void DisattivaStampaDisegno();
 // The main window's part of hiding a module window's faces before another is shown: the tool
 // tips of buttons 28 … 31 back to "Mostra …", status panels 5 and 6 cleared, the run button
 // cmdElabora disabled and the left panel Picture2 hidden.

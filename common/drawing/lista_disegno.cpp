@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "runtime/math.h"
@@ -89,6 +90,45 @@ void ListaDisegno::aggiungi(const RecordDis& r) {
     }
     it.tag = static_cast<std::uint8_t>((t << 4) | r.Colore);
     batch_->items.push_back(it);
+}
+
+std::optional<ListaDisegno::Riquadro> ListaDisegno::disegnato() const {
+    if (batch_->items.empty()) return std::nullopt;
+    Riquadro r{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    const auto punto = [&r](double x, double y) {
+        r.xmin = std::min(r.xmin, x), r.xmax = std::max(r.xmax, x);
+        r.ymin = std::min(r.ymin, y), r.ymax = std::max(r.ymax, y);
+    };
+    constexpr double kDuePi = 2 * rt::kPi;
+    std::size_t arco = 0;
+    for (const platform::BatchItem& it : batch_->items) {
+        if (it.kind == platform::BatchKind::Line) {
+            punto(it.x1, it.y1);
+            punto(it.x2, it.y2);
+            continue;
+        }
+        const double raggio = std::fabs(it.x2);
+        // A point of the circle at the angle a, counter-clockwise as the screen shows it (view Y down).
+        const auto sul_cerchio = [&](double a) { punto(it.x1 + raggio * std::cos(a), it.y1 - raggio * std::sin(a)); };
+        if (it.kind == platform::BatchKind::Circle) {
+            for (int k = 0; k < 4; ++k) sul_cerchio(k * rt::kPi / 2);
+            continue;
+        }
+        const auto [inizio, fine] = batch_->arc_angles[arco++];
+        const double s = std::fabs(inizio), e = std::fabs(fine);
+        if (inizio < 0 || fine < 0) punto(it.x1, it.y1);  // a radius to the centre
+        double ampiezza = e - s;
+        if (ampiezza <= 0) ampiezza += kDuePi;  // equal angles: the whole circle
+        sul_cerchio(s);
+        sul_cerchio(s + ampiezza);
+        // The quadrants' points the sweep passes.
+        for (int k = 0; k < 8; ++k) {
+            const double q = k * rt::kPi / 2;
+            if (q > s && q < s + ampiezza) sul_cerchio(q);
+        }
+    }
+    return r;
 }
 
 void ListaDisegno::chiudi() {

@@ -6,6 +6,7 @@
 // session never reads it back.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/drawing/record_dis.h"
@@ -59,6 +60,15 @@ public:
     // The highest view Y of each segment of the first set that passed all those before it: only
     // these can move the top of the extents, whatever it was before the redraw.
     const std::vector<double>& alti() const { return alti_; }
+
+    // The box of what the list draws, in view coordinates (Y down): every segment and text
+    // stroke, every circle whole, every arc by the part of its circle it sweeps (and the centre
+    // when it draws a radius), as a view without distortion shows them; the same entities the
+    // DXF holds. Nothing without an item.
+    struct Riquadro {
+        double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    };
+    std::optional<Riquadro> disegnato() const;
 
 private:
     std::shared_ptr<platform::OpBatch> batch_;

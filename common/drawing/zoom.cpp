@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "common/clessidra.h"
 #include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/display_list.h"
+#include "common/drawing/lista_disegno.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/checked.h"
@@ -192,25 +195,40 @@ void RidisegnaDaDisco() {
 
 void ZoomEstensioni(FinestraDisegno& finestra) {
     auto& d = Disegno;
-    const double w = d.XMaxDis - d.XMinDis;
-    const double h = d.YMaxDis - d.YMinDis;
-    if (w == 0 || h == 0) return;
+    if (d.XMaxDis - d.XMinDis == 0 || d.YMaxDis - d.YMinDis == 0) return;  // nothing drawn
     if (!d.ErroreDis.empty()) return;  // no list to redraw from: the view keeps what it shows
+    // What the drawing draws, the same the DXF holds: the extents widened as the drawing went
+    // also take the origin and a margin of their own, which a fit would show as empty sheet.
+    double xmin = d.XMinDis, xmax = d.XMaxDis, ymin = d.YMinDis, ymax = d.YMaxDis;
+    const std::shared_ptr<const ListaDisegno> lista = ListaInMemoria();
+    if (lista->fedele())
+        if (const std::optional<ListaDisegno::Riquadro> r = lista->disegnato())
+            xmin = r->xmin, xmax = r->xmax, ymin = r->ymin, ymax = r->ymax;
+    const double w = xmax - xmin;
+    const double h = ymax - ymin;
+    if (w == 0 || h == 0) return;
     Clessidra clessidra;
     platform::Surface& pic = picture();
     pic.cls();
-    const double k = rt::checked_div(finestra.LarghezzaInterna(), finestra.AltezzaInterna());
-    if (std::fabs(w / h) <= k) {
-        d.ScalaX1 = (d.XMinDis + d.XMaxDis - h * k) / 2;
-        d.ScalaX2 = (d.XMinDis + d.XMaxDis + h * k) / 2;
-        d.ScalaY1 = d.YMinDis;
-        d.ScalaY2 = d.YMaxDis;
+    // The area the user sees is the picture itself: fitted in its own proportions the drawing is
+    // undistorted, with an even margin clear of its edges and scroll bars. A picture with no size
+    // yet takes the window's proportions.
+    const double W = pic.width_pixels(), H = pic.height_pixels();
+    double k, margine = 0;
+    if (W > 0 && H > 0) {
+        k = W / H;
+        margine = std::min(kMargineAdattaPx, std::min(W, H) / 10);
     } else {
-        d.ScalaX1 = d.XMinDis;
-        d.ScalaX2 = d.XMaxDis;
-        d.ScalaY1 = (d.YMinDis + d.YMaxDis - w / k) / 2;
-        d.ScalaY2 = (d.YMinDis + d.YMaxDis + w / k) / 2;
+        k = rt::checked_div(finestra.LarghezzaInterna(), finestra.AltezzaInterna());
     }
+    // Units a pixel (or a unit of the window's proportions when the picture has no size).
+    const double Wr = W > 0 && H > 0 ? W : k, Hr = W > 0 && H > 0 ? H : 1;
+    const double u = std::max(std::fabs(w) / (Wr - 2 * margine), std::fabs(h) / (Hr - 2 * margine));
+    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
+    d.ScalaX1 = cx - Wr * u / 2;
+    d.ScalaX2 = cx + Wr * u / 2;
+    d.ScalaY1 = cy - Hr * u / 2;
+    d.ScalaY2 = cy + Hr * u / 2;
     pic.scale(d.ScalaX1, d.ScalaY1, d.ScalaX2, d.ScalaY2);
     RidisegnaDaFile();
 }

@@ -23,8 +23,14 @@ void RidisegnaDaFile();
 // faithfully gets (a colour outside the palette, a value that is not finite).
 void RidisegnaDaDisco();
 
-// Fits the drawing extents into the view with the proportions of the window, keeps the window in
-// ScalaX1..ScalaY2 and redraws. Extents flat in X or in Y leave the view as it is.
+// The fit's margin on every side of the picture [pixels], a tenth of its least side at most.
+inline constexpr double kMargineAdattaPx = 10;
+
+// Fits what the drawing draws (its display list's box: ListaDisegno::disegnato, or the extents
+// XMinDis … YMaxDis when the list is not held faithfully in memory) into the picture at one
+// scale across and down, centred, kMargineAdattaPx clear of every edge; a picture with no size
+// yet takes the window's proportions, without a margin. Keeps the view in ScalaX1..ScalaY2 and
+// redraws. A box flat in X or in Y leaves the view as it is.
 void ZoomEstensioni(FinestraDisegno& finestra);
 
 // Shifts the view by the drag (XMouse1, YMouse1) -> (XMouse2, YMouse2) of the mouse state and

@@ -114,15 +114,9 @@ void Acciaio::CosaFare() {
         if (parola == "Nuovo") {
             for (int i = 0; i < Modulo.NumCampi && i < kNumCampiAcciaio; ++i) TXT_Dati[i].SetText("");
         } else if (parola == "Stampa Disegno") {
-            std::unique_ptr<platform::Printer> stampante;
-            if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
-            if (!stampante) stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
-            try {
-                UltimaStampa = StampaDisegno(*this, *stampante);
-            } catch (const std::exception& e) {
-                ScriviLogModulo(std::string("15-SD cl: 0\r\nErrore 5: ") + e.what());
-                platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
-            }
+            // The drawing holds nothing: no page to print (its command is greyed, a stale
+            // shortcut does nothing).
+            DisattivaStampaDisegno();
             platform::Screen::SetMousePointer(platform::vbDefault);
         } else if (parola == "DXF") {
             Disegno.DisegnoSuSchermo = false;
@@ -135,6 +129,8 @@ void Acciaio::CosaFare() {
             if (parola == "Zoom Precedente") tieni = !*z;
         } else if (parola == "Disegno") {
             ApriDisegno();
+            // Showing the drawing turns the print commands on; this one has nothing to print.
+            DisattivaStampaDisegno();
         } else if (parola == "Nascondi Controlli") {
             NascondiControlliPrincipale();
             for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &SSTab1, &RTBox})

@@ -53,7 +53,8 @@ void ElemAcc::PreparaVistaNodo() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
         c->SetVisible(true);
     AttivaZoom();
-    DisattivaMenuFile();
+    // The file commands stay as they are: the project is saved, renewed or closed from the
+    // drawing as from the input.
     // The picture over the window's inner area less the scroll bars, the origin at its middle.
     tavola_.Settaggio();
 }
@@ -106,7 +107,9 @@ bool ElemAcc::CosaFareNodo(const std::string& parola) {
         } else if (parola == "DXF") {
             if (!disegno) return;
             platform::Screen::SetMousePointer(platform::vbHourglass);
-            PreparaVistaNodo();
+            // The export keeps the view the user has; from the input it opens the drawing first,
+            // so that the view it comes back to is the drawing's own.
+            if (!Picture1.Visible()) ApriDisegnoNodo();
             tavola_.Dxf();
             if (Picture1.usable()) Picture1.SetFocus();
         } else if (parola == "Chiudi Vista") {

@@ -40,8 +40,9 @@ void Volta4f::ImpostaAreaDisegno() {
     Picture1.cls();
     SSTab1.SetVisible(false);
     tavola_finestra_.Settaggio();
+    // The file commands stay as they are: the project is saved, renewed or closed from the sheet
+    // as from the input.
     tavola_finestra_.Mostra();
-    DisattivaMenuFile();
 }
 
 bool Volta4f::PredisposizioneDisegni() {

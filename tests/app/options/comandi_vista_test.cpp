@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/drawing/drawing_support.h"
 #include "tests/support/finestra_vuota.h"
 #include "app/avvio.h"
 #include "app/comandi_vista.h"
@@ -789,27 +790,26 @@ TEST_F(ComandiVista, SnapAndOrthoPanels) {
     EXPECT_EQ(Mouse.StatoOrtho, "");
 }
 
-// A calculation window is itself what the drawing pass, the zoom and the printout take: the fit
-// follows the window's own proportions.
-TEST_F(ComandiVista, ACalculationWindowIsFittedByItsOwnProportions) {
+// A calculation window is what the drawing pass, the zoom and the printout take; the fit
+// follows its picture's own proportions, whatever the window's, and frames what is drawn.
+TEST_F(ComandiVista, ACalculationWindowsDrawingIsFittedToItsPicture) {
     apri(2);
-    w().Scale(0, 0, 4, 3);  // 4 units wide for every 3 high
-    ASSERT_TRUE(EseguiPassoDisegno(w(), w().Picture1));
-    // The extents (from the origin to the window's line (10, 10)-(500, 200)): X 0 to 500, view
-    // Y -200 to 0; 500 / 200 > 4 / 3, so X fills the window and the 375 units of Y are centred
-    // on -100.
-    EXPECT_DOUBLE_EQ(Disegno.ScalaX1, 0);
-    EXPECT_DOUBLE_EQ(Disegno.ScalaX2, 500);
-    EXPECT_DOUBLE_EQ(Disegno.ScalaY1, -287.5);
-    EXPECT_DOUBLE_EQ(Disegno.ScalaY2, 87.5);
-
-    // A window 4 wide for 1 high: now Y fills it and the 800 units of X are centred on 250.
-    w().Scale(0, 0, 4, 1);
-    ZoomEstensioni(w());
-    EXPECT_DOUBLE_EQ(Disegno.ScalaY1, -200);
-    EXPECT_DOUBLE_EQ(Disegno.ScalaY2, 0);
-    EXPECT_DOUBLE_EQ(Disegno.ScalaX1, -150);
-    EXPECT_DOUBLE_EQ(Disegno.ScalaX2, 650);
+    const double W = w().Picture1.width_pixels(), H = w().Picture1.height_pixels();
+    ASSERT_GT(W, 0);
+    ASSERT_GT(H, 0);
+    // The window's line (10, 10)-(500, 200): view X 10 to 500, Y -200 to -10.
+    const drawing_test::VistaAttesa v = drawing_test::VistaAdattata(10, -200, 500, -10, W, H);
+    for (const double alto : {3.0, 1.0}) {
+        w().Scale(0, 0, 4, alto);  // 4 units wide for every 3 high, then for every 1
+        if (alto == 3)
+            ASSERT_TRUE(EseguiPassoDisegno(w(), w().Picture1));
+        else
+            ZoomEstensioni(w());
+        EXPECT_NEAR(Disegno.ScalaX1, v.x1, 1e-9) << alto;
+        EXPECT_NEAR(Disegno.ScalaX2, v.x2, 1e-9) << alto;
+        EXPECT_NEAR(Disegno.ScalaY1, v.y1, 1e-9) << alto;
+        EXPECT_NEAR(Disegno.ScalaY2, v.y2, 1e-9) << alto;
+    }
 }
 
 // The module windows cannot reach app/: the main window's services switch the drawings view and

@@ -45,11 +45,12 @@ TEST_F(ListaDisegno, EachPassRewritesTheListFromItsFirstRecord) {
 
 TEST_F(ListaDisegno, PassEndsFittedToItsExtents) {
     ASSERT_TRUE(EseguiPassoDisegno(finestra, pic));
-    // Extents X 0..100, view Y -50..0 in a 4:3 window: 75 high about the middle, -25.
-    EXPECT_DOUBLE_EQ(pic.scale_left(), 0);
-    EXPECT_DOUBLE_EQ(pic.scale_width(), 100);
-    EXPECT_DOUBLE_EQ(pic.scale_top(), -62.5);
-    EXPECT_DOUBLE_EQ(pic.scale_height(), 75);
+    // The lines' box X 0..100, view Y -50..0, on the 400 x 300 picture.
+    const drawing_test::VistaAttesa v = drawing_test::VistaAdattata(0, -50, 100, 0, 400, 300);
+    EXPECT_NEAR(pic.scale_left(), v.x1, 1e-9);
+    EXPECT_NEAR(pic.scale_width(), v.x2 - v.x1, 1e-9);
+    EXPECT_NEAR(pic.scale_top(), v.y1, 1e-9);
+    EXPECT_NEAR(pic.scale_height(), v.y2 - v.y1, 1e-9);
     EXPECT_EQ(drawing_test::linee(pic.ops()).size(), 2u);  // cleared, then replayed
 }
 

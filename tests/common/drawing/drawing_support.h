@@ -51,6 +51,19 @@ struct FinestraProva : dunor::FinestraDisegno {
     }
 };
 
+// The window a fit gives a box (view coordinates, Y down) on a picture of W x H pixels: the box
+// centred at one scale across and down, 10 pixels clear of the nearer edges (a tenth of the least
+// side at most).
+struct VistaAttesa {
+    double x1, y1, x2, y2;
+};
+inline VistaAttesa VistaAdattata(double xmin, double ymin, double xmax, double ymax, double W, double H) {
+    const double m = std::min(10.0, std::min(W, H) / 10);
+    const double u = std::max((xmax - xmin) / (W - 2 * m), (ymax - ymin) / (H - 2 * m));
+    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
+    return {cx - W * u / 2, cy - H * u / 2, cx + W * u / 2, cy + H * u / 2};
+}
+
 struct Segmento {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     platform::Color color = 0;

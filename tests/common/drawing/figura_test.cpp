@@ -192,8 +192,10 @@ TEST_F(Figure, ReplayZoomPrintAndDxfShowTheSameFigure) {
     ASSERT_TRUE(EseguiPassoDisegno(finestra, vista));
     const std::vector<RecordDis> lista = LeggiDisplayList();
     uguale(di(vista.ops()), attesa, 0, true, "replayed view");
-    EXPECT_EQ(Disegno.ScalaX1, -10);  // the dashed axis starts there; no margin beyond the extents
-    EXPECT_EQ(Disegno.ScalaX2, 470);
+    // The dashed axis starts at -10 and the figure ends at 470: across, the fit's margin only.
+    const double u = (Disegno.ScalaX2 - Disegno.ScalaX1) / vista.width_pixels();
+    EXPECT_NEAR(Disegno.ScalaX1, -10 - kMargineAdattaPx * u, 1e-3);
+    EXPECT_NEAR(Disegno.ScalaX2, 470 + kMargineAdattaPx * u, 1e-3);
     ASSERT_TRUE(vista.save_png((immagini / "figura_vista.png").string()));
     // The picture shows the beam where the scale puts it: its bottom edge is drawn black.
     const platform::Image png = vista.render();

@@ -1,6 +1,7 @@
 // Redraw from the display list, zoom to extents, pan, and the print of a drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -38,37 +39,48 @@ protected:
 
 struct CasoZoom {
     const char* nome;
-    double xmin, xmax, ymin, ymax;  // extents, view Y
-    double x1, y1, x2, y2;          // the fitted window
+    double xmin, xmax, ymin, ymax;  // what is drawn, view Y
 };
 
 void PrintTo(const CasoZoom& c, std::ostream* os) { *os << c.nome; }
 
 class ZoomEstensione : public Zoom, public ::testing::WithParamInterface<CasoZoom> {};
 
-TEST_P(ZoomEstensione, FitsTheExtentsInTheWindowsProportions) {
+// The fit takes the box of what is drawn (not the origin, nor the margins the extents add as the
+// drawing goes) into the picture's own proportions, whatever the window's, with an even margin.
+TEST_P(ZoomEstensione, FitsWhatIsDrawnInThePicture) {
     const CasoZoom& c = GetParam();
-    registra([] { Linea(); });
-    Disegno.XMinDis = c.xmin, Disegno.XMaxDis = c.xmax, Disegno.YMinDis = c.ymin, Disegno.YMaxDis = c.ymax;
-    ZoomEstensioni(finestra);  // 4 wide for every 3 high
-    EXPECT_NEAR(Disegno.ScalaX1, c.x1, 1e-9) << c.nome;
-    EXPECT_NEAR(Disegno.ScalaY1, c.y1, 1e-9) << c.nome;
-    EXPECT_NEAR(Disegno.ScalaX2, c.x2, 1e-9) << c.nome;
-    EXPECT_NEAR(Disegno.ScalaY2, c.y2, 1e-9) << c.nome;
-    EXPECT_NEAR(pic.scale_left(), c.x1, 1e-9) << c.nome;
-    EXPECT_NEAR(pic.scale_top(), c.y1, 1e-9) << c.nome;
-    EXPECT_NEAR(pic.scale_left() + pic.scale_width(), c.x2, 1e-9) << c.nome;
-    EXPECT_NEAR(pic.scale_top() + pic.scale_height(), c.y2, 1e-9) << c.nome;
+    registra([&] {
+        Disegno.X1 = c.xmin, Disegno.Y1 = -c.ymin, Disegno.X2 = c.xmax, Disegno.Y2 = -c.ymax;
+        Linea();
+    });
+    finestra.larghezza = 1, finestra.altezza = 1;  // a window of other proportions than the picture's
+    ZoomEstensioni(finestra);
+    const drawing_test::VistaAttesa v = drawing_test::VistaAdattata(c.xmin, c.ymin, c.xmax, c.ymax, 400, 300);
+    EXPECT_NEAR(Disegno.ScalaX1, v.x1, 1e-9) << c.nome;
+    EXPECT_NEAR(Disegno.ScalaY1, v.y1, 1e-9) << c.nome;
+    EXPECT_NEAR(Disegno.ScalaX2, v.x2, 1e-9) << c.nome;
+    EXPECT_NEAR(Disegno.ScalaY2, v.y2, 1e-9) << c.nome;
+    EXPECT_NEAR(pic.scale_left(), v.x1, 1e-9) << c.nome;
+    EXPECT_NEAR(pic.scale_top(), v.y1, 1e-9) << c.nome;
+    EXPECT_NEAR(pic.scale_left() + pic.scale_width(), v.x2, 1e-9) << c.nome;
+    EXPECT_NEAR(pic.scale_top() + pic.scale_height(), v.y2, 1e-9) << c.nome;
+    // The line's ends 10 pixels in from the picture's edges in the limiting direction.
+    const double u = pic.scale_width() / 400;
+    const double margine = std::min({(c.xmin - v.x1) / u, (v.x2 - c.xmax) / u, (c.ymin - v.y1) / u, (v.y2 - c.ymax) / u});
+    EXPECT_NEAR(margine, kMargineAdattaPx, 1e-9) << c.nome;
     EXPECT_EQ(linee(pic.ops()).size(), 1u) << c.nome;  // redrawn from the list
     EXPECT_EQ(ui.mouse_pointer(), 0) << c.nome;       // the pointer back to the default
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ZoomEstensione,
                          ::testing::Values(
-                             // |200 / 80| = 2.5 > 4/3: X kept, 150 high about -20.
-                             CasoZoom{"wide", -10, 190, -60, 20, -10, -95, 190, 55},
-                             // |50 / 200| <= 4/3: Y kept, 266.7 wide about 25.
-                             CasoZoom{"tall", 0, 50, -200, 0, 25 - 200 * 4.0 / 6, -200, 25 + 200 * 4.0 / 6, 0}),
+                             // Wider than the picture: X fills it less the margins.
+                             CasoZoom{"wide", -10, 190, -60, 20},
+                             // Taller: Y does.
+                             CasoZoom{"tall", 0, 50, -200, 0},
+                             // Far from the origin: the origin is not part of the view.
+                             CasoZoom{"far", 500, 700, -900, -800}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Zoom, FlatExtentsLeaveTheViewAsItIs) {
@@ -83,9 +95,15 @@ TEST_F(Zoom, FlatExtentsLeaveTheViewAsItIs) {
     }
 }
 
+// A picture with no size yet takes the window's proportions: a window with no height then is a
+// division by zero.
 TEST_F(Zoom, AWindowWithNoHeightIsADivisionByZero) {
-    registra([] { Linea(); });
-    Disegno.XMaxDis = 10, Disegno.YMaxDis = 10;
+    registra([] {
+        Disegno.X2 = 10, Disegno.Y2 = 10;
+        Linea();
+    });
+    platform::Surface vuota{0, 0};
+    Disegno.PicDisegno = &vuota;
     finestra.altezza = 0;
     try {
         ZoomEstensioni(finestra);

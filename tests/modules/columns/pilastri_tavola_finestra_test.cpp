@@ -111,7 +111,7 @@ TEST_F(TavolaFinestraPilastri, DalCalcoloAlDxfEAllaStampa) {
     const Scala avanti = finestra(xa, ya, xa + dx, ya + dy), indietro = finestra(xa + dx, ya + dy, xa, ya);
     uguale(avanti, indietro, tol);
     EXPECT_NEAR(avanti.w, dx, 1e-3 * dx);
-    EXPECT_NEAR(avanti.w / avanti.h, adattata.w / adattata.h, 1e-3);
+    EXPECT_NEAR(avanti.w / avanti.h, w().LarghezzaInterna() / w().AltezzaInterna(), 1e-3);
     EXPECT_FALSE(Mouse.ZoomFinestraAttivo);
     // "Zoom Precedente" after it: the view the zoom window started from.
     parola("Zoom Precedente");

@@ -114,7 +114,7 @@ TEST_F(EseguiSolaio, ConstructionDrawingShownZoomedPrintedAndExported) {
     invia("Zoom Piu");
     EXPECT_LT(w().Picture1.scale_width(), larghezza);
     invia("Zoom Precedente");
-    EXPECT_DOUBLE_EQ(w().Picture1.scale_width(), larghezza);
+    EXPECT_FLOAT_EQ(w().Picture1.scale_width(), larghezza);  // the history is single precision
     // Printed on one page, exported twice to the same bytes.
     prima = messaggi().size();
     invia("Stampa Disegno");

@@ -167,6 +167,7 @@ TEST_F(ComandiRov, TheSheetZoomedScrolledExportedAndPrinted) {
     w().HScroll1.SetValue(50);
     EXPECT_NEAR(w().Picture1.scale_left(), Disegno.XMinDis + 0.5 * Disegno.XMaxDis, 1e-6 * v0.w);
     EXPECT_NEAR(w().Picture1.scale_width(), v0.w, 1e-6 * v0.w);
+    w().VScroll1.SetValue(10);
     w().VScroll1.SetValue(0);
     EXPECT_NEAR(w().Picture1.scale_top(), Disegno.YMinDis, 1e-6 * std::abs(v0.h));
     w().Invia("Zoom Estensione");

@@ -161,9 +161,11 @@ TEST_F(FinestraAcciaio, ASessionAsTheUserHasIt) {
     w().Picture1.mouse_move(1, 0, 120, 90);
     w().Picture1.mouse_up(1, 0, 120, 90);
     Mouse.PanAttivo = false;
+    // Nothing is drawn, so nothing is printed: the command is greyed and its word prints no page.
+    EXPECT_FALSE(dunor().MNU_File_Stampa_Doc[2].Enabled());
     invia("Stampa Disegno");
-    ASSERT_FALSE(w().UltimaStampa.empty()) << (messaggi().empty() ? "" : messaggi().back());
-    EXPECT_TRUE(fs::exists(w().UltimaStampa)) << w().UltimaStampa;
+    EXPECT_EQ(w().UltimaStampa, "");
+    EXPECT_FALSE(fs::exists(lavori() / "Doc" / "Stampa.pdf"));
 
     // The DXF: the empty entities section under the project's name.
     invia("DXF");

@@ -3,6 +3,7 @@
 // connection type chosen by clicking their pictures (the chosen one highlighted), a letter
 // refused by a box, a profile picked from the list with its results, and every caption of the
 // window fitting its control.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -101,6 +102,44 @@ TEST(DesktopAcciaio, TheThreeTabsThePicturesAndAPick) {
         const auto tagliate = testing::captions_that_do_not_fit(w);
         EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The module draws nothing: after a run, with its (empty) drawing view shown from "Mostra
+// Esecutivi", "Stampa Disegno" is greyed in the File menu and in the print button's menu, and
+// neither its menu item nor its word prints a page.
+TEST(DesktopAcciaio, NoDrawingToPrint) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        Menu* voce = testing::menu_item(main, "&Struttura", "Instabilità &Acciaio");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Acciaio") != nullptr; }));
+        pump(300);
+        auto& w = dynamic_cast<dunor::Acciaio&>(*testing::shown_form("Acciaio"));
+        for (auto [i, t] : std::vector<std::pair<int, std::string>>{{0, "1"}, {4, "300"}, {5, "5000"}})
+            w.TXT_Dati[i].SetText(t);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        pump(200);
+        ASSERT_TRUE(barra.Buttons(31).Enabled());
+        testing::click(qt_toolbar_button(barra, 31));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(w.Picture1)->isVisible(); }));
+        pump(200);
+        QAction* stampa = qt_action(main.control<Menu>("MNU_File_Stampa_Doc", 2));
+        EXPECT_FALSE(stampa->isEnabled());
+        EXPECT_FALSE(barra.Buttons(7).ButtonMenus(2).Enabled());
+        w.UltimaStampa.clear();
+        stampa->trigger();
+        w.SetTag("Stampa Disegno");
+        w.CosaFare();
+        pump(200);
+        EXPECT_EQ(w.UltimaStampa, "");
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

@@ -1,10 +1,14 @@
 // Every module's construction sheet on the desktop, through the real widgets: the module run up
-// to its sheet as the user gets there, the sheet shown, fitted ("Zoom Estensione") and exported
-// ("DXF"). A fitted sheet lies whole, texts included, inside its picture, undistorted, and the
-// picture inside what the main window shows of the child; the export leaves the picture as it was. Pictures:
+// to its sheet as the user gets there, the sheet shown, fitted ("Zoom Estensione") and zoomed,
+// and exported ("DXF") from each of these views. A fitted sheet lies whole, texts included,
+// inside its picture, undistorted, fills what the user sees of it and keeps clear of its edges
+// and scroll bars, and the picture lies inside what the main window shows of the child; the
+// export leaves the picture as it was, also while its message stands. Pictures:
 // docs/<module>/tavola-adattata-<screen>.png and tavola-dopo-dxf-<screen>.png.
 #include <QGuiApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
@@ -26,19 +30,25 @@
 #include "common/stato_percorsi.h"
 #include "common/plinto/finestra/finestra_plinto_tavola.h"
 #include "modules/columns/window/pilastri.h"
+#include "modules/continuous_beam/window/trave_con.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
+#include "modules/floor_slab/window/solaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "modules/plane_frame/analysis/telaio_analisi.h"
 #include "modules/plane_frame/window/telaio.h"
 #include "modules/retaining_wall/window/muro.h"
+#include "modules/slab_opening/window/foro.h"
 #include "modules/spread_footing/window/plinto.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "modules/stair_slab/window/scala.h"
+#include "modules/steel_elements/window/elem_acc.h"
 #include "modules/thin_vault/window/volta.h"
 #include "platform/qt/qt_views.h"
+#include "nodo_acciaio_support.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "runtime/paths.h"
 
 namespace platform {
 namespace {
@@ -73,9 +83,24 @@ struct Tavola {
     // takes from `messaggi` those its run is expected to give.
     std::function<bool(Form& main, Form& w, std::vector<std::string>& messaggi)> prepara;
     std::function<void(Form& main)> apri = {};
+    const char* variante = nullptr;  // a second sheet of the module: its name and its pictures'
 };
 
-void PrintTo(const Tavola& t, std::ostream* os) { *os << t.modulo; }
+std::string nome_caso(const Tavola& t) { return t.modulo + (t.variante ? "_" + std::string(t.variante) : ""); }
+void PrintTo(const Tavola& t, std::ostream* os) { *os << nome_caso(t); }
+
+// The wall's way to its sheet, whatever kind of wall the menu's item opens: the run, then
+// "&Esecutivi" of "&Vista".
+bool tavola_muro(Form& main, Form& f, std::vector<std::string>&) {
+    auto& w = dynamic_cast<dunor::Muro&>(f);
+    testing::click(qt_toolbar_button(barra_strum(main), 27));
+    if (!wait_until([&] { return w.DisegnoPronto; }, 20000)) return false;
+    pump(200);
+    Menu* esecutivi = testing::menu_item(main, "&Vista", "&Esecutivi");
+    if (!esecutivi) return false;
+    qt_action(*esecutivi)->trigger();
+    return true;
+}
 
 const Tavola kTavole[] = {
     {"lateral_cantilever", "Sbalzo &Laterale", "SbalzoLat", tavola_sbalzo<dunor::SbalzoLat>},
@@ -137,7 +162,7 @@ const Tavola kTavole[] = {
          testing::click(qt_toolbar_button(p.Pagina.BarraArmature, 28));
          if (!wait_until([&] { return p.riverifica().Riuscito; }, 20000)) return false;
          pump(200);
-         p.Invia("Disegno");
+         testing::click(qt_toolbar_button(barra_strum(main), 31));
          return true;
      }},
     {"inverted_beam", "Trave &Rovescia", "TraveRov",
@@ -169,16 +194,62 @@ const Tavola kTavole[] = {
          testing::click(qt_toolbar_button(barra_strum(main), 31));
          return true;
      }},
-    {"retaining_wall", nullptr, "Muro",
+    {"retaining_wall", nullptr, "Muro", tavola_muro,
+     [](Form& main) { qt_action(dynamic_cast<dunor::Dunor&>(main).MNU_Struttura_muro[1])->trigger(); }},
+    {"retaining_wall", nullptr, "Muro", tavola_muro,
+     [](Form& main) { qt_action(dynamic_cast<dunor::Dunor&>(main).MNU_Struttura_muro[2])->trigger(); }, "mensola"},
+    {"continuous_beam", "&Trave Continua", "TraveCon",
      [](Form& main, Form& f, std::vector<std::string>&) {
-         auto& w = dynamic_cast<dunor::Muro&>(f);
+         auto& t = dynamic_cast<dunor::TraveCon&>(f);
+         if (main.control<CheckBox>("Check_InsArmature").Value() != vbChecked)
+             main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
          testing::click(qt_toolbar_button(barra_strum(main), 27));
-         if (!wait_until([&] { return w.DisegnoPronto; }, 20000)) return false;
+         if (!wait_until([&] { return t.Armatura().ArmaturaPronta() && t.PicArm6.Visible(); }, 20000)) return false;
+         pump(200);
+         testing::click(qt_toolbar_button(t.BarraArmature, 27));
+         if (!wait_until([&] { return t.Viste().TavolaPronta(); }, 20000)) return false;
          pump(200);
          testing::click(qt_toolbar_button(barra_strum(main), 31));
          return true;
-     },
-     [](Form& main) { qt_action(dynamic_cast<dunor::Dunor&>(main).MNU_Struttura_muro[1])->trigger(); }},
+     }},
+    {"floor_slab", "&Solaio", "Solaio",
+     [](Form& main, Form& f, std::vector<std::string>&) {
+         auto& s = dynamic_cast<dunor::Solaio&>(f);
+         if (main.control<CheckBox>("Check_InsArmature").Value() != vbChecked)
+             main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+         testing::click(qt_toolbar_button(barra_strum(main), 27));
+         if (!wait_until([&] { return s.armatura().Pronta() && s.PicArm6.Visible(); }, 20000)) return false;
+         pump(200);
+         testing::click(qt_toolbar_button(s.BarraArmature, 27));
+         if (!wait_until([&] { return s.DisegnoPronto; }, 20000)) return false;
+         pump(200);
+         testing::click(qt_toolbar_button(barra_strum(main), 31));
+         return true;
+     }},
+    {"slab_opening", "&Foro - Ribassamento", "Foro",
+     [](Form& main, Form& f, std::vector<std::string>&) {
+         auto& o = dynamic_cast<dunor::Foro&>(f);
+         testing::click(qt_toolbar_button(barra_strum(main), 27));
+         if (!wait_until([&] { return o.Risultati() != nullptr; }, 20000)) return false;
+         pump(200);
+         if (!o.AggiornaCalcoli() || !o.DisegnoCorrente()) return false;
+         pump(200);
+         testing::click(qt_toolbar_button(barra_strum(main), 31));
+         return true;
+     }},
+    {"steel_elements", "Tra&ve Reticolare", "ElemAcc",
+     [](Form& main, Form& f, std::vector<std::string>&) {
+         auto& e = dynamic_cast<dunor::ElemAcc&>(f);
+         // The joint of its desktop test's pictures, read as a project.
+         const std::filesystem::path file = dunor::rt::map_path(dunor::Percorsi.PercorsoLavori) / "tavola-nodo.acc";
+         testing::scrivi_progetto(file);
+         e.LeggiProgetto(file);
+         e.Esegui();
+         pump(200);
+         if (!e.NodoCorrente.has_value()) return false;
+         testing::click(qt_toolbar_button(barra_strum(main), 31));
+         return true;
+     }},
     {"thin_vault", "&Volta Sottile", "Volta4f",
      [](Form& main, Form& f, std::vector<std::string>&) {
          auto& v = dynamic_cast<dunor::Volta4f&>(f);
@@ -234,19 +305,76 @@ long pixel_diversi(const QImage& a, const QImage& b) {
     return n;
 }
 
+// What the user sees of the picture, in its own pixels: its part inside the MDI area's view,
+// less the sheet's scroll bars where they lie over it.
+QRect vista_utente(QWidget* pic, std::initializer_list<QWidget*> barre) {
+    QMdiSubWindow* sotto = nullptr;
+    for (QWidget* p = pic; p && !sotto; p = p->parentWidget()) sotto = qobject_cast<QMdiSubWindow*>(p);
+    QRect r(pic->mapToGlobal(QPoint(0, 0)), pic->size());
+    if (sotto && sotto->mdiArea()) {
+        QWidget* area = sotto->mdiArea()->viewport();
+        r &= QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    }
+    for (QWidget* b : barre) {
+        if (!b || !b->isVisible()) continue;
+        const QRect rb(b->mapToGlobal(QPoint(0, 0)), b->size());
+        if (!rb.intersects(r)) continue;
+        if (rb.width() > rb.height())
+            r.setBottom(std::min(r.bottom(), rb.top() - 1));
+        else
+            r.setRight(std::min(r.right(), rb.left() - 1));
+    }
+    return r.translated(-pic->mapToGlobal(QPoint(0, 0)));
+}
+
+// The box of what the picture drew, in its pixels (a text by its point: the sheets write theirs
+// as strokes).
+QRectF disegnato(const PictureBox& p) {
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    const auto punto = [&](const DrawState& s, double x, double y, double r = 0) {
+        const double px = (x - s.map.left) * s.map.x_factor, py = (y - s.map.top) * s.map.y_factor;
+        const double rx = std::fabs(r * s.map.x_factor), ry = std::fabs(r * s.map.y_factor);
+        x1 = std::min(x1, px - rx), x2 = std::max(x2, px + rx);
+        y1 = std::min(y1, py - ry), y2 = std::max(y2, py + ry);
+    };
+    for (const DrawOp& op : p.ops()) {
+        if (const auto* l = std::get_if<LineOp>(&op)) {
+            punto(l->state, l->x1, l->y1);
+            punto(l->state, l->x2, l->y2);
+        } else if (const auto* b = std::get_if<BoxOp>(&op)) {
+            punto(b->state, b->x1, b->y1);
+            punto(b->state, b->x2, b->y2);
+        } else if (const auto* c = std::get_if<CircleOp>(&op)) {
+            punto(c->state, c->x, c->y, c->radius);
+        } else if (const auto* t = std::get_if<TextOp>(&op)) {
+            punto(t->state, t->x, t->y);
+        }
+    }
+    return x2 < x1 ? QRectF() : QRectF(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+// A fitted sheet fills the view the user sees in its limiting direction, to within a small
+// margin, and keeps a few pixels clear of every edge of it (the scroll bars' included).
+constexpr double kRiempimentoMinimo = 0.90;
+constexpr double kMargineMinimoPx = 3;
+
 class DesktopTavole : public ::testing::TestWithParam<Tavola> {};
 
 TEST_P(DesktopTavole, AdattataIntera_EsportazioneLasciaLaVista) {
     const Tavola& m = GetParam();
     const QSize schermo = QGuiApplication::primaryScreen()->size();
     const std::string taglia = std::to_string(schermo.width()) + "x" + std::to_string(schermo.height());
+    const std::string foto = std::string(m.modulo) + "/tavola-" + (m.variante ? std::string(m.variante) + "-" : "");
     const std::filesystem::path cartella = std::filesystem::path(testing::screenshots_dir()) / m.modulo;
     std::filesystem::create_directories(cartella);
     std::vector<std::string> messaggi;
+    // The picture as it shows while the export's message stands.
+    std::function<void()> al_messaggio;
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
         testing::ModalCloser closer([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+            if (al_messaggio) al_messaggio();
         });
         if (m.apri) {
             m.apri(main);
@@ -260,40 +388,77 @@ TEST_P(DesktopTavole, AdattataIntera_EsportazioneLasciaLaVista) {
         auto& w = dynamic_cast<dunor::FinestraCalcolo&>(*testing::shown_form(m.finestra));
         ASSERT_TRUE(m.prepara(main, w, messaggi)) << (messaggi.empty() ? "" : messaggi.back());
         auto& pic = w.control<PictureBox>("Picture1");
-        ASSERT_TRUE(wait_until([&] { return qt_widget(pic)->isVisible(); }, 5000));
+        QWidget* vista = qt_widget(pic);
+        ASSERT_TRUE(wait_until([&] { return vista->isVisible(); }, 5000));
         pump(300);
         ASSERT_TRUE(messaggi.empty()) << messaggi.front();
 
-        // As shown (the pass's own fit), then fitted again from the toolbar's word.
-        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(pic)), "");
+        // The export replays the sheet into its file; the picture stays as the user had it, while
+        // the message stands and after it.
+        const auto esporta = [&](const char* da) {
+            SCOPED_TRACE(da);
+            const QImage prima = vista->grab().toImage();
+            const double l = pic.scale_left(), t = pic.scale_top(), sw = pic.scale_width(), sh = pic.scale_height();
+            QImage durante;
+            al_messaggio = [&] { durante = vista->grab().toImage(); };
+            messaggi.clear();
+            qt_action(*testing::menu_item(main, "&File", "&Esporta in formato DXF"))->trigger();
+            pump(300);
+            al_messaggio = nullptr;
+            ASSERT_EQ(messaggi.size(), 1u);
+            EXPECT_EQ(messaggi[0].rfind("Creazione del file completata.", 0), 0u) << messaggi[0];
+            messaggi.clear();
+            EXPECT_EQ(pixel_diversi(prima, durante), 0) << "while the message stands";
+            EXPECT_EQ(pixel_diversi(prima, vista->grab().toImage()), 0) << "after it";
+            EXPECT_DOUBLE_EQ(pic.scale_left(), l);
+            EXPECT_DOUBLE_EQ(pic.scale_top(), t);
+            EXPECT_DOUBLE_EQ(pic.scale_width(), sw);
+            EXPECT_DOUBLE_EQ(pic.scale_height(), sh);
+        };
+
+        // The file commands work from the sheet as from the input.
+        for (const char* nome : {"MNU_File_Nuovo", "MNU_File_Salva", "MNU_File_SalvaCome", "MNU_File_ChiudiMod"})
+            EXPECT_TRUE(qt_action(main.control<Menu>(nome))->isEnabled()) << nome;
+        EXPECT_TRUE(qt_toolbar_button(barra_strum(main), 34)->isEnabled()) << "the close button";
+
+        // As first shown.
+        EXPECT_EQ(testing::out_of_mdi_view(vista), "");
         std::vector<std::string> fuori = fuori_dalla_vista(pic);
         EXPECT_TRUE(fuori.empty()) << "as shown: " << elenco(fuori);
+        esporta("from the sheet as first shown");
+
+        // Fitted from the toolbar's word.
         w.SetTag("Zoom Estensione");
         w.CosaFare();
         pump(300);
-        EXPECT_EQ(testing::out_of_mdi_view(qt_widget(pic)), "");
+        EXPECT_EQ(testing::out_of_mdi_view(vista), "");
         fuori = fuori_dalla_vista(pic);
         EXPECT_TRUE(fuori.empty()) << "fitted: " << elenco(fuori);
-        // Undistorted: as many units a pixel across as down, to within the scroll bars' share
-        // of the window whose proportions the fit keeps (3%).
+        // Undistorted: as many units a pixel across as down.
         const double across = pic.scale_width() / pic.width_pixels(), down = pic.scale_height() / pic.height_pixels();
-        EXPECT_NEAR(std::fabs(across / down), 1.0, 0.03) << across << " across, " << down << " down";
-        EXPECT_TRUE(testing::save_screenshot(qt_window(main), m.modulo + std::string("/tavola-adattata-") + taglia + ".png"));
+        EXPECT_NEAR(std::fabs(across / down), 1.0, 1e-6) << across << " across, " << down << " down";
+        // Filling what the user sees, clear of its edges.
+        const QRect v = vista_utente(vista, {qt_widget(w.control<ScrollBar>("HScroll1")), qt_widget(w.control<ScrollBar>("VScroll1"))});
+        const QRectF d = disegnato(pic);
+        ASSERT_FALSE(v.isEmpty());
+        ASSERT_FALSE(d.isEmpty());
+        const double riempimento = std::max(d.width() / v.width(), d.height() / v.height());
+        EXPECT_GE(riempimento, kRiempimentoMinimo) << "the sheet " << d.width() << " x " << d.height() << " px in a view of "
+                                                   << v.width() << " x " << v.height();
+        const double margine = std::min({d.left() - v.left(), d.top() - v.top(), v.left() + v.width() - d.right(),
+                                         v.top() + v.height() - d.bottom()});
+        EXPECT_GE(margine, kMargineMinimoPx) << "the sheet from " << d.left() << ", " << d.top() << " to " << d.right()
+                                             << ", " << d.bottom() << " in a view from " << v.left() << ", " << v.top()
+                                             << " to " << v.left() + v.width() << ", " << v.top() + v.height();
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), foto + "adattata-" + taglia + ".png"));
+        esporta("from the fitted sheet");
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), foto + "dopo-dxf-" + taglia + ".png"));
 
-        // The export replays the sheet into its file; the picture stays as it was.
-        const QImage prima = qt_widget(pic)->grab().toImage();
-        const double l = pic.scale_left(), t = pic.scale_top(), sw = pic.scale_width(), sh = pic.scale_height();
-        w.SetTag("DXF");
+        // Zoomed in.
+        w.SetTag("Zoom Piu");
         w.CosaFare();
         pump(300);
-        ASSERT_EQ(messaggi.size(), 1u);
-        EXPECT_EQ(messaggi[0].rfind("Creazione del file completata.", 0), 0u) << messaggi[0];
-        EXPECT_EQ(pixel_diversi(prima, qt_widget(pic)->grab().toImage()), 0);
-        EXPECT_DOUBLE_EQ(pic.scale_left(), l);
-        EXPECT_DOUBLE_EQ(pic.scale_top(), t);
-        EXPECT_DOUBLE_EQ(pic.scale_width(), sw);
-        EXPECT_DOUBLE_EQ(pic.scale_height(), sh);
-        EXPECT_TRUE(testing::save_screenshot(qt_window(main), m.modulo + std::string("/tavola-dopo-dxf-") + taglia + ".png"));
+        esporta("from a zoomed view");
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
@@ -302,7 +467,7 @@ TEST_P(DesktopTavole, AdattataIntera_EsportazioneLasciaLaVista) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OgniModulo, DesktopTavole, ::testing::ValuesIn(kTavole),
-                         [](const ::testing::TestParamInfo<Tavola>& i) { return std::string(i.param.modulo); });
+                         [](const ::testing::TestParamInfo<Tavola>& i) { return nome_caso(i.param); });
 
 }  // namespace
 }  // namespace platform

@@ -39,6 +39,7 @@
 #include "runtime/text.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
 #include "modules/sections/window/dominio.h"
 
 namespace dunor {
@@ -629,7 +630,11 @@ TEST_F(VerificheSezione, TheDomainIsRecordedApartAndExportedBesideTheSection) {
         if (std::string(comando) == "Zoom Estensione") {
             EXPECT_LE(Disegno.ScalaX1, ex1);
             EXPECT_GE(Disegno.ScalaX2, ex2);
-            EXPECT_TRUE(Disegno.ScalaX1 == ex1 || Disegno.ScalaY1 == ey1);
+            // The fit's margin of pixels clear of the section's box in its limiting direction.
+            const double u = (Disegno.ScalaX2 - Disegno.ScalaX1) / w().Picture1.width_pixels();
+            EXPECT_TRUE(std::fabs(Disegno.ScalaX1 + kMargineAdattaPx * u - ex1) < 1e-6 * u ||
+                        std::fabs(Disegno.ScalaY1 + kMargineAdattaPx * u - ey1) < 1e-6 * u)
+                << Disegno.ScalaX1 << ", " << Disegno.ScalaY1 << " for " << ex1 << ", " << ey1;
         }
         const std::vector<drawing_test::Segmento> vista = drawing_test::linee(w().Picture1.ops());
         ASSERT_FALSE(vista.empty()) << comando;
