@@ -208,7 +208,9 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
         EXPECT_TRUE(accostate.empty()) << etichette_test::Elenco(accostate);
         etichette_test::FotoFoglio(testi, "muro-tavola-" + std::to_string(tipo) + ".png");
         etichette_test::TestiDxfComeLista(f, testi);
-        // Printed with its bars: one PDF.
+        // Printed with its bars: one PDF (the basement wall's over the cantilever's page of the
+        // same project: the user is asked, and agrees).
+        if (tipo == 3) ui.answer_message(platform::vbYes);
         const std::string pdf = w().StampaTavola();
         ASSERT_FALSE(pdf.empty());
         EXPECT_GT(fs::file_size(pdf), 1000u);
