@@ -1,6 +1,7 @@
 #include "app/comandi_vista.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -423,8 +424,12 @@ void StampaRelazione() {
         platform::MsgBox(Modulo.FormModulo->AvvisoRelazioneNonAggiornata(), platform::vbExclamation, d->Caption());
         return;
     }
+    std::string documento = Percorsi.FileRelazione;
+    if (const auto punto = documento.rfind('.'); punto != std::string::npos) documento.erase(punto);
+    documento = NomeStampa(documento.empty() ? Percorsi.NomeFileBase : documento, kStampaRelazione);
     platform::CommonDialog& cd = d->CommonDialog1;
     cd.SetCancelError(true);
+    cd.SetPrintFileName(FileStampaProposto(documento));
     try {
         cd.ShowPrinter();
     } catch (const platform::DialogCancelled&) {
@@ -435,12 +440,8 @@ void StampaRelazione() {
     cd.SetFlags(platform::cdlPDNoPageNums | platform::cdlPDReturnDC | (selezione ? platform::cdlPDSelection : 0));
     const std::string cartella = Percorsi.PercorsoLavori + "\\Doc";
     const std::string scelta = cd.PrinterName();
-    std::string documento = Percorsi.FileRelazione;
-    if (const auto punto = documento.rfind('.'); punto != std::string::npos) documento.erase(punto);
-    if (documento.empty()) documento = "Relazione";
     try {
-        const std::unique_ptr<platform::Printer> stampante = StampanteScelta(cartella);
-        stampante->set_document_name(documento);
+        const std::unique_ptr<platform::Printer> stampante = StampanteScelta(cartella, documento, true);
         StampaCasellaRelazione(*rt, *stampante, selezione);
     } catch (const std::exception&) {
         const std::string dove = scelta.empty() ? "la stampante o la cartella " + cartella : "la stampante " + scelta;
@@ -449,12 +450,71 @@ void StampaRelazione() {
     }
 }
 
-std::unique_ptr<platform::Printer> StampanteScelta(const std::string& cartella) {
+namespace {
+
+// A printout to a file that exists replaces it only when the user says so; "No" prints nothing
+// (the target answers that nothing went anywhere).
+class FileChiesto final : public platform::PrintTarget {
+public:
+    // `file` empty: the PDF target's own, "<document name>.pdf" in the job's folder.
+    FileChiesto(std::unique_ptr<platform::PrintTarget> interno, std::string file)
+        : interno_(std::move(interno)), file_(std::move(file)) {}
+    platform::PageGeometry geometry(const platform::PageSetup& setup) const override {
+        return interno_->geometry(setup);
+    }
+    std::string print(const std::vector<platform::PrintedPage>& pages, const platform::PrintJob& job) override {
+        fs::path file(file_);
+        if (file.empty() && !job.document_name.empty() && !job.output_folder.empty()) {
+            // As the PDF target names it: one ".pdf", whatever its case.
+            std::string nome = job.document_name;
+            std::string coda = nome.size() > 4 ? nome.substr(nome.size() - 4) : std::string();
+            std::transform(coda.begin(), coda.end(), coda.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (coda == ".pdf") nome.resize(nome.size() - 4);
+            file = fs::path(job.output_folder) / (nome + ".pdf");
+        }
+        std::error_code ec;
+        if (!file.empty() && fs::exists(file, ec)) {
+            const Dunor* d = principale();
+            if (platform::MsgBox("Il file " + file.string() + " esiste già." + kACapo + "Sostituirlo?",
+                                 platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
+                                 d ? d->Caption() : std::string("DUNOR")) != platform::vbYes)
+                return {};
+        }
+        return interno_->print(pages, job);
+    }
+
+private:
+    std::unique_ptr<platform::PrintTarget> interno_;
+    std::string file_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Printer> StampanteScelta(const std::string& cartella, const std::string& documento,
+                                                   bool dal_dialogo) {
     const Dunor* d = principale();
     const std::string scelta = d ? d->CommonDialog1.PrinterName() : std::string();
     const std::string uscita = rt::map_path(cartella).string();
-    if (scelta.empty()) return std::make_unique<platform::Printer>(uscita);
-    return std::make_unique<platform::Printer>(platform::backend().printer_target(scelta), uscita);
+    std::unique_ptr<platform::Printer> p;
+    if (scelta.empty()) {
+        p = std::make_unique<platform::Printer>(std::make_unique<FileChiesto>(std::make_unique<platform::PdfTarget>(), ""),
+                                                uscita);
+    } else if (scelta.rfind("pdf:", 0) == 0) {
+        if (dal_dialogo) {
+            // The file the user has just named (and agreed to replace) in the dialog.
+            p = std::make_unique<platform::Printer>(platform::backend().printer_target(scelta), uscita);
+        } else {
+            // A later printout without a dialog goes beside it under a name of its own.
+            const fs::path file = fs::path(scelta.substr(4)).parent_path() / (documento + ".pdf");
+            p = std::make_unique<platform::Printer>(
+                std::make_unique<FileChiesto>(platform::backend().printer_target("pdf:" + file.string()), file.string()),
+                uscita);
+        }
+    } else {
+        p = std::make_unique<platform::Printer>(platform::backend().printer_target(scelta), uscita);
+    }
+    p->set_document_name(documento);
+    return p;
 }
 
 void RilasciaViste(Dunor& d) { rilascia_altre(d, 0); }
@@ -539,7 +599,12 @@ void StatusBar1_PanelDblClick(int indice) {
 
 void Dunor::MNU_Vista_Disegni_Click() { ::dunor::MNU_Vista_Disegni_Click(); }
 void Dunor::SceltaOpzioni(int TastoTab) { ::dunor::SceltaOpzioni(TastoTab); }
-std::unique_ptr<platform::Printer> Dunor::StampanteDisegno() { return StampanteScelta(Percorsi.PercorsoLavori + "\\Doc"); }
+std::unique_ptr<platform::Printer> Dunor::StampanteDisegno() {
+    return StampanteScelta(Percorsi.PercorsoLavori + "\\Doc", NomeStampa(Percorsi.NomeFileBase, kStampaDisegno), false);
+}
+std::unique_ptr<platform::Printer> Dunor::StampanteRelazione(const std::string& documento) {
+    return StampanteScelta(Percorsi.PercorsoLavori + "\\Doc", documento, true);
+}
 
 void CollegaComandi(Dunor& d) {
     AggiornaParametriOpzioni = [] { Agg_Parametri(); };

@@ -56,10 +56,15 @@ void RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& 
 void StampaRelazione();
 // The drawing printed by the open window ("Stampa Disegno"), on StampanteScelta.
 void PreparaStampaDisegno();
-// The printer a printout goes to: the one last chosen in the print dialog, through the back end
-// (a real printer on the desktop); while none was chosen (no dialog yet, or a system without
-// printers), PDF files in `cartella`, a folder of the program's own (the working folder's Doc).
-std::unique_ptr<platform::Printer> StampanteScelta(const std::string& cartella);
+// The printer the printout `documento` goes to: the one last chosen in the print dialog, through
+// the back end (a real printer on the desktop). While none was chosen (no dialog yet, or a system
+// without printers) it is "<documento>.pdf" in `cartella`, a folder of the program's own (the
+// working folder's Doc). A file chosen in the dialog is written as chosen `dal_dialogo` (the
+// printout the dialog was opened for); a later printout goes beside it as "<documento>.pdf".
+// A file that exists is replaced only when the user says so (but the one just chosen in the
+// dialog, which asked itself).
+std::unique_ptr<platform::Printer> StampanteScelta(const std::string& cartella, const std::string& documento,
+                                                   bool dal_dialogo);
 // The DXF export of the open window; from the menu, module 19 gets its own word.
 void EsportaDXF(bool dal_menu);
 

@@ -44,6 +44,7 @@ public:
     void MNU_Vista_Disegni_Click() override;
     void SceltaOpzioni(int TastoTab) override;
     std::unique_ptr<platform::Printer> StampanteDisegno() override;
+    std::unique_ptr<platform::Printer> StampanteRelazione(const std::string& documento) override;
     void MNU_Struttura_Click(int Index);
     // "Chiudi &Modulo". False when the user cancelled the save question.
     bool ChiudiModulo();

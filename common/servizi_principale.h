@@ -4,6 +4,7 @@
 // toolbar BarraStrum, the menus and the popup menus). The module windows cannot reach app/, so
 // the main window offers these here.
 #include <memory>
+#include <string>
 
 #include "platform/draw/printer.h"
 
@@ -21,8 +22,13 @@ public:
     // ("Modulo" its first, "Peso Proprio" its load tab); TastoTab is not used.
     virtual void SceltaOpzioni(int TastoTab) = 0;
     // The printer that "Stampa Disegno" prints on (StampaDisegno): the one last chosen in the
-    // print dialog, or PDF files in the working folder's "Doc" while none was chosen.
+    // print dialog, or a PDF named for the project and the drawing ("<progetto> - Disegno.pdf")
+    // in the working folder's "Doc" while none was chosen, or beside the file the dialog chose
+    // last. A file that exists is replaced only when the user says so.
     virtual std::unique_ptr<platform::Printer> StampanteDisegno() = 0;
+    // The printer a report goes to right after the print dialog: the printer or the file chosen
+    // there, or "<documento>.pdf" in "Doc" while none was chosen.
+    virtual std::unique_ptr<platform::Printer> StampanteRelazione(const std::string& documento) = 0;
 };
 
 // The main window's services; nullptr while there is no main window.

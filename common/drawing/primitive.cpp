@@ -24,8 +24,12 @@ platform::Surface& picture() {
     return *Disegno.PicDisegno;
 }
 
+// The printer with the view's line width: a line drawn heavy on the sheet (an outline) prints
+// heavy.
 platform::Printer& printer() {
     if (Disegno.Stampante == nullptr) rt::raise(rt::kInvalidCall, "StampaInCorso is set but there is no printer");
+    if (Disegno.PicDisegno != nullptr && Disegno.PicDisegno != Disegno.Stampante)
+        Disegno.Stampante->set_draw_width(Disegno.PicDisegno->draw_width());
     return *Disegno.Stampante;
 }
 

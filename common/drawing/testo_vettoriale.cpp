@@ -31,6 +31,8 @@ void tratto(double xp, double yp, double xq, double yq, int colore) {
     d.PicDisegno->line(xp, -yp, xq, -yq, c);
     if (d.StampaInCorso) {
         if (d.Stampante == nullptr) rt::raise(rt::kInvalidCall, "StampaInCorso is set but there is no printer");
+        // As heavy as on the view, as the sheet's lines print.
+        if (d.PicDisegno != d.Stampante) d.Stampante->set_draw_width(d.PicDisegno->draw_width());
         d.Stampante->line(xp, -yp, xq, -yq, c);
     }
     if (!d.NoRegDis) {

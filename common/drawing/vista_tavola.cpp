@@ -11,6 +11,7 @@
 #include "runtime/errors.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
+#include "platform/draw/report_picture.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 
@@ -73,7 +74,7 @@ bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, con
         Picture1.set_auto_redraw(false);
         const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
         std::string errore;
-        if (!Picture1.save_bmp(rt::map_path(bmp).string(), &errore))
+        if (!platform::save_report_bmp(Picture1, rt::map_path(bmp).string(), &errore))
             rt::log_trapped_error("02-PD ", 10, rt::kAccessError, rt::shown_path(bmp) + ": " + errore);
     });
     return ok;

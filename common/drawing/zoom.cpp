@@ -270,6 +270,7 @@ std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampant
     Clessidra clessidra;
     d.DisegnoSuSchermo = true;
     stampante.set_orientation(platform::Orientation::Landscape);
+    stampante.set_line_width_mm(kSpessoreLineaStampaMm);
     ScalaStampaSuPagina(stampante, d.ScalaX1, d.ScalaY1, d.ScalaX2, d.ScalaY2);
     d.NoRegDis = true;
     try {

@@ -42,12 +42,17 @@ void RidisegnaZoom();
 // window taller than the page, to the right, so all of it is on the page.
 void ScalaStampaSuPagina(platform::Printer& stampante, double x1, double y1, double x2, double y2);
 
+// The printed weight of a sheet's line of width 1, as a drawing office draws its thin lines; the
+// outlines, drawn 2 wide, print twice as heavy.
+inline constexpr double kSpessoreLineaStampaMm = 0.25;
+
 // Prints the window's drawing on `stampante`, landscape, one page: the printer's scale is the
 // window ScalaX1..ScalaY2 at one length a unit across and down, its top left corner at the page's
 // and its bottom (or, for a window taller than the page, its right edge) moved out to the page's
 // proportions, so the whole window is on the page; the window's Esegui_Dis_e_Dxf
-// draws again on the view and on the printer, recording nothing. Returns where the page went
-// (the PDF's path). The flags are back at their resting values on every exit; a failure of the
+// draws again on the view and on the printer, recording nothing, its lines at their printed weight
+// (kSpessoreLineaStampaMm). Returns where the page went (the PDF's path; empty when the user
+// would not replace the file). The flags are back at their resting values on every exit; a failure of the
 // printer (platform::PrintError) reaches the caller with the document left unsent.
 std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampante);
 

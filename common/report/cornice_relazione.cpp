@@ -12,6 +12,7 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
 #include "dunor_version.h"
+#include "platform/draw/report_picture.h"
 #include "platform/image.h"
 #include "platform/ui/services.h"
 #include "runtime/format.h"
@@ -154,7 +155,10 @@ void ScrittoreRelazione::immagine_file(const std::string& percorso, const std::s
     // printed text like the tables.
     const double riga =
         std::min(15 * report_layout(0, 0).RTBox.Width - cornice.MargineRelazione, 11906.0 - 2 * 1134);
-    double w = 15.0 * img.width(), h = 15.0 * img.height();
+    // At the resolution its file states: a report's picture painted finer than the screen prints
+    // at the view's size, with all of its dots.
+    const double twips = 1440.0 / platform::bmp_dots_per_inch(rt::map_path(percorso).string());
+    double w = twips * img.width(), h = twips * img.height();
     if (riga > 0 && w > riga) h *= riga / w, w = riga;
     box.document().insert_picture(std::move(img), static_cast<int>(std::lround(w)),
                                   std::max(1, static_cast<int>(std::lround(h))));

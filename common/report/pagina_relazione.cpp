@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "common/report/stato_relazione.h"
+#include "common/stato_percorsi.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 
 namespace dunor {
 
@@ -47,6 +49,14 @@ void StampaCasellaRelazione(const platform::RichTextBox& box, platform::Printer&
     const int basso =
         margine(stampante.sheet_height_twips() - stampante.offset_y_twips() - stampante.printable_height_twips());
     box.print(stampante, solo_selezione, sinistro, alto, destro, basso);
+}
+
+std::string NomeStampa(const std::string& progetto, const char* cosa) {
+    return (progetto.empty() ? std::string(kSenzaNome) : progetto) + " - " + cosa;
+}
+
+std::string FileStampaProposto(const std::string& documento) {
+    return (rt::map_path(Percorsi.PercorsoLavori + "\\Doc") / (documento + ".pdf")).string();
 }
 
 }  // namespace dunor

@@ -2,6 +2,7 @@
 // The report on the window and on paper: where the report box and its two rulers sit in a
 // calculation window, the printable line width and page height, and the page-by-page print.
 #include <cstdint>
+#include <string>
 
 #include "platform/draw/printer.h"
 #include "platform/ui/rich_text_box.h"
@@ -51,5 +52,14 @@ void StampaRTF(const platform::RichTextBox& box, platform::Printer& printer, std
 // never nearer the paper's edge than the report's own margin (a PDF page can be printed to its
 // very edge); the printer's failures pass through as they are.
 void StampaCasellaRelazione(const platform::RichTextBox& box, platform::Printer& printer, bool solo_selezione);
+
+// What is printed, for the name of its file: "<progetto> - Relazione", "<progetto> - Disegno"
+// ("Senza Nome" for a project without a name).
+inline constexpr const char* kStampaRelazione = "Relazione";
+inline constexpr const char* kStampaDisegno = "Disegno";
+std::string NomeStampa(const std::string& progetto, const char* cosa);
+// The PDF the print dialog proposes for the printout `documento`: "<documento>.pdf" in the
+// working folder's "Doc", as this system's path.
+std::string FileStampaProposto(const std::string& documento);
 
 }  // namespace dunor

@@ -57,14 +57,16 @@ PageGeometry PdfTarget::geometry(const PageSetup& setup) const {
 }
 
 std::string PdfTarget::print(const std::vector<PrintedPage>& pages, const PrintJob& job) {
-    if (job.output_folder.empty()) throw PrintError("no folder is set for the PDF");
-    const fs::path folder(job.output_folder);
+    if (job.output_folder.empty() && file_.empty()) throw PrintError("no folder is set for the PDF");
+    const fs::path folder = file_.empty() ? fs::path(job.output_folder) : fs::path(file_).parent_path();
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) throw PrintError("the folder for the PDF does not exist: " + folder.string());
     if (pages.empty()) throw PrintError("a document without pages: nothing to write into " + folder.string());
 
-    const std::string base = job.document_name.empty() ? free_name(folder) : without_pdf_extension(job.document_name);
-    const fs::path final_path = folder / (base + ".pdf");
+    const std::string base = !file_.empty()               ? fs::path(file_).stem().string()
+                             : job.document_name.empty() ? free_name(folder)
+                                                         : without_pdf_extension(job.document_name);
+    const fs::path final_path = file_.empty() ? folder / (base + ".pdf") : fs::path(file_);
     // The PDF is made in memory, then saved as every file of the system is: a disk that fills up
     // half way must not leave a cut file in place of a good one, nor be reported as printed.
     QByteArray data;
@@ -77,6 +79,7 @@ std::string PdfTarget::print(const std::vector<PrintedPage>& pages, const PrintJ
         writer.setCreator(QStringLiteral("dunor"));
         writer.setTitle(QString::fromStdString(base));
         writer.setPageLayout(layout_of(pages.front().setup));
+        const double unit = line_unit_dots(job, kDotsPerInch);
         QPainter painter;
         if (!painter.begin(&writer)) throw PrintError("cannot write the PDF file " + final_path.string());
         for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -84,7 +87,7 @@ std::string PdfTarget::print(const std::vector<PrintedPage>& pages, const PrintJ
                 writer.setPageLayout(layout_of(pages[i].setup));
                 if (!writer.newPage()) throw PrintError("cannot add page " + std::to_string(i + 1) + " to " + final_path.string());
             }
-            for (const DrawOp& op : pages[i].ops) draw_detail::paint_op(painter, op, kDotsPerInch, false);
+            for (const DrawOp& op : pages[i].ops) draw_detail::paint_op(painter, op, kDotsPerInch, false, unit);
         }
         if (!painter.end()) throw PrintError("cannot finish the PDF file " + final_path.string());
     }

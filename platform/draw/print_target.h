@@ -36,7 +36,13 @@ struct PrintedPage {
 struct PrintJob {
     std::string document_name;  // empty: a name of the target's own
     std::string output_folder;  // used by targets that write files
+    double line_width_mm = 0;   // a line of DrawWidth 1 printed this wide; 0: one device dot
 };
+
+// The width in device dots of a line of DrawWidth 1 for the job on a device of `dots_per_inch`.
+inline double line_unit_dots(const PrintJob& job, double dots_per_inch) {
+    return job.line_width_mm > 0 ? job.line_width_mm * dots_per_inch / 25.4 : 1;
+}
 
 // A failure to print (no such folder, a file that cannot be written, a device that refuses).
 class PrintError : public std::runtime_error {
@@ -55,11 +61,17 @@ public:
 
 // Writes the document as one PDF file into the job's folder: "<document name>.pdf" (replaced if
 // it exists), or, without a name, the first free one of "Stampa.pdf", "Stampa (2).pdf", ...
+// Made with a file, it writes that file (replaced if it exists) whatever the job says.
 // The printable area is the whole sheet (a PDF has no margins of its own).
 class PdfTarget : public PrintTarget {
 public:
+    PdfTarget() = default;
+    explicit PdfTarget(std::string file) : file_(std::move(file)) {}
     PageGeometry geometry(const PageSetup& setup) const override;
     std::string print(const std::vector<PrintedPage>& pages, const PrintJob& job) override;
+
+private:
+    std::string file_;
 };
 
 }  // namespace platform

@@ -65,6 +65,12 @@ void Printer::set_document_name(const std::string& name) {
     document_name_ = name;
 }
 
+void Printer::set_line_width_mm(double mm) {
+    if (!(mm >= 0) || !std::isfinite(mm) || mm > 10)
+        throw std::invalid_argument("printed line width " + std::to_string(mm) + " mm is not between 0 and 10");
+    line_width_mm_ = mm;
+}
+
 void Printer::new_page() {
     pages_.push_back(PrintedPage{setup_, take_ops()});
     ++page_;
@@ -88,7 +94,7 @@ std::string Printer::end_doc() {
     if (with_current) pages_.push_back(PrintedPage{setup_, take_ops()});
     std::string where;
     try {
-        where = target_->print(pages_, PrintJob{document_name_, folder_});
+        where = target_->print(pages_, PrintJob{document_name_, folder_, line_width_mm_});
     } catch (...) {
         if (with_current) {  // back as it was: the current page still open
             put_back_ops(std::move(pages_.back().ops));

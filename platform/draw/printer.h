@@ -56,6 +56,12 @@ public:
     const std::string& document_name() const { return document_name_; }
     void set_document_name(const std::string& name);
 
+    // The printed weight of the lines: a line of DrawWidth w prints w × mm wide (a sheet's 0.25
+    // mm, its outlines drawn 2 wide at 0.5); 0, as it starts, prints DrawWidth device dots.
+    // Taken for the whole document when it is sent.
+    double line_width_mm() const { return line_width_mm_; }
+    void set_line_width_mm(double mm);
+
     // Printers offer no flood fill: nothing is drawn and the answer is false.
     bool flood_fill(double x, double y, Color border) override;
 
@@ -71,6 +77,7 @@ private:
     int page_ = 1;
     std::string folder_;
     std::string document_name_;
+    double line_width_mm_ = 0;
 };
 
 }  // namespace platform

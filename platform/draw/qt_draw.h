@@ -51,8 +51,9 @@ QString resolved_file(const Font& font);
 
 // Paints one op (a flood fill excepted) on a device of the given resolution. `snap` rounds the
 // points to whole pixels, as the classic raster does, so that a coordinate a hair below a pixel
-// boundary does not fall onto the pixel before.
-void paint_op(QPainter& painter, const DrawOp& op, double dots_per_inch, bool snap);
+// boundary does not fall onto the pixel before. `line_unit` is the width in device dots of a line
+// of DrawWidth 1 (a printed sheet's weight); at 1 or below a line is DrawWidth dots wide.
+void paint_op(QPainter& painter, const DrawOp& op, double dots_per_inch, bool snap, double line_unit = 1);
 // The flood fill on a raster image; false when the seed is outside or on the border colour.
 bool flood_fill(QImage& image, const FloodFillOp& op);
 bool flood_seed_fillable(const QImage& image, const FloodFillOp& op);

@@ -30,15 +30,18 @@ QPointF device_point(const PixelMap& m, double x, double y, bool snap) {
 }
 
 // Dash patterns of the classic styles, in screen pixels; on a finer device they keep their length.
-QPen pen_for(Color c, const DrawState& s, double dots_per_inch) {
+// `unit` is the width in device dots of a line of DrawWidth 1: 1 on the screen and on the
+// classic printer, a visible weight on a printed sheet (then every line has its round ends).
+QPen pen_for(Color c, const DrawState& s, double dots_per_inch, double unit) {
     if (s.draw_style == DrawStyle::Transparent) return QPen(Qt::NoPen);
     QPen pen(to_qcolor(c));
-    pen.setWidthF(s.draw_width < 1 ? 1 : s.draw_width);
-    if (s.draw_width > 1) {
+    const double width = (s.draw_width < 1 ? 1 : s.draw_width) * unit;
+    pen.setWidthF(width);
+    if (s.draw_width > 1 || unit > 1) {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
-        return pen;  // wide lines are always solid
     }
+    if (s.draw_width > 1) return pen;  // wide lines are always solid
     QList<qreal> pattern;
     switch (s.draw_style) {
     case DrawStyle::Dash: pattern = {18, 6}; break;
@@ -47,7 +50,8 @@ QPen pen_for(Color c, const DrawState& s, double dots_per_inch) {
     case DrawStyle::DashDotDot: pattern = {9, 3, 3, 3, 3, 3}; break;
     default: return pen;
     }
-    const double k = dots_per_inch / 96.0;
+    // A pen's dashes are counted in its widths.
+    const double k = dots_per_inch / 96.0 / width;
     for (qreal& v : pattern) v *= k;
     pen.setCapStyle(Qt::FlatCap);
     pen.setDashPattern(pattern);
@@ -105,24 +109,24 @@ void fill_shape(QPainter& p, const QPainterPath& shape, FillStyle style, Color c
     p.restore();
 }
 
-void paint(QPainter& p, const LineOp& op, double dpi, bool snap) {
-    p.setPen(pen_for(op.color, op.state, dpi));
+void paint(QPainter& p, const LineOp& op, double dpi, bool snap, double unit) {
+    p.setPen(pen_for(op.color, op.state, dpi, unit));
     p.drawLine(device_point(op.state.map, op.x1, op.y1, snap), device_point(op.state.map, op.x2, op.y2, snap));
 }
 
-void paint(QPainter& p, const BoxOp& op, double dpi, bool snap) {
+void paint(QPainter& p, const BoxOp& op, double dpi, bool snap, double unit) {
     QRectF r = QRectF(device_point(op.state.map, op.x1, op.y1, snap), device_point(op.state.map, op.x2, op.y2, snap))
                    .normalized();
     if (op.filled) {
         DrawState solid = op.state;
         solid.draw_style = DrawStyle::Solid;
-        p.setPen(pen_for(op.color, solid, dpi));
+        p.setPen(pen_for(op.color, solid, dpi, unit));
         p.setBrush(QBrush(to_qcolor(op.color)));
     } else {
         QPainterPath inside;
         inside.addRect(r);
         fill_shape(p, inside, op.state.fill_style, op.state.fill_color, dpi);
-        p.setPen(pen_for(op.color, op.state, dpi));
+        p.setPen(pen_for(op.color, op.state, dpi, unit));
     }
     p.drawRect(r);
     p.setBrush(Qt::NoBrush);
@@ -136,7 +140,7 @@ double qt_arc_degrees(double a, double rx, double ry) {
     return t * 180.0 / std::numbers::pi;
 }
 
-void paint(QPainter& p, const CircleOp& op, double dpi, bool snap) {
+void paint(QPainter& p, const CircleOp& op, double dpi, bool snap, double unit) {
     const QPointF c = device_point(op.state.map, op.x, op.y, snap);
     const double r = std::fabs(op.radius * op.state.map.x_factor);
     double rx = r, ry = r;
@@ -149,7 +153,7 @@ void paint(QPainter& p, const CircleOp& op, double dpi, bool snap) {
         QPainterPath inside;
         inside.addEllipse(rect);
         fill_shape(p, inside, op.state.fill_style, op.state.fill_color, dpi);
-        p.setPen(pen_for(op.color, op.state, dpi));
+        p.setPen(pen_for(op.color, op.state, dpi, unit));
         p.drawEllipse(rect);
         return;
     }
@@ -178,25 +182,25 @@ void paint(QPainter& p, const CircleOp& op, double dpi, bool snap) {
     if (radius_end) path.lineTo(c);
     if (radius_start && radius_end) path.closeSubpath();
     if (radius_start && radius_end) fill_shape(p, path, op.state.fill_style, op.state.fill_color, dpi);
-    p.setPen(pen_for(op.color, op.state, dpi));
+    p.setPen(pen_for(op.color, op.state, dpi, unit));
     p.drawPath(path);
 }
 
-void paint(QPainter& p, const PointOp& op, double dpi, bool snap) {
+void paint(QPainter& p, const PointOp& op, double dpi, bool snap, double unit) {
     const QPointF c = device_point(op.state.map, op.x, op.y, snap);
     p.setPen(Qt::NoPen);
     p.setBrush(QBrush(to_qcolor(op.color)));
-    if (op.state.draw_width <= 1) {
+    const double w = (op.state.draw_width < 1 ? 1 : op.state.draw_width) * unit;
+    if (w <= 1) {
         p.fillRect(QRectF(c.x(), c.y(), 1, 1), to_qcolor(op.color));
     } else {
-        const double w = op.state.draw_width;
         p.drawEllipse(QRectF(c.x() - w / 2, c.y() - w / 2, w, w));
     }
     p.setBrush(Qt::NoBrush);
     (void)dpi;
 }
 
-void paint(QPainter& p, const TextOp& op, double dpi, bool snap) {
+void paint(QPainter& p, const TextOp& op, double dpi, bool snap, double unit) {
     if (op.text.empty()) return;
     const Font& font = op.state.font;
     const double px_size = font.size * dpi / 72.0;
@@ -223,7 +227,7 @@ void paint(QPainter& p, const TextOp& op, double dpi, bool snap) {
     p.drawGlyphRun(QPointF(top_left.x(), top_left.y() + ascent_em(font) * px_size), run);
 }
 
-void paint(QPainter& p, const PictureOp& op, double, bool snap) {
+void paint(QPainter& p, const PictureOp& op, double, bool snap, double) {
     if (op.picture.empty()) return;
     QPointF a = device_point(op.state.map, op.x, op.y, snap);
     QPointF b = device_point(op.state.map, op.x + op.width, op.y + op.height, snap);
@@ -407,7 +411,7 @@ bool stamp_figure(const RasterBits& pixels, Stamps& stamps, const CircleOp& circ
 // Only what can touch the device is painted. On the raster the thin solid lines are set on the
 // pixels directly, the same pixels the painter sets; elsewhere runs of them of one pen go to the
 // painter at once: a zoom of a large drawing costs what it shows.
-void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
+void paint(QPainter& p, const BatchOp& op, double dpi, bool snap, double unit) {
     const PixelMap& m = op.state.map;
     const QPaintDevice* device = p.device();
     const double w = device ? device->width() : 0, h = device ? device->height() : 0;
@@ -434,7 +438,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         const std::uint64_t key = (static_cast<std::uint64_t>(state) << 32) | color;
         for (const auto& [k, pen] : pens)
             if (k == key) return pen;
-        pens.emplace_back(key, pen_for(color, states[static_cast<std::size_t>(state)], dpi));
+        pens.emplace_back(key, pen_for(color, states[static_cast<std::size_t>(state)], dpi, unit));
         return pens.back().second;
     };
     const auto flush = [&] {
@@ -445,7 +449,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
     std::size_t arc = 0;
     for (const BatchItem& it : op.batch->items) {
         const DrawState& s = states[it.state];
-        const double margin = (s.draw_width < 1 ? 1 : s.draw_width) + 2;
+        const double margin = (s.draw_width < 1 ? 1 : s.draw_width) * unit + 2;
         if (it.kind == BatchKind::Line) {
             const QPointF a = device_point(m, it.x1, it.y1, snap), b = device_point(m, it.x2, it.y2, snap);
             if (outside(a.x(), a.y(), b.x(), b.y(), margin)) continue;
@@ -473,12 +477,12 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         flush();
         pen_state = -1;
         p.setBrush(Qt::NoBrush);
-        paint(p, circle, dpi, snap);
+        paint(p, circle, dpi, snap, unit);
     }
     flush();
 }
 
-void paint(QPainter&, const FloodFillOp&, double, bool) {}  // raster only: see paint_ops
+void paint(QPainter&, const FloodFillOp&, double, bool, double) {}  // raster only: see paint_ops
 
 struct Seed {
     int x = 0, y = 0;
@@ -503,9 +507,10 @@ QRgb rgb_of(Color c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) 
 
 QColor to_qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-void paint_op(QPainter& painter, const DrawOp& op, double dots_per_inch, bool snap) {
+void paint_op(QPainter& painter, const DrawOp& op, double dots_per_inch, bool snap, double line_unit) {
     painter.setBrush(Qt::NoBrush);  // outlines unfilled unless an op says otherwise
-    std::visit([&](const auto& o) { paint(painter, o, dots_per_inch, snap); }, op);
+    const double unit = line_unit > 1 ? line_unit : 1;
+    std::visit([&](const auto& o) { paint(painter, o, dots_per_inch, snap, unit); }, op);
 }
 
 bool flood_seed_fillable(const QImage& image, const FloodFillOp& op) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPrintDialog>
@@ -129,9 +130,14 @@ FileDialogAnswer QtBackend::file_dialog(const FileDialogRequest& r) {
 
 PrintDialogAnswer QtBackend::print_dialog(const PrintDialogRequest& r) {
     QPrinter printer(QPrinter::HighResolution);
-    if (r.printer.rfind("pdf:", 0) == 0) {
+    const bool a_file = r.printer.rfind("pdf:", 0) == 0;
+    // Printing to a file proposes the caller's file (in the working folder, named for what is
+    // printed) rather than the toolkit's "print.pdf" in the home folder or the last printout's
+    // file; the dialog asks before it replaces a file that exists.
+    const QString proposto = qstr(r.file_name);
+    if (a_file || (!proposto.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(qstr(r.printer.substr(4)));
+        printer.setOutputFileName(proposto.isEmpty() ? qstr(r.printer.substr(4)) : proposto);
     } else if (!r.printer.empty()) {
         printer.setPrinterName(qstr(r.printer));
     }
@@ -139,6 +145,10 @@ PrintDialogAnswer QtBackend::print_dialog(const PrintDialogRequest& r) {
     const RiattivaDopo riattiva;
     QPrintDialog dlg(&printer, QApplication::activeWindow());
     dlg.setWindowTitle(QStringLiteral("Stampa"));
+    // With a printer selected the file box is filled all the same, for a switch to a file.
+    if (!proposto.isEmpty())
+        if (auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("filename")); box && box->text() != proposto)
+            box->setText(proposto);
     QAbstractPrintDialog::PrintDialogOptions opts = QAbstractPrintDialog::PrintToFile |
                                                     QAbstractPrintDialog::PrintShowPageSize;
     if (!(r.flags & cdlPDNoSelection)) opts |= QAbstractPrintDialog::PrintSelection;

@@ -57,7 +57,7 @@ public:
                     throw PrintError("cannot start page " + std::to_string(i + 1) + " on " + where());
                 }
             }
-            for (const DrawOp& op : pages[i].ops) draw_detail::paint_op(painter, op, dpi, false);
+            for (const DrawOp& op : pages[i].ops) draw_detail::paint_op(painter, op, dpi, false, line_unit_dots(job, dpi));
         }
         if (!painter.end()) throw PrintError("the document could not be finished on " + where());
         return where();

@@ -210,7 +210,11 @@ std::optional<std::string> Backend::special_folder(int folder) {
 
 std::vector<std::string> Backend::drives() { return {"/"}; }
 
-std::unique_ptr<PrintTarget> Backend::printer_target(const std::string&) { return std::make_unique<PdfTarget>(); }
+std::unique_ptr<PrintTarget> Backend::printer_target(const std::string& printer) {
+    // "pdf:" and a file: the file a print dialog chose.
+    if (printer.rfind("pdf:", 0) == 0) return std::make_unique<PdfTarget>(printer.substr(4));
+    return std::make_unique<PdfTarget>();
+}
 
 int Backend::screen_width_twips() { return 1920 * TwipsPerPixel; }
 int Backend::screen_height_twips() { return 1080 * TwipsPerPixel; }

@@ -88,6 +88,7 @@ struct PrintDialogRequest {
     int from_page = 0;
     int to_page = 0;
     std::string printer;  // the printer chosen last time, empty for the default
+    std::string file_name;  // the PDF file proposed for printing to a file (this system's path), or empty
 };
 
 struct PrintDialogAnswer {
@@ -172,8 +173,8 @@ public:
     // The pointer shows the picture `icon` of the icon set ("": the pointer as before).
     virtual void set_drag_picture(const std::string& /*icon*/) {}
     // Where a document printed on the printer the print dialog chose goes (its
-    // PrintDialogAnswer::printer; empty for the default one). The default writes PDF files; the
-    // desktop back end gives the real printer.
+    // PrintDialogAnswer::printer; empty for the default one). The default writes PDF files (for
+    // "pdf:" and a file, that file); the desktop back end gives the real printer.
     virtual std::unique_ptr<PrintTarget> printer_target(const std::string& printer);
 
     // Clock. monotonic_ms never goes back (timers run on it); local_now is the wall clock.

@@ -67,7 +67,7 @@ bool CommonDialog::ShowOpen() { return show_file(FileDialogRequest::Open); }
 bool CommonDialog::ShowSave() { return show_file(FileDialogRequest::Save); }
 
 bool CommonDialog::ShowPrinter() {
-    PrintDialogRequest r{flags_, copies_, from_page_, to_page_, printer_};
+    PrintDialogRequest r{flags_, copies_, from_page_, to_page_, printer_, print_file_};
     PrintDialogAnswer a = backend().print_dialog(r);
     if (a.cancelled) return cancelled();
     if (a.copies < 1) throw UiError(display_name() + ": the print dialog gave " + std::to_string(a.copies) + " copies");

@@ -65,6 +65,10 @@ public:
     void SetToPage(int p) { to_page_ = p; }
     // The printer the print dialog chose; empty for the default printer.
     const std::string& PrinterName() const { return printer_; }
+    // The file the print dialog proposes when the user prints to a file (a PDF, this system's
+    // path); the answer is in PrinterName, "pdf:" and the file chosen.
+    const std::string& PrintFileName() const { return print_file_; }
+    void SetPrintFileName(std::string f) { print_file_ = std::move(f); }
 
     // The font chooser's preset and answer.
     const std::string& FontName() const { return font_.name; }
@@ -94,7 +98,7 @@ public:
 private:
     bool show_file(FileDialogRequest::Kind kind);
     bool cancelled();
-    std::string title_, filter_, init_dir_, file_name_, file_title_, default_ext_, printer_;
+    std::string title_, filter_, init_dir_, file_name_, file_title_, default_ext_, printer_, print_file_;
     int filter_index_ = 1;
     int flags_ = 0;
     bool cancel_error_ = false;

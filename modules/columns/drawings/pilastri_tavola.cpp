@@ -353,7 +353,7 @@ TavolaPilastri DisegnaTavolaPilastri(const StatoPilastrata& s, const TelaioPilas
     return r;
 }
 
-platform::Image ImmagineRelazionePilastri(const platform::Image& disegno) {
+platform::Image ImmagineRelazionePilastri(const platform::Image& disegno, int margine) {
     if (disegno.empty()) return disegno;
     const int W = disegno.width(), H = disegno.height();
     const std::uint32_t fondo = disegno.pixel(0, 0);
@@ -365,7 +365,7 @@ platform::Image ImmagineRelazionePilastri(const platform::Image& disegno) {
                 y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
     if (x1 < 0) return disegno;
-    const int m = kMargineImmagineRelazionePilastri;
+    const int m = std::max(0, margine);
     x0 = std::max(0, x0 - m), y0 = std::max(0, y0 - m);
     x1 = std::min(W - 1, x1 + m), y1 = std::min(H - 1, y1 + m);
     platform::Image r(x1 - x0 + 1, y1 - y0 + 1);

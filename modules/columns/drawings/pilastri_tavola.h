@@ -70,10 +70,11 @@ TavolaPilastri DisegnaTavolaPilastri(const StatoPilastrata& s, const TelaioPilas
                                      const OpzioniTavolaPilastri& o);
 
 // The report's picture: the recorded drawing cut to what it drew (every pixel not of the colour
-// of its top-left corner) with a margin of kMargineImmagineRelazionePilastri pixels within the
-// bitmap, so that the whole stack, its bar list and its sections show however the drawing was
-// fitted; a bitmap with nothing drawn comes back whole.
+// of its top-left corner) with a margin of `margine` pixels within the bitmap
+// (kMargineImmagineRelazionePilastri on a screen's bitmap), so that the whole stack, its bar
+// list and its sections show however the drawing was fitted; a bitmap with nothing drawn comes
+// back whole.
 inline constexpr int kMargineImmagineRelazionePilastri = 8;
-platform::Image ImmagineRelazionePilastri(const platform::Image& disegno);
+platform::Image ImmagineRelazionePilastri(const platform::Image& disegno, int margine = kMargineImmagineRelazionePilastri);
 
 }  // namespace dunor

@@ -10,6 +10,7 @@
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "modules/columns/window/pilastri.h"
+#include "platform/draw/report_picture.h"
 #include "runtime/paths.h"
 
 namespace dunor {
@@ -50,7 +51,12 @@ bool Pilastri::PredisposizioneDisegni() {
     const std::filesystem::path bmp =
         rt::map_path(Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp");
     platform::Image disegno;
-    if (disegno.load_file(bmp.string())) ImmagineRelazionePilastri(disegno).save_bmp(bmp.string());
+    if (disegno.load_file(bmp.string())) {
+        // At the bitmap's own resolution: its margin as wide on paper, its dots kept.
+        const int dpi = platform::bmp_dots_per_inch(bmp.string());
+        platform::save_bmp_at_resolution(
+            ImmagineRelazionePilastri(disegno, kMargineImmagineRelazionePilastri * dpi / 96), bmp.string(), dpi);
+    }
     return true;
 }
 

@@ -179,8 +179,12 @@ void FrmRisult::Stampa() {
     ServiziPrincipale* s = Principale();
     if (!cd || !s) return;
     const bool selezione = RTBox.SelLength() > 0;
+    std::string documento = File.substr(File.find_last_of('\\') + 1);
+    if (const auto punto = documento.rfind('.'); punto != std::string::npos) documento.erase(punto);
+    documento = NomeStampa(documento, kStampaRelazione);
     cd->SetCancelError(true);
     cd->SetFlags(platform::cdlPDReturnDC | platform::cdlPDNoPageNums | (selezione ? platform::cdlPDSelection : 0));
+    cd->SetPrintFileName(FileStampaProposto(documento));
     try {
         cd->ShowPrinter();
     } catch (const platform::DialogCancelled&) {
@@ -188,10 +192,7 @@ void FrmRisult::Stampa() {
     }
     const bool solo_selezione = selezione && (cd->Flags() & platform::cdlPDSelection) != 0;
     try {
-        const std::unique_ptr<platform::Printer> stampante = s->StampanteDisegno();
-        std::string documento = File.substr(File.find_last_of('\\') + 1);
-        if (const auto punto = documento.rfind('.'); punto != std::string::npos) documento.erase(punto);
-        stampante->set_document_name(documento.empty() ? "Relazione" : documento);
+        const std::unique_ptr<platform::Printer> stampante = s->StampanteRelazione(documento);
         StampaCasellaRelazione(RTBox, *stampante, solo_selezione);
     } catch (const std::exception&) {
         messaggio("La relazione non \xC3\xA8 stata stampata: la stampante non \xC3\xA8 disponibile.");

@@ -886,7 +886,7 @@ void Sezioni::StampaDisegno() {
     if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
     if (!stampante) stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
     const sez::EsitoStampa e = sez::StampaDisegnoSezione(*stampante, Picture1, [this](platform::Surface& s) { disegna_su(s); });
-    if (!e.stampato)
+    if (!e.stampato && !e.Errore.empty())
         platform::MsgBox("Il disegno non è stato stampato: " + e.Errore, platform::vbExclamation, Caption());
     UltimaStampa = e.Documento;
 }

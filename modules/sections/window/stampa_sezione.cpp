@@ -20,10 +20,13 @@ EsitoStampa StampaDisegnoSezione(platform::Printer& stampante, const platform::S
         // the view on the page wherever its corner lies.
         const double L = vista.scale_left(), T = vista.scale_top();
         ScalaStampaSuPagina(stampante, L, T, L + vista.scale_width(), T + vista.scale_height());
+        stampante.set_line_width_mm(kSpessoreLineaStampaMm);
         if (disegna) disegna(stampante);
+        const bool disegnato = stampante.document_started();
         e.Documento = stampante.end_doc();
         e.stampato = !e.Documento.empty();
-        if (!e.stampato) e.Errore = "Nessun disegno da stampare.";
+        // A drawing that went nowhere was the user's choice (a file not replaced): nothing to say.
+        if (!e.stampato && !disegnato) e.Errore = "Nessun disegno da stampare.";
     } catch (const std::exception& err) {
         e.Errore = err.what();
     }

@@ -17,7 +17,7 @@ namespace dunor::sez {
 struct EsitoStampa {
     bool stampato = false;
     std::string Documento;  // where the page went (the PDF file of the headless printer)
-    std::string Errore;     // the printer's reason when nothing went out
+    std::string Errore;     // the printer's reason when nothing went out (empty: the user chose not to)
 };
 EsitoStampa StampaDisegnoSezione(platform::Printer& stampante, const platform::Surface& vista,
                                  const std::function<void(platform::Surface&)>& disegna);

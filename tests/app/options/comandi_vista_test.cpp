@@ -55,7 +55,6 @@ public:
             Disegno.ScalaY2 = 100;
             // As a module window prints: on the printer the main window's services give.
             const auto stampante = Principale()->StampanteDisegno();
-            stampante->set_document_name("Disegno");
             stampa = StampaDisegno(*this, *stampante);
             orientamento = stampante->orientation();
         }
@@ -200,6 +199,8 @@ protected:
     platform::ToolbarButton& tasto(int i) { return d().BarraStrum.Buttons(i); }
     platform::Menu& voce(const std::string& nome) { return d().control<platform::Menu>(nome); }
     static std::filesystem::path doc() { return temp_root() / "Dunor" / "Lavori" / "Doc"; }
+    // The drawing's PDF, named for the project and what is printed.
+    static std::filesystem::path disegno() { return doc() / (Percorsi.NomeFileBase + " - Disegno.pdf"); }
     // A report file of `paragrafi` numbered paragraphs in the working folder's "Doc".
     static void scrivi_relazione(const std::string& nome, int paragrafi) {
         platform::RichDocument r;
@@ -495,7 +496,7 @@ TEST_F(ComandiVista, TheReportPrintsToAPdfPageByPage) {
     d().BarraStrum.click_button(30);
     ui.answer_print_dialog({});
     d().MNU_File_Stampa_Doc[1].click();
-    const std::filesystem::path pdf = doc() / "Lunga.pdf";
+    const std::filesystem::path pdf = doc() / "Lunga - Relazione.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GE(pagine_pdf(pdf), 3) << "150 paragraphs do not fit on two pages";
     std::filesystem::remove(pdf);
@@ -529,7 +530,7 @@ TEST_F(ComandiVista, TheDrawingPrintsInLandscape) {
     d().MNU_File_Stampa_Doc[2].click();
     EXPECT_EQ(w().parole, std::vector<std::string>{"Stampa Disegno"});
     EXPECT_EQ(w().orientamento, platform::Orientation::Landscape);
-    ASSERT_EQ(std::filesystem::path(w().stampa), doc() / "Disegno.pdf");
+    ASSERT_EQ(std::filesystem::path(w().stampa), disegno());
     EXPECT_EQ(pagine_pdf(w().stampa), 1);
     // A landscape page: wider than high.
     const std::string b = rt::read_file(w().stampa);
@@ -539,6 +540,7 @@ TEST_F(ComandiVista, TheDrawingPrintsInLandscape) {
     ASSERT_EQ(std::sscanf(b.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &larghezza, &altezza), 4);
     EXPECT_GT(larghezza, altezza);
     w().parole.clear();
+    ui.answer_message(platform::vbYes);  // the same file again
     d().BarraStrum.click_button_menu(7, 2);
     EXPECT_EQ(w().parole, std::vector<std::string>{"Stampa Disegno"});
 }
@@ -550,9 +552,9 @@ TEST_F(ComandiVista, PrintoutsGoToThePrinterChosenInTheDialog) {
     apri(2);
     d().BarraStrum.click_button(31);
     d().MNU_File_Stampa_Doc[2].click();
-    EXPECT_EQ(std::filesystem::path(w().stampa), doc() / "Disegno.pdf");
+    EXPECT_EQ(std::filesystem::path(w().stampa), disegno());
     EXPECT_TRUE(stampanti.chieste.empty());
-    std::filesystem::remove(doc() / "Disegno.pdf");
+    std::filesystem::remove(disegno());
     d().BarraStrum.click_button(31);
 
     scrivi_relazione("Prova.rtf", 3);
@@ -564,10 +566,10 @@ TEST_F(ComandiVista, PrintoutsGoToThePrinterChosenInTheDialog) {
     d().MNU_File_Stampa_Doc[1].click();
     ASSERT_EQ(stampanti.chieste, std::vector<std::string>{"Ufficio"});
     ASSERT_EQ(stampanti.stampati.size(), 1u);
-    EXPECT_EQ(stampanti.stampati[0].documento, "Prova");
+    EXPECT_EQ(stampanti.stampati[0].documento, "Prova - Relazione");
     EXPECT_EQ(stampanti.stampati[0].pagine.size(), 1u);
     EXPECT_EQ(stampanti.stampati[0].pagine[0].setup.orientation, platform::Orientation::Portrait);
-    EXPECT_FALSE(std::filesystem::exists(doc() / "Prova.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(doc() / "Prova - Relazione.pdf"));
     d().BarraStrum.click_button(30);
 
     // The drawing takes the printer chosen last, in landscape.
@@ -579,13 +581,66 @@ TEST_F(ComandiVista, PrintoutsGoToThePrinterChosenInTheDialog) {
     ASSERT_EQ(stampanti.stampati[1].pagine.size(), 1u);
     EXPECT_EQ(stampanti.stampati[1].pagine[0].setup.orientation, platform::Orientation::Landscape);
     EXPECT_FALSE(stampanti.stampati[1].pagine[0].ops.empty());
-    EXPECT_FALSE(std::filesystem::exists(doc() / "Disegno.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(disegno()));
     // The dialog offers the printer chosen last.
     d().BarraStrum.click_button(31);
     d().BarraStrum.click_button(30);
     ui.cancel_print_dialog();
     d().MNU_File_Stampa_Doc[1].click();
     EXPECT_EQ(ui.print_dialogs().back().printer, "Ufficio");
+}
+
+// Printing to a file: the dialog proposes the working folder's "Doc" and a name from the project
+// and the printout (it once proposed "print.pdf" in the home folder, and every later drawing
+// replaced the report's file without a word). The drawing goes beside the chosen file under a
+// name of its own, and a file that exists is replaced only when the user says so.
+TEST_F(ComandiVista, PrintingToAFileNamesItAndAsksBeforeReplacing) {
+    namespace fs = std::filesystem;
+    apri(2);
+    scrivi_relazione("Prova.rtf", 3);
+    Percorsi.FileRelazione = "Prova.rtf";
+    d().BarraStrum.click_button(30);
+    const fs::path relazione = doc() / "Prova - Relazione.pdf";
+    platform::PrintDialogAnswer su_file;
+    su_file.printer = "pdf:" + relazione.string();
+    ui.answer_print_dialog(su_file);
+    d().MNU_File_Stampa_Doc[1].click();
+    ASSERT_EQ(ui.print_dialogs().size(), 1u);
+    EXPECT_EQ(ui.print_dialogs()[0].file_name, relazione.string());
+    ASSERT_TRUE(fs::exists(relazione));
+    const std::string stampata = rt::read_file(relazione);
+    d().BarraStrum.click_button(30);
+
+    const auto domanda = [](const fs::path& f) { return "Il file " + f.string() + " esiste già.\r\nSostituirlo?"; };
+    const std::size_t messaggi = ui.messages().size();
+    d().BarraStrum.click_button(31);
+    d().MNU_File_Stampa_Doc[2].click();
+    EXPECT_EQ(fs::path(w().stampa), disegno());
+    EXPECT_EQ(ui.messages().size(), messaggi);
+    EXPECT_EQ(rt::read_file(relazione), stampata);
+    // Printed again: "No" keeps the file there, "Sì" replaces it.
+    rt::replace_file(disegno(), "prima");
+    for (const int risposta : {platform::vbNo, platform::vbYes}) {
+        ui.answer_message(risposta);
+        d().MNU_File_Stampa_Doc[2].click();
+        ASSERT_EQ(ui.messages().size(), messaggi + (risposta == platform::vbNo ? 1 : 2));
+        EXPECT_EQ(ui.messages().back().text, domanda(disegno()));
+        EXPECT_EQ(ui.messages().back().icon(), platform::vbQuestion);
+        EXPECT_EQ(ui.messages().back().default_button(), 1) << "\"No\" is the default";
+        EXPECT_EQ(w().stampa, risposta == platform::vbNo ? std::string() : disegno().string());
+        EXPECT_EQ(rt::read_file(disegno()).rfind("%PDF", 0) == 0, risposta == platform::vbYes);
+    }
+    EXPECT_EQ(rt::read_file(relazione), stampata);
+    d().BarraStrum.click_button(31);
+
+    // No printer chosen: the report goes to "Doc" under the same name, and asks the same.
+    d().BarraStrum.click_button(30);
+    ui.answer_print_dialog({});
+    ui.answer_message(platform::vbNo);
+    d().MNU_File_Stampa_Doc[1].click();
+    EXPECT_EQ(ui.print_dialogs().back().file_name, relazione.string());
+    EXPECT_EQ(ui.messages().back().text, domanda(relazione));
+    EXPECT_EQ(rt::read_file(relazione), stampata);
 }
 
 // A chosen printer that refuses the report is named in the message; nothing is written in "Doc".
@@ -603,7 +658,7 @@ TEST_F(ComandiVista, AChosenPrinterThatRefusesTheReportIsNamed) {
     ASSERT_EQ(ui.messages().size(), prima + 1);
     EXPECT_EQ(ui.messages().back().text, "La relazione non è stata stampata: la stampante Spenta non è disponibile.");
     EXPECT_TRUE(stampanti.stampati.empty());
-    EXPECT_FALSE(std::filesystem::exists(doc() / "Prova.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(doc() / "Prova - Relazione.pdf"));
 }
 
 TEST_F(ComandiVista, DxfExportClosesTheViewUnlessTheDrawingsAreShown) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "common/drawing/display_list.h"
 #include "common/drawing/primitive.h"
@@ -310,6 +311,58 @@ INSTANTIATE_TEST_SUITE_P(Finestre, StampaPagina,
                                            CasoPagina{"as wide as the page", 0, 0, 16840, 11900},
                                            CasoPagina{"y up", 0, 100, 400, -20},
                                            CasoPagina{"x left, tall", 300, 0, 100, 500}));
+
+// The runs of dark pixels down the column x of a page, top to bottom: the lines crossing it and
+// how thick they print.
+std::vector<int> spessori(const platform::Image& pagina, int x) {
+    std::vector<int> runs;
+    int n = 0;
+    for (int y = 0; y < pagina.height(); ++y) {
+        if ((pagina.pixel(x, y) & 0xFF) < 128) {
+            ++n;
+        } else if (n > 0) {
+            runs.push_back(n);
+            n = 0;
+        }
+    }
+    if (n > 0) runs.push_back(n);
+    return runs;
+}
+
+// A printed sheet drew every line one dot of the device wide (1/720 inch, 0.035 mm): faint on
+// paper, the sloped ones broken up. A line now prints 0.25 mm wide and one drawn heavy on the
+// sheet (an outline) 0.5 mm, as a drawing office draws them, whatever the slope.
+TEST_F(Stampa, TheLinesPrintAtADrawingOfficesWeight) {
+    finestra.disegno = [] {
+        Disegno.ColoreDis = 0;
+        Disegno.X1 = 0, Disegno.Y1 = 20, Disegno.X2 = 200, Disegno.Y2 = 20;
+        Linea();
+        Disegno.X1 = 0, Disegno.Y1 = 40, Disegno.X2 = 100, Disegno.Y2 = 60;  // sloped, 1 in 5
+        Linea();
+        Disegno.PicDisegno->set_draw_width(2);
+        Disegno.X1 = 0, Disegno.Y1 = 80, Disegno.X2 = 200, Disegno.Y2 = 80;
+        Linea();
+        Disegno.PicDisegno->set_draw_width(1);
+    };
+    ASSERT_TRUE(EseguiPassoDisegno(finestra, pic));
+    Disegno.ScalaX1 = -10, Disegno.ScalaY1 = -110, Disegno.ScalaX2 = 210, Disegno.ScalaY2 = 10;
+    const std::string pdf = StampaDisegno(finestra, *printer);
+    ASSERT_EQ(target->pagine.size(), 1u);
+    const platform::PixelMap map = std::get<platform::LineOp>(target->pagine[0].ops[0]).state.map;
+    constexpr int kDpi = 300;
+    const platform::Image pagina = drawing_test::pdf_pagina(pdf, kDpi);
+    ASSERT_GT(pagina.width(), 0) << "pdftoppm could not read " << pdf;
+    const auto colonna = [&](double x) { return static_cast<int>((x - map.left) * map.x_factor * kDpi / 720.0); };
+    // 0.25 mm is 2.95 pixels at 300 dpi, 0.5 mm 5.9; on the sloped line the column cuts the
+    // stroke 1/cos(11.3°) = 1.02 times its width.
+    const std::vector<int> dritte = spessori(pagina, colonna(150));  // the heavy line above the thin one
+    ASSERT_EQ(dritte.size(), 2u);
+    EXPECT_NEAR(dritte[0], 5.9, 1.1);
+    EXPECT_NEAR(dritte[1], 2.95, 1.1);
+    const std::vector<int> tutte = spessori(pagina, colonna(50));
+    ASSERT_EQ(tutte.size(), 3u);
+    EXPECT_NEAR(tutte[1], 3.0, 1.1);
+}
 
 // A failed print left StampaInCorso set, and every later drawing went to the printer too.
 TEST_F(Stampa, AFailedPrintLeavesTheFlagsAtRest) {

@@ -8,11 +8,13 @@
 #include <sstream>
 
 #include <cmath>
+#include <cstdio>
 
 #include "common/drawing/finestra_tavola.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "runtime/numbers.h"
+#include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/columns/pilastri_prova.h"
 
 namespace dunor::testing {
@@ -54,6 +56,24 @@ TEST_F(RelazioneFinestraPilastri, AggiornaCalcoliScriveEMostraLaRelazione) {
         // The construction drawing recorded first: its picture is the report's, nothing missing.
         EXPECT_EQ(messaggi().size(), n) << messaggi().back();
         EXPECT_TRUE(fs::exists(lavori() / "Img" / "torre.v2.bmp"));
+        // The stack's picture (the report's tallest) reads on paper: at least 150 dots per inch
+        // at its printed size, within the A4 text's width. It came as the screen's bitmap, 96.
+        long pw = 0, ph = 0, gw = 0, gh = 0;
+        for (std::size_t at = rtf.find("\\picw"); at != std::string::npos; at = rtf.find("\\picw", at + 1)) {
+            long w_ = 0, h_ = 0, gw_ = 0, gh_ = 0;
+            if (std::sscanf(rtf.c_str() + at, "\\picw%ld\\pich%ld\\picwgoal%ld\\pichgoal%ld", &w_, &h_, &gw_, &gh_) == 4 &&
+                gh_ > gh)
+                pw = w_, ph = h_, gw = gw_, gh = gh_;
+        }
+        ASSERT_GT(gw, 0);
+        EXPECT_GE(pw * 1440.0 / gw, 150.0) << pw << " dots over " << gw << " twips";
+        EXPECT_GE(ph * 1440.0 / gh, 150.0) << ph << " dots over " << gh << " twips";
+        EXPECT_LE(gw, 11906 - 2 * 1134);
+        if (sl) {
+            platform::Image foto;
+            ASSERT_TRUE(foto.load_file((lavori() / "Img" / "torre.v2.bmp").string()));
+            foto.save_png((drawing_test::cartella_immagini() / "pilastri-relazione-immagine.png").string());
+        }
         EXPECT_FALSE(w().RelazioneNonAggiornata());
         // The sheet is current: "DXF" writes the project's drawing.
         fs::remove(lavori() / "Doc" / "torre.v2.dxf");

@@ -13,6 +13,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_mouse.h"
 #include "platform/image.h"
+#include "platform/draw/report_picture.h"
 #include "tests/modules/columns/pilastri_prova.h"
 
 namespace dunor::testing {
@@ -66,14 +67,20 @@ TEST_F(TavolaFinestraPilastri, DalCalcoloAlDxfEAllaStampa) {
         EXPECT_EQ(r.Piani[static_cast<std::size_t>(i)].TestoDistinta.rfind(w().Verifica().StringaFerri[static_cast<std::size_t>(i)], 0), 0u) << i;
     }
     // The report's picture: the fitted drawing cut to what it drew, nothing of it left out: the
-    // drawn pixels of the sheet "Esecutivi" shows, fitted alike, are all in it.
+    // drawn pixels of the sheet "Esecutivi" shows, fitted alike and painted as finely as the
+    // report's picture, are all in it; the picture states that resolution.
+    const fs::path bmp = lavori() / "Img" / "Torre.v2.bmp";
     platform::Image immagine;
-    ASSERT_TRUE(immagine.load_file((lavori() / "Img" / "Torre.v2.bmp").string()));
+    ASSERT_TRUE(immagine.load_file(bmp.string()));
+    EXPECT_EQ(platform::bmp_dots_per_inch(bmp.string()), 96 * platform::kReportPictureScale);
 
     dunor().BarraStrum.click_button(31);  // "Esecutivi"
     ASSERT_TRUE(w().Picture1.Visible());
     {
-        const platform::Image foglio = w().Picture1.render();
+        const fs::path fine = lavori() / "Img" / "foglio.bmp";
+        ASSERT_TRUE(platform::save_report_bmp(w().Picture1, fine.string()));
+        platform::Image foglio;
+        ASSERT_TRUE(foglio.load_file(fine.string()));
         const auto disegnati = [](const platform::Image& im) {
             int n = 0;
             for (std::uint32_t p : im.pixels()) n += p != im.pixel(0, 0);

@@ -184,7 +184,7 @@ TEST_F(RisultatiCorrentiTest, AnyEditOfTheInputLeavesNoResultLookingCurrent) {
         const std::size_t dialoghi = ui.print_dialogs().size();
         EXPECT_EQ(messaggi([&] { dunor().MNU_File_Stampa_Doc[1].click(); }), std::vector<std::string>{kRieseguire});
         EXPECT_EQ(ui.print_dialogs().size(), dialoghi);
-        EXPECT_FALSE(fs::exists(doc() / "Senza Nome_trc.pdf"));
+        EXPECT_FALSE(fs::exists(doc() / "Senza Nome_trc - Relazione.pdf"));
         dunor().BarraStrum.click_button(30);
 
         // A new run: the views and the re-check stand again, for the new input.

@@ -210,7 +210,7 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
     EXPECT_TRUE(fs::exists(img() / "trave3.bmp"));
 
     // The report shown from the main toolbar and printed from the File menu, as the user prints
-    // it (no printer chosen: a PDF in "\Doc" named after the report), then closed again.
+    // it (no printer chosen: a PDF in "\Doc" named after the report and what it is), then closed again.
     dunor().BarraStrum.click_button(30);
     ASSERT_TRUE(trave().RTBox.Visible());
     EXPECT_NE(trave().RTBox.Text().find("Armatura ("), std::string::npos);
@@ -218,7 +218,7 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
     ASSERT_TRUE(dunor().MNU_File_Stampa_Doc[1].Enabled());
     ui.answer_print_dialog({});
     dunor().MNU_File_Stampa_Doc[1].click();
-    const fs::path pdf_relazione = doc() / "trave3.pdf";
+    const fs::path pdf_relazione = doc() / "trave3 - Relazione.pdf";
     ASSERT_TRUE(fs::exists(pdf_relazione));
     EXPECT_EQ(rt::read_file(pdf_relazione).rfind("%PDF", 0), 0u);
     dunor().BarraStrum.click_button(30);
@@ -473,7 +473,7 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
 
     // Printed from neither the File menu nor the toolbar's print menu: the message, no print
     // dialog, no page.
-    const fs::path pdf = doc() / "Senza Nome_trc.pdf";
+    const fs::path pdf = doc() / "Senza Nome_trc - Relazione.pdf";
     const auto stampa_rifiutata = [&](const char* quando) {
         for (int via = 0; via < 2; ++via) {
             SCOPED_TRACE(std::string(quando) + (via == 0 ? ", File menu" : ", toolbar"));

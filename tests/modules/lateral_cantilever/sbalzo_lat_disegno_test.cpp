@@ -113,8 +113,10 @@ TEST_F(FinestraSbalzoLat, TavolaDopoAggiornaCalcoli) {
         EXPECT_TRUE(w().ComandoTavola("DXF"));
         EXPECT_EQ(contenuto(dxf), primo);
         EXPECT_GT(messaggi().size(), n);  // the export's completion
-        // "Stampa Disegno" from the menu: a PDF without a printer.
+        // "Stampa Disegno" from the menu: a PDF without a printer (the second over the first's
+        // page of the same project: the user is asked, and agrees).
         w().UltimaStampaTavola.clear();
+        if (alleggerito == 0) ui.answer_message(platform::vbYes);
         dunor().MNU_File_Stampa_Doc[2].click();
         EXPECT_FALSE(w().UltimaStampaTavola.empty());
         EXPECT_TRUE(std::filesystem::exists(rt::map_path(w().UltimaStampaTavola))) << w().UltimaStampaTavola;

@@ -252,10 +252,16 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
         EXPECT_TRUE(accostate.empty()) << etichette_test::Elenco(accostate);
         etichette_test::FotoFoglio(testi, "muro-tavola-" + std::to_string(tipo) + ".png");
         etichette_test::TestiDxfComeLista(f, testi);
-        // Printed with its bars: one PDF.
+        // Printed with its bars: one PDF (the basement wall's over the cantilever's page of the
+        // same project: the user is asked, and agrees).
+        if (tipo == 3) ui.answer_message(platform::vbYes);
         const std::string pdf = w().StampaTavola();
         ASSERT_FALSE(pdf.empty());
         EXPECT_GT(fs::file_size(pdf), 1000u);
+        // The page as paper shows it, for a person to look at its lines' weight.
+        const platform::Image pagina = drawing_test::pdf_pagina(pdf, 150);
+        EXPECT_GT(pagina.width(), 0);
+        pagina.save_png((drawing_test::cartella_immagini() / ("muro-tavola-stampata-" + std::to_string(tipo) + ".png")).string());
         if (const char* docs = std::getenv("DUNOR_DOCS_DIR"))
             fs::copy_file(f, fs::path(docs) / ("muro-esecutivo-" + std::to_string(tipo) + ".dxf"),
                           fs::copy_options::overwrite_existing);

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTextTable>
@@ -455,6 +457,32 @@ TEST_F(DesktopViews, TheOpenDialogGivesTheChosenFileAndItsFilter) {
     EXPECT_EQ(dlg.FilterIndex(), 2);
     when_modal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(dlg.ShowSave());
+}
+
+// Printing to a file proposed the toolkit's "print.pdf" in the home folder; it proposes the
+// caller's file (the working folder's, named for what is printed), and that is what the user's
+// "Print" gives back.
+TEST_F(DesktopViews, ThePrintDialogProposesTheCallersFileForAPdf) {
+    const fs::path doc = dunor::testing::temp_root() / "Lavori" / "Doc";
+    fs::create_directories(doc);
+    const fs::path proposto = doc / "Trave - Relazione.pdf";
+    CommonDialog dlg(form, "CommonDialog1");
+    dlg.SetPrintFileName(proposto.string());
+    QString casella;
+    when_modal([&](QWidget* w) {
+        auto* pd = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(pd, nullptr);
+        if (auto* nome = pd->findChild<QLineEdit*>("filename")) casella = nome->text();
+        QTimer::singleShot(100, pd, [pd] {
+            if (auto* tasti = pd->findChild<QDialogButtonBox*>())
+                if (QPushButton* ok = tasti->button(QDialogButtonBox::Ok)) return ok->click();
+            pd->accept();
+        });
+    });
+    ASSERT_TRUE(dlg.ShowPrinter());
+    EXPECT_EQ(casella.toStdString(), proposto.string());
+    // Without a printer on the test's screen the dialog prints to that file.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) EXPECT_EQ(dlg.PrinterName(), "pdf:" + proposto.string());
 }
 
 TEST_F(DesktopViews, AModalFormReturnsWhenItsButtonHidesIt) {
