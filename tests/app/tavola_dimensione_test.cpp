@@ -1,8 +1,6 @@
-// Every module's sheet exported to DXF from its shipped defaults, run as a user runs it with the
-// bars laid out, in two window sizes (a 1600 × 1000 and a 1600 × 1200 screen): the two files are
-// the same. The slab's file held a dozen lines more in the taller window, and the beam's sheet
-// moved by 100 units: the sheet's origin was the picture's middle and the bars were laid out on
-// rows of the editor picture's height.
+// A module's sheet exported to DXF from its shipped defaults, run as a user runs it with the
+// bars laid out, on a 1600 × 1000 and on a 1600 × 1200 screen: the two files are the same. The
+// beam's sheet moved by 100 units in y with the taller screen: its origin was the picture's middle.
 #include <gtest/gtest.h>
 
 #include <filesystem>
