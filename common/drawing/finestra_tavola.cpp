@@ -58,7 +58,8 @@ void TavolaFinestra::Settaggio() {
         SettaggioVista(area.width, area.height, HScroll1_.height_twips() / kTwipsPx, VScroll1_.width_twips() / kTwipsPx);
     Vista.XOrigineSalv = v.XOrigineSalv;
     Vista.YOrigineSalv = v.YOrigineSalv;
-    if (origine_) std::tie(Vista.XOrigineSalv, Vista.YOrigineSalv) = origine_(v.PicLarghezza, v.PicAltezza);
+    if (origine_)
+        std::tie(Vista.XOrigineSalv, Vista.YOrigineSalv) = origine_(kLarghezzaOrigineTavola, kAltezzaOrigineTavola);
 }
 
 void TavolaFinestra::CollegaMouse(std::function<bool()> attiva, std::function<void(const std::string&)> scorrimento) {

@@ -43,10 +43,11 @@ public:
     TavolaFinestra& operator=(const TavolaFinestra&) = delete;
 
     // The view set-up over the window's inner area as it shows (trapped under "<sigla>-SVD ") and the
-    // sheet's origin, kept in Vista.XOrigineSalv, YOrigineSalv: the middle of the picture in
-    // pixels, or what the window's rule gives (ImpostaOrigine).
+    // sheet's origin, kept in Vista.XOrigineSalv, YOrigineSalv: the middle of the picture of fixed
+    // size (kLarghezzaOrigineTavola × kAltezzaOrigineTavola pixels), or what the window's rule gives
+    // for that picture (ImpostaOrigine): the sheet's drawing units do not follow the window.
     void Settaggio();
-    // The window's own origin of its sheet from the picture's width and height [pixels], for a
+    // The window's own origin of its sheet from a picture's width and height [pixels], for a
     // sheet whose parts are not placed about the middle.
     using OrigineTavola = std::function<std::pair<float, float>(double larghezza, double altezza)>;
     void ImpostaOrigine(OrigineTavola origine) { origine_ = std::move(origine); }

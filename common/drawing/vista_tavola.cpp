@@ -28,8 +28,10 @@ VistaTavola SettaggioVista(double larghezza_finestra, double altezza_finestra, d
     v.HScrollLarghezza = v.PicLarghezza;
     v.VScrollLeft = v.PicLarghezza;
     v.VScrollAltezza = v.PicAltezza;
-    v.XOrigineSalv = static_cast<float>(v.PicLarghezza / 2);
-    v.YOrigineSalv = static_cast<float>(-v.PicAltezza / 2);
+    // The origin does not follow the picture: a sheet placed about it would move in drawing units
+    // (and in its DXF) with the window's size.
+    v.XOrigineSalv = static_cast<float>(kLarghezzaOrigineTavola / 2);
+    v.YOrigineSalv = static_cast<float>(-kAltezzaOrigineTavola / 2);
     return v;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The view set-up of a module's construction drawing: where the drawing picture (Picture1) and
 // its two scroll bars go over the window's inner area, and the origin of the drawing (the middle
-// of the picture). The beam and the floor slab share it.
+// of a picture of fixed size, whatever the window's: the sheet and its DXF stay where they are
+// when the window grows, the fit brings the sheet into view). The beam and the floor slab share it.
 #include <functional>
 
 #include "common/drawing/finestra_disegno.h"
@@ -19,8 +20,11 @@ struct VistaTavola {
     double PicLarghezza = 0, PicAltezza = 0;   // Picture1 at (0, 0)
     double HScrollTop = 0, HScrollLarghezza = 0;
     double VScrollLeft = 0, VScrollAltezza = 0;
-    float XOrigineSalv = 0, YOrigineSalv = 0;  // width / 2, −height / 2
+    float XOrigineSalv = 0, YOrigineSalv = 0;  // kLarghezzaOrigineTavola / 2, −kAltezzaOrigineTavola / 2
 };
+// The picture whose middle is the sheet's origin [pixels], the same in every window.
+inline constexpr double kLarghezzaOrigineTavola = 1200;
+inline constexpr double kAltezzaOrigineTavola = 800;
 // The least side of the picture [pixels]: a smaller window has the picture run past its edge.
 inline constexpr double kLatoMinimoTavolaPx = 200;
 inline constexpr double kTwipsPxTavola = 15;

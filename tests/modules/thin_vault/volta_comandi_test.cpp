@@ -18,6 +18,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/vista_tavola.h"
 #include "common/stato_vista.h"
 #include "platform/ui/bars.h"
 #include "tests/modules/thin_vault/volta_prova.h"
@@ -105,9 +106,9 @@ TEST_F(ComandiVolta, DisegnoZoomEStoria) {
     EXPECT_TRUE(w().VScroll1.Visible());
     EXPECT_FALSE(w().SSTab1.Visible());
     EXPECT_EQ(w().Zoom().livello, 0);
-    // The sheet's origin: half the picture less a quarter of Lx across, less half of Ly down.
-    const OrigineTavolaVolta o =
-        OrigineDellaTavolaVolta(w().Picture1.width_twips() / 15, w().Picture1.height_twips() / 15, 1000, 800);
+    // The sheet's origin: half the picture of fixed size (whatever the window's) less a quarter
+    // of Lx across, less half of Ly down.
+    const OrigineTavolaVolta o = OrigineDellaTavolaVolta(kLarghezzaOrigineTavola, kAltezzaOrigineTavola, 1000, 800);
     EXPECT_FLOAT_EQ(static_cast<float>(Vista.XOrigineSalv), o.x);
     EXPECT_FLOAT_EQ(static_cast<float>(Vista.YOrigineSalv), o.y);
     EXPECT_FLOAT_EQ(OrigineDellaTavolaVolta(1200, 700, 1000, 800).x, 350);

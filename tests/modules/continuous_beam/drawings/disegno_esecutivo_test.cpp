@@ -12,6 +12,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/vista_tavola.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
 #include "modules/continuous_beam/drawings/diagrammi.h"
@@ -73,8 +74,15 @@ TEST(RegoleTavola, ViewSetUpLaysThePictureAndItsScrollBarsOverTheWindow) {
     EXPECT_EQ(HScroll1.Width(), 15000 - 255);
     EXPECT_EQ(VScroll1.Left(), 15000 - 255);
     EXPECT_EQ(VScroll1.Height(), 9000 - 255);
-    EXPECT_EQ(Vista.XOrigineSalv, static_cast<float>((15000 - 255) / 2.0));
-    EXPECT_EQ(Vista.YOrigineSalv, static_cast<float>(-(9000 - 255) / 2.0));
+    // The origin is the middle of the picture of fixed size, whatever the window's: a taller
+    // window leaves the sheet (and its DXF) where it was.
+    EXPECT_EQ(Vista.XOrigineSalv, static_cast<float>(kLarghezzaOrigineTavola / 2));
+    EXPECT_EQ(Vista.YOrigineSalv, static_cast<float>(-kAltezzaOrigineTavola / 2));
+    f.set_client_size_twips(15000, 12000);
+    ApplicaSettaggioVista(f, Picture1, HScroll1, VScroll1, &Picture2);
+    EXPECT_GT(Picture1.Height(), 9000 - 255);
+    EXPECT_EQ(Vista.XOrigineSalv, static_cast<float>(kLarghezzaOrigineTavola / 2));
+    EXPECT_EQ(Vista.YOrigineSalv, static_cast<float>(-kAltezzaOrigineTavola / 2));
 }
 
 // The weights against the test's own sum over the records.

@@ -1,0 +1,115 @@
+// A module's sheet exported to DXF from its shipped defaults, run as a user runs it with the
+// bars laid out, on a 1600 × 1000 and on a 1600 × 1200 screen: the two files are the same. The
+// beam's sheet moved by 100 units in y with the taller screen: its origin was the picture's middle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/dunor.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_modulo.h"
+#include "common/stato_vista.h"
+#include "platform/ui/bars.h"
+#include "runtime/paths.h"
+#include "modules/columns/window/pilastri.h"
+#include "modules/continuous_beam/window/trave_con.h"
+#include "modules/corner_cantilever/window/sbalzo_ang.h"
+#include "modules/inverted_beam/window/trave_rov.h"
+#include "modules/lateral_cantilever/window/sbalzo_lat.h"
+#include "modules/retaining_wall/window/muro.h"
+#include "modules/slab_opening/window/foro.h"
+#include "modules/stair_knee_beam/window/scalag.h"
+#include "tests/support/sessione_modulo.h"
+
+namespace dunor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "Aggiorna Calcoli" of the open window, as its bar page's toolbar sends it.
+template <class W>
+void aggiorna() {
+    dynamic_cast<W&>(*Modulo.FormModulo).AggiornaCalcoli();
+}
+void aggiorna_trave() { dynamic_cast<TraveCon&>(*Modulo.FormModulo).BarraArmature.click_button(27); }
+
+struct Foglio {
+    int numero;
+    const char* nome;
+    void (*aggiorna)() = nullptr;  // where the sheet waits for "Aggiorna Calcoli"
+    int muro = 0;                  // the wall's kind in "&Muro"
+};
+
+void PrintTo(const Foglio& f, std::ostream* os) { *os << f.nome; }
+
+const Foglio kFogli[] = {
+    {2, "continuous_beam", aggiorna_trave},
+    {3, "corner_cantilever", aggiorna<SbalzoAng>},
+    {4, "lateral_cantilever", aggiorna<SbalzoLat>},
+    {5, "slab_opening", aggiorna<Foro>},
+    {6, "inverted_beam", aggiorna<TraveRov>},
+    {10, "stair_knee_beam", aggiorna<ScalaG>},
+    {11, "columns", aggiorna<Pilastri>},
+    {12, "gravity_wall", aggiorna<Muro>, 1},
+    {16, "plane_frame"},
+    {18, "thin_vault"},
+};
+
+std::vector<std::string> righe(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::vector<std::string> v;
+    for (std::string s; std::getline(f, s);) v.push_back(s);
+    return v;
+}
+
+class TavolaDimensione : public SessioneProgramma, public ::testing::WithParamInterface<Foglio> {
+protected:
+    // The module opened afresh in a window of that inner size [pixels], run with its bars laid
+    // out, its sheet shown and exported: the file's lines.
+    std::vector<std::string> esporta(double larghezza, double altezza) {
+        TearDown();
+        SetUp();
+        const Foglio& f = GetParam();
+        if (f.muro > 0) dunor().MNU_Struttura_muro[f.muro].click();
+        else dunor().MNU_Struttura[f.numero].click();
+        if (!Modulo.FormModulo) return {};
+        // The main window as a screen of that size shows it, the module's window over its inside.
+        dunor().resize(larghezza * 15, altezza * 15);
+        Modulo.FormModulo->set_client_size_twips(larghezza * 15, altezza * 15);
+        dunor().Check_InsArmature.SetValue(platform::vbChecked);
+        dunor().BarraStrum.click_button(27);
+        if (Armature.NumFerri == 0 && dunor().BarraStrum.Buttons(29).Enabled()) dunor().BarraStrum.click_button(29);
+        // "Aggiorna Calcoli" of the bar page, where the sheet waits for it.
+        if (f.aggiorna) f.aggiorna();
+        if (dunor().BarraStrum.Buttons(31).Enabled()) dunor().BarraStrum.click_button(31);
+        Disegno.PercorsoDXF.clear();
+        if (!dunor().MNU_File_Esporta.Enabled()) return {};
+        dunor().MNU_File_Esporta.click();
+        if (Disegno.PercorsoDXF.empty()) return {};
+        return righe(rt::map_path(Disegno.PercorsoDXF));
+    }
+};
+
+TEST_P(TavolaDimensione, TheSheetsDxfIsTheSameInEveryWindowSize) {
+    const std::vector<std::string> basso = esporta(1600, 1000);
+    ASSERT_GT(basso.size(), 100u) << "no sheet exported";
+    const std::vector<std::string> alto = esporta(1600, 1200);
+    EXPECT_EQ(basso.size(), alto.size());
+    for (std::size_t i = 0; i < std::min(basso.size(), alto.size()); ++i)
+        if (basso[i] != alto[i]) {
+            ADD_FAILURE() << "line " << i + 1 << ": \"" << basso[i] << "\" in the lower window, \"" << alto[i]
+                          << "\" in the taller";
+            break;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniFoglio, TavolaDimensione, ::testing::ValuesIn(kFogli),
+                         [](const ::testing::TestParamInfo<Foglio>& i) { return std::string(i.param.nome); });
+
+}  // namespace
+}  // namespace dunor::testing
