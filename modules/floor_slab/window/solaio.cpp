@@ -397,8 +397,11 @@ void Solaio::MostraDati() {
 
 bool Solaio::VerificaBaseValori() {
     const EsitoBaseSolaio e = VerificaBaseValoriSolaio(dati_);
-    // The boxes of an absent cantilever become "0" through their own change rule.
+    // The boxes of an absent cantilever become "0" through their own change rule. That is the
+    // run reading the empty boxes, not the user's edit: the project stays as saved as it was.
+    const bool modificati = Modulo.DatiModificati;
     for (int b : e.azzerate) TXT_Dati[b].SetText("0");
+    if (!modificati) Modulo.DatiModificati = false;
     if (e.ok) return true;
     if (e.scheda >= 0) SSTab1.SetTab(e.scheda);
     if (e.casella >= 0 && TXT_Dati[e.casella].usable()) TXT_Dati[e.casella].SetFocus();
