@@ -45,11 +45,16 @@ TEST(DesktopTastiModuli, CtrlAInATextBoxOpensTheDialogInEveryModule) {
             // In the open dialog the user types a name, as a user who meant to open a file, and
             // cancels.
             bool dialogo = false;
+            std::string modulo;
             testing::ModalCloser closer;
             closer.set_answer([&](QWidget* m) -> QAbstractButton* {
                 if (auto* fd = qobject_cast<QFileDialog*>(m); fd && fd->acceptMode() == QFileDialog::AcceptOpen) {
                     dialogo = true;
                     if (auto* nome = fd->findChild<QLineEdit*>("fileNameEdit")) testing::type_text(nome, "8.");
+                    // The steel truss window, where the box once took the key (docs/steel_elements/).
+                    if (modulo == "ElemAcc") {
+                        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "elemacc-ctrl-a-apri.png"));
+                    }
                 }
                 return nullptr;
             });
@@ -58,7 +63,7 @@ TEST(DesktopTastiModuli, CtrlAInATextBoxOpensTheDialogInEveryModule) {
             for (int i : moduli) {
                 Form* f = testing::open_module(main, i);
                 if (!f) continue;  // a module that is not there yet says so and opens nothing
-                const std::string modulo = dunor::RigaTabellaModuli(i).finestra;
+                modulo = dunor::RigaTabellaModuli(i).finestra;
                 TextBox* t = casella(*f);
                 ASSERT_NE(t, nullptr) << modulo;
                 QWidget* box = qt_widget(*t);
