@@ -67,6 +67,27 @@ bool EditState::backspace() {
     return replace_selection("");
 }
 
+std::size_t EditState::anchor() const {
+    if (shift_selection && sel_start == shift_start && sel_length == shift_length) return shift_anchor;
+    return sel_start;
+}
+
+std::size_t EditState::caret() const {
+    const std::size_t a = anchor();
+    return a == sel_start ? sel_start + sel_length : sel_start;
+}
+
+void EditState::extend_selection_to(std::size_t to) {
+    const std::size_t a = anchor();
+    to = std::min(to, length());
+    sel_start = std::min(a, to);
+    sel_length = std::max(a, to) - sel_start;
+    shift_anchor = a;
+    shift_start = sel_start;
+    shift_length = sel_length;
+    shift_selection = true;
+}
+
 bool EditState::delete_forward() {
     if (sel_length == 0) {
         if (sel_start >= length()) return false;
@@ -276,8 +297,18 @@ void TextBox::key_char(int ascii) {
     after_edit(edit_.replace_selection(insert));
 }
 
-void TextBox::key_default(int key_code, int /*shift*/) {
+void TextBox::key_default(int key_code, int shift) {
     if (key_code != vbKeyDelete) edit_.end_typing_run();
+    const bool moves = key_code == vbKeyLeft || key_code == vbKeyRight || key_code == vbKeyHome || key_code == vbKeyEnd;
+    if (moves && (shift & vbShiftMask) && !(shift & (vbCtrlMask | vbAltMask))) {
+        const std::size_t caret = edit_.caret();
+        edit_.extend_selection_to(key_code == vbKeyLeft    ? (caret > 0 ? caret - 1 : 0)
+                                  : key_code == vbKeyRight ? caret + 1
+                                  : key_code == vbKeyHome  ? 0
+                                                           : edit_.length());
+        changed(Prop::Text);
+        return;
+    }
     switch (key_code) {
         case vbKeyDelete:
             if (locked_) break;

@@ -33,6 +33,14 @@ struct EditState {
     bool replace_selection(std::string_view s);
     bool backspace();
     bool delete_forward();
+    // Shift with Left, Right, Home or End: the selection runs from its anchor (where the caret
+    // was when it began) to the caret moved to `to`. A selection made otherwise (code, the mouse,
+    // Ctrl+A) has its caret at its end.
+    void extend_selection_to(std::size_t to);
+    std::size_t caret() const;
+    std::size_t anchor() const;
+    std::size_t shift_anchor = 0, shift_start = 0, shift_length = 0;
+    bool shift_selection = false;
 
     // Undo, one step as the desktop's edit fields keep it: the text and selection before the
     // user's last edit (a run of typing is one edit; a cut or a paste is one of its own). Ctrl+Z
@@ -101,7 +109,7 @@ public:
     // all, Z undo) on the text, through the system's clipboard: true when the key is one of
     // them. A pasted text comes as typed, each character through KeyPress (so the box's own
     // filter holds for it); a single-line box takes its first line. A locked box only copies
-    // and selects.
+    // and selects. The form's key route asks it only for a key no enabled menu item takes.
     bool editing_key(int key_code);
 
 private:

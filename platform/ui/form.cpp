@@ -754,12 +754,8 @@ void route_key(Form& form, Control* target, int key_code, int shift, int ascii) 
                 if (b->Click) b->Click();
                 return;
             }
-    // The editing keys (Ctrl+X, C, V, A, Z) in a text box or a combo's edit field act on its
-    // text, before any menu's shortcut, as on every desktop.
-    if (key_code != 0 && ascii == 0 && (shift & vbCtrlMask) && !(shift & (vbAltMask | vbShiftMask))) {
-        if (auto* box = dynamic_cast<TextBox*>(target); box && box->editing_key(key_code)) return;
-        if (auto* combo = dynamic_cast<ComboBox*>(target); combo && combo->editing_key(key_code)) return;
-    }
+    // An enabled menu item's shortcut is the menu's, wherever the caret is, as the program's
+    // accelerators always were ("&Apri..." Ctrl+A, "&Esci" Ctrl+X).
     if (key_code != 0 && ascii == 0) {
         std::vector<Menu*> menus = form.menus();
         if (form.mdi_parent()) menus.insert(menus.end(), form.mdi_parent()->menus().begin(), form.mdi_parent()->menus().end());
@@ -767,6 +763,12 @@ void route_key(Form& form, Control* target, int key_code, int shift, int ascii) 
             if (m->Click) m->Click();
             return;
         }
+    }
+    // The editing keys no menu item takes (Ctrl+X, C, V, A, Z) act on the text of a text box or
+    // a combo's edit field.
+    if (key_code != 0 && ascii == 0 && (shift & vbCtrlMask) && !(shift & (vbAltMask | vbShiftMask))) {
+        if (auto* box = dynamic_cast<TextBox*>(target); box && box->editing_key(key_code)) return;
+        if (auto* combo = dynamic_cast<ComboBox*>(target); combo && combo->editing_key(key_code)) return;
     }
     if (auto* rt = dynamic_cast<RichTextBox*>(target);
         rt && key_code == vbKeyTab && !(shift & (vbCtrlMask | vbAltMask)) && ascii == 0) {

@@ -1,10 +1,12 @@
 // The reinforcement toolbar of the slab window as a user meets it, headless: the bars saved to
 // the project's ".arm", every bar deleted, the file loaded back; the selected bar deleted by the
 // toolbar and by the popup's word; another window's file, a file with more bars than the slab
-// now has room for; the resisting diagrams' menu and button.
+// now has room for; the resisting diagrams' menu and button; the project reopened, run and its
+// bars loaded back, asking nothing at the close.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -256,6 +258,76 @@ TEST_F(BarraArmatureSolaio, TheResistingDiagramsMenuAndItsButton) {
     barra().click_button_menu(5, 1);
     EXPECT_EQ(scelte, (std::vector<bool>{true, false}));
     EXPECT_EQ(barra().Buttons(6).ToolTipText(), "Aggiorna Momento Resistente");
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped project (no cantilevers, their boxes empty) saved with its bars beside it, opened
+// again, run and its bars loaded back: nothing was changed, so closing asks nothing, by either
+// run command. A box typed after that is a change, asked about at the close.
+class ArmaturaRicaricataSolaio : public testing::SessioneModulo<Solaio, 1> {};
+
+TEST_F(ArmaturaRicaricataSolaio, ARunAndTheSavedBarsLoadedAreNoChangeOfTheProject) {
+    const fs::path progetto = lavori() / "solaio.sol";
+    apri_modulo();
+    if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+    ui.answer_file_dialog(progetto.string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    dunor().BarraStrum.click_button(27);
+    ASSERT_NE(w().Risultati(), nullptr);
+    ASSERT_GT(Armature.NumFerri, 0);
+    w().BarraArmature.click_button(2);
+    ASSERT_TRUE(fs::exists(rt::map_path(w().armatura().FileArmatura())));
+    EXPECT_FALSE(Modulo.DatiModificati) << "the run wrote 0 in the absent cantilevers' boxes";
+
+    struct Modo {
+        const char* nome;
+        std::function<void()> esegui;
+    };
+    const Modo modi[] = {{"the toolbar's run", [&] { dunor().BarraStrum.click_button(27); }},
+                         {"the panel's \"Elaborazione Dati\"", [&] { dunor().cmdElabora.click(); }}};
+    for (const Modo& m : modi) {
+        dunor().MNU_File_ChiudiMod.click();
+        ASSERT_EQ(Modulo.FormModulo, nullptr) << m.nome;
+        ui.answer_file_dialog(progetto.string());
+        dunor().MNU_File_Apri.click();
+        ASSERT_NE(Modulo.FormModulo, nullptr) << m.nome;
+        m.esegui();
+        ASSERT_NE(w().Risultati(), nullptr) << m.nome;
+        const std::size_t m0 = messaggi().size();
+        w().BarraArmature.click_button(1);
+        EXPECT_EQ(messaggi().size(), m0) << m.nome << ": a good load says nothing";
+        EXPECT_FALSE(Modulo.DatiModificati) << m.nome;
+        dunor().MNU_File_ChiudiMod.click();
+        EXPECT_EQ(messaggi().size(), m0) << m.nome << ": " << messaggi().back();
+        EXPECT_EQ(Modulo.FormModulo, nullptr) << m.nome;
+        // Opened again for the next way, or for the edit below.
+        ui.answer_file_dialog(progetto.string());
+        dunor().MNU_File_Apri.click();
+        ASSERT_NE(Modulo.FormModulo, nullptr) << m.nome;
+    }
+
+    // A real edit after the run and the load is asked about.
+    dunor().BarraStrum.click_button(27);
+    w().BarraArmature.click_button(1);
+    if (dunor().BarraStrum.Buttons(29).Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
+    w().SSTab1.select_tab(SchedaCasellaSolaio(kCampoLuceSbalzoSin));
+    w().TXT_Dati[kCampoLuceSbalzoSin].SetFocus();
+    w().type("120");
+    EXPECT_TRUE(Modulo.DatiModificati);
+    const std::size_t m0 = messaggi().size();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(messaggi().size(), m0 + 1);
+    EXPECT_EQ(messaggi().back(), "Salvare le modifiche in: " + Percorsi.NomeFile);
+    EXPECT_NE(Modulo.FormModulo, nullptr) << "Annulla keeps the window";
+    Modulo.DatiModificati = false;
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
             pump(50);
             QWidget* box = qt_widget(w.TXT_Dati[i]);
             testing::click(box);
-            testing::key(box, Qt::Key_A, Qt::ControlModifier);
+            testing::select_text(box);
             testing::type_text(box, t);
             pump(50);
         };

@@ -61,7 +61,7 @@ TEST(DesktopElemAcc, TheFiveTrussTabsTheKeysAndElabora) {
             // Box 2 typed with a point and a letter: the user's separator, no letter.
             QWidget* box = qt_widget(w.Caselle(tipo)[2]);
             testing::click(box);
-            testing::key(box, Qt::Key_A, Qt::ControlModifier);
+            testing::select_text(box);
             testing::type_text(box, "15a.5");
             pump(50);
             EXPECT_EQ(w.Caselle(tipo)[2].Text(), std::string("15") + sep + "5") << tipo;
@@ -82,7 +82,7 @@ TEST(DesktopElemAcc, TheFiveTrussTabsTheKeysAndElabora) {
         pump(50);
         QWidget* n = qt_widget(w.txt_Mohnie[1]);
         testing::click(n);
-        testing::key(n, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(n);
         testing::type_text(n, "3");
         testing::click(qt_widget(w.cmdTralic));
         pump(200);
@@ -92,7 +92,7 @@ TEST(DesktopElemAcc, TheFiveTrussTabsTheKeysAndElabora) {
         // once the message is closed).
         EXPECT_EQ(w.ActiveControl(), &w.txt_Mohnie[1]);
         EXPECT_TRUE(w.TralicciAccettati.empty());
-        testing::key(n, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(n);
         testing::type_text(n, "4");
         testing::click(qt_widget(w.cmdTralic));
         pump(200);

@@ -148,9 +148,9 @@ TEST(DesktopGriglieModuli, TheSlabsOpenEditorSaysWhyAKeyIsRefused) {
 
 // "-200" typed into Qk1 kept 200 without a word: the refusal of the minus was wiped by the "2"
 // that followed it. Typed on a cell not being edited and over the whole text of a cell opened for
-// editing (F2, Ctrl+A), 200 is kept and the status bar still says why when Enter has put it in
-// the cell (docs/floor_slab/solaio-meno-rifiutato.png); the first key taken in another cell clears
-// the line.
+// editing (F2, Home and Shift+End), 200 is kept and the status bar still says why when Enter has
+// put it in the cell (docs/floor_slab/solaio-meno-rifiutato.png); the first key taken in another
+// cell clears the line.
 TEST(DesktopGriglieModuli, TheSlabSaysWhyTheMinusOfMinus200IsNotKept) {
     SessioneGrigliaSolaio([&](Form& main, dunor::Solaio& solaio, Grid& g) {
         const std::string rifiuto = "Qk1 var.: valore negativo non ammesso.";
@@ -167,7 +167,7 @@ TEST(DesktopGriglieModuli, TheSlabSaysWhyTheMinusOfMinus200IsNotKept) {
                 ASSERT_NE(editor, nullptr);
                 ASSERT_TRUE(editor->isVisible());
                 ASSERT_EQ(editor->text().toStdString(), "400");
-                testing::key(editor, Qt::Key_A, Qt::ControlModifier);
+                testing::select_text(editor);
                 pump(30);
             }
             premi("-200\r");

@@ -43,7 +43,7 @@ Menu* foglia(Menu& m, const std::string& didascalia) {
 void scrivi(TextBox& t, const char* testo) {
     QWidget* box = qt_widget(t);
     testing::click(box);
-    testing::key(box, Qt::Key_A, Qt::ControlModifier);
+    testing::select_text(box);
     if (*testo) testing::type_text(box, testo);
     else testing::key(box, Qt::Key_Backspace);
 }

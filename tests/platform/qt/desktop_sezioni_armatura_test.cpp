@@ -50,7 +50,7 @@ bool save_widget(QWidget* w, const std::string& name) {
 void type_into(TextBox& t, const char* text) {
     QWidget* box = qt_widget(t);
     testing::click(box);
-    testing::key(box, Qt::Key_A, Qt::ControlModifier);
+    testing::select_text(box);
     testing::type_text(box, text);
     testing::pump(30);
 }

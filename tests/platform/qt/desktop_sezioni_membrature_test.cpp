@@ -47,7 +47,7 @@ Menu* voce(Menu& m, const std::string& didascalia) {
 void scrivi(TextBox& t, const char* testo) {
     QWidget* box = qt_widget(t);
     testing::click(box);
-    testing::key(box, Qt::Key_A, Qt::ControlModifier);
+    testing::select_text(box);
     testing::type_text(box, testo);
 }
 

@@ -62,7 +62,7 @@ TEST(DesktopSezioniRisultati, TheResultsWindowThroughItsWidgets) {
         testing::pump(50);
         QWidget* box = qt_widget(w.TXT_Dati[10]);
         testing::click(box);
-        testing::key(box, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(box);
         testing::type_text(box, "30000");
         testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
         testing::pump(400);

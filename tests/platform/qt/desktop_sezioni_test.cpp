@@ -89,7 +89,7 @@ TEST(DesktopSezioni, TheSectionWindowThroughItsWidgets) {
                     for (int i = 1; i <= 4; ++i) {
                         QWidget* box = qt_widget(st.txtSez[i]);
                         testing::click(box);
-                        testing::key(box, Qt::Key_A, Qt::ControlModifier);
+                        testing::select_text(box);
                         testing::type_text(box, dims[i]);
                     }
                     EXPECT_TRUE(save_shot(w, "desktop-sezioni-tipo.png"));

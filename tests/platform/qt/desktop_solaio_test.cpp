@@ -3,9 +3,13 @@
 // docs/floor_slab/), a span length and a support width typed into the grids with a decimal
 // comma, a letter refused in a number cell, and every caption of the window fitting its control;
 // then a run with automatic bars, its reinforcement face with the resisting diagrams and the bar
-// dialog over it, and its diagrams' face, every text drawn on their pictures inside them.
+// dialog over it, and its diagrams' face, every text drawn on their pictures inside them; a
+// project opened, run and its saved bars loaded, closed without a question.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -13,12 +17,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <variant>
 #include <utility>
 #include <vector>
 
+#include "app/dunor.h"
 #include "common/stato_metodo.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/stato_disegno.h"
@@ -31,6 +37,7 @@
 #include "program_session.h"
 #include "qt_support.h"
 #include "runtime/format.h"
+#include "runtime/paths.h"
 #include "runtime/text.h"
 #include "text_fits_support.h"
 
@@ -531,6 +538,79 @@ TEST(DesktopSolaio, TheConstructionDrawingAndTheReport) {
         EXPECT_TRUE(testing::captions_that_do_not_fit(solaio).empty());
         testing::click(qt_toolbar_button(barra, 30));
         ASSERT_TRUE(wait_until([&] { return !qt_widget(solaio.RTBox)->isVisible(); }, 5000));
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+
+// The shipped slab (no cantilevers) saved with its bars beside it, opened again from the menu,
+// run from the main toolbar and its saved bars loaded by "Carica armatura ultimo salvataggio":
+// nothing was changed, so "Chiudi Modulo" asks nothing.
+TEST(DesktopSolaio, AProjectOpenedRunAndItsSavedBarsLoadedClosesWithoutAQuestion) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        const std::string nome =
+            (dunor::rt::map_path(dunor::Percorsi.PercorsoLavori) / "solaio-armato.sol").string();
+        // The file dialog of that kind answered with the project's name and its own button.
+        const auto nel_dialogo = [&](QFileDialog::AcceptMode modo) {
+            closer.set_answer([&, modo](QWidget* m) -> QAbstractButton* {
+                auto* fd = qobject_cast<QFileDialog*>(m);
+                if (!fd || fd->acceptMode() != modo) return nullptr;
+                pump(150);
+                fd->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(nome));
+                auto* pulsanti = fd->findChild<QDialogButtonBox*>("buttonBox");
+                if (!pulsanti) return nullptr;
+                return pulsanti->button(modo == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+            });
+        };
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        const auto eseguito = [&]() -> dunor::Solaio* {
+            auto* s = dynamic_cast<dunor::Solaio*>(testing::shown_form("Solaio"));
+            if (!s) return nullptr;
+            testing::click(qt_toolbar_button(barra, 27));
+            if (!wait_until([&] { return s->armatura().Pronta() && s->PicArm6.Visible(); }, 20000)) return nullptr;
+            pump(200);
+            return s;
+        };
+        ASSERT_NE(apri_solaio(main), nullptr);
+        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        nel_dialogo(QFileDialog::AcceptSave);
+        qt_action(d.MNU_File_SalvaCome)->trigger();
+        pump(300);
+        closer.set_answer(nullptr);
+        ASSERT_TRUE(std::filesystem::exists(nome));
+        dunor::Solaio* s = eseguito();
+        ASSERT_NE(s, nullptr);
+        ASSERT_GT(dunor::Armature.NumFerri, 0);
+        testing::click(qt_toolbar_button(s->BarraArmature, 2));
+        pump(200);
+        ASSERT_TRUE(std::filesystem::exists(dunor::rt::map_path(s->armatura().FileArmatura())));
+        qt_action(d.MNU_File_ChiudiMod)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Solaio") == nullptr; }));
+        messaggi.clear();
+
+        nel_dialogo(QFileDialog::AcceptOpen);
+        qt_action(d.MNU_File_Apri)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Solaio") != nullptr; }));
+        pump(300);
+        closer.set_answer(nullptr);
+        s = eseguito();
+        ASSERT_NE(s, nullptr);
+        testing::click(qt_toolbar_button(s->BarraArmature, 1));
+        pump(200);
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        qt_action(d.MNU_File_ChiudiMod)->trigger();
+        EXPECT_TRUE(wait_until([] { return testing::shown_form("Solaio") == nullptr; })) << closer.last();
+        pump(100);
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;

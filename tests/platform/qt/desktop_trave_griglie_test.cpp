@@ -4,8 +4,8 @@
 // typed; a span length double-clicked and typed over, then a click into the open editor that
 // places the caret; a minus and a length beyond its field refused with the field's name; a
 // number of spans of 0 refused. The code list is pictured open (docs/desktop-trave-codice.png).
-// Then the load grid worked from the keyboard as a spreadsheet, and the editing keys in a box and
-// in a cell's editor.
+// Then the load grid worked from the keyboard as a spreadsheet, and the editing keys and the
+// menu's Ctrl+A in a box and in a cell's editor.
 #include <QApplication>
 #include <QClipboard>
 #include <QAbstractItemView>
@@ -172,7 +172,7 @@ TEST(DesktopTraveGriglie, WhatTheCellsShowIsWhatTheBeamHolds) {
         pump(100);
         QWidget* box = qt_widget(trave.TXT_Dati[0]);
         testing::click(box);
-        testing::key(box, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(box);
         scrivi(box, "0", false);
         EXPECT_EQ(messaggi.back(), "Il numero di campate deve essere compreso fra 1 e 50.");
         EXPECT_EQ(trave.TXT_Dati[0].Text(), "2");
@@ -204,9 +204,9 @@ void digita(Form& f, const QString& testo) {
 
 // The load grid as a spreadsheet: Tab, Shift+Tab and the arrows move between cells and take the
 // typed value with them, typing replaces a cell, F2 edits its text with the arrows on the caret,
-// a code's number chooses the code; the editing keys in a box and in a cell's editor act on the
-// text, neither quitting nor opening a project, while on the grid itself Ctrl+A is "Apri".
-TEST(DesktopTraveGriglie, TheLoadGridMovesAsASpreadsheetAndTheEditingKeysStayInTheText) {
+// a code's number chooses the code; Ctrl+C, V, Z in a box and in a cell's editor act on the text,
+// while Ctrl+A is the menu's "Apri" there as on the grid itself.
+TEST(DesktopTraveGriglie, TheLoadGridMovesAsASpreadsheetAndTheMenuShortcutsWinInItsBoxes) {
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
         testing::ModalCloser closer;
@@ -285,22 +285,40 @@ TEST(DesktopTraveGriglie, TheLoadGridMovesAsASpreadsheetAndTheEditingKeysStayInT
         EXPECT_EQ(g.TextMatrix(1, 5), "12");
         EXPECT_EQ(d.CarDistrCodice[1][1], 12);
 
-        // The editing keys in the cell's editor: select all, cut, paste back.
+        // The editing keys in the cell's editor: the text selected from the keys, copied,
+        // deleted, pasted back; Ctrl+A there is the menu's "Apri", the cell as it was.
+        const auto apre_apri = [&](const char* dove) {
+            const int chiusi = closer.closed();
+            dunor::Modulo.DatiModificati = false;
+            tasto(trave, Qt::Key_A, Qt::ControlModifier);
+            ASSERT_TRUE(wait_until([&] { return closer.closed() > chiusi; })) << dove;
+            EXPECT_TRUE(closer.last().starts_with("QFileDialog")) << dove << ": " << closer.last();
+            pump(100);
+            EXPECT_FALSE(dunor::Modulo.DatiModificati) << dove;
+        };
         clic_cella(g, 1, 1);
         digita(trave, "2500");
         ASSERT_EQ(trave.ActiveControl(), &trave.txtCella[3]);
-        tasto(trave, Qt::Key_A, Qt::ControlModifier);
+        tasto(trave, Qt::Key_Home);
+        tasto(trave, Qt::Key_End, Qt::ShiftModifier);
         EXPECT_EQ(trave.txtCella[3].SelLength(), 4);
-        tasto(trave, Qt::Key_X, Qt::ControlModifier);
-        EXPECT_EQ(trave.txtCella[3].Text(), "");
+        tasto(trave, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "2500");
+        tasto(trave, Qt::Key_Delete);
+        EXPECT_EQ(trave.txtCella[3].Text(), "");
         tasto(trave, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(trave.txtCella[3].Text(), "2500");
+        EXPECT_EQ(closer.closed(), 0) << closer.last();
+        apre_apri("the cell's editor");
+        EXPECT_EQ(trave.txtCella[3].Text(), "2500");
+        EXPECT_EQ(trave.txtCella[3].SelLength(), 0);
+        ASSERT_EQ(trave.ActiveControl(), &trave.txtCella[3]);
         tasto(trave, Qt::Key_Right);
         EXPECT_EQ(g.TextMatrix(1, 1), "2500");
         EXPECT_DOUBLE_EQ(d.CarDistrIniziale[1][1], 2500);
-        EXPECT_EQ(closer.closed(), 0) << closer.last();
 
-        // The same in a box of the beam's data.
+        // The same in a box of the beam's data: copy, delete, undo act on the text; Ctrl+A opens
+        // the dialog, the box and its selection as they were.
         testing::click_tab(trave.SSTab1, 0);
         pump(100);
         platform::TextBox* box = nullptr;
@@ -311,25 +329,26 @@ TEST(DesktopTraveGriglie, TheLoadGridMovesAsASpreadsheetAndTheEditingKeysStayInT
         testing::click(qt_widget(*box));
         pump(50);
         ASSERT_EQ(trave.ActiveControl(), box);
-        tasto(trave, Qt::Key_A, Qt::ControlModifier);
-        tasto(trave, Qt::Key_X, Qt::ControlModifier);
+        testing::select_text(qt_widget(*box));
+        pump(30);
+        tasto(trave, Qt::Key_Delete);
         EXPECT_EQ(box->Text(), "");
         tasto(trave, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(box->Text(), valore);
         EXPECT_EQ(qobject_cast<QLineEdit*>(qt_widget(*box))->text().toStdString(), valore);
-        EXPECT_EQ(closer.closed(), 0) << closer.last();
+        tasto(trave, Qt::Key_End);
+        apre_apri("a data box");
+        EXPECT_EQ(box->Text(), valore);
+        EXPECT_EQ(box->SelLength(), 0);
         EXPECT_NE(testing::shown_form("TraveCon"), nullptr);
         EXPECT_TRUE(main.shown());
 
-        // On the grid, no editor open: Ctrl+A is the menu's "Apri".
+        // On the grid, no editor open: Ctrl+A is the menu's "Apri" too.
         testing::click_tab(trave.SSTab1, 4);
         pump(100);
         clic_cella(g, 1, 2);
         ASSERT_EQ(trave.ActiveControl(), &g);
-        dunor::Modulo.DatiModificati = false;
-        tasto(trave, Qt::Key_A, Qt::ControlModifier);
-        ASSERT_TRUE(wait_until([&] { return closer.closed() > 0; }));
-        EXPECT_EQ(closer.last().find("QMessageBox"), std::string::npos) << closer.last();
+        apre_apri("the grid");
         EXPECT_EQ(closer.failures(), 0) << closer.last();
         dunor::Modulo.DatiModificati = false;
         fatto = true;

@@ -118,6 +118,11 @@ void key(QWidget* w, int qt_key, Qt::KeyboardModifiers m, const QString& text) {
     QApplication::sendEvent(w, &up);
 }
 
+void select_text(QWidget* w) {
+    key(w, Qt::Key_Home);
+    key(w, Qt::Key_End, Qt::ShiftModifier);
+}
+
 void type_text(QWidget* w, const QString& text) {
     for (QChar c : text) {
         int k = 0;

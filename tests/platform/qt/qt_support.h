@@ -28,6 +28,9 @@ void click(QWidget* w);  // at its centre
 // Keys to the window that has the focus widget w.
 void key(QWidget* w, int qt_key, Qt::KeyboardModifiers m = {}, const QString& text = {});
 void type_text(QWidget* w, const QString& text);
+// The whole text of a box selected from the keys, Home then Shift+End (Ctrl+A is the menu's
+// "Apri..."), so that what is typed next replaces it.
+void select_text(QWidget* w);
 // A combo's item picked from its opened list, a tab's page by a click on its tab, on the
 // widgets of the back end running now.
 void pick_item(ComboBox& c, int index);

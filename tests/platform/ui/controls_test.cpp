@@ -281,24 +281,22 @@ TEST(Menus, ClickingAnItemOpensTheMenusOnTheWayAndShortcutsFireTheItemAlone) {
     EXPECT_THROW(mnuStampaRel.SetShortcut("Hyper+X"), UiError);
 }
 
-// The editing keys act on the text of the box or combo with the focus even where the menu has
-// the same shortcuts ("&Esci" Ctrl+X, "&Apri..." Ctrl+A); elsewhere the menu's shortcuts hold.
-TEST(TextBoxes, EditingKeysActOnTheTextBeforeAnyMenuShortcut) {
+// An enabled menu item's shortcut wins over a box's editing keys ("&Esci" Ctrl+X, "&Apri..."
+// Ctrl+A): the item runs, the box keeps its text and selection. The editing keys no item takes
+// act on the text: Ctrl+C, V and Z everywhere, Ctrl+X and A where the item is disabled or absent
+// (a dialog's own box).
+TEST(TextBoxes, MenuShortcutsWinAndTheOtherEditingKeysActOnTheText) {
     HeadlessBackend ui;
     Form f("Dunor");
     Menu mnuFile{f, "mnuFile"};
-    std::vector<std::unique_ptr<Menu>> voci;
+    Menu mnuApri{mnuFile, "mnuApri"};
+    Menu mnuEsci{mnuFile, "mnuEsci"};
+    mnuApri.SetShortcut("Ctrl+A");
+    mnuEsci.SetShortcut("Ctrl+X");
     std::string scelte;
-    for (char k : std::string("XCVAZ")) {
-        voci.push_back(std::make_unique<Menu>(mnuFile, std::string("mnu") + k));
-        voci.back()->SetShortcut(std::string("Ctrl+") + k);
-        voci.back()->Click = [&scelte, k] { scelte += k; };
-    }
+    mnuApri.Click = [&scelte] { scelte += 'A'; };
+    mnuEsci.Click = [&scelte] { scelte += 'X'; };
     TextBox t{f, "t"};
-    TextBox cifre{f, "cifre"};  // takes digits only, as the numeric boxes
-    cifre.KeyPress = [](int& k) {
-        if (k < '0' || k > '9') k = 0;
-    };
     int cambi = 0;
     t.Change = [&] { ++cambi; };
     ComboBox modificabile{f, "modificabile"};
@@ -309,10 +307,68 @@ TEST(TextBoxes, EditingKeysActOnTheTextBeforeAnyMenuShortcut) {
     f.Show();
     const auto ctrl = [](Control& c, char k) { c.press_key(vbKeyA + k - 'A', vbCtrlMask); };
 
+    // The menu's keys: the box unchanged, the clipboard too.
+    Clipboard::SetText("prima");
     t.SetText("luce è 450");
-    t.SetSelStart(3);
+    t.SetSelStart(7);
+    t.SetSelLength(3);
+    cambi = 0;
     ctrl(t, 'A');
-    EXPECT_EQ(t.SelText(), "luce è 450");
+    ctrl(t, 'X');
+    EXPECT_EQ(scelte, "AX");
+    EXPECT_EQ(t.Text(), "luce è 450");
+    EXPECT_EQ(t.SelStart(), 7);
+    EXPECT_EQ(t.SelLength(), 3);
+    EXPECT_EQ(cambi, 0);
+    EXPECT_EQ(Clipboard::GetText(), "prima");
+    t.type("0");  // the next key lands where the caret was, on the selection
+    EXPECT_EQ(t.Text(), "luce è 0");
+
+    // Copy, paste and undo stay the box's.
+    t.SetText("luce è 450");
+    t.SetSelStart(7);
+    t.SetSelLength(3);
+    ctrl(t, 'C');
+    EXPECT_EQ(Clipboard::GetText(), "450");
+    t.SetSelStart(10);
+    ctrl(t, 'V');
+    ctrl(t, 'V');
+    EXPECT_EQ(t.Text(), "luce è 450450450");
+    ctrl(t, 'Z');  // one paste is one step, and the undo undone
+    EXPECT_EQ(t.Text(), "luce è 450450");
+    ctrl(t, 'Z');
+    EXPECT_EQ(t.Text(), "luce è 450450450");
+    ctrl(t, 'Z');
+    t.type("0");  // typing is a step of its own
+    ctrl(t, 'Z');
+    EXPECT_EQ(t.Text(), "luce è 450450");
+
+    // A combo's edit field the same; a drop-down list, a button: the menu's keys only.
+    modificabile.SetText("25,5");
+    modificabile.SetSelStart(2);
+    modificabile.SetSelLength(2);
+    ctrl(modificabile, 'X');
+    ctrl(modificabile, 'A');
+    EXPECT_EQ(modificabile.Text(), "25,5");
+    EXPECT_EQ(modificabile.SelLength(), 2);
+    ctrl(modificabile, 'C');
+    EXPECT_EQ(Clipboard::GetText(), ",5");
+    modificabile.SetSelStart(4);
+    ctrl(modificabile, 'V');
+    EXPECT_EQ(modificabile.Text(), "25,5,5");
+    ctrl(modificabile, 'Z');
+    EXPECT_EQ(modificabile.Text(), "25,5");
+    lista.SetListIndex(0);
+    ctrl(lista, 'X');
+    ctrl(b, 'A');
+    ctrl(b, 'C');
+    EXPECT_EQ(scelte, "AXXAXA");
+    EXPECT_EQ(lista.Text(), "1  carico permanente");
+
+    // A disabled item leaves its key to the box: Ctrl+X cuts, Ctrl+A selects all.
+    scelte.clear();
+    mnuEsci.SetEnabled(false);
+    t.SetText("luce è 450");
     t.SetSelStart(7);
     t.SetSelLength(3);
     cambi = 0;
@@ -320,53 +376,79 @@ TEST(TextBoxes, EditingKeysActOnTheTextBeforeAnyMenuShortcut) {
     EXPECT_EQ(t.Text(), "luce è ");
     EXPECT_EQ(Clipboard::GetText(), "450");
     EXPECT_EQ(cambi, 1);
-    ctrl(t, 'Z');  // undo, then the undo undone
-    EXPECT_EQ(t.Text(), "luce è 450");
-    ctrl(t, 'Z');
-    EXPECT_EQ(t.Text(), "luce è ");
-    ctrl(t, 'V');
-    ctrl(t, 'V');
-    EXPECT_EQ(t.Text(), "luce è 450450");
-    ctrl(t, 'Z');  // one paste is one step
-    EXPECT_EQ(t.Text(), "luce è 450");
-    t.type("0");  // typing is a step of its own
     ctrl(t, 'Z');
     EXPECT_EQ(t.Text(), "luce è 450");
-    t.SetSelStart(0);
-    t.SetSelLength(4);
-    ctrl(t, 'C');
-    EXPECT_EQ(Clipboard::GetText(), "luce");
-    EXPECT_EQ(t.Text(), "luce è 450");
+    mnuFile.SetEnabled(false);
+    t.SetSelStart(3);
+    ctrl(t, 'A');
+    EXPECT_EQ(t.SelText(), "luce è 450");
+    EXPECT_EQ(scelte, "");
 
-    // A pasted text comes as typed: the box's filter holds, a single-line box takes one line.
+    // A form without menus, as a dialog: its boxes take every editing key. A pasted text comes
+    // as typed (the box's filter holds, a single-line box takes one line); a locked box copies
+    // and selects, but neither cuts nor pastes.
+    Form dialogo("frmDialogo");
+    TextBox cifre{dialogo, "cifre"};  // takes digits only, as the numeric boxes
+    cifre.KeyPress = [](int& k) {
+        if (k < '0' || k > '9') k = 0;
+    };
+    TextBox bloccata{dialogo, "bloccata"};
+    dialogo.Show();
     Clipboard::SetText("1a2\r\n3");
     ctrl(cifre, 'V');
     EXPECT_EQ(cifre.Text(), "12");
-    // A locked box copies and selects, but neither cuts nor pastes.
-    t.SetLocked(true);
-    t.SetSelStart(0);
-    t.SetSelLength(4);
-    ctrl(t, 'X');
+    ctrl(cifre, 'A');
+    EXPECT_EQ(cifre.SelLength(), 2);
+    ctrl(cifre, 'X');
+    EXPECT_EQ(cifre.Text(), "");
+    EXPECT_EQ(Clipboard::GetText(), "12");
+    bloccata.SetText("luce");
+    bloccata.SetLocked(true);
+    Clipboard::SetText("prima");
+    ctrl(bloccata, 'A');
+    ctrl(bloccata, 'X');
     EXPECT_EQ(Clipboard::GetText(), "luce");
-    t.SetSelStart(10);
-    ctrl(t, 'V');
-    EXPECT_EQ(t.Text(), "luce è 450");
+    bloccata.SetSelStart(4);
+    ctrl(bloccata, 'V');
+    EXPECT_EQ(bloccata.Text(), "luce");
+}
 
-    // A combo's edit field takes them too; a drop-down list has none, and the menu holds there.
-    modificabile.SetText("25,5");
-    modificabile.SetSelStart(2);
-    modificabile.SetSelLength(2);
-    ctrl(modificabile, 'X');
-    EXPECT_EQ(modificabile.Text(), "25");
-    ctrl(modificabile, 'Z');
-    EXPECT_EQ(modificabile.Text(), "25,5");
-    EXPECT_EQ(scelte, "");
-    lista.SetListIndex(0);
-    ctrl(lista, 'X');
-    ctrl(b, 'A');
-    ctrl(b, 'C');
-    EXPECT_EQ(scelte, "XAC");
-    EXPECT_EQ(lista.Text(), "1  carico permanente");
+// Shift with the arrows, Home and End selects from where the caret was, as on every desktop: the
+// way to select a box's text from the keys when Ctrl+A is the menu's.
+TEST(TextBoxes, ShiftWithTheArrowsHomeAndEndSelects) {
+    HeadlessBackend ui;
+    Form f("frmProva");
+    TextBox t{f, "t"};
+    f.Show();
+    struct Caso {
+        int start, length;  // the selection before the keys (the caret at its end)
+        std::vector<std::pair<int, int>> tasti;
+        int sel_start, sel_length;
+    };
+    const Caso casi[] = {
+        {0, 0, {{vbKeyHome, 0}, {vbKeyEnd, vbShiftMask}}, 0, 5},
+        {0, 0, {{vbKeyEnd, 0}, {vbKeyHome, vbShiftMask}}, 0, 5},
+        {2, 0, {{vbKeyRight, vbShiftMask}, {vbKeyRight, vbShiftMask}}, 2, 2},
+        {0, 0, {{vbKeyEnd, 0}, {vbKeyLeft, vbShiftMask}, {vbKeyLeft, vbShiftMask}, {vbKeyRight, vbShiftMask}}, 4, 1},
+        {3, 0, {{vbKeyLeft, vbShiftMask}, {vbKeyLeft, vbShiftMask}, {vbKeyEnd, vbShiftMask}}, 3, 2},  // across the anchor
+        {1, 2, {{vbKeyLeft, vbShiftMask}}, 1, 1},  // a selection made in code grows from its start
+        {1, 2, {{vbKeyHome, vbShiftMask}}, 0, 1},
+        {0, 0, {{vbKeyLeft, vbShiftMask}, {vbKeyEnd, vbShiftMask}, {vbKeyRight, vbShiftMask}}, 0, 5},  // held at the ends
+        {1, 3, {{vbKeyLeft, 0}}, 1, 0},  // without Shift the selection goes
+    };
+    for (const Caso& c : casi) {
+        t.SetText("12,50");
+        t.SetSelStart(c.start);
+        t.SetSelLength(c.length);
+        for (auto [k, sh] : c.tasti) t.press_key(k, sh);
+        EXPECT_EQ(t.SelStart(), c.sel_start) << c.start << "+" << c.length;
+        EXPECT_EQ(t.SelLength(), c.sel_length) << c.start << "+" << c.length;
+    }
+    // Typed over, the selection is replaced.
+    t.press_key(vbKeyHome);
+    t.press_key(vbKeyEnd, vbShiftMask);
+    t.type("7");
+    EXPECT_EQ(t.Text(), "7");
 }
 
 TEST(RichTextBoxes, TabMovesTheFocusUnlessTheBoxsKeyDownTakesIt) {

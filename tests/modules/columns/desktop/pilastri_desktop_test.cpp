@@ -99,7 +99,7 @@ TEST(DesktopPilastri, DueSchedeNeiDueMetodiConLAnteprima) {
         pump(100);
         QWidget* piani = qt_widget(p.TXT_Dati[dunor::kPiNumPiani]);
         testing::click(piani);
-        testing::key(piani, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(piani);
         testing::type_text(piani, "2,7");
         testing::key(piani, Qt::Key_Return);
         pump(100);

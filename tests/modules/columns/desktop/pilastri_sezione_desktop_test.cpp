@@ -96,7 +96,7 @@ TEST(DesktopPilastri, DialogoSezioneTipoConLeDodiciForme) {
                     for (const auto& [k, t] : s.caselle) {
                         QWidget* box = qt_widget(d.txtSez[k]);
                         testing::click(box);
-                        testing::key(box, Qt::Key_A, Qt::ControlModifier);
+                        testing::select_text(box);
                         if (*t)
                             testing::type_text(box, t);
                         else
@@ -123,7 +123,7 @@ TEST(DesktopPilastri, DialogoSezioneTipoConLeDodiciForme) {
             pump(50);
             QWidget* base = qt_widget(d.txtSez[1]);
             testing::click(base);
-            testing::key(base, Qt::Key_A, Qt::ControlModifier);
+            testing::select_text(base);
             testing::type_text(base, "35");
             testing::key(base, Qt::Key_Return);
             EXPECT_TRUE(d.shown()) << "Enter in a box is swallowed";

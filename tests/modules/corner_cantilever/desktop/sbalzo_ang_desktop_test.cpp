@@ -77,7 +77,7 @@ TEST(DesktopSbalzoAng, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
         pump(100);
         QWidget* luce = qt_widget(s.TXT_Dati[dunor::kSaLuceSbalzo]);
         testing::click(luce);
-        testing::key(luce, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(luce);
         testing::type_text(luce, "182.5");
         pump(100);
         EXPECT_EQ(s.TXT_Dati[dunor::kSaLuceSbalzo].Text(), std::string("182") + dunor::rt::decimal_separator() + "5");

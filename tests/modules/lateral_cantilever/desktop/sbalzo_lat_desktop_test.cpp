@@ -49,7 +49,7 @@ dunor::SbalzoLat* apri_sbalzo(Form& main) { return sbalzi::apri_sbalzo<dunor::Sb
 
 void scrivi(QWidget* casella, const char* testo) {
     testing::click(casella);
-    testing::key(casella, Qt::Key_A, Qt::ControlModifier);
+    testing::select_text(casella);
     testing::type_text(casella, testo);
     pump(100);
 }

@@ -91,7 +91,7 @@ TEST(DesktopPlintoPali, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
         pump(100);
         QWidget* fi = qt_widget(p.TXT_Dati[dunor::kPlFiTerreno]);
         testing::click(fi);
-        testing::key(fi, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(fi);
         testing::type_text(fi, "27,5");
         pump(100);
         EXPECT_EQ(p.TXT_Dati[dunor::kPlFiTerreno].Text(), std::string("27") + dunor::rt::decimal_separator() + "5");

@@ -37,7 +37,7 @@ void digita(dunor::Muro& w, int casella, const QString& testo) {
     QWidget* box = qt_widget(w.TXT_Dati[casella]);
     testing::click(box);
     pump(50);
-    testing::key(box, Qt::Key_A, Qt::ControlModifier);
+    testing::select_text(box);
     testing::type_text(box, testo);
     testing::key(box, Qt::Key_Tab);
     pump(80);

@@ -81,7 +81,7 @@ TEST(DesktopPlinto, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
         pump(100);
         QWidget* fi = qt_widget(p.TXT_Dati[dunor::kPlFiTerreno]);
         testing::click(fi);
-        testing::key(fi, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(fi);
         testing::type_text(fi, "27,5");
         pump(100);
         // The comma key gives the user's separator.

@@ -100,7 +100,7 @@ TEST(DesktopScalaG, OgniSchedaConDidascalieCheEntrano) {
         pump(100);
         QWidget* larghezza = qt_widget(s.TXT_Dati[dunor::kSgLarghezzaRampa]);
         testing::click(larghezza);
-        testing::key(larghezza, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(larghezza);
         testing::type_text(larghezza, "110,5");
         pump(100);
         EXPECT_EQ(s.TXT_Dati[dunor::kSgLarghezzaRampa].Text(), std::string("110") + dunor::rt::decimal_separator() + "5");

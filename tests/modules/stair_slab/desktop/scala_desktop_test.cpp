@@ -94,7 +94,7 @@ TEST(DesktopScala, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
         s.TXT_Dati[dunor::kScLuceSbalzoDx].SetText("100");
         QWidget* h = qt_widget(s.TXT_Dati[dunor::kScAltezzaSolaio]);
         testing::click(h);
-        testing::key(h, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(h);
         testing::type_text(h, "18,5");
         pump(100);
         EXPECT_EQ(s.TXT_Dati[dunor::kScAltezzaSolaio].Text(), std::string("18") + dunor::rt::decimal_separator() + "5");

@@ -87,7 +87,7 @@ TEST(DesktopVolta, LeTreSchedeConLAnteprimaDiOgniCasella) {
         QWidget* luce = qt_widget(v.TXT_Dati[dunor::kVoLuceX]);
         QTest::mouseClick(luce, Qt::LeftButton);  // the focus as the user gives it
         pump(50);
-        QTest::keyClick(luce, Qt::Key_A, Qt::ControlModifier);
+        testing::select_text(luce);
         QTest::keyClicks(luce, "-12a00.5");
         pump(50);
         EXPECT_EQ(v.TXT_Dati[dunor::kVoLuceX].Text(), std::string("1200") + dunor::rt::decimal_separator() + "5");
