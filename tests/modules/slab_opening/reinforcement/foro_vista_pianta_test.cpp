@@ -16,6 +16,7 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "tests/modules/slab_opening/analysis/foro_esempio.h"
+#include "platform/draw/report_picture.h"
 
 namespace dunor {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(VistaPiantaCartella, BitmapHasTheCaptionTheScreenTheBand) {
     platform::Image bmp;
     ASSERT_TRUE(bmp.load_file((dir_ / "Foro_Pianta.bmp").string()));
     const platform::Image schermo = pic.render();
-    ASSERT_EQ(bmp.width(), 400);
+    ASSERT_EQ(bmp.width(), 400 * platform::kReportPictureScale);
     auto conta = [](const platform::Image& im, int y0, int y1, std::uint32_t rgb) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
