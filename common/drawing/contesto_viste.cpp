@@ -4,6 +4,7 @@
 
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
+#include "platform/draw/report_picture.h"
 #include "runtime/errors.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
@@ -35,7 +36,8 @@ bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, cons
         return false;
     }
     std::string errore;
-    if (!s.save_bmp(file, &errore)) {
+    // The report prints these at the view's size: painted finer than the screen, they read on paper.
+    if (!platform::save_report_bmp(s, file, &errore)) {
         rt::log_trapped_error(tag, 11, rt::kAccessError, std::string(rt::error_description(rt::kAccessError)) + ": " + file);
         return false;
     }

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include <cmath>
-#include <cstdio>
+#include <vector>
 
 #include "common/drawing/finestra_tavola.h"
 #include "common/bars/tabelle_ferri.h"
@@ -16,6 +16,7 @@
 #include "runtime/numbers.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/columns/pilastri_prova.h"
+#include "tests/support/immagini_relazione.h"
 
 namespace dunor::testing {
 namespace {
@@ -56,18 +57,16 @@ TEST_F(RelazioneFinestraPilastri, AggiornaCalcoliScriveEMostraLaRelazione) {
         // The construction drawing recorded first: its picture is the report's, nothing missing.
         EXPECT_EQ(messaggi().size(), n) << messaggi().back();
         EXPECT_TRUE(fs::exists(lavori() / "Img" / "torre.v2.bmp"));
-        // The stack's picture (the report's tallest) reads on paper: at least 150 dots per inch
-        // at its printed size, within the A4 text's width. It came as the screen's bitmap, 96.
-        long pw = 0, ph = 0, gw = 0, gh = 0;
-        for (std::size_t at = rtf.find("\\picw"); at != std::string::npos; at = rtf.find("\\picw", at + 1)) {
-            long w_ = 0, h_ = 0, gw_ = 0, gh_ = 0;
-            if (std::sscanf(rtf.c_str() + at, "\\picw%ld\\pich%ld\\picwgoal%ld\\pichgoal%ld", &w_, &h_, &gw_, &gh_) == 4 &&
-                gh_ > gh)
-                pw = w_, ph = h_, gw = gw_, gh = gh_;
+        // Every picture reads on paper: at least 150 dots per inch at its printed size, the
+        // stack's (the tallest) within the A4 text's width. They came as the screen's bitmaps, 96.
+        const std::vector<ImmagineRelazione> immagini = immagini_relazione(rtf);
+        ASSERT_FALSE(immagini.empty());
+        long gw = 0, gh = 0;
+        for (const ImmagineRelazione& i : immagini) {
+            EXPECT_GE(i.punti_per_pollice(), 150.0) << i.punti_x << " x " << i.punti_y << " dots over "
+                                                    << i.twips_x << " x " << i.twips_y << " twips";
+            if (i.twips_y > gh) gw = i.twips_x, gh = i.twips_y;
         }
-        ASSERT_GT(gw, 0);
-        EXPECT_GE(pw * 1440.0 / gw, 150.0) << pw << " dots over " << gw << " twips";
-        EXPECT_GE(ph * 1440.0 / gh, 150.0) << ph << " dots over " << gh << " twips";
         EXPECT_LE(gw, 11906 - 2 * 1134);
         if (sl) {
             platform::Image foto;

@@ -14,6 +14,7 @@
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/modules/floor_slab/solaio_tre_campate.h"
+#include "tests/support/immagini_relazione.h"
 
 namespace dunor::testing {
 namespace {
@@ -48,6 +49,8 @@ TEST_F(AggiornaCalcoliSolaioTest, AMovedBarIsCheckedDrawnAndReported) {
         EXPECT_TRUE(w().DisegnoPronto) << caso;
         EXPECT_EQ(Percorsi.FileRelazione, "solaio3.rtf") << caso;
         EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "solaio3.rtf")) << caso;
+        // Every picture reads on paper: at least 150 dots per inch at its printed size.
+        EXPECT_EQ(immagini_rade(lavori() / "Doc" / "solaio3.rtf", 150), "") << caso;
         EXPECT_TRUE(dunor().BarraStrum.Buttons(30).Enabled()) << caso;
         EXPECT_TRUE(dunor().BarraStrum.Buttons(31).Enabled()) << caso;
         // The user's clipboard is as it was.

@@ -33,6 +33,7 @@
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "text_fits_support.h"
+#include "platform/draw/report_picture.h"
 
 namespace platform {
 namespace {
@@ -162,11 +163,12 @@ TEST(DesktopPlintoPali, RisultatiArmaturaDiagrammiEImmagineDellaRelazione) {
         EXPECT_FALSE(qt_widget(p.SSTab1)->isVisible());
         fotografa(finestra, "plinto-pali-armatura.png");
 
-        // The report picture, read back from its bitmap: 700 × 250, not blank.
+        // The report picture, read back from its bitmap: 700 × 250 of the view, painted finer,
+        // not blank.
         QImage bmp(QString::fromStdString(c.Immagine("_Pianta.bmp")));
         ASSERT_FALSE(bmp.isNull());
-        EXPECT_EQ(bmp.width(), 700);
-        EXPECT_EQ(bmp.height(), 250);
+        EXPECT_EQ(bmp.width(), 700 * platform::kReportPictureScale);
+        EXPECT_EQ(bmp.height(), 250 * platform::kReportPictureScale);
         int scuri = 0;
         for (int y = 0; y < bmp.height(); ++y)
             for (int x = 0; x < bmp.width(); ++x) scuri += qGray(bmp.pixel(x, y)) < 128;

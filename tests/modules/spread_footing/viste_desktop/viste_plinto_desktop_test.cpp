@@ -21,6 +21,7 @@
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "platform/draw/report_picture.h"
 
 namespace platform {
 namespace {
@@ -72,11 +73,12 @@ TEST(DesktopVistePlinto, ArmaturaDiagrammiEImmagineDellaRelazione) {
             EXPECT_GE(rb.right(), rv.right() - 5) << vista->Name();
         }
 
-        // The report picture, read back from its bitmap: 700 × 250, not blank.
+        // The report picture, read back from its bitmap: 700 × 250 of the view, painted finer,
+        // not blank.
         QImage bmp(QString::fromStdString(c.Immagine("_Pianta.bmp")));
         ASSERT_FALSE(bmp.isNull());
-        EXPECT_EQ(bmp.width(), 700);
-        EXPECT_EQ(bmp.height(), 250);
+        EXPECT_EQ(bmp.width(), 700 * platform::kReportPictureScale);
+        EXPECT_EQ(bmp.height(), 250 * platform::kReportPictureScale);
         int scuri = 0;
         for (int y = 0; y < bmp.height(); ++y)
             for (int x = 0; x < bmp.width(); ++x) scuri += qGray(bmp.pixel(x, y)) < 128;

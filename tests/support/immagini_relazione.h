@@ -1,0 +1,25 @@
+#pragma once
+// The pictures a saved report holds, as a word processor prints them: their dots against the
+// size the document gives them on paper.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dunor::testing {
+
+struct ImmagineRelazione {
+    long punti_x = 0, punti_y = 0;    // \picw, \pich: the picture's dots
+    long twips_x = 0, twips_y = 0;    // \picwgoal, \pichgoal: its printed size
+    // Dots per inch on paper, the coarser of the two directions.
+    double punti_per_pollice() const;
+};
+
+// Every picture of an RTF document, in order.
+std::vector<ImmagineRelazione> immagini_relazione(const std::string& rtf);
+// The pictures a saved report draws (those not of a shipped GIF's size in `fornite`) printed
+// coarser than `punti_per_pollice`, one line each ("" when all are finer); "nessuna immagine"
+// for a report without any (or a file that cannot be read).
+std::string immagini_rade(const std::filesystem::path& rtf, double punti_per_pollice,
+                          const std::vector<std::filesystem::path>& fornite = {});
+
+}  // namespace dunor::testing
