@@ -35,15 +35,12 @@ struct Caso {
     int domande_no_nuovo = 0;  // the questions of the run after "Nuovo" answered No (go on anyway?)
 };
 
-// Kept out of the files after "Nuovo": the slab opening and the knee-beam stair work out some
-// boxes from others when a project is shown (the opening's offsets and solid strip, the stair's
-// derived geometry) but leave them empty after "Nuovo".
 const Caso kCasi[] = {
     {"Solaio", 1, 0, ".sol", 27, true, 0},         {"TraveContinua", 2, 0, ".trc", 21, true, 0},
     {"SbalzoAngolo", 3, 0, ".sba", 23, true, 0},  {"SbalzoLaterale", 4, 0, ".slt", 20, true, 0, 1},
-    {"Foro", 5, 0, ".for", 21, false, 0},          {"TraveRovescia", 6, 0, ".trv", 14, true, 0},
+    {"Foro", 5, 0, ".for", 21, true, 0},          {"TraveRovescia", 6, 0, ".trv", 14, true, 0},
     {"PlintoDiretto", 7, 0, ".pls", 11, true, 0},  {"ScalaRampante", 9, 0, ".scr", 25, true, 1},
-    {"ScalaGinocchio", 10, 0, ".scg", 33, false, 0}, {"Pilastri", 11, 0, ".pil", 10, true, 0},
+    {"ScalaGinocchio", 10, 0, ".scg", 33, true, 0}, {"Pilastri", 11, 0, ".pil", 10, true, 0},
     {"MuroGravita", 12, 1, ".mur", 11, true, 0},  {"MuroMensola", 12, 2, ".mur", 11, true, 0},
     {"MuroContrafforti", 12, 3, ".mur", 11, true, 0}, {"ElementiAcciaio", 14, 0, ".acc", 11, true, 0},
     {"InstabilitaAcciaio", 15, 0, ".stl", 11, true, 0}, {"TelaioPiano", 16, 0, ".tlp", 11, true, 0},

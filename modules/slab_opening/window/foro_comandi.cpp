@@ -84,6 +84,12 @@ void Foro::CosaFare() {
         ++passo;
         if (parola == "Nuovo") {
             for (int i = 0; i < Modulo.NumCampi && i <= TXT_Dati.UBound(); ++i) TXT_Dati[i].SetText("");
+            // The new project shows what its file reads back as: the vertex offsets and the solid
+            // band 0 (an empty one is read, or run, as 0), the automatic loads of the empty section.
+            for (int i : {kForoDistXVertice, kForoDistYVertice, kForoFasciaPiena}) TXT_Dati[i].SetText("0");
+            SetTag("");
+            if (Metodo.ModoCarichi == 1) AnalisiCarichi();
+            SetTag(parola);
         } else if (parola == "Stampa Disegno" || parola == "DXF" || parola == "Disegno") {
             // Only the sheet of the current run is printed or exported.
             if (parola == "Disegno") MostraDisegno();

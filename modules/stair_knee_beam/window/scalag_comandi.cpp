@@ -54,7 +54,9 @@ void ScalaG::CosaFare() {
         SetTag(parola);
         for (int i = 0; i < kNumCampiScalaG; ++i) TXT_Dati[i].SetText("");
         SetTag("");
-        aggiorna_geometria();
+        // The emptied project shown as an open shows it: the boxes worked out from others
+        // filled, so that its file reads back as written.
+        MostraDati();
     } else if (parola == "Stampa Disegno") {
         StampaDisegno();
     } else if (parola == "DXF") {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -100,9 +101,15 @@ TEST_F(ComandiScalaG, ViewWordsShowTheirControls) {
     v.Invia("Chiudi Relazione");
     EXPECT_FALSE(v.RTBox.Visible() || v.SSTab1.Visible());
     dunor().BarraStrum.Buttons(31).SetValue(platform::tbrUnpressed);
-    // "Nuovo" empties exactly the 65 boxes.
+    // "Nuovo" empties the boxes but those an open of the emptied project works out from others.
     v.Invia("Nuovo");
-    for (int i = 0; i < kNumCampiScalaG; ++i) EXPECT_EQ(v.TXT_Dati[i].Text(), "") << i;
+    const std::map<int, std::string> calcolate = {{kSgAlzataGradino, "0"},
+                                                  {kSgPedataGradino, "0"},
+                                                  {kSgSfalsamentoRampe, "0,00"},
+                                                  {kSgLarghezzaPignatte, "0"},
+                                                  {kSgPesoTraveETompagno, "0"}};
+    for (int i = 0; i < kNumCampiScalaG; ++i)
+        EXPECT_EQ(v.TXT_Dati[i].Text(), calcolate.contains(i) ? calcolate.at(i) : "") << i;
 }
 
 // A sheet that does not stand, or whose bars were edited since the re-check, is neither shown,

@@ -1,7 +1,9 @@
 // The slab-opening window's command words, headless through the window opened from the menu:
-// every word clears the tag, "Nuovo" empties only the 47 boxes, the zoom words by hand, the
+// every word clears the tag, "Nuovo" empties only the boxes, the zoom words by hand, the
 // views' switching, the diagrams' layout and the profile chooser.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "common/comandi.h"
 #include "platform/ui/bars.h"
@@ -27,7 +29,15 @@ TEST_F(FinestraForo, NuovoSvuotaSoloLeCaselle) {
     ASSERT_FALSE(box(0).empty());
     w().txt_snap.SetText("5");
     w().Invia("Nuovo");
-    for (int i = 0; i < kNumCampiForo; ++i) EXPECT_EQ(box(i), "") << i;
+    // Empty but the boxes an open of the emptied project fills: the vertex offsets and the solid
+    // band 0, the automatic loads of the empty section.
+    const std::map<int, std::string> calcolate = {{kForoFasciaPiena, "0"},
+                                                  {kForoCaricoPermStrutturale, "0,00"},
+                                                  {kForoCaricoPermNonStrutturale, "0,00"},
+                                                  {kForoDistXVertice, "0"},
+                                                  {kForoDistYVertice, "0"}};
+    for (int i = 0; i < kNumCampiForo; ++i)
+        EXPECT_EQ(box(i), calcolate.contains(i) ? calcolate.at(i) : "") << i;
     EXPECT_EQ(w().txt_snap.Text(), "5");
 }
 
