@@ -19,6 +19,7 @@
 #include "modules/columns/window/pilastri.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
+#include "modules/floor_slab/window/solaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "modules/retaining_wall/window/muro.h"
@@ -48,6 +49,7 @@ struct Foglio {
 void PrintTo(const Foglio& f, std::ostream* os) { *os << f.nome; }
 
 const Foglio kFogli[] = {
+    {1, "floor_slab", aggiorna<Solaio>},
     {2, "continuous_beam", aggiorna_trave},
     {3, "corner_cantilever", aggiorna<SbalzoAng>},
     {4, "lateral_cantilever", aggiorna<SbalzoLat>},

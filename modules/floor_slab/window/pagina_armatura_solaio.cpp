@@ -115,6 +115,8 @@ std::string PaginaArmaturaSolaio::FileImmagineArmatura() const {
 void PaginaArmaturaSolaio::Avvia(const DatiSolaio& d, const RisultatiSolaio& r) {
     SolaioArmature s = SolaioArmatureDa(d, r, opzioni_armature());
     const bool nuova = Metodo.InserisciArmature || !pronta_ || s.N != s_.N;
+    // Bars kept from the last layout keep its reference for the sheet.
+    if (!nuova) s.RiferimentoTavola = std::move(s_.RiferimentoTavola);
     s_ = std::move(s);
     MisureTestoPicArm6(s_, PicArm6);
     if (Metodo.InserisciArmature) {

@@ -58,6 +58,8 @@ void PaginaArmaturaSolaio::CaricaArmatura() {
         platform::MsgBox(esito.messaggio, esito.messaggio == kArmaturaNonTrovata ? platform::vbInformation : platform::vbExclamation,
                          w_.Caption());
     if (!esito.caricato) return;
+    // The file's bars are drawn on the sheet as it holds them: no layout of this run made them.
+    s_.RiferimentoTavola = {};
     RidisegnaFerri();
     ricordata_.Ricorda(Armature);
 }
