@@ -59,7 +59,7 @@ int PredisposizioneFerri(StatoArmature& a, EditorSolaio& e, SolaioArmature& s,
 // the same heights, or else the same row of the table) moves, with its labels, as that bar does,
 // so that it keeps its place against its row; a bar drawn from the palette moves with its labels
 // as the editor's row nearest its top. Only the heights and the labels change: the lengths, the
-// shapes and the abscissas stay. Without a reference (bars read from a file) the copy is f.
+// shapes and the abscissas stay. Without a reference (bars of another layout's file) the copy is f.
 FerriLongTab FerriTavolaSolaio(const SolaioArmature& s, const FerriLongTab& f, int n);
 
 }  // namespace dunor

@@ -41,7 +41,7 @@ struct ArmatureProgetto {
 // in the picture of reference (820 × 438.5333 pixels, the editor on a 1024 × 768 screen). The
 // editor's rows follow its picture's size and its labels its text height in units; the
 // construction drawing lays the bars out at the reference, so the sheet is the same whatever the
-// window's size. Kept with the bars of the layout only: a table read from a file carries none.
+// window's size. Kept with the bars of the layout only (not saved): another layout's bars carry none.
 struct FerroRiferimentoSolaio {
     std::string tipo;
     std::vector<double> x, y;      // vertices 1 … n in the editor
