@@ -1,6 +1,7 @@
 // A module's sheet exported to DXF from its shipped defaults, run as a user runs it with the
 // bars laid out, on a 1600 × 1000 and on a 1600 × 1200 screen: the two files are the same. The
-// beam's sheet moved by 100 units in y with the taller screen: its origin was the picture's middle.
+// beam's sheet moved by 100 units in y with the taller screen: its origin was the picture's middle;
+// the slab's bars stood at the rows of its editor's picture, which follows the window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
