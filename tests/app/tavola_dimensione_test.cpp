@@ -1,6 +1,8 @@
 // A module's sheet exported to DXF from its shipped defaults, run as a user runs it with the
-// bars laid out, on a 1600 × 1000 and on a 1600 × 1200 screen: the two files are the same. The
-// beam's sheet moved by 100 units in y with the taller screen: its origin was the picture's middle.
+// bars laid out, on a 1600 × 1000 and on a 1600 × 1200 screen (the slab on a 1250 × 1200 one): the
+// two files are the same. The beam's sheet moved by 100 units in y with the taller screen: its
+// origin was the picture's middle; the slab's bars stood at the rows of its editor's picture,
+// which follows the window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "modules/columns/window/pilastri.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
+#include "modules/floor_slab/window/solaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "modules/retaining_wall/window/muro.h"
@@ -43,11 +46,13 @@ struct Foglio {
     const char* nome;
     void (*aggiorna)() = nullptr;  // where the sheet waits for "Aggiorna Calcoli"
     int muro = 0;                  // the wall's kind in "&Muro"
+    double larghezza_alta = 1600;  // the taller window's width [pixels]
 };
 
 void PrintTo(const Foglio& f, std::ostream* os) { *os << f.nome; }
 
 const Foglio kFogli[] = {
+    {1, "floor_slab", aggiorna<Solaio>, 0, 1250},  // its bar editor follows the width too
     {2, "continuous_beam", aggiorna_trave},
     {3, "corner_cantilever", aggiorna<SbalzoAng>},
     {4, "lateral_cantilever", aggiorna<SbalzoLat>},
@@ -98,7 +103,7 @@ protected:
 TEST_P(TavolaDimensione, TheSheetsDxfIsTheSameInEveryWindowSize) {
     const std::vector<std::string> basso = esporta(1600, 1000);
     ASSERT_GT(basso.size(), 100u) << "no sheet exported";
-    const std::vector<std::string> alto = esporta(1600, 1200);
+    const std::vector<std::string> alto = esporta(GetParam().larghezza_alta, 1200);
     EXPECT_EQ(basso.size(), alto.size());
     for (std::size_t i = 0; i < std::min(basso.size(), alto.size()); ++i)
         if (basso[i] != alto[i]) {

@@ -1,7 +1,9 @@
 #include "modules/floor_slab/analysis/solaio_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "common/util/corpo_progetto.h"
 #include "common/util/numeri_input.h"
@@ -26,7 +28,14 @@ int interruttore(rt::TextFileReader& f) { return numero(f) == 1 ? 1 : 0; }
 
 double NumeroSolaio(std::string_view riga) { return NumeroEntrambiSeparatori(riga); }
 
-std::string TestoCasellaSolaio(double v) { return v == 0 ? std::string() : rt::number_text(v); }
+std::string TestoCasellaSolaio(std::string_view riga, double v) {
+    if (v != 0) return rt::number_text(v);
+    // A zero the file writes out keeps its text, so that a bare save writes the line back.
+    const std::string t = rt::trim(riga);
+    const std::string punto = ConSeparatore(t, '.');
+    if (t.empty() || std::count(punto.begin(), punto.end(), '.') > 1 || !rt::try_number(punto, '.')) return {};
+    return ConSeparatore(t, rt::decimal_separator());
+}
 
 void ScriviCorpoSolaio(rt::TextFileWriter& f, const DatiSolaio& d) {
     for (int s : {d.AnalisiTutteCdC, d.ModoCarichi, d.ModoTensioni, d.InsArmatureAuto, d.MetodoCalcolo})
@@ -51,7 +60,11 @@ DatiSolaio LeggiCorpoSolaio(rt::TextFileReader& f) {
     d.MetodoCalcolo = interruttore(f);
 
     double campate = 0;
-    for (int i = 0; i < kNumCampiSolaio; ++i) valore_box(d, i, campate) = numero(f);
+    std::string righe[kNumCampiSolaio];
+    for (int i = 0; i < kNumCampiSolaio; ++i) {
+        righe[i] = f.read_line();
+        valore_box(d, i, campate) = NumeroSolaio(righe[i]);
+    }
     // The count sizes every array and grid: it is checked before anything is allocated.
     if (!(campate >= 0.5 && campate < kMaxCampateSolaio + 0.5) || rt::cint(campate) < 1)
         rt::raise(rt::kInvalidCall, "\"" + f.path().string() + "\": NumCampate reads " + rt::number_text(campate) +
@@ -60,7 +73,7 @@ DatiSolaio LeggiCorpoSolaio(rt::TextFileReader& f) {
     DimensionaSolaio(d, n);
     for (int i = 0; i < kNumCampiSolaio; ++i) {
         double v = 0;
-        d.TestoDati[i] = i == kCampoNumCampate ? std::to_string(n) : TestoCasellaSolaio(valore_box(d, i, v));
+        d.TestoDati[i] = i == kCampoNumCampate ? std::to_string(n) : TestoCasellaSolaio(righe[i], valore_box(d, i, v));
     }
     for (int i = 1; i <= n; ++i) {
         d.LuceCampata[i] = numero(f);

@@ -16,9 +16,10 @@ namespace dunor {
 // it is ".").
 double NumeroSolaio(std::string_view riga);
 
-// The text a box shows for a value read from a file: the plain number in the user's notation,
-// empty for 0 (a zero shows as an empty box).
-std::string TestoCasellaSolaio(double v);
+// The text a box shows for the line `riga` of a file that reads as v: the plain number in the
+// user's notation; a zero as the line writes it ("0", "0,0" in the user's notation), so that a
+// bare save writes the file back as it was; empty for an empty line or one that is no number.
+std::string TestoCasellaSolaio(std::string_view riga, double v);
 
 // Writes the switches, the box texts as they stand, the spans and the supports.
 void ScriviCorpoSolaio(rt::TextFileWriter& f, const DatiSolaio& d);

@@ -1,5 +1,6 @@
 #include "modules/floor_slab/analysis/solaio_validazione.h"
 
+#include "common/util/numeri_input.h"
 #include "common/util/valore_massimo.h"
 #include "modules/floor_slab/analysis/solaio_input.h"
 #include "runtime/numbers.h"
@@ -28,7 +29,11 @@ bool VuotaAmmessaSolaio(int casella) {
 
 EsitoBaseSolaio VerificaBaseValoriSolaio(const DatiSolaio& d) {
     EsitoBaseSolaio e;
-    bool sinistro = true, destro = true;
+    // A cantilever without a length, an empty box or a 0, is absent.
+    const auto assente = [&](int b) {
+        return d.TestoDati[b].empty() || NumeroEntrambiSeparatori(d.TestoDati[b]) == 0;
+    };
+    const bool sinistro = !assente(kCampoLuceSbalzoSin), destro = !assente(kCampoLuceSbalzoDes);
     const auto in = [](int b, std::initializer_list<int> l) {
         for (int x : l)
             if (x == b) return true;
@@ -38,8 +43,6 @@ EsitoBaseSolaio VerificaBaseValoriSolaio(const DatiSolaio& d) {
     for (int b = 0; b < kNumCampiSolaio; ++b) {
         if (!d.TestoDati[b].empty()) continue;
         if (sl ? (b >= 2 && b <= 6) : (b >= 22 && b <= 26)) continue;
-        if (b == kCampoLuceSbalzoSin) sinistro = false;
-        if (b == kCampoLuceSbalzoDes) destro = false;
         if (in(b, {7, 8, 9, 10, 27}) && !sinistro) {
             e.azzerate.push_back(b);
             continue;
@@ -48,8 +51,7 @@ EsitoBaseSolaio VerificaBaseValoriSolaio(const DatiSolaio& d) {
             e.azzerate.push_back(b);
             continue;
         }
-        // A box holding 0 is shown empty: where 0 is a value the slab may have, an empty box is
-        // that value.
+        // Where 0 is a value the slab may have, an empty box is that value.
         if (VuotaAmmessaSolaio(b)) continue;
         e.ok = false;
         e.casella = b;

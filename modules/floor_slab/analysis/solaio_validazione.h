@@ -15,8 +15,8 @@ inline constexpr const char* kCampoVuotoSolaio = "Campo dati vuoto non ammesso!"
 
 struct EsitoBaseSolaio {
     bool ok = true;
-    // The boxes of an absent cantilever (empty length) found empty: the window writes "0" into
-    // them, in this order, whether the check passes or not.
+    // The boxes of an absent cantilever (its length empty or 0) found empty, in this order: the
+    // run takes them as 0.
     std::vector<int> azzerate;
     // The span message shown before kCampoVuotoSolaio; empty for an empty box (only
     // kCampoVuotoSolaio is shown).
@@ -25,9 +25,9 @@ struct EsitoBaseSolaio {
     int scheda = -1;   // the tab of SSTab1 to show, -1 for none
 };
 
-// The boxes whose 0 is a value of the slab, which an empty box stands for (zeros are shown as
-// empty boxes): the solid band (21: none) and, of a cantilever, its variable and non-structural
-// loads (10, 27, 14, 28), as the span grid takes an empty G2 or Qk1.
+// The boxes whose 0 is a value of the slab, which an empty box stands for: the solid band (21:
+// none) and, of a cantilever, its variable and non-structural loads (10, 27, 14, 28), as the
+// span grid takes an empty G2 or Qk1.
 bool VuotaAmmessaSolaio(int casella);
 
 // Empty boxes (the first found in box order) and spans without a length or a structural load.

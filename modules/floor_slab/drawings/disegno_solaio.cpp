@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/posa_etichette.h"
@@ -21,6 +22,7 @@
 #include "modules/floor_slab/analysis/solaio_resistenti.h"
 #include "modules/floor_slab/drawings/diagrammi.h"
 #include "modules/floor_slab/reinforcement/aggiorna_valori.h"
+#include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
@@ -97,6 +99,18 @@ struct Esecutivo {
     ~Esecutivo() { Vista.DisegnoEsecutivo = false; }
 };
 
+// The shared bar table holds the sheet's copy of the bars for its life.
+class FerriTavola {
+public:
+    explicit FerriTavola(FerriLongTab copia) : copia_(std::move(copia)) { std::swap(Armature.Ferri, copia_); }
+    ~FerriTavola() { std::swap(Armature.Ferri, copia_); }
+    FerriTavola(const FerriTavola&) = delete;
+    FerriTavola& operator=(const FerriTavola&) = delete;
+
+private:
+    FerriLongTab copia_;
+};
+
 // The pass draws its dimensions with its own text height; the working option comes back after.
 struct AltezzaQuote {
     double prima = OpzioniModulo.AltQuote;
@@ -168,11 +182,13 @@ EsitoTavolaSolaio disegna_tavola(const TavolaSolaio& t, platform::Surface& Pictu
             const Esecutivo esecutivo;
             Vista.PicArmatura = t.PicArm6;
             for (int i = 1; i <= a.NumFerri; ++i) {
-                const std::string tipo = rt::trim(a.Ferri.TipoFerro(i).str());
-                if (t.Editor) AggiornaValori(a, *t.Editor, tipo, i);
-                DisegnaFerro(tipo, i, "Long", s.ScalaPicArm6);
+                if (t.Editor) AggiornaValori(a, *t.Editor, rt::trim(a.Ferri.TipoFerro(i).str()), i);
                 tot.PesoTotaleFerri += PesoFerroTavolaSolaio(a.Ferri, i, g.i);
             }
+            // The bars where the sheet lays them out, not where the editor's picture has them:
+            // the painter draws from the shared table, which holds the sheet's copy meanwhile.
+            const FerriTavola copia(FerriTavolaSolaio(s, a.Ferri, a.NumFerri));
+            for (int i = 1; i <= a.NumFerri; ++i) DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", s.ScalaPicArm6);
         }
 
         // 6. Support lines.

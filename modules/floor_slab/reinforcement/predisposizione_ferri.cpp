@@ -184,7 +184,10 @@ void RigheFerriSolaio(double y_origine, double h_max, double h, double scala, do
     for (int k = 2; k <= 8; ++k) R[k] = R[k - 1] + T5(q[k] * D);
 }
 
-int PredisposizioneFerri(StatoArmature& a, EditorSolaio& e, SolaioArmature& s, double larghezza_px, double altezza_px) {
+namespace {
+
+// The layout for a picture of larghezza_px × altezza_px pixels.
+int disponi(StatoArmature& a, EditorSolaio& e, SolaioArmature& s, double larghezza_px, double altezza_px) {
     const int N = s.N;
     const double c = s.Copriferro, Ad = s.AncorDiritto, Al = s.AncorL;
     const double H = s.AltezzaSolaio, h = s.AltezzaNettaFerri();
@@ -372,6 +375,97 @@ int PredisposizioneFerri(StatoArmature& a, EditorSolaio& e, SolaioArmature& s, d
     a.TipoSelezione = a.NumFerri > 0 ? "Long" : "";
     a.FerroSel = a.NumFerri;
     return a.NumFerri;
+}
+
+bool stessi(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (std::fabs(a[k] - b[k]) > 1e-6) return false;
+    return true;
+}
+
+std::vector<double> vertici(const FerriLongTab& f, int i, bool y) {
+    std::vector<double> v;
+    for (int k = 1; k <= std::min(f.NumVertici(i), f.VerticiMax()); ++k) v.push_back(y ? f.YVertice(i, k) : f.XVertice(i, k));
+    return v;
+}
+
+// The highest vertex of bar i: the row it was laid on.
+double cima(const FerriLongTab& f, int i) {
+    const std::vector<double> y = vertici(f, i, true);
+    return y.empty() ? 0 : *std::max_element(y.begin(), y.end());
+}
+
+}  // namespace
+
+int PredisposizioneFerri(StatoArmature& a, EditorSolaio& e, SolaioArmature& s, double larghezza_px, double altezza_px) {
+    s.RiferimentoTavola = {};
+    const int n = disponi(a, e, s, larghezza_px, altezza_px);
+    // The same layout for the picture of reference, on copies: where the sheet draws the bars.
+    StatoArmature ra = a;
+    EditorSolaio re = e;
+    SolaioArmature rs = s;
+    {
+        const rt::MutedLog muto;  // the editor's layout has logged what fails
+        if (disponi(ra, re, rs, kLarghezzaPicArm6Solaio, kAltezzaPicArm6Solaio) != n) return n;
+    }
+    RiferimentoTavolaSolaio& t = s.RiferimentoTavola;
+    for (int k = 1; k <= 8; ++k)
+        for (int g = 0; g <= 1; ++g) t.righe.emplace_back(s.Righe[k] - 40 * g, rs.Righe[k] - 40 * g);
+    const FerriLongTab &f = a.Ferri, &r = ra.Ferri;
+    for (int i = 1; i <= n; ++i) {
+        FerroRiferimentoSolaio b;
+        b.tipo = rt::trim(f.TipoFerro(i).str());
+        if (b.tipo != rt::trim(r.TipoFerro(i).str()) || !stessi(vertici(f, i, false), vertici(r, i, false))) return n;
+        b.x = vertici(f, i, false);
+        b.y = vertici(f, i, true);
+        b.y_rif = vertici(r, i, true);
+        b.dx_pos = r.XEtichettaPos(i) - f.XEtichettaPos(i), b.dy_pos = r.YEtichettaPos(i) - f.YEtichettaPos(i);
+        b.dx_fi = r.XEtichettaFi(i) - f.XEtichettaFi(i), b.dy_fi = r.YEtichettaFi(i) - f.YEtichettaFi(i);
+        t.ferri.push_back(std::move(b));
+    }
+    t.valido = true;
+    return n;
+}
+
+FerriLongTab FerriTavolaSolaio(const SolaioArmature& s, const FerriLongTab& f, int n) {
+    FerriLongTab c = f;
+    const RiferimentoTavolaSolaio& t = s.RiferimentoTavola;
+    if (!t.valido || t.righe.empty()) return c;
+    for (int i = 1; i <= std::min(n, c.Capacita()); ++i) {
+        const std::string tipo = rt::trim(c.TipoFerro(i).str());
+        const std::vector<double> x = vertici(c, i, false), y = vertici(c, i, true);
+        // The layout's bar this one is: as laid, moved up or down, moved along or stretched, or
+        // the one of its row in the table when none of these.
+        const auto cerca = [&](auto uguale) -> const FerroRiferimentoSolaio* {
+            for (const FerroRiferimentoSolaio& b : t.ferri)
+                if (b.tipo == tipo && !b.y.empty() && uguale(b)) return &b;
+            return nullptr;
+        };
+        const FerroRiferimentoSolaio* b = cerca([&](const auto& b) { return stessi(b.x, x) && stessi(b.y, y); });
+        if (!b) b = cerca([&](const auto& b) { return stessi(b.x, x); });
+        if (!b) b = cerca([&](const auto& b) { return stessi(b.y, y); });
+        if (!b && static_cast<std::size_t>(i) <= t.ferri.size() && t.ferri[static_cast<std::size_t>(i - 1)].tipo == tipo &&
+            !t.ferri[static_cast<std::size_t>(i - 1)].y.empty())
+            b = &t.ferri[static_cast<std::size_t>(i - 1)];
+        double dy = 0, dx_pos = 0, dy_pos = 0, dx_fi = 0, dy_fi = 0;
+        if (b) {
+            dy = b->y_rif.front() - b->y.front();
+            dx_pos = b->dx_pos, dy_pos = b->dy_pos, dx_fi = b->dx_fi, dy_fi = b->dy_fi;
+        } else {
+            // A bar drawn from the palette keeps its place against the row nearest its top.
+            const double y0 = cima(c, i);
+            const auto riga = std::min_element(t.righe.begin(), t.righe.end(), [&](const auto& p, const auto& q) {
+                return std::fabs(p.first - y0) < std::fabs(q.first - y0);
+            });
+            dy = dy_pos = dy_fi = riga->second - riga->first;
+        }
+        for (std::size_t k = 0; k < y.size(); ++k) c.YVertice(i, static_cast<int>(k) + 1) = y[k] + dy;
+        c.XEtichettaPos(i) += dx_pos, c.YEtichettaPos(i) += dy_pos;
+        c.XEtichettaFi(i) += dx_fi, c.YEtichettaFi(i) += dy_fi;
+        c.YEtichettaFe1(i) += dy, c.YEtichettaFe2(i) += dy;
+    }
+    return c;
 }
 
 }  // namespace dunor

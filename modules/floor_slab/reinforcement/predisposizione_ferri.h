@@ -48,8 +48,18 @@ void RigheFerriSolaio(double y_origine, double h_max, double h, double scala, do
 // The rows and the labels are laid out for the editor's picture as the face shows it,
 // larghezza_px × altezza_px pixels (820 × 438.5333 on a 1024 × 768 screen): the bars' depth is
 // in cm while the rows follow the picture's height and the texts its pixels, so a layout made
-// for another size would put a short slab's labels on its bars in a smaller picture.
+// for another size would put a short slab's labels on its bars in a smaller picture. The same
+// layout for the picture of reference is kept in s.RiferimentoTavola, for the sheet.
 int PredisposizioneFerri(StatoArmature& a, EditorSolaio& e, SolaioArmature& s,
                          double larghezza_px = kLarghezzaPicArm6Solaio, double altezza_px = kAltezzaPicArm6Solaio);
+
+// The first n bars of f as the construction drawing draws them, whatever the editor's size: a
+// bar of the layout stands where the layout of reference puts it, its labels moved as the
+// reference moves them; a bar of the layout edited since (the same kind with the same abscissas,
+// the same heights, or else the same row of the table) moves, with its labels, as that bar does,
+// so that it keeps its place against its row; a bar drawn from the palette moves with its labels
+// as the editor's row nearest its top. Only the heights and the labels change: the lengths, the
+// shapes and the abscissas stay. Without a reference (bars of another layout's file) the copy is f.
+FerriLongTab FerriTavolaSolaio(const SolaioArmature& s, const FerriLongTab& f, int n);
 
 }  // namespace dunor

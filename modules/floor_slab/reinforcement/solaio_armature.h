@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dunor {
@@ -34,6 +35,24 @@ struct ArmatureProgetto {
     // Cantilevers.
     std::string ArmSbalzoSin, ArmSbalzoDes;
     double LArmSbalzoSin = 0, LArmSbalzoDes = 0;  // how far they run into span 1 / span N [m]
+};
+
+// Where the automatic layout put each bar in the editor's picture and where it puts the same bar
+// in the picture of reference (820 × 438.5333 pixels, the editor on a 1024 × 768 screen). The
+// editor's rows follow its picture's size and its labels its text height in units; the
+// construction drawing lays the bars out at the reference, so the sheet is the same whatever the
+// window's size. Kept with the bars of the layout only (not saved): another layout's bars carry none.
+struct FerroRiferimentoSolaio {
+    std::string tipo;
+    std::vector<double> x, y;      // vertices 1 … n in the editor
+    std::vector<double> y_rif;     // their heights in the reference (the same abscissas)
+    double dx_pos = 0, dy_pos = 0; // "Pos." label, the reference's less the editor's
+    double dx_fi = 0, dy_fi = 0;   // bar label, the same
+};
+struct RiferimentoTavolaSolaio {
+    bool valido = false;
+    std::vector<std::pair<double, double>> righe;  // a row of the editor and the same row in the reference
+    std::vector<FerroRiferimentoSolaio> ferri;
 };
 
 struct SolaioArmature {
@@ -65,6 +84,7 @@ struct SolaioArmature {
     double YSolaioPicArm6 = 0;               // top of the slab
     std::vector<double> XA;                  // XAppoggiPicArm6, 0 … N + 1
     double Righe[9] = {};                    // the bar rows R1 … R8 (index 1 … 8)
+    RiferimentoTavolaSolaio RiferimentoTavola;  // the layout's bars at the reference size
 
     // Text metrics of the editor picture at 8.25 points, in pixels: the height of "Pos.0" and the
     // width of a text. TH and TW give them in drawing units.

@@ -115,6 +115,9 @@ std::string PaginaArmaturaSolaio::FileImmagineArmatura() const {
 void PaginaArmaturaSolaio::Avvia(const DatiSolaio& d, const RisultatiSolaio& r) {
     SolaioArmature s = SolaioArmatureDa(d, r, opzioni_armature());
     const bool nuova = Metodo.InserisciArmature || !pronta_ || s.N != s_.N;
+    // Bars kept from the last layout keep its reference for the sheet, and the files it wrote.
+    if (!nuova) s.RiferimentoTavola = std::move(s_.RiferimentoTavola);
+    else scritte_.clear();
     s_ = std::move(s);
     MisureTestoPicArm6(s_, PicArm6);
     if (Metodo.InserisciArmature) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/bars/editor_mouse.h"
 #include "common/bars/impronta_armature.h"
@@ -174,6 +175,9 @@ private:
     EditorSolaio e_;
     bool pronta_ = false;
     ArmaturaRicordata ricordata_;
+    // The bars written to a ".arm" since the layout, as their file holds them: loaded back, they
+    // keep the layout's reference for the sheet; any other file's bars are drawn as it holds them.
+    std::vector<std::string> scritte_;
     std::unique_ptr<EditorMouse> mouse_;
     bool trascinamento_palette_ = false;
     platform::CheckBox* chk_snap_ = nullptr;

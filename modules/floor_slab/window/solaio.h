@@ -291,6 +291,8 @@ private:
     void settaggio_tavola();
     void MostraDisegno();
     void StampaTavola();
+    // The bar editor drawn again after a print or export made while it shows.
+    void RidisegnaEditorDopoTavola();
     void invalida_tavola();
     std::optional<RisultatiSolaio> risultati_tavola_;  // what the drawing draws
     std::string impronta_verifica_;    // the bars the drawing and the report were made from ("" none)

@@ -1,6 +1,7 @@
 // The reinforcement toolbar of the slab window's bar editor (BarraArmature in PicArm6): its
 // buttons and the menu of button 5, the ".arm" file of the project, the deletions. What each
 // button does is reinforcement/barra_armature; the file's body reinforcement/file_armatura.
+#include <algorithm>
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
@@ -13,10 +14,31 @@
 #include "modules/floor_slab/window/solaio.h"
 #include "modules/floor_slab/window/viste_solaio.h"
 #include "platform/ui/services.h"
+#include "runtime/numbers.h"
 #include "runtime/paths.h"
+#include "runtime/text.h"
 #include "runtime/trap.h"
 
 namespace dunor {
+
+namespace {
+
+// What the sheet takes of the bars, in the number texts a ".arm" holds: the same for the bars
+// written and for those read back from that file.
+std::string ImprontaScritta(const StatoArmature& a) {
+    const FerriLongTab& f = a.Ferri;
+    std::string t;
+    const auto n = [&t](double v) { t += rt::number_text(v) + ' '; };
+    for (int i = 1; i <= a.NumFerri; ++i) {
+        t += rt::trim(f.TipoFerro(i).str()) + ' ';
+        for (int k = 1; k <= std::min(f.NumVertici(i), f.VerticiMax()); ++k) n(f.XVertice(i, k)), n(f.YVertice(i, k));
+        for (double v : {f.XEtichettaPos(i), f.YEtichettaPos(i), f.XEtichettaFi(i), f.YEtichettaFi(i)}) n(v);
+        t += '\n';
+    }
+    return t;
+}
+
+}  // namespace
 
 void PaginaArmaturaSolaio::CreaBarraArmature() { CreaBarraArmatureSolaio(BarraArmature); }
 
@@ -39,6 +61,7 @@ void PaginaArmaturaSolaio::SalvaConfigFerri(rt::TextFileWriter& f) {
     rt::run_trapped("01-SCF ", [&](int& cl) {
         cl = 1;
         dunor::SalvaConfigFerri(f, Armature);
+        if (s_.RiferimentoTavola.valido) scritte_.push_back(ImprontaScritta(Armature));
     });
 }
 
@@ -58,6 +81,10 @@ void PaginaArmaturaSolaio::CaricaArmatura() {
         platform::MsgBox(esito.messaggio, esito.messaggio == kArmaturaNonTrovata ? platform::vbInformation : platform::vbExclamation,
                          w_.Caption());
     if (!esito.caricato) return;
+    // Bars this layout wrote keep its reference; another file's are drawn on the sheet as it
+    // holds them, in the rows of the editor that laid them out.
+    if (std::find(scritte_.begin(), scritte_.end(), ImprontaScritta(Armature)) == scritte_.end())
+        s_.RiferimentoTavola = {};
     RidisegnaFerri();
     ricordata_.Ricorda(Armature);
 }

@@ -147,7 +147,13 @@ void Solaio::StampaTavola() {
         ScriviLogModulo(std::string("01-SD cl: 0\r\nErrore 5: ") + e.what());
         platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
     }
+    RidisegnaEditorDopoTavola();
     platform::Screen::SetMousePointer(platform::vbDefault);
+}
+
+void Solaio::RidisegnaEditorDopoTavola() {
+    // The sheet's pass paints its bars, at the sheet's heights, over the editor's picture too.
+    if (armatura_.Pronta() && PicArm6.Visible()) armatura_.RidisegnaFerri();
 }
 
 void Solaio::EsportaDXF() {
@@ -165,6 +171,7 @@ void Solaio::EsportaDXF() {
         const zoom::VistaConservata vista(Picture1);
         CreaFileDxfSolaio(*this, [this] { settaggio_tavola(); }, [](const std::string& testo) { ScriviBarraStato(testo); });
     }
+    RidisegnaEditorDopoTavola();
     platform::Screen::SetMousePointer(platform::vbDefault);
 }
 

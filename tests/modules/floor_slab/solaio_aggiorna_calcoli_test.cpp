@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
+#include "platform/draw/surface.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
@@ -63,6 +65,32 @@ TEST_F(AggiornaCalcoliSolaioTest, AMovedBarIsCheckedDrawnAndReported) {
         dunor().BarraStrum.click_button(30);
         torna_ai_dati();
     }
+}
+
+// The sheet's bars stand at the heights of the editor's picture of reference, not at the
+// editor's: a DXF or a print made while the editor shows leaves its picture as it was.
+TEST_F(AggiornaCalcoliSolaioTest, AnExportFromTheBarFaceLeavesTheEditorAsItWas) {
+    dunor().resize(1600 * 15, 1200 * 15);
+    w().set_client_size_twips(1600 * 15, 1200 * 15);
+    if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+    pulsante_27();
+    ASSERT_NE(w().Risultati(), nullptr);
+    w().AggiornaCalcoli();
+    ASSERT_TRUE(w().DisegnoPronto);
+    ASSERT_TRUE(w().PicArm6.Visible());
+    const auto testi = [&] {
+        std::vector<std::string> v;
+        for (const platform::DrawOp& op : w().PicArm6.ops())
+            if (const auto* t = std::get_if<platform::TextOp>(&op))
+                v.push_back(t->text + " " + rt::number_text(t->x) + " " + rt::number_text(t->y));
+        return v;
+    };
+    const std::vector<std::string> editor = testi();
+    ASSERT_FALSE(editor.empty());
+    invia("DXF");
+    EXPECT_EQ(testi(), editor);
+    invia("Stampa Disegno");
+    EXPECT_EQ(testi(), editor);
 }
 
 // After "Aggiorna Calcoli", a bar edited in the editor: the drawing goes (its commands say why),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <variant>
@@ -17,6 +18,7 @@
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
+#include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
 #include "platform/ui/constants.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
@@ -115,6 +117,47 @@ TEST_F(BarraArmatureSolaio, SaveDeleteEveryBarAndLoadThemBack) {
     fs::remove(file_arm());
     ASSERT_TRUE(SalvaFile(Percorsi.NomeFile, "Armatura"));
     EXPECT_EQ(rt::read_file(file_arm()), salvato);
+}
+
+// The sheet draws the bars of the layout where the editor's picture of reference has them. Saved
+// and loaded back, they are still this layout's: the sheet draws them as before. A file written
+// before the layout is drawn as it holds them.
+TEST_F(BarraArmatureSolaio, BarsSavedAndLoadedBackKeepTheSheetsPlaces) {
+    dunor().resize(1600 * 15, 1200 * 15);
+    w().set_client_size_twips(1600 * 15, 1200 * 15);
+    barra().click_button(2);
+    const std::string prima_del_layout = rt::read_file(file_arm());
+    pulsante_27();
+    ASSERT_TRUE(s().RiferimentoTavola.valido);
+    const int n = Armature.NumFerri;
+    const auto foglio = [&] {
+        const FerriLongTab f = FerriTavolaSolaio(s(), Armature.Ferri, n);
+        std::vector<double> v;
+        for (int i = 1; i <= n; ++i) {
+            v.insert(v.end(), {f.XEtichettaFi(i), f.YEtichettaFi(i), f.XEtichettaPos(i), f.YEtichettaPos(i)});
+            for (int k = 1; k <= f.NumVertici(i); ++k) v.push_back(f.YVertice(i, k));
+        }
+        return v;
+    };
+    const std::vector<double> posati = foglio();
+    EXPECT_NE(Armature.Ferri.YVertice(n, 1), FerriTavolaSolaio(s(), Armature.Ferri, n).YVertice(n, 1))
+        << "the editor's rows are not the reference's";
+    barra().click_button(2);
+    ui.answer_message(platform::vbYes);
+    barra().click_button(23);
+    ASSERT_EQ(Armature.NumFerri, 0);
+    barra().click_button(1);
+    ASSERT_EQ(Armature.NumFerri, n);
+    EXPECT_TRUE(s().RiferimentoTavola.valido);
+    const std::vector<double> ricaricati = foglio();
+    ASSERT_EQ(ricaricati.size(), posati.size());
+    for (std::size_t k = 0; k < posati.size(); ++k) EXPECT_NEAR(ricaricati[k], posati[k], 1e-9) << "value " << k;
+
+    std::ofstream(file_arm(), std::ios::binary | std::ios::trunc) << prima_del_layout;
+    barra().click_button(1);
+    EXPECT_FALSE(s().RiferimentoTavola.valido);
+    const FerriLongTab f = FerriTavolaSolaio(s(), Armature.Ferri, Armature.NumFerri);
+    for (int i = 1; i <= Armature.NumFerri; ++i) EXPECT_EQ(f.YVertice(i, 1), Armature.Ferri.YVertice(i, 1));
 }
 
 // A bar edited after the run, then the module closed: the question of every bar editor

@@ -569,6 +569,40 @@ TEST_F(RunSolaio, ACheckedSlabGoesOnToTheAnalysis) {
     EXPECT_EQ(messaggi().size(), prima);
 }
 
+// A box the project holds as "0" opens as "0", so a bare open and save writes the file back as it
+// was, and the run takes it as a typed 0: a cantilever of length 0 is absent (its empty boxes are
+// 0), a rib of width 0 is refused with the message a typed 0 gets.
+TEST_F(RunSolaio, ABoxSavedAs0OpensAs0AndRunsAsATyped0) {
+    for (int b : {7, 10, 21}) scrivi(b, "0");
+    for (int b : {8, 9, 27}) scrivi(b, "");
+    EXPECT_EQ(esegui(), 1) << (messaggi().empty() ? "" : messaggi().back());
+    ASSERT_TRUE(salva("zeri.sol"));
+    ASSERT_EQ(righe_di(lavori() / "zeri.sol")[6 + kCampoFasciaPiena], "0");
+    ASSERT_TRUE(riapri("zeri.sol"));
+    for (int b : {7, 10, 21}) EXPECT_EQ(box(b), "0") << "box " << b;
+    EXPECT_EQ(esegui(), 1) << (messaggi().empty() ? "" : messaggi().back());
+    ASSERT_TRUE(salva("zeri-di-nuovo.sol"));
+    EXPECT_EQ(byte_di(lavori() / "zeri-di-nuovo.sol"), byte_di(lavori() / "zeri.sol"));
+
+    // What a run says, from the messages after the first `prima`.
+    const auto detto = [this](std::size_t prima) {
+        const std::vector<std::string> m = messaggi();
+        return std::vector<std::string>(m.begin() + static_cast<std::ptrdiff_t>(std::min(prima, m.size())), m.end());
+    };
+    scrivi(kCampoLarghezzaNervatura, "0");
+    std::size_t prima = messaggi().size();
+    esegui();
+    const std::vector<std::string> battuto = detto(prima);
+    ASSERT_FALSE(battuto.empty());
+    EXPECT_EQ(w().Risultati(), nullptr);
+    ASSERT_TRUE(salva("nervatura.sol"));
+    ASSERT_TRUE(riapri("nervatura.sol"));
+    prima = messaggi().size();
+    esegui();
+    EXPECT_EQ(detto(prima), battuto);
+    EXPECT_EQ(w().Risultati(), nullptr);
+}
+
 struct CasoVerifica {
     const char* nome;
     int casella;

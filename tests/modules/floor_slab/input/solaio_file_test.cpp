@@ -168,10 +168,12 @@ struct CasoBox {
     const char* mostrato;
 };
 
-TEST_F(FileSolaio, ABoxReadAsZeroOpensEmptyAndTheCountIsRounded) {
+// A zero the file writes out keeps its text, so that a bare save writes the line back; an empty
+// line or one that is no number opens empty.
+TEST_F(FileSolaio, ABoxReadAsZeroKeepsItsTextAndTheCountIsRounded) {
     rt::set_decimal_separator(',');
-    const CasoBox casi[] = {{"0", ""}, {"0,0", ""}, {"", ""}, {"0,5", "0,5"}, {"0.5", "0,5"}, {"abc", ""},
-                            {"12 cm", "12"}};
+    const CasoBox casi[] = {{"0", "0"}, {"0,0", "0,0"}, {"0.0", "0,0"}, {"", ""}, {"0,5", "0,5"}, {"0.5", "0,5"},
+                            {"abc", ""}, {"0,0,0", ""}, {"12 cm", "12"}};
     for (const CasoBox& c : casi) {
         DatiSolaio d = SolaioProva(1);
         d.TestoDati[kCampoFasciaPiena] = c.testo;

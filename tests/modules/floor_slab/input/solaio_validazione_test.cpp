@@ -43,6 +43,7 @@ TEST_F(Verifiche, EmptyBoxesStopTheRunOnTheirTabUnlessTheirCantileverIsAbsent) {
         std::vector<int> vuote;
         int casella, scheda;
         std::vector<int> azzerate;
+        std::vector<int> zeri = {};  // boxes holding "0"
     } casi[] = {
         {"allowable-stress box", {3}, 3, 0, {}},
         {"limit-state box, hidden", {24}, -1, -1, {}},
@@ -51,15 +52,19 @@ TEST_F(Verifiche, EmptyBoxesStopTheRunOnTheirTabUnlessTheirCantileverIsAbsent) {
         {"absent right cantilever and a slab box", {11, 14, 28, 18}, 18, 1, {11, 14}},
         {"left cantilever without height", {8}, 8, 1, {}},
         {"right cantilever without G1", {13}, 13, 1, {}},
-        // Zeros show as empty boxes: no solid band, a cantilever without variable or
+        // An empty box is 0 where 0 is a value: no solid band, a cantilever without variable or
         // non-structural load.
         {"no solid band", {21}, -1, -1, {}},
         {"cantilevers without Q and G2", {10, 27, 14, 28}, -1, -1, {}},
         {"absent right cantilever, no solid band", {11, 21, 28}, -1, -1, {11, 28}},
+        // A cantilever of length 0 is absent as an empty one is.
+        {"left cantilever of length 0", {8, 9, 10, 27}, -1, -1, {8, 9, 10, 27}, {7}},
+        {"right cantilever of length 0,0 and a slab box", {12, 13, 18}, 18, 1, {12, 13}, {11}},
     };
     for (const auto& c : casi) {
         DatiSolaio d = SolaioValido();
         for (int b : c.vuote) d.TestoDati[b].clear();
+        for (int b : c.zeri) d.TestoDati[b] = b == 11 ? "0,0" : "0";
         d.MetodoCalcolo = 0;
         const EsitoBaseSolaio e = VerificaBaseValoriSolaio(d);
         SCOPED_TRACE(c.nome);

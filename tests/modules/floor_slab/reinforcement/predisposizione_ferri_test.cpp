@@ -385,5 +385,94 @@ TEST(Predisposizione, InvariantsOnRandomDesigns) {
     }
 }
 
+
+// ---- the bars as the sheet draws them ------------------------------------------------------
+
+// What the sheet draws of bar i: its kind, vertices and the places of its two labels.
+std::vector<double> FerroDelFoglio(const FerriLongTab& f, int i) {
+    std::vector<double> v{f.XEtichettaPos(i), f.YEtichettaPos(i), f.XEtichettaFi(i), f.YEtichettaFi(i),
+                          f.LunghezzaFerro(i), static_cast<double>(f.NumVertici(i))};
+    for (int k = 1; k <= f.NumVertici(i); ++k) v.push_back(f.XVertice(i, k)), v.push_back(f.YVertice(i, k));
+    return v;
+}
+
+void Uguali(const FerriLongTab& a, const FerriLongTab& b, int n) {
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE("record " + std::to_string(i));
+        const std::vector<double> va = FerroDelFoglio(a, i), vb = FerroDelFoglio(b, i);
+        ASSERT_EQ(va.size(), vb.size());
+        for (std::size_t k = 0; k < va.size(); ++k) EXPECT_NEAR(va[k], vb[k], 1e-9) << "value " << k;
+    }
+}
+
+// The editor lays the bars out for its picture (rows from its height, labels from its text
+// height in units); the sheet draws them where the picture of reference has them, whatever the
+// editor's size, with the same lengths.
+TEST(Predisposizione, TheSheetDrawsTheReferenceLayoutWhateverTheEditorsSize) {
+    struct Misura {
+        double larghezza, altezza;
+    };
+    const Misura misure[] = {{1300, 700}, {1300, 520}, {600, 250}, {kLarghezzaPicArm6Solaio, kAltezzaPicArm6Solaio}};
+    std::mt19937 g(20261230);
+    for (int prova = 0; prova < 60; ++prova) {
+        const Disegno D = Casuale(g);
+        SolaioArmature rs = D.s;
+        StatoArmature ra;
+        EditorSolaio re;
+        const int n = PredisposizioneFerri(ra, re, rs);
+        for (const Misura& m : misure) {
+            SCOPED_TRACE("design " + std::to_string(prova) + ", editor " + std::to_string(m.larghezza) + " x " +
+                         std::to_string(m.altezza));
+            SolaioArmature s = D.s;
+            StatoArmature a;
+            EditorSolaio e;
+            ASSERT_EQ(PredisposizioneFerri(a, e, s, m.larghezza, m.altezza), n);
+            ASSERT_TRUE(s.RiferimentoTavola.valido);
+            Uguali(FerriTavolaSolaio(s, a.Ferri, n), ra.Ferri, n);
+            for (int i = 1; i <= n; ++i) EXPECT_DOUBLE_EQ(a.Ferri.LunghezzaFerro(i), ra.Ferri.LunghezzaFerro(i));
+        }
+    }
+}
+
+// A bar moved or stretched in the editor keeps on the sheet its place against its row, as the
+// editor shows it, whatever the editor's size; bars read from a file are drawn as held.
+TEST(Predisposizione, TheSheetKeepsAnEditedBarAgainstItsRow) {
+    SolaioArmature base = Solaio({400, 500});
+    auto& P = base.Progetto;
+    P.ArmSuperiore[1] = Ferri(1, 10);
+    P.ArmInferiore[1] = Ferri(2, 10);
+    P.ArmInferiore[2] = Ferri(2, 12);
+    P.AncorInfSin[1] = P.AncorInfDes[1] = P.AncorInfSin[2] = P.AncorInfDes[2] = 40;
+    const auto modifica = [](FerriLongTab& f) {
+        // Bar 2 moved 17 units down with its labels; bar 3 stretched 30 to the right.
+        for (int k = 1; k <= f.NumVertici(2); ++k) f.YVertice(2, k) -= 17;
+        f.YEtichettaPos(2) -= 17, f.YEtichettaFi(2) -= 17;
+        f.XVertice(3, 2) += 30;
+    };
+    std::vector<FerriLongTab> fogli;
+    double alto = 0;
+    for (double h : {300.0, 700.0}) {
+        SolaioArmature s = base;
+        StatoArmature a;
+        EditorSolaio e;
+        ASSERT_EQ(PredisposizioneFerri(a, e, s, h == 700 ? 1300 : 900, h), 3);
+        if (h == 700) alto = a.Ferri.YVertice(2, 1);
+        modifica(a.Ferri);
+        fogli.push_back(FerriTavolaSolaio(s, a.Ferri, 3));
+        if (h == 700) {
+            s.RiferimentoTavola = {};
+            Uguali(FerriTavolaSolaio(s, a.Ferri, 3), a.Ferri, 3);
+        }
+    }
+    Uguali(fogli[0], fogli[1], 3);
+    // The rows differ in the two editors; on the sheet the moved bar stands 17 below its row of reference.
+    SolaioArmature rs = base;
+    StatoArmature ra;
+    EditorSolaio re;
+    ASSERT_EQ(PredisposizioneFerri(ra, re, rs, 900, 300), 3);
+    EXPECT_GT(std::fabs(alto + 17 - ra.Ferri.YVertice(2, 1)), 10);
+    EXPECT_DOUBLE_EQ(fogli[1].YVertice(2, 1), rs.RiferimentoTavola.ferri[1].y_rif[0] - 17);
+}
+
 }  // namespace
 }  // namespace dunor
