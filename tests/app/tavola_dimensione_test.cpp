@@ -25,6 +25,7 @@
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/slab_opening/window/foro.h"
 #include "modules/spread_footing/window/plinto.h"
+#include "modules/stair_slab/window/scala.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "tests/support/progetto_nodo.h"
 #include "tests/support/sessione_modulo.h"
@@ -70,6 +71,7 @@ const Foglio kFogli[] = {
     {5, "slab_opening", aggiorna<Foro>},
     {6, "inverted_beam", aggiorna<TraveRov>},
     {7, "spread_footing", aggiorna_plinto},
+    {9, "stair_slab", aggiorna<ScalaR>, 0, 1},
     {10, "stair_knee_beam", aggiorna<ScalaG>},
     {11, "columns", aggiorna<Pilastri>},
     {12, "gravity_wall", aggiorna<Muro>, 1},

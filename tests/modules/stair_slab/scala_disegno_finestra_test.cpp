@@ -348,6 +348,30 @@ TEST_F(DisegnoScalaFinestra, TheDxfFileNamedAfterTheProject) {
     }
 }
 
+// The sheet draws its own rows and labels, not the editor's laid out for a tall window: the bar
+// table, and so the ".arm" written from it, is the same before and after the sheet's passes.
+TEST_F(DisegnoScalaFinestra, TheSheetLeavesTheEditorsBarsAsTheyAre) {
+    apri();
+    w().set_client_size_twips(1600 * 15, 1200 * 15);
+    scrivi(kScAltezzaSolaio, "20", 1);
+    scrivi(kScLuceSbalzoSx, "100", 1);
+    if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+    ASSERT_TRUE(salva("alta.scr"));
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().ArmaturaPronta());
+    // The editor's lanes are its tall picture's, not the reference picture's.
+    ASSERT_NE(w().VistaArm.Corsia, ImpostaVistaArmScala(w().Risultati()->Calcolo.dati).Corsia);
+    const fs::path arm = lavori() / "alta.arm";
+    ASSERT_TRUE(w().SalvaArmatura());
+    const std::string prima = leggi(arm);
+    ASSERT_FALSE(prima.empty());
+    ASSERT_TRUE(aggiorna());
+    ASSERT_TRUE(w().CreaFileDxf());
+    ASSERT_TRUE(w().SalvaArmatura());
+    EXPECT_EQ(leggi(arm), prima);
+    EXPECT_TRUE(w().TavolaCorrente());
+}
+
 // The sheet's DXF as an independent reader takes it, and its print: one landscape page. A "\Doc"
 // that cannot be used gives the shared message, no file and no completion message.
 TEST_F(DisegnoScalaFinestra, TheDxfAsEzdxfReadsItAndThePrintOnOneLandscapePage) {
