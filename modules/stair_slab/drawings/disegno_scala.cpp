@@ -105,16 +105,16 @@ void testo(const std::string& t, double x, double y, double h) {
 // The bar table swapped for the sheet's own while it stands, however the pass ends.
 class TabellaDelFoglio {
 public:
-    TabellaDelFoglio(FerriLongTab& tabella, FerriLongTab foglio) : tabella_(tabella), editor_(std::move(foglio)) {
-        std::swap(tabella_, editor_);
+    TabellaDelFoglio(FerriLongTab& tabella, FerriLongTab foglio) : tabella_(tabella), altra_(std::move(foglio)) {
+        std::swap(tabella_, altra_);
     }
-    ~TabellaDelFoglio() { std::swap(tabella_, editor_); }
+    ~TabellaDelFoglio() { std::swap(tabella_, altra_); }
     TabellaDelFoglio(const TabellaDelFoglio&) = delete;
     TabellaDelFoglio& operator=(const TabellaDelFoglio&) = delete;
 
 private:
     FerriLongTab& tabella_;
-    FerriLongTab editor_;
+    FerriLongTab altra_;  // the one not in use
 };
 
 std::string posizioni(const rt::Array<std::string>& a, long x) {
@@ -237,18 +237,18 @@ EsitoTavolaScala disegna_tavola(const TavolaScala& t, platform::Surface& Picture
             // own axis, it stays under the section wherever the view set-up put that axis.
             Vista.YRifDis = Y0 + pos.YRifArm;
             Vista.PicArmatura = t.PicArm6;
-            {
-                // The painter reads the bar table: the sheet's own rows and labels in it for the
-                // pass, the editor's back after.
-                const TabellaDelFoglio foglio(a.Ferri, FerriFoglioScala(a.Ferri, a.NumFerri, *t.Vista, r.Calcolo.dati));
-                for (int i = 1; i <= a.NumFerri; ++i) {
+            // The painter reads the bar table: the sheet's own rows and labels in it for the
+            // pass (their lengths and labels brought up to date as it draws them), the editor's
+            // back after.
+            const TabellaDelFoglio foglio(a.Ferri, FerriFoglioScala(a.Ferri, a.NumFerri, *t.Vista, r.Calcolo.dati));
+            const int volte = g.Alleggerito ? std::max(g.Nt, 1) : 1;
+            for (int i = 1; i <= a.NumFerri; ++i) {
+                {
                     const FerroDelFoglio ferro;  // its labels know their bar
                     DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", t.Vista->ScalaDisegnoArm, g.alfa);
                 }
-            }
-            const int volte = g.Alleggerito ? std::max(g.Nt, 1) : 1;
-            for (int i = 1; i <= a.NumFerri; ++i)
                 tot.PesoFerriPrincipali += PesoFerroTavolaScala(a.Ferri, i, volte, g.PesoSpecAcciaio);
+            }
         }
         tot.PesoTotaleFerri = tot.PesoFerriPrincipali;
         d.UsaCoordAss = 0;
