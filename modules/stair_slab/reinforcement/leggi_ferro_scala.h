@@ -33,7 +33,6 @@ struct MisureEtichetteScala {
     double Ferro = 0;         // "2f10   L=000": a label centred on its bar
     double FerroRampa = 0;    // "  2f10      L=000": ending at the knee
     double FerroPiegato = 0;  // " 2f10      L=000": the shaped bar's, ending at the knee
-    bool operator==(const MisureEtichetteScala&) const = default;
 };
 
 // What the builder reads of the stair and of the view.
