@@ -1,8 +1,8 @@
-// A module's sheet exported to DXF from its shipped defaults, run as a user runs it with the
-// bars laid out, on a 1600 × 1000 and on a 1600 × 1200 screen (the slab on a 1250 × 1200 one): the
-// two files are the same. The beam's sheet moved by 100 units in y with the taller screen: its
-// origin was the picture's middle; the slab's bars stood at the rows of its editor's picture,
-// which follows the window.
+// A module's sheet exported to DXF from its shipped defaults (the steel joint from a joint
+// project opened), run as a user runs it with the bars laid out, on a 1600 × 1000 and on a
+// 1250 × 1200 screen: the two files are the same. The beam's sheet moved by 100 units in y with
+// the taller screen: its origin was the picture's middle; the slab's, the stair's and the walls'
+// bars stood at the rows of their editor's picture, which follows the window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +26,10 @@
 #include "modules/lateral_cantilever/window/sbalzo_lat.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/slab_opening/window/foro.h"
+#include "modules/spread_footing/window/plinto.h"
+#include "modules/stair_slab/window/scala.h"
 #include "modules/stair_knee_beam/window/scalag.h"
+#include "tests/support/progetto_nodo.h"
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor::testing {
@@ -40,27 +43,43 @@ void aggiorna() {
     dynamic_cast<W&>(*Modulo.FormModulo).AggiornaCalcoli();
 }
 void aggiorna_trave() { dynamic_cast<TraveCon&>(*Modulo.FormModulo).BarraArmature.click_button(27); }
+// The footing's re-check is its bar page's button 28.
+void aggiorna_plinto() { dynamic_cast<Plinto&>(*Modulo.FormModulo).Pagina.BarraArmature.click_button(28); }
+
+// The joint has no shipped defaults: a user opens a joint project from "&Apri...".
+void apri_nodo(platform::HeadlessBackend& ui, const fs::path& lavori) {
+    const fs::path file = lavori / "nodo.acc";
+    ScriviProgettoNodo(file);
+    ui.answer_file_dialog(file.string());
+    programma().dunor->MNU_File_Apri.click();
+}
 
 struct Foglio {
     int numero;
     const char* nome;
     void (*aggiorna)() = nullptr;  // where the sheet waits for "Aggiorna Calcoli"
     int muro = 0;                  // the wall's kind in "&Muro"
-    double larghezza_alta = 1600;  // the taller window's width [pixels]
+    int conferme = 0;              // the run's questions on the shipped data, answered "OK"
+    // How the module's project is reached where the menu alone does not give one to draw.
+    void (*apri)(platform::HeadlessBackend&, const fs::path& lavori) = nullptr;
+    double larghezza_alta = 1250;  // the taller window's width [pixels]
 };
 
 void PrintTo(const Foglio& f, std::ostream* os) { *os << f.nome; }
 
 const Foglio kFogli[] = {
-    {1, "floor_slab", aggiorna<Solaio>, 0, 1250},  // its bar editor follows the width too
+    {1, "floor_slab", aggiorna<Solaio>},
     {2, "continuous_beam", aggiorna_trave},
     {3, "corner_cantilever", aggiorna<SbalzoAng>},
     {4, "lateral_cantilever", aggiorna<SbalzoLat>},
     {5, "slab_opening", aggiorna<Foro>},
     {6, "inverted_beam", aggiorna<TraveRov>},
-    {10, "stair_knee_beam", aggiorna<ScalaG>},
+    {7, "spread_footing", aggiorna_plinto},
+    {9, "stair_slab", aggiorna<ScalaR>, 0, 1},
+    {10, "stair_knee_beam", aggiorna<ScalaG>, 0, 0, nullptr, 1600},
     {11, "columns", aggiorna<Pilastri>},
     {12, "gravity_wall", aggiorna<Muro>, 1},
+    {14, "steel_joint", nullptr, 0, 0, apri_nodo},
     {16, "plane_frame"},
     {18, "thin_vault"},
 };
@@ -80,13 +99,15 @@ protected:
         TearDown();
         SetUp();
         const Foglio& f = GetParam();
-        if (f.muro > 0) dunor().MNU_Struttura_muro[f.muro].click();
+        if (f.apri) f.apri(ui, lavori());
+        else if (f.muro > 0) dunor().MNU_Struttura_muro[f.muro].click();
         else dunor().MNU_Struttura[f.numero].click();
         if (!Modulo.FormModulo) return {};
         // The main window as a screen of that size shows it, the module's window over its inside.
         dunor().resize(larghezza * 15, altezza * 15);
         Modulo.FormModulo->set_client_size_twips(larghezza * 15, altezza * 15);
         dunor().Check_InsArmature.SetValue(platform::vbChecked);
+        for (int i = 0; i < f.conferme; ++i) ui.answer_message(platform::vbOK);
         dunor().BarraStrum.click_button(27);
         if (Armature.NumFerri == 0 && dunor().BarraStrum.Buttons(29).Enabled()) dunor().BarraStrum.click_button(29);
         // "Aggiorna Calcoli" of the bar page, where the sheet waits for it.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/bars/disegna_ferro.h"
@@ -17,6 +18,7 @@
 #include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
 #include "modules/stair_slab/analysis/scala_resistenti.h"
+#include "modules/stair_slab/drawings/ferri_tavola_scala.h"
 #include "modules/stair_slab/drawings/pianta_scala.h"
 #include "modules/stair_slab/drawings/scala_diagrammi.h"
 #include "platform/ui/constants.h"
@@ -99,6 +101,21 @@ void testo(const std::string& t, double x, double y, double h) {
     d.AngoloTesto = 0;
     Testo();
 }
+
+// The bar table swapped for the sheet's own while it stands, however the pass ends.
+class TabellaDelFoglio {
+public:
+    TabellaDelFoglio(FerriLongTab& tabella, FerriLongTab foglio) : tabella_(tabella), altra_(std::move(foglio)) {
+        std::swap(tabella_, altra_);
+    }
+    ~TabellaDelFoglio() { std::swap(tabella_, altra_); }
+    TabellaDelFoglio(const TabellaDelFoglio&) = delete;
+    TabellaDelFoglio& operator=(const TabellaDelFoglio&) = delete;
+
+private:
+    FerriLongTab& tabella_;
+    FerriLongTab altra_;  // the one not in use
+};
 
 std::string posizioni(const rt::Array<std::string>& a, long x) {
     if (a.size() == 0 || x < a.lbound() || x > a.ubound()) return "";
@@ -220,6 +237,10 @@ EsitoTavolaScala disegna_tavola(const TavolaScala& t, platform::Surface& Picture
             // own axis, it stays under the section wherever the view set-up put that axis.
             Vista.YRifDis = Y0 + pos.YRifArm;
             Vista.PicArmatura = t.PicArm6;
+            // The painter reads the bar table: the sheet's own rows and labels in it for the
+            // pass (their lengths and labels brought up to date as it draws them), the editor's
+            // back after.
+            const TabellaDelFoglio foglio(a.Ferri, FerriFoglioScala(a.Ferri, a.NumFerri, *t.Vista, r.Calcolo.dati));
             const int volte = g.Alleggerito ? std::max(g.Nt, 1) : 1;
             for (int i = 1; i <= a.NumFerri; ++i) {
                 {

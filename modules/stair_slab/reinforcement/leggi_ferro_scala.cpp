@@ -70,6 +70,30 @@ double AncoraggioRampaScala(const GeometriaFerriScala& g) {
     return s != 0 ? std::abs(g.DistanzaArmature / s) : 0;
 }
 
+void EtichetteFerroScala(FerriLongTab& f, int n, double Dz, const MisureEtichetteScala& m) {
+    const std::string tipo = rt::trim(f.TipoFerro(n).str());
+    const bool app = tipo == "app_sup" || tipo == "app_inf";
+    const double h = m.Altezza;
+    const double X1 = f.XVertice(n, 1), Y1 = f.YVertice(n, 1), X2 = f.XVertice(n, 2), Y2 = f.YVertice(n, 2);
+    if (app) {
+        f.XEtichettaPos(n) = X1, f.YEtichettaPos(n) = Y1 + 0.8 * h;
+        f.XEtichettaFi(n) = X1 + (X2 - X1) / 2 - m.Ferro / 2, f.YEtichettaFi(n) = Y1 + 1.2 * h;
+    } else if (tipo == "inf_pos" || tipo == "sup_neg") {
+        f.XEtichettaPos(n) = X1, f.YEtichettaPos(n) = Y1 + 0.8 * h;
+        f.XEtichettaFi(n) = X2 - m.FerroRampa, f.YEtichettaFi(n) = Y2 + 1.2 * h;
+    } else if (tipo == "sup_pos" || tipo == "inf_neg") {
+        f.XEtichettaPos(n) = X2, f.YEtichettaPos(n) = Y2;
+        f.XEtichettaFi(n) = X2 + 2, f.YEtichettaFi(n) = Y2 + 1.2 * h;
+    } else if (tipo == "pie_pos" || tipo == "pie_neg") {
+        f.XEtichettaPos(n) = X1, f.YEtichettaPos(n) = Y1 + 0.8 * h;
+        if (Dz > 0) f.XEtichettaFi(n) = X2 - m.FerroPiegato, f.YEtichettaFi(n) = Y2 + 1.2 * h;
+        else f.XEtichettaFi(n) = f.XVertice(n, 3) + 2, f.YEtichettaFi(n) = f.YVertice(n, 3) + 1.2 * h;
+    } else {
+        f.XEtichettaPos(n) = X1 - m.Pos / 2, f.YEtichettaPos(n) = Y1 + 0.8 * h;
+        f.XEtichettaFi(n) = X1 + (X2 - X1) / 2 - m.Ferro / 2, f.YEtichettaFi(n) = Y1 + h;
+    }
+}
+
 bool LeggiFerroScala(StatoArmature& a, const GeometriaFerriScala& g, std::string_view tipo_, double X, double Y) {
     FerriLongTab& f = a.Ferri;
     const int n = a.NumFerri;
@@ -120,27 +144,7 @@ bool LeggiFerroScala(StatoArmature& a, const GeometriaFerriScala& g, std::string
         VerticiFerro(f, n, {{O2 - g.PianerottoloDx, Y}, {O2 + Sdx - c, Y}, {O2 + Sdx - c, Y - D}, {O1 + Gd2, Y - D}});
     }
 
-    // The labels.
-    const double h = g.AltezzaTesto;
-    auto w = [&](std::string_view t) { return g.LarghezzaTesto ? g.LarghezzaTesto(t) : 0.0; };
-    const double X1 = f.XVertice(n, 1), Y1 = f.YVertice(n, 1), X2 = f.XVertice(n, 2), Y2 = f.YVertice(n, 2);
-    if (app) {
-        f.XEtichettaPos(n) = X1, f.YEtichettaPos(n) = Y1 + 0.8 * h;
-        f.XEtichettaFi(n) = X1 + (X2 - X1) / 2 - w("2f10   L=000") / 2, f.YEtichettaFi(n) = Y1 + 1.2 * h;
-    } else if (tipo == "inf_pos" || tipo == "sup_neg") {
-        f.XEtichettaPos(n) = X1, f.YEtichettaPos(n) = Y1 + 0.8 * h;
-        f.XEtichettaFi(n) = X2 - w("  2f10      L=000"), f.YEtichettaFi(n) = Y2 + 1.2 * h;
-    } else if (tipo == "sup_pos" || tipo == "inf_neg") {
-        f.XEtichettaPos(n) = X2, f.YEtichettaPos(n) = Y2;
-        f.XEtichettaFi(n) = X2 + 2, f.YEtichettaFi(n) = Y2 + 1.2 * h;
-    } else if (tipo == "pie_pos" || tipo == "pie_neg") {
-        f.XEtichettaPos(n) = X1, f.YEtichettaPos(n) = Y1 + 0.8 * h;
-        if (Dz > 0) f.XEtichettaFi(n) = X2 - w(" 2f10      L=000"), f.YEtichettaFi(n) = Y2 + 1.2 * h;
-        else f.XEtichettaFi(n) = f.XVertice(n, 3) + 2, f.YEtichettaFi(n) = f.YVertice(n, 3) + 1.2 * h;
-    } else {
-        f.XEtichettaPos(n) = X1 - w("Pos.0") / 2, f.YEtichettaPos(n) = Y1 + 0.8 * h;
-        f.XEtichettaFi(n) = X1 + (X2 - X1) / 2 - w("2f10   L=000") / 2, f.YEtichettaFi(n) = Y1 + h;
-    }
+    EtichetteFerroScala(f, n, Dz, g.Etichette);
 
     // Anchorages along the flight into the other layer.
     const double K = AncoraggioRampaScala(g);

@@ -10,7 +10,6 @@
 // shaped bars from landing to landing; "mol_sin", "mol_des" the hairpins of the cantilevers
 // ("_pos" for a rising flight, "_neg" a descending one).
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +25,16 @@ inline constexpr const char* kTipiFerroScala[] = {"app_sup", "app_inf", "sup_pos
 bool TipoFerroScala(std::string_view tipo);
 std::string DescrizioneFerroScala(std::string_view tipo);
 
+// The label texts' measures, in view units, by which a bar's labels are placed clear of it (all
+// 0: no room made for them, as for a bar dropped from the palette).
+struct MisureEtichetteScala {
+    double Altezza = 0;       // the height of "Pos.0"
+    double Pos = 0;           // the width of "Pos.0"
+    double Ferro = 0;         // "2f10   L=000": a label centred on its bar
+    double FerroRampa = 0;    // "  2f10      L=000": ending at the knee
+    double FerroPiegato = 0;  // " 2f10      L=000": the shaped bar's, ending at the knee
+};
+
 // What the builder reads of the stair and of the view.
 struct GeometriaFerriScala {
     std::array<double, 3> OrigineArm{};  // the left tip, the left and the right support axis
@@ -40,9 +49,8 @@ struct GeometriaFerriScala {
     double AncorL = 0;           // the end legs' length
     int FiMinPrinc = 10;         // the new bar's diameter [mm]
     int TipoEstremi = 1;         // the end style 1 … 4
-    // The view's text measures for the labels' places (0 when unset).
-    std::function<double(std::string_view)> LarghezzaTesto;
-    double AltezzaTesto = 0;
+    // The view's text measures for the labels' places.
+    MisureEtichetteScala Etichette;
 };
 
 // The zones of the stair under the abscissa x, tested in this order: "C0" the left cantilever
@@ -58,5 +66,9 @@ double AncoraggioRampaScala(const GeometriaFerriScala& g);
 // zone holds, or over the flight, is not built: false with the row left clear; so is a kind that
 // is not one of the ten.
 bool LeggiFerroScala(StatoArmature& a, const GeometriaFerriScala& g, std::string_view tipo, double x, double y);
+
+// The places of bar n's position and bar labels, by its kind and vertices, as the builder gives
+// them: from the text measures m, on the side the height difference (signed) takes.
+void EtichetteFerroScala(FerriLongTab& f, int n, double dislivello, const MisureEtichetteScala& m);
 
 }  // namespace dunor

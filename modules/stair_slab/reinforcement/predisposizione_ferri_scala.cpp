@@ -1,5 +1,6 @@
 #include "modules/stair_slab/reinforcement/predisposizione_ferri_scala.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/bars/disposizione_ferri.h"
@@ -54,6 +55,14 @@ VistaArmScala ImpostaVistaArmScala(const DatiScala& d, double w, double h) {
         y[5] -= d.DislivelloPianerottoli;
     }
     return v;
+}
+
+ScalaPicArm6 ScalaPicArm6Scala(const VistaArmScala& v, double dislivello) {
+    ScalaPicArm6 s{v.ScaleWidth, v.ScaleHeight};
+    double basso = std::min({v.CorsiaS, v.CorsiaD, *std::min_element(v.Corsia.begin(), v.Corsia.end())}) - 60;
+    if (dislivello < 0) basso += dislivello;
+    if (-basso > s.Altezza && s.Altezza > 0) s.Larghezza *= -basso / s.Altezza, s.Altezza = -basso;
+    return s;
 }
 
 GeometriaFerriScala GeometriaFerriDaCalcolo(const RisultatiScala& r, const VistaArmScala& v, double AncorL,

@@ -27,11 +27,21 @@ struct VistaArmScala {
     // The lanes: y0 … y6 and the support top bars' yS, yD (descending: exchanged).
     std::array<double, 7> Corsia{};
     double CorsiaS = 0, CorsiaD = 0;
+    // The measures the layout placed its labels by on the editor's picture, and the same texts'
+    // on the reference picture, where the construction sheet places them (0 where unmeasured).
+    MisureEtichetteScala Etichette, EtichetteRiferimento;
 };
 
 // The scale, the origins and the lanes for the stair of the run on a picture of w × h window units.
 VistaArmScala ImpostaVistaArmScala(const DatiScala& d, double w = kLarghezzaPicArm6Scala,
                                    double h = kAltezzaPicArm6Scala);
+
+// The picture's scale width and height for the view: the lanes reach below its height (the last
+// one 50 units under it), so the view takes them in, zoomed out alike in both directions.
+struct ScalaPicArm6 {
+    double Larghezza = 0, Altezza = 0;
+};
+ScalaPicArm6 ScalaPicArm6Scala(const VistaArmScala& v, double dislivello);
 
 // What LeggiFerroScala reads, from the run and the view; AncorL, FiMinPrinc and TipoEstremi from
 // the module's options.

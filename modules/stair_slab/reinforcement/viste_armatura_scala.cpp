@@ -87,13 +87,8 @@ void VistaArm_FerriScala(platform::Surface& s, const RisultatiScala& r, const Vi
         cl = 1;
         s.set_auto_redraw(true);
         s.cls();
-        // The lanes reach below the picture's height (the last one 50 units under it): the view
-        // takes them in, zoomed out alike in both directions.
-        double SW = v.ScaleWidth, SH = v.ScaleHeight;
-        double basso = std::min({v.CorsiaS, v.CorsiaD, *std::min_element(v.Corsia.begin(), v.Corsia.end())}) - 60;
-        if (r.Riuscito && r.Calcolo.dati.DislivelloPianerottoli < 0) basso += r.Calcolo.dati.DislivelloPianerottoli;
-        if (-basso > SH && SH > 0) SW *= -basso / SH, SH = -basso;
-        s.scale(0, 0, SW, SH);
+        const ScalaPicArm6 area = ScalaPicArm6Scala(v, r.Riuscito ? r.Calcolo.dati.DislivelloPianerottoli : 0);
+        s.scale(0, 0, area.Larghezza, area.Altezza);
         s.set_draw_style(platform::DrawStyle::Solid);
         s.set_draw_width(1);
         if (!r.Riuscito) return;
@@ -150,6 +145,26 @@ void VistaArm_FerriScala(platform::Surface& s, const RisultatiScala& r, const Vi
                       7);
         s.set_draw_style(platform::DrawStyle::Solid);
     });
+}
+
+MisureEtichetteScala MisuraEtichetteScala(const platform::Surface& s) {
+    MisureEtichetteScala m;
+    m.Altezza = s.text_height("Pos.0");
+    m.Pos = s.text_width("Pos.0");
+    m.Ferro = s.text_width("2f10   L=000");
+    m.FerroRampa = s.text_width("  2f10      L=000");
+    m.FerroPiegato = s.text_width(" 2f10      L=000");
+    return m;
+}
+
+MisureEtichetteScala MisureEtichetteRiferimentoScala(const DatiScala& d, const platform::Font& font) {
+    const double w = kLarghezzaPicArm6Scala, h = std::round(kAltezzaPicArm6Scala);
+    const ScalaPicArm6 area = ScalaPicArm6Scala(ImpostaVistaArmScala(d), d.DislivelloPianerottoli);
+    platform::Surface s(static_cast<int>(w), static_cast<int>(h));
+    // As many units to a pixel across as down, as the view keeps them.
+    s.scale(0, 0, area.Larghezza, area.Larghezza * h / w);
+    s.set_font(font);
+    return MisuraEtichetteScala(s);
 }
 
 int RidisegnaFerriScala(platform::PictureBox& pic, const RisultatiScala& r, const VistaArmScala& v,

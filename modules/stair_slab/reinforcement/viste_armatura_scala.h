@@ -32,6 +32,12 @@ std::vector<std::array<double, 2>> ContornoScalaArm(const DatiScala& d, const Pr
 // bar. The picture is cleared first.
 void VistaArm_FerriScala(platform::Surface& PicArm6, const RisultatiScala& r, const VistaArmScala& v);
 
+// The label texts measured on the surface as its scale and font stand.
+MisureEtichetteScala MisuraEtichetteScala(const platform::Surface& s);
+// The same texts in `font` on the reference picture (kLarghezzaPicArm6Scala wide) at the scale
+// VistaArm_FerriScala gives the stair there: what no window's size changes.
+MisureEtichetteScala MisureEtichetteRiferimentoScala(const DatiScala& d, const platform::Font& font);
+
 // The whole view: VistaArm_FerriScala, every bar of the table through the shared painter (which
 // calls back the window's AggiornaValori), the bitmap "_Arm.bmp". PicArm6 must be the control the
 // painter draws on (Vista.PicArmatura). The number of bars drawn.

@@ -97,17 +97,19 @@ void ScalaR::DisegnaArmatura() {
     if (!r) return;
     DisponiPannelliArmatura();
     VistaArm = ImpostaVistaArmScala(r->Calcolo.dati, PicArm6.width_pixels(), PicArm6.height_pixels());
-    // The view's scale first: the labels are placed by the texts' measures in it.
+    // The view's scale first: the labels are placed by the texts' measures in it. The sheet
+    // places them by the same texts' measures on the reference picture.
     VistaArm_FerriScala(PicArm6, *r, VistaArm);
     trappa("09-PF ", [&] {
         Armature.Ferri.Dimensiona(kMaxFerriScala, 6);
         Armature.NumFerri = 0;
+        VistaArm.Etichette = MisuraEtichetteScala(PicArm6);
+        VistaArm.EtichetteRiferimento = MisureEtichetteRiferimentoScala(r->Calcolo.dati, PicArm6.font());
         if (!Metodo.InserisciArmature) return;
         GeometriaFerriScala g =
             GeometriaFerriDaCalcolo(*r, VistaArm, OpzioniModulo.AncorL, static_cast<int>(OpzioniModulo.FiMinPrinc),
                                     OpzioniModulo.TipoEstremi);
-        g.LarghezzaTesto = [this](std::string_view t) { return PicArm6.text_width(std::string(t)); };
-        g.AltezzaTesto = PicArm6.text_height("Pos.0");
+        g.Etichette = VistaArm.Etichette;
         PredisposizioneFerriScala(Armature, *r, VistaArm, g);
     });
     trappa("09-VSA ", [&] {

@@ -55,9 +55,11 @@ double peso(int fi, double L, double n = 1) { return n * std::numbers::pi * fi *
 
 class DisegnoScalaFinestra : public testing::FinestraScala {
 protected:
+    // The window of `larghezza` × `altezza` pixels inside, where given.
     void prepara(bool alleggerito, const char* dislivello, const char* sbalzo_sx, const char* sbalzo_dx,
-                 const char* nome = "tavola.scr") {
+                 const char* nome = "tavola.scr", double larghezza = 0, double altezza = 0) {
         apri();
+        if (larghezza > 0) w().set_client_size_twips(larghezza * 15, altezza * 15);
         scheda(1);
         if ((w().chkTipoSol.Value() == platform::vbChecked) != alleggerito) w().chkTipoSol.click();
         scrivi(kScAltezzaSolaio, "20", 1);
@@ -345,6 +347,54 @@ TEST_F(DisegnoScalaFinestra, TheDxfFileNamedAfterTheProject) {
         torna_ai_dati();
         Modulo.DatiModificati = false;
         dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
+// The sheet draws its own rows and labels, not the editor's laid out for a tall window: the bar
+// table, and so the ".arm" written from it, is the same before and after the sheet's passes.
+TEST_F(DisegnoScalaFinestra, TheSheetLeavesTheEditorsBarsAsTheyAre) {
+    prepara(false, "170", "100", "80", "alta.scr", 1600, 1200);
+    // The editor's lanes are its tall picture's, not the reference picture's.
+    ASSERT_NE(w().VistaArm.Corsia, ImpostaVistaArmScala(w().Risultati()->Calcolo.dati).Corsia);
+    const fs::path arm = lavori() / "alta.arm";
+    ASSERT_TRUE(w().SalvaArmatura());
+    const std::string prima = leggi(arm);
+    ASSERT_FALSE(prima.empty());
+    ASSERT_TRUE(aggiorna());
+    ASSERT_TRUE(w().CreaFileDxf());
+    ASSERT_TRUE(w().SalvaArmatura());
+    EXPECT_EQ(leggi(arm), prima);
+    EXPECT_TRUE(w().TavolaCorrente());
+}
+
+// The sheet's DXF is the same whatever the size of the window the stair was run in, rising and
+// descending, solid and lightened, with the cantilevers' lanes or without.
+TEST_F(DisegnoScalaFinestra, TheDxfIsTheSameInEveryWindowSize) {
+    const struct {
+        bool alleggerito;
+        const char *dislivello, *sbalzo_sx, *sbalzo_dx;
+    } casi[] = {{false, "170", "100", "80"}, {true, "-170", "0", "60"}};
+    const struct {
+        double larghezza, altezza;
+    } finestre[] = {{1600, 1200}, {1600, 1000}, {1300, 900}};
+    int n = 0;
+    for (const auto& c : casi) {
+        std::string prima;
+        for (const auto& f : finestre) {
+            const std::string nome = "finestra" + std::to_string(++n);
+            SCOPED_TRACE(nome);
+            prepara(c.alleggerito, c.dislivello, c.sbalzo_sx, c.sbalzo_dx, (nome + ".scr").c_str(), f.larghezza,
+                    f.altezza);
+            ASSERT_TRUE(aggiorna());
+            ASSERT_TRUE(w().CreaFileDxf());
+            const std::string dxf = leggi(lavori() / "Doc" / (nome + ".dxf"));
+            ASSERT_GT(dxf.size(), 10000u);
+            if (prima.empty()) prima = dxf;
+            EXPECT_TRUE(dxf == prima) << f.larghezza << " x " << f.altezza << ": another sheet";
+            torna_ai_dati();
+            Modulo.DatiModificati = false;
+            dunor().MNU_File_ChiudiMod.click();
+        }
     }
 }
 

@@ -6,53 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "app/dunor.h"
-#include "modules/steel_elements/analysis/nodo_configurazione.h"
 #include "modules/steel_elements/window/elem_acc.h"
 #include "platform/qt/qt_views.h"
 #include "qt_support.h"
-#include "runtime/text_file.h"
+#include "tests/support/progetto_nodo.h"
 
 namespace platform::testing {
 
 void scrivi_progetto(const std::filesystem::path& file, std::initializer_list<int> caselle,
                      std::initializer_list<int> opzioni, const std::string& posteriore) {
-    dunor::rt::TextFileReader ini(std::filesystem::path(DUNOR_DATA_DIR) / "Dunor.ini");
-    std::vector<std::string> r;
-    bool dentro = false;
-    while (!ini.at_end()) {
-        std::string l = ini.read_line();
-        if (dentro && l.starts_with("***")) break;
-        if (dentro) r.push_back(l);
-        if (l == "***ELEMACC") dentro = true;
-    }
-    ASSERT_GE(r.size(), 83u);
-    // Body lines 1 … 9 the check boxes, 10 … 14 the profiles, 15 … 40 the options, 41 … 49 the
-    // boxes (index = line − 1).
-    for (int k = 0; k < 9; ++k) r[k] = "0";
-    for (int k : caselle) r[k] = "1";
-    const auto opzione = [&](int o) {
-        const dunor::GruppoOpzioni& g = dunor::kGruppiOpzioni[dunor::GruppoDellOpzione(o)];
-        for (int k = 0; k < g.numero; ++k) r[14 + g.opzioni[k]] = "0";
-        r[14 + o] = "1";
-    };
-    for (int o : opzioni) opzione(o);
-    if (!posteriore.empty()) r[9 + dunor::kCmbTravePost] = posteriore;
-    dunor::rt::TextFileWriter f(file);
-    f.write_line("DUNOR 1.0");
-    for (const std::string& l : r) f.write_line(l);
-    f.close();
+    dunor::testing::ScriviProgettoNodo(file, caselle, opzioni, posteriore);
 }
 
-void scrivi_progetto(const std::filesystem::path& file) {
-    scrivi_progetto(file,
-                    {dunor::kChkPilastro, dunor::kChkPilEstSup, dunor::kChkPilEstInf, dunor::kChkTraveLong,
-                     dunor::kChkTraveSn, dunor::kChkTraveDs, dunor::kChkTraveOrto, dunor::kChkTraveAnt},
-                    {dunor::kOpzPilOrienH, dunor::kOpzLongSpez, dunor::kOpzSinPasPil, dunor::kOpzDesPasPil,
-                     dunor::kOpzOrtoContSup, dunor::kOpzAntPasPil});
-}
+void scrivi_progetto(const std::filesystem::path& file) { dunor::testing::ScriviProgettoNodo(file); }
 
 dunor::ElemAcc* apri_e_disegna(Form& main, ModalCloser& closer, const std::string& nome) {
     auto& d = dynamic_cast<dunor::Dunor&>(main);
