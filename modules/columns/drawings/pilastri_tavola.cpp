@@ -440,10 +440,9 @@ platform::Surface SuperficieRelazionePilastri(const StatoPilastrata& s, const Te
     if (e.vuota) return platform::Surface(1, 1);
     // Texts raised for a scale take more room, and the scale that fits them is smaller: down
     // to the scale whose raised texts fit at it (a few passes; the texts are a small part of
-    // the drawing).
-    // A stack too tall for its texts to print at that height on one page has them raised no
-    // higher than a kTestiPianoImmagineRelazionePilastri-th of the typical storey: larger, they
-    // would bury the drawing they label.
+    // the drawing). A stack too tall for its texts to print at that height on one page has them
+    // raised no higher than a kTestiPianoImmagineRelazionePilastri-th of the typical storey:
+    // larger, they would bury the drawing they label.
     const double massima = o.Interpiano > 0 ? o.Interpiano / kTestiPianoImmagineRelazionePilastri : 1e300;
     const auto minima = [&](double k) { return std::min(kTestoImmagineRelazionePilastri / k, massima); };
     double k = scala(e);

@@ -59,13 +59,16 @@ bool Pilastri::PredisposizioneDisegni() {
     const std::filesystem::path bmp =
         rt::map_path(Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp");
     std::error_code ec;
-    if (std::filesystem::is_regular_file(bmp, ec)) {
-        const platform::Surface figura =
-            SuperficieRelazionePilastri(verifica_, PaginaArmatura.Telaio(), Armature, opzioni_tavola(), Picture1.back_color());
-        std::string errore;
-        if (!platform::save_report_bmp(figura, bmp.string(), &errore))
-            rt::log_trapped_error("11-PD ", 1, rt::kAccessError, errore);
-    }
+    if (std::filesystem::is_regular_file(bmp, ec))
+        rt::run_trapped("11-PD ", [&](int& cl) {
+            cl = 1;
+            const platform::Surface figura = SuperficieRelazionePilastri(verifica_, PaginaArmatura.Telaio(), Armature,
+                                                                         opzioni_tavola(), Picture1.back_color());
+            cl = 2;
+            std::string errore;
+            if (!platform::save_report_bmp(figura, bmp.string(), &errore))
+                rt::log_trapped_error("11-PD ", cl, rt::kAccessError, errore);
+        });
     return true;
 }
 
