@@ -499,14 +499,18 @@ struct Rilievo {
     StatoDisegno& d = Disegno;
     const bool reg = d.NoRegDis, schermo = d.DisegnoSuSchermo, dxf = d.EsportazioneDXF, stampa = d.StampaInCorso;
     platform::Surface* const pic = d.PicDisegno;
+    // The hook of an enclosing pass (a caller that watches the texts going out): a survey's texts
+    // go out nowhere, so it does not see them.
+    std::function<bool()> posa = std::move(PosaTesto());
     Rilievo() {
+        PosaTesto() = nullptr;
         d.NoRegDis = true;
         d.DisegnoSuSchermo = d.EsportazioneDXF = d.StampaInCorso = false;
     }
     ~Rilievo() {
         d.NoRegDis = reg, d.DisegnoSuSchermo = schermo, d.EsportazioneDXF = dxf, d.StampaInCorso = stampa;
         d.PicDisegno = pic;
-        PosaTesto() = nullptr;
+        PosaTesto() = std::move(posa);
     }
     Rilievo(const Rilievo&) = delete;
     Rilievo& operator=(const Rilievo&) = delete;
@@ -596,9 +600,10 @@ std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surfac
 }
 
 FoglioPosato::FoglioPosato(std::vector<TestoFoglio> testi, std::vector<SpostamentoTesto> spostamenti)
-    : testi_(std::move(testi)), spostamenti_(std::move(spostamenti)) {
+    : testi_(std::move(testi)), spostamenti_(std::move(spostamenti)), prima_(std::move(PosaTesto())) {
     // The drawing pass writes the same texts in the same order: the n-th text takes the n-th
-    // shift (a text that is not the one surveyed, which no pass draws, keeps its place).
+    // shift (a text that is not the one surveyed, which no pass draws, keeps its place). An
+    // enclosing pass's hook then sees the text where it goes.
     PosaTesto() = [this] {
         auto& d = Disegno;
         const std::size_t i = n_++;
@@ -607,11 +612,11 @@ FoglioPosato::FoglioPosato(std::vector<TestoFoglio> testi, std::vector<Spostamen
             d.XTesto += spostamenti_[i].dx;
             d.YTesto += spostamenti_[i].dy;
         }
-        return true;
+        return prima_ ? prima_() : true;
     };
 }
 
-FoglioPosato::~FoglioPosato() { PosaTesto() = nullptr; }
+FoglioPosato::~FoglioPosato() { PosaTesto() = std::move(prima_); }
 
 namespace {
 EtichetteVista*& aperta() {

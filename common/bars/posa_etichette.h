@@ -127,7 +127,8 @@ private:
 // The survey and the drawing pass of DisegnaTavolaPosata, for a caller that keeps the survey.
 std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surface&)>& disegna,
                                        std::vector<Riquadro>* punti, std::vector<SegmentoFoglio>* linee);
-// For its life every text that Testo writes in the surveyed order takes its shift.
+// For its life every text that Testo writes in the surveyed order takes its shift (and then goes
+// to the hook it found, if any: a survey and a placed pass put back the hook they found).
 class FoglioPosato {
 public:
     FoglioPosato(std::vector<TestoFoglio> testi, std::vector<SpostamentoTesto> spostamenti);
@@ -139,6 +140,7 @@ private:
     std::vector<TestoFoglio> testi_;
     std::vector<SpostamentoTesto> spostamenti_;
     std::size_t n_ = 0;
+    std::function<bool()> prima_;  // the hook it found, back at its end
 };
 
 template <class F>

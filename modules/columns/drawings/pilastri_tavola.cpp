@@ -5,8 +5,11 @@
 #include <cstddef>
 #include <numbers>
 #include <string>
+#include <variant>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/bars/posa_etichette.h"
+#include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
@@ -210,11 +213,11 @@ void Tavola::staffe() {
         r_.StaffeBlocco[u(j)] = static_cast<int>(y.size());
         if (m >= 1 && m <= n_) r_.Piani[u(m)].Staffe += static_cast<int>(y.size());
         const std::string testo = rt::trim(st.TestoBlocco(j).str());
-        const double h = st.FontStafDim(j);
+        const double h = std::max<double>(st.FontStafDim(j), o_.AltMinima);
         Scrivi(testo, x1 - c_ - h, st.YEtichettaBlocco(j) - h * caratteri(testo) / 2, h, 90, kDxfFerriTavolaPilastri);
         if (st.MostraPosStaf(j) == 1)
             Scrivi("Pos." + std::to_string(a_.NumFerri + j), st.XEtichettaPosBlocco(j),
-                   (st.YVerticeBlocco(j, 1) + st.YVerticeBlocco(j, 2)) / 2, st.FontPosDimBlocco(j), 0,
+                   (st.YVerticeBlocco(j, 1) + st.YVerticeBlocco(j, 2)) / 2, std::max<double>(st.FontPosDimBlocco(j), o_.AltMinima), 0,
                    kDxfFerriTavolaPilastri);
     }
 }
@@ -308,7 +311,10 @@ void Tavola::dettagli(int i, double xs, double ys, const LegatureSezionePilastri
 
 // The bars of every storey side by side along their laps, left of the stack, with their weight.
 void Tavola::distinta() {
-    double x = t_.XFacciaDestra - B(1) - 150;
+    // Its labels' height, and its room from the stack and from its bars in those heights: texts
+    // raised for a picture keep the room they have on the sheet.
+    const double hd = std::max(8.0, o_.AltMinima);
+    double x = t_.XFacciaDestra - B(1) - 150 * hd / 8;
     for (int i = 1; i <= n_; ++i) {
         PianoTavolaPilastri& p = r_.Piani[u(i)];
         const double h = t_.Altezza(i);
@@ -317,7 +323,7 @@ void Tavola::distinta() {
         const std::string stringa = at(s_.StringaFerri, i);
         p.LunghezzaDistinta = Lb;
         p.TestoDistinta = stringa + "  " + "L=" + rt::trim(numero(Lb));
-        Scrivi(p.TestoDistinta, x - 4, F(i) + h / 2, 8, 90, kDxfTestiTavolaPilastri);
+        Scrivi(p.TestoDistinta, x - hd / 2, F(i) + h / 2, hd, 90, kDxfTestiTavolaPilastri);
         r_.PesoTotaleFerri += PesoFerri(stringa, Lb, 1, o_.PesoSpecAcciaio);
         x += i % 2 == 1 ? -40 : 40;
     }
@@ -353,25 +359,116 @@ TavolaPilastri DisegnaTavolaPilastri(const StatoPilastrata& s, const TelaioPilas
     return r;
 }
 
-platform::Image ImmagineRelazionePilastri(const platform::Image& disegno, int margine) {
-    if (disegno.empty()) return disegno;
-    const int W = disegno.width(), H = disegno.height();
-    const std::uint32_t fondo = disegno.pixel(0, 0);
-    int x0 = W, y0 = H, x1 = -1, y1 = -1;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            if (disegno.pixel(x, y) != fondo) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    if (x1 < 0) return disegno;
-    const int m = std::max(0, margine);
-    x0 = std::max(0, x0 - m), y0 = std::max(0, y0 - m);
-    x1 = std::min(W - 1, x1 + m), y1 = std::min(H - 1, y1 + m);
-    platform::Image r(x1 - x0 + 1, y1 - y0 + 1);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) r.set_pixel(x - x0, y - y0, disegno.pixel(x, y));
-    return r;
+namespace {
+
+// What a pass drew on its picture, in view coordinates (Y down); `vuota` when nothing.
+struct Estensione {
+    double x1 = 0, v1 = 0, x2 = 0, v2 = 0;
+    bool vuota = true;
+    void aggiungi(double x, double v) {
+        if (vuota) x1 = x2 = x, v1 = v2 = v, vuota = false;
+        x1 = std::min(x1, x), x2 = std::max(x2, x), v1 = std::min(v1, v), v2 = std::max(v2, v);
+    }
+};
+
+Estensione EstensioneDisegnata(const platform::Surface& pic) {
+    Estensione e;
+    for (const platform::DrawOp& op : pic.ops()) {
+        if (const auto* l = std::get_if<platform::LineOp>(&op)) {
+            e.aggiungi(l->x1, l->y1), e.aggiungi(l->x2, l->y2);
+        } else if (const auto* b = std::get_if<platform::BoxOp>(&op)) {
+            e.aggiungi(b->x1, b->y1), e.aggiungi(b->x2, b->y2);
+        } else if (const auto* c = std::get_if<platform::CircleOp>(&op)) {
+            e.aggiungi(c->x - c->radius, c->y - c->radius), e.aggiungi(c->x + c->radius, c->y + c->radius);
+        }
+    }
+    return e;
+}
+
+// The drawing state a pass of the report's picture changes, back as it was on every exit.
+struct StatoSalvato {
+    const CambioBersaglio bersaglio;
+    const double x1 = Disegno.XMinDis, x2 = Disegno.XMaxDis, y1 = Disegno.YMinDis, y2 = Disegno.YMaxDis;
+    const double lunghezza = Disegno.LunghezzaTesto;
+    StatoSalvato() {
+        auto& d = Disegno;
+        d.Stampante = nullptr;
+        d.DisegnoSuSchermo = d.EsportazioneDXF = d.StampaInCorso = false;
+        d.NoRegDis = true;
+    }
+    ~StatoSalvato() {
+        auto& d = Disegno;
+        d.XMinDis = x1, d.XMaxDis = x2, d.YMinDis = y1, d.YMaxDis = y2;
+        d.LunghezzaTesto = lunghezza;
+    }
+    StatoSalvato(const StatoSalvato&) = delete;
+    StatoSalvato& operator=(const StatoSalvato&) = delete;
+};
+
+// The options with every text at least h high.
+OpzioniTavolaPilastri Rialzate(OpzioniTavolaPilastri o, double h) {
+    o.AltTesto = std::max(o.AltTesto, h);
+    o.AltQuote = std::max(o.AltQuote, h);
+    o.AltTitolo = std::max(o.AltTitolo, h);
+    o.AltMinima = std::max(o.AltMinima, h);
+    return o;
+}
+
+}  // namespace
+
+platform::Surface SuperficieRelazionePilastri(const StatoPilastrata& s, const TelaioPilastri& t, const StatoArmature& a,
+                                             const OpzioniTavolaPilastri& o, platform::Color fondo) {
+    const StatoSalvato stato;
+    const double m = kMargineImmagineRelazionePilastri;
+    // The raised texts take more room than the sheet leaves them: each kept clear of the others
+    // and of the lines by the sheets' shared placement.
+    const auto disegna = [&](platform::Surface& pic, const OpzioniTavolaPilastri& op) {
+        DisegnaTavolaPosata(pic, [&](platform::Surface& p) {
+            Disegno.PicDisegno = &p;
+            Disegno.UsaCoordAss = 0;
+            DisegnaTavolaPilastri(s, t, a, op);
+        });
+        return EstensioneDisegnata(pic);
+    };
+    // Pixels per cm that fit what a pass drew within the page's room.
+    const auto scala = [&](const Estensione& e) {
+        const double w = std::max(e.x2 - e.x1, 1e-9), h = std::max(e.v2 - e.v1, 1e-9);
+        return std::min((kLarghezzaImmagineRelazionePilastri - 2 * m) / w, (kAltezzaImmagineRelazionePilastri - 2 * m) / h);
+    };
+    platform::Surface prova(1, 1);
+    Estensione e = disegna(prova, o);
+    if (e.vuota) return platform::Surface(1, 1);
+    // Texts raised for a scale take more room, and the scale that fits them is smaller: down
+    // to the scale whose raised texts fit at it (a few passes; the texts are a small part of
+    // the drawing). A stack too tall for its texts to print at that height on one page has them
+    // raised no higher than a kTestiPianoImmagineRelazionePilastri-th of the typical storey:
+    // larger, they would bury the drawing they label.
+    const double massima = o.Interpiano > 0 ? o.Interpiano / kTestiPianoImmagineRelazionePilastri : 1e300;
+    const auto minima = [&](double k) { return std::min(kTestoImmagineRelazionePilastri / k, massima); };
+    double k = scala(e);
+    OpzioniTavolaPilastri r = Rialzate(o, minima(k));
+    for (int passo = 0;; ++passo) {
+        platform::Surface p(1, 1);
+        e = disegna(p, r);
+        const double kf = scala(e);
+        if (kf >= k * (1 - 1e-9) || passo == 12) {
+            k = std::min(k, kf);
+            break;
+        }
+        k = kf;
+        r = Rialzate(o, minima(k));
+    }
+    // Whole pixels, a rounding's hair short of the next one (the fit meets the room exactly).
+    const int W = static_cast<int>(std::ceil((e.x2 - e.x1) * k + 2 * m - 1e-6));
+    const int H = static_cast<int>(std::ceil((e.v2 - e.v1) * k + 2 * m - 1e-6));
+    platform::Surface pic(W, H);
+    pic.set_auto_redraw(true);
+    pic.set_back_color(fondo);
+    pic.cls();
+    const double x0 = e.x1 - m / k, v0 = e.v1 - m / k;
+    pic.scale(x0, v0, x0 + W / k, v0 + H / k);
+    disegna(pic, r);
+    return pic;
 }
 
 }  // namespace dunor

@@ -17,7 +17,7 @@
 #include "modules/columns/analysis/pilastri_dati.h"
 #include "modules/columns/drawings/pilastri_prospetto.h"
 #include "modules/columns/drawings/pilastri_telaio.h"
-#include "platform/image.h"
+#include "platform/draw/surface.h"
 
 namespace dunor {
 
@@ -34,6 +34,9 @@ struct OpzioniTavolaPilastri {
     double AncorDiritto = 0;    // the laps of the intermediate bars and the bar list [cm]
     double AncStaf = 0;         // hook legs of stirrups and ties [cm]
     double AltTesto = 10, AltQuote = 10, AltTitolo = 15;  // text heights [cm of the drawing]
+    // The least height of every text [cm of the drawing]: 0 on the sheet; the report's picture
+    // raises the small ones (the stirrup labels, the bar list) to what prints legibly.
+    double AltMinima = 0;
     double PesoSpecAcciaio = 0.007845;  // [kg/cm³]
     int FiloFisso = 0;          // the line the storeys align on (kFiloSinistra …): the stirrups' crank
 };
@@ -69,12 +72,26 @@ std::vector<double> QuoteStaffeBloccoPilastri(const StaffeTab& st, int j);
 TavolaPilastri DisegnaTavolaPilastri(const StatoPilastrata& s, const TelaioPilastri& t, const StatoArmature& a,
                                      const OpzioniTavolaPilastri& o);
 
-// The report's picture: the recorded drawing cut to what it drew (every pixel not of the colour
-// of its top-left corner) with a margin of `margine` pixels within the bitmap
-// (kMargineImmagineRelazionePilastri on a screen's bitmap), so that the whole stack, its bar
-// list and its sections show however the drawing was fitted; a bitmap with nothing drawn comes
-// back whole.
+// The margin of the report's picture [pixels of a screen's surface].
 inline constexpr int kMargineImmagineRelazionePilastri = 8;
-platform::Image ImmagineRelazionePilastri(const platform::Image& disegno, int margine = kMargineImmagineRelazionePilastri);
+
+// The room of the report's picture on an A4 page within its margins, in pixels of a screen's
+// surface (96 to the inch: 169 × 228 mm), and the least height of its texts there: 8, that is 16
+// of the 192-dpi bitmap the report prints, 2.1 mm on paper.
+inline constexpr int kLarghezzaImmagineRelazionePilastri = 640;
+inline constexpr int kAltezzaImmagineRelazionePilastri = 860;
+inline constexpr double kTestoImmagineRelazionePilastri = 8;
+// The most the report's picture raises its texts: the typical storey's height over this.
+inline constexpr double kTestiPianoImmagineRelazionePilastri = 12;
+
+// The report's picture drawn for the page: the whole drawing at the largest scale that keeps it
+// within kLarghezzaImmagineRelazionePilastri × kAltezzaImmagineRelazionePilastri with a margin of
+// kMargineImmagineRelazionePilastri, every text at least kTestoImmagineRelazionePilastri pixels
+// high (the options' heights raised where they are smaller, up to Interpiano /
+// kTestiPianoImmagineRelazionePilastri; the scale found with the texts so raised, each kept clear of the others and of
+// the lines by the sheets' placement), on a surface of `fondo` cut to what it drew. Nothing is recorded, exported or
+// printed, and the drawing state is left as it was: the sheet and its DXF stay as they are.
+platform::Surface SuperficieRelazionePilastri(const StatoPilastrata& s, const TelaioPilastri& t, const StatoArmature& a,
+                                             const OpzioniTavolaPilastri& o, platform::Color fondo);
 
 }  // namespace dunor

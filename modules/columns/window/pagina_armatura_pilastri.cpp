@@ -1,8 +1,10 @@
 #include "modules/columns/window/pagina_armatura_pilastri.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/banda_titolo.h"
 #include "common/drawing/contesto_viste.h"
@@ -207,8 +209,28 @@ void PaginaArmaturaPilastri::RidisegnaFerri() {
     // Lengths and labels up to date even while no window is the open module for the painter.
     for (int i = 1; i <= a.NumFerri; ++i) AggiornaValoriPilastri(a.Ferri.TipoFerro(i).str(), i);
     for (int j = 1; j <= a.NumStaffe; ++j) AggiornaValoriPilastri(a.Staffe.TipoBlocco(j).str(), j);
-    for (int i = 1; i <= a.NumFerri; ++i) DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", elevazione_.ScalaPixelFe);
-    for (int j = 1; j <= a.NumStaffe; ++j) DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(j).str()), j, "Staf", elevazione_.ScalaPixelFe);
+    {
+        // The groups stand a few pixels apart and each label is laid across its own bar: the
+        // labels are placed once everything is drawn, off every bar line where there is room.
+        EtichetteVista etichette(PicArm5);
+        for (int i = 1; i <= a.NumFerri; ++i) DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", elevazione_.ScalaPixelFe);
+        for (int j = 1; j <= a.NumStaffe; ++j) DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(j).str()), j, "Staf", elevazione_.ScalaPixelFe);
+        // Each bar kept off as the band its pen paints, two pixels wider each side: a label laid
+        // just clear of the bar's axis would touch its ink.
+        const double px = PicArm5.scale_width() / std::max(1, PicArm5.width_pixels());
+        for (int i = 1; i <= a.NumFerri; ++i) {
+            const double g = (std::max(1, a.Ferri.SpessoreLinea(i)) / 2.0 + 2) * px;
+            for (int k = 1; k < std::min(a.Ferri.NumVertici(i), a.Ferri.VerticiMax()); ++k) {
+                const double x1 = a.Ferri.XVertice(i, k), y1 = a.Ferri.YVertice(i, k);
+                const double x2 = a.Ferri.XVertice(i, k + 1), y2 = a.Ferri.YVertice(i, k + 1);
+                const double l = std::hypot(x2 - x1, y2 - y1);
+                const double nx = l > 0 ? -(y2 - y1) / l * g : 0, ny = l > 0 ? (x2 - x1) / l * g : 0;
+                for (const double s : {0.0, 1.0, -1.0})
+                    etichette.LineaFissa(x1 + s * nx, -(y1 + s * ny), x2 + s * nx, -(y2 + s * ny));
+            }
+        }
+        etichette.Posa();
+    }
     PicArm5.set_draw_width(1);
     salva(PicArm5, "_Arm.bmp", "11-RF");
     BandaTitolo(PicArm5, PicArm5.scale_left(), PicArm5.scale_top(), PicArm5.scale_width(), "Armatura pilastro");

@@ -263,6 +263,8 @@ private:
     // report's picture); true when it stands. The sheet is current while the bars and sections
     // are those it was drawn from.
     bool PredisposizioneDisegni();
+    // The drawing's options from the run's data and the module's options.
+    OpzioniTavolaPilastri opzioni_tavola() const;
     bool tavola_corrente() { return tavola_pronta_ && impronta() == impronta_tavola_; }
     bool tavola_pronta_ = false;
     std::string impronta_tavola_;

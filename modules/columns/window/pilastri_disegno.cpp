@@ -11,16 +11,13 @@
 #include "common/stato_percorsi.h"
 #include "modules/columns/window/pilastri.h"
 #include "platform/draw/report_picture.h"
+#include "runtime/errors.h"
 #include "runtime/paths.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
-void Pilastri::Esegui_Dis_e_Dxf() {
-    if (!tavola_pronta_) return;
-    // The set-up: the picture cleared at its starting scale (the fit of a recording replaces it).
-    Disegno.PicDisegno = &Picture1;
-    Picture1.cls();
-    Picture1.scale(-148, 656, 802, 1215);
+OpzioniTavolaPilastri Pilastri::opzioni_tavola() const {
     const auto& om = OpzioniModulo;
     OpzioniTavolaPilastri o;
     o.Copriferro = dati_calcolo_.Copriferro;
@@ -32,7 +29,16 @@ void Pilastri::Esegui_Dis_e_Dxf() {
     if (om.AltQuote > 0) o.AltQuote = om.AltQuote;
     if (om.AltTitolo > 0) o.AltTitolo = om.AltTitolo;
     if (materiali_calcolo_.PesoSpecAcciaio > 0) o.PesoSpecAcciaio = materiali_calcolo_.PesoSpecAcciaio;
-    ultima_tavola_ = DisegnaTavolaPilastri(verifica_, PaginaArmatura.Telaio(), Armature, o);
+    return o;
+}
+
+void Pilastri::Esegui_Dis_e_Dxf() {
+    if (!tavola_pronta_) return;
+    // The set-up: the picture cleared at its starting scale (the fit of a recording replaces it).
+    Disegno.PicDisegno = &Picture1;
+    Picture1.cls();
+    Picture1.scale(-148, 656, 802, 1215);
+    ultima_tavola_ = DisegnaTavolaPilastri(verifica_, PaginaArmatura.Telaio(), Armature, opzioni_tavola());
     Armature.PesoTotaleFerri = ultima_tavola_.PesoTotaleFerri;
 }
 
@@ -47,16 +53,22 @@ bool Pilastri::PredisposizioneDisegni() {
     tavola_pronta_ = ok;
     if (!ok) return false;
     impronta_tavola_ = impronta();
-    // The report's picture: the fitted drawing cut to what it drew, saved over the same bitmap.
+    // The report's picture: the drawing again, sized for the page with its texts legible there,
+    // over the bitmap the pass saved (the one the sheet fitted to the window shows, whose texts
+    // print a millimetre high). A bitmap that the pass could not save stays unsaved.
     const std::filesystem::path bmp =
         rt::map_path(Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp");
-    platform::Image disegno;
-    if (disegno.load_file(bmp.string())) {
-        // At the bitmap's own resolution: its margin as wide on paper, its dots kept.
-        const int dpi = platform::bmp_dots_per_inch(bmp.string());
-        platform::save_bmp_at_resolution(
-            ImmagineRelazionePilastri(disegno, kMargineImmagineRelazionePilastri * dpi / 96), bmp.string(), dpi);
-    }
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(bmp, ec))
+        rt::run_trapped("11-PD ", [&](int& cl) {
+            cl = 1;
+            const platform::Surface figura = SuperficieRelazionePilastri(verifica_, PaginaArmatura.Telaio(), Armature,
+                                                                         opzioni_tavola(), Picture1.back_color());
+            cl = 2;
+            std::string errore;
+            if (!platform::save_report_bmp(figura, bmp.string(), &errore))
+                rt::log_trapped_error("11-PD ", cl, rt::kAccessError, errore);
+        });
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "modules/columns/reinforcement/pilastri_aggiorna_valori.h"
 #include "platform/image.h"
 #include "runtime/text.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/modules/columns/pilastri_prova.h"
 
 namespace dunor::testing {
@@ -124,6 +125,69 @@ TEST_F(ArmaturaPilastri, SeiPianiATreMisure) {
     // Both bitmaps written.
     EXPECT_TRUE(fs::exists(immagine("_Arm.bmp")));
     EXPECT_TRUE(fs::exists(immagine("_Sez.bmp")));
+}
+
+// The bars of the elevation as the painter draws them (Y upwards).
+std::vector<SegmentoFoglio> LineeFerri() {
+    std::vector<SegmentoFoglio> v;
+    const auto& f = Armature.Ferri;
+    for (int i = 1; i <= Armature.NumFerri; ++i)
+        for (int k = 1; k < f.NumVertici(i); ++k)
+            v.push_back({f.XVertice(i, k), f.YVertice(i, k), f.XVertice(i, k + 1), f.YVertice(i, k + 1), false});
+    return v;
+}
+
+// Every group's label ("4ø12 L=326") and position clear of every bar, its own too, of the other
+// texts and of the title band, at three widths of the elevation; a press on a label where it
+// shows picks it, and a drag of it moves its text with the pointer.
+TEST_F(ArmaturaPilastri, EtichetteFuoriDaiFerri) {
+    pilastrata("6");
+    esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    for (int elevazione : {584, 900, 1145}) {
+        SCOPED_TRACE(elevazione);
+        w().SetWindowState(platform::vbNormal);
+        w().Move(0, 0, (elevazione + 455) * 15 + (w().Width() - w().client_width_twips()), 760 * 15);
+        w().PaginaArmatura.SettaggioVistaArmature();
+        w().PaginaArmatura.RidisegnaFerri();
+        ASSERT_EQ(w().PicArm5.width_pixels(), elevazione);
+        EXPECT_EQ(etichette_test::NumeroEtichette(etichette_test::TestiVista(w().PicArm5)), 2 * Armature.NumFerri);
+        const std::vector<std::string> d = etichette_test::DifettiVista(w().PicArm5, LineeFerri());
+        EXPECT_TRUE(d.empty()) << etichette_test::Elenco(d);
+        // Nor touching a bar's ink: a pixel of white at least past the half of its pen.
+        const double px = w().PicArm5.scale_width() / w().PicArm5.width_pixels();
+        for (const auto& t : etichette_test::TestiVista(w().PicArm5))
+            if (etichette_test::EtichettaFerro(t.testo))
+                for (int i = 1; i <= Armature.NumFerri; ++i) {
+                    const auto& f = Armature.Ferri;
+                    const SegmentoFoglio b{f.XVertice(i, 1), f.YVertice(i, 1), f.XVertice(i, 2), f.YVertice(i, 2), false};
+                    EXPECT_GE(DistanzaRiquadro(t.r, {b}), (f.SpessoreLinea(i) / 2.0 + 1) * px) << t.testo << ", bar " << i;
+                }
+        if (const char* dir = etichette_test::CartellaFoto())
+            w().PicArm5.save_png((fs::path(dir) / ("pilastri-armatura-etichette-" + std::to_string(elevazione) + ".png")).string());
+    }
+    // The mouse on each group's label where the view shows it.
+    w().chkSnap.click();
+    platform::PictureBox& pic = w().PicArm5;
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        SCOPED_TRACE(i);
+        const std::string testo = rt::trim(Armature.Ferri.TestoFerro(i));
+        double x = 0, Y = 0;
+        int trovate = 0;
+        for (const auto& t : etichette_test::TestiVista(pic))
+            if (rt::trim(t.testo) == testo) x = (t.r.x1 + t.r.x2) / 2, Y = (t.r.y1 + t.r.y2) / 2, ++trovate;
+        ASSERT_EQ(trovate, 1) << testo;
+        const float px = static_cast<float>(x), py = static_cast<float>(-Y);
+        const double xe = Armature.Ferri.XEtichettaFi(i), ye = Armature.Ferri.YEtichettaFi(i);
+        pic.mouse_move(0, 0, px, py);
+        pic.mouse_down(platform::vbLeftButton, 0, px, py);
+        EXPECT_EQ(Armature.TipoSelezione, "LabFer");
+        EXPECT_EQ(Armature.FerroSel, i);
+        pic.mouse_move(platform::vbLeftButton, 0, px + 20, py);
+        pic.mouse_up(platform::vbLeftButton, 0, px + 20, py);
+        EXPECT_NEAR(Armature.Ferri.XEtichettaFi(i), xe + 20, 1e-3);
+        EXPECT_NEAR(Armature.Ferri.YEtichettaFi(i), ye, 1e-3);
+    }
 }
 
 // "_Arm.bmp" is saved before its title band is drawn; "_Sez.bmp" carries the caption "Sezioni dei

@@ -4,17 +4,26 @@
 // the window's size; the print to a PDF; the report's strip of the drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "common/drawing/mouse_disegno.h"
+#include "common/drawing/posa_testo.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
+#include "modules/columns/report/pilastri_tabelle_ferri.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
 #include "platform/image.h"
 #include "platform/draw/report_picture.h"
 #include "tests/modules/columns/pilastri_prova.h"
+#include "tests/support/immagini_relazione.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::testing {
 namespace {
@@ -66,9 +75,8 @@ TEST_F(TavolaFinestraPilastri, DalCalcoloAlDxfEAllaStampa) {
         EXPECT_EQ(r.Piani[static_cast<std::size_t>(i)].Pallini, w().Verifica().NumFerriLiv[static_cast<std::size_t>(i)]) << i;
         EXPECT_EQ(r.Piani[static_cast<std::size_t>(i)].TestoDistinta.rfind(w().Verifica().StringaFerri[static_cast<std::size_t>(i)], 0), 0u) << i;
     }
-    // The report's picture: the fitted drawing cut to what it drew, nothing of it left out: the
-    // drawn pixels of the sheet "Esecutivi" shows, fitted alike and painted as finely as the
-    // report's picture, are all in it; the picture states that resolution.
+    // The report's picture (its texts and size in ImmagineRelazioneLeggibile) states the
+    // resolution it was painted at.
     const fs::path bmp = lavori() / "Img" / "Torre.v2.bmp";
     platform::Image immagine;
     ASSERT_TRUE(immagine.load_file(bmp.string()));
@@ -76,20 +84,6 @@ TEST_F(TavolaFinestraPilastri, DalCalcoloAlDxfEAllaStampa) {
 
     dunor().BarraStrum.click_button(31);  // "Esecutivi"
     ASSERT_TRUE(w().Picture1.Visible());
-    {
-        const fs::path fine = lavori() / "Img" / "foglio.bmp";
-        ASSERT_TRUE(platform::save_report_bmp(w().Picture1, fine.string()));
-        platform::Image foglio;
-        ASSERT_TRUE(foglio.load_file(fine.string()));
-        const auto disegnati = [](const platform::Image& im) {
-            int n = 0;
-            for (std::uint32_t p : im.pixels()) n += p != im.pixel(0, 0);
-            return n;
-        };
-        EXPECT_GT(disegnati(foglio), 0);
-        EXPECT_EQ(disegnati(immagine), disegnati(foglio));
-        EXPECT_LT(immagine.width(), foglio.width());
-    }
     const Scala adattata = scala();
     const double tol = 1e-4 * adattata.w;
     // "Zoom Piu" then "Zoom Meno": the starting scale; "Zoom Precedente" goes back to the
@@ -170,6 +164,101 @@ TEST_F(TavolaFinestraPilastri, DalCalcoloAlDxfEAllaStampa) {
     parola("Stampa Disegno");
     ASSERT_FALSE(w().UltimaStampaTavola.empty());
     EXPECT_TRUE(fs::exists(w().UltimaStampaTavola)) << w().UltimaStampaTavola;
+}
+
+// A text drawn by a pass of the drawing, with the picture it went to.
+struct TestoDisegnato {
+    std::string testo;
+    double altezza = 0;
+    const platform::Surface* pic = nullptr;
+    int larghezza = 0, altezza_pic = 0;  // that picture's pixels then
+    double pixel_per_cm = 0;             // of that picture, as the report's bitmap paints it
+};
+
+// The report's picture as it prints: the bitmap "Aggiorna Calcoli" leaves for the report is a
+// drawing of the whole sheet in which every text stands at least 15 pixels high at the 192 dots
+// per inch it states (2 mm on paper), that fits the text of an A4 page (17 × 23 cm), and whose
+// texts are the sheet's: the stirrup labels read the counts and diameters of the report's bar
+// list (storey 1's ø6, not ø8). The sheet on the screen keeps its own heights.
+TEST_F(TavolaFinestraPilastri, ImmagineRelazioneLeggibile) {
+    sei_piani();
+    std::vector<TestoDisegnato> testi;
+    PosaTesto() = [&] {
+        const platform::Surface* p = Disegno.PicDisegno;
+        const double k = p && p->scale_width() != 0 ? platform::kReportPictureScale * p->width_pixels() / std::fabs(p->scale_width()) : 0;
+        testi.push_back({Disegno.TestoDis, Disegno.AltezzaTesto, p, p ? p->width_pixels() : 0, p ? p->height_pixels() : 0, k});
+        return true;
+    };
+    w().BarraArmature.click_button(28);  // "Aggiorna Calcoli"
+    PosaTesto() = nullptr;
+    ASSERT_TRUE(w().UltimaRelazione().Salvata);
+    const fs::path bmp = lavori() / "Img" / "Torre.v2.bmp";
+    platform::Image immagine;
+    ASSERT_TRUE(immagine.load_file(bmp.string()));
+    const int dpi = platform::bmp_dots_per_inch(bmp.string());
+    ASSERT_EQ(dpi, 192);
+    EXPECT_LE(immagine.width() * 25.4 / dpi, 170);
+    EXPECT_LE(immagine.height() * 25.4 / dpi, 230);
+    // The pass whose picture the bitmap is (its pixels painted twice as fine), and the sheet's.
+    std::vector<TestoDisegnato> figura, foglio;
+    for (const TestoDisegnato& t : testi) {
+        if (t.pic == &w().Picture1) foglio.push_back(t);
+        else if (t.larghezza * platform::kReportPictureScale == immagine.width() &&
+                 t.altezza_pic * platform::kReportPictureScale == immagine.height())
+            figura.push_back(t);
+    }
+    ASSERT_FALSE(foglio.empty());
+    ASSERT_EQ(figura.size(), foglio.size()) << "the bitmap is no drawing of the whole sheet";
+    for (std::size_t i = 0; i < figura.size(); ++i) {
+        EXPECT_EQ(figura[i].testo, foglio[i].testo) << i;
+        EXPECT_GE(figura[i].altezza * figura[i].pixel_per_cm, 15) << figura[i].testo;
+        EXPECT_GE(figura[i].altezza, foglio[i].altezza) << figura[i].testo;
+    }
+    // The sheet keeps the module's heights: the markers at AltTesto, the stirrup labels at their
+    // font's.
+    EXPECT_EQ(foglio.front().testo.find(','), 1u) << foglio.front().testo;
+    EXPECT_DOUBLE_EQ(foglio.front().altezza, OpzioniModulo.AltTesto > 0 ? OpzioniModulo.AltTesto : 10);
+    // The stirrup labels, block by block, against the bar list's stirrup rows.
+    const std::vector<RigaFerriPilastri> righe =
+        RigheFerriPilastri(Armature, w().PaginaArmatura.Telaio(),
+                           LegatureDaSezioni(w().PaginaArmatura.Sezioni(), w().Verifica().NumPiani), 0.007845);
+    std::vector<std::string> attese, lette;
+    for (const RigaFerriPilastri& r : righe)
+        if (r.Tipo == TipoRigaFerriPilastri::Staffe)
+            attese.push_back(std::to_string(r.Numero) + " " + std::string(rt::kDiameterSign) + std::to_string(r.Diametro));
+    for (const TestoDisegnato& t : figura)
+        if (const auto q = t.testo.find('/'); q != std::string::npos && t.testo.find(rt::kDiameterSign) != std::string::npos &&
+                                              t.testo.find("L=") == std::string::npos)
+            lette.push_back(t.testo.substr(0, q));
+    EXPECT_EQ(lette, attese);
+    ASSERT_FALSE(lette.empty());
+    EXPECT_NE(lette.front().find(std::string(rt::kDiameterSign) + "6"), std::string::npos) << lette.front();
+    // The report prints the picture at the resolution it states: its texts keep their size.
+    const fs::path rtf = rt::map_path(w().UltimaRelazione().File);
+    int trovate = 0;
+    for (const ImmagineRelazione& im : immagini_relazione(leggi(rtf)))
+        if (im.punti_x == immagine.width() && im.punti_y == immagine.height()) {
+            ++trovate;
+            EXPECT_NEAR(im.punti_per_pollice(), dpi, 1);
+        }
+    EXPECT_EQ(trovate, 1);
+    // For a person to look at: the report's page with the picture, as LibreOffice prints it.
+    if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
+        const ConversionePdf pdf = converti_in_pdf(rtf, lavori() / "pdf");
+        ASSERT_TRUE(pdf) << pdf.uscita;
+        for (int pagina = 1; pagina <= 12; ++pagina) {
+            const fs::path testo = lavori() / "pagina.txt";
+            const std::string n = std::to_string(pagina);
+            if (std::system(("pdftotext -f " + n + " -l " + n + " '" + pdf.pdf.string() + "' '" + testo.string() + "' 2>/dev/null").c_str()) != 0)
+                break;
+            if (leggi(testo).find("Sezioni e armature pilastro") == std::string::npos) continue;
+            EXPECT_EQ(std::system(("pdftoppm -r 150 -png -singlefile -f " + n + " -l " + n + " '" + pdf.pdf.string() + "' '" +
+                                   (fs::path(dir) / "relazione-pagina-immagine-150dpi").string() + "'")
+                                      .c_str()),
+                      0);
+            break;
+        }
+    }
 }
 
 // A storey's block of spacing 0 (the file refuses one, an edit may leave one): the drawing draws

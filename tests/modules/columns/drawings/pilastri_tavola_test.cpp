@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/drawing/display_list.h"
+#include "common/drawing/posa_testo.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
@@ -418,51 +419,91 @@ TEST_F(TavolaPilastriPasso, DxfUgualeConFinestreDiverse) {
     EXPECT_EQ(rt::read_file(doc() / "Torre.v2.dxf"), primo);
 }
 
-// The report's picture: the fitted drawing cut to what it drew, a margin of 8 pixels kept within
-// the bitmap; a bitmap with nothing drawn comes back whole.
-TEST(ImmagineRelazionePilastri, TagliataAlDisegno) {
-    platform::Image d(900, 400, 0xFFFFFFFFu);
-    d.set_pixel(100, 50, 0xFF00FF00u);
-    d.set_pixel(897, 300, 0xFFFF0000u);  // by the right edge
-    d.set_pixel(400, 395, 0xFF0000FFu);
-    const platform::Image r = ImmagineRelazionePilastri(d);
-    ASSERT_EQ(r.width(), 899 - 92 + 1);   // 100 − 8 … the last column (897 + 8 is past it)
-    ASSERT_EQ(r.height(), 399 - 42 + 1);  // 50 − 8 … the last row
-    EXPECT_EQ(r.pixel(8, 8), 0xFF00FF00u);
-    EXPECT_EQ(r.pixel(897 - 92, 300 - 42), 0xFFFF0000u);
-    EXPECT_EQ(r.pixel(400 - 92, 395 - 42), 0xFF0000FFu);
-    EXPECT_EQ(r.pixel(0, 0), 0xFFFFFFFFu);
-    // The background is the corner's colour, whatever it is.
-    platform::Image g(50, 40, 0xFF808080u);
-    g.set_pixel(20, 20, 0xFF000000u);
-    const platform::Image q = ImmagineRelazionePilastri(g);
-    EXPECT_EQ(q.width(), 17);
-    EXPECT_EQ(q.height(), 17);
-    EXPECT_EQ(q.pixel(8, 8), 0xFF000000u);
-    EXPECT_EQ(ImmagineRelazionePilastri(platform::Image(30, 20)), platform::Image(30, 20));
-}
-
-// The picture of a real drawing fitted in a window of 1200 × 800: every pixel the pass drew is in
-// it, those right of 700 and left of 350 too, where a strip of 350 pixels from the 350th would
-// have cut the stack's sections and its left side.
-TEST_F(TavolaPilastriPasso, ImmagineDellaRelazioneConTuttaLaPila) {
-    const Pila p(3, 320, 300, {60, 40, 30}, {{0, 60, 10, 0}, {60, 140, 18, 7}, {200, 60, 0, 0}});
-    Passo(p, 1200, 800);
-    platform::Image disegno;
-    ASSERT_TRUE(disegno.load_file(rt::map_path("C:\\Dunor\\Lavori\\Img\\Torre.v2.bmp").string()));
-    const std::uint32_t fondo = disegno.pixel(0, 0);
-    const auto disegnati = [&](const platform::Image& im, int da, int a) {
-        int n = 0;
-        for (int y = 0; y < im.height(); ++y)
-            for (int x = std::max(da, 0); x < std::min(a, im.width()); ++x) n += im.pixel(x, y) != fondo;
-        return n;
-    };
-    const int tutti = disegnati(disegno, 0, disegno.width());
-    ASSERT_GT(tutti, 0);
-    EXPECT_GT(disegnati(disegno, 0, 350) + disegnati(disegno, 700, disegno.width()), 0);
-    const platform::Image r = ImmagineRelazionePilastri(disegno);
-    EXPECT_EQ(disegnati(r, 0, r.width()), tutti);
-    EXPECT_LT(r.width(), disegno.width());
+// The report's picture of a stack of 3 and of 20 storeys: drawn apart from the sheet (its display
+// list, its DXF and the drawing state as they were), the whole drawing within the page's room and
+// cut to it with its margin, every text of the sheet in it, in order, at least 8 pixels high
+// (16 of the 192-dpi bitmap), none lower than on the sheet.
+TEST_F(TavolaPilastriPasso, ImmagineDellaRelazioneSullaPagina) {
+    for (const int piani : {3, 20}) {
+        SCOPED_TRACE(piani);
+        std::vector<double> basi;
+        for (int i = piani; i >= 1; --i) basi.push_back(30 + 10 * i);
+        const Pila p(piani, 320, 300, basi, {{0, 60, 10, 0}, {60, 140, 18, 7}, {200, 60, 0, 0}});
+        Passo(p);
+        const std::vector<RecordDis> prima = lista;
+        const std::string dxf = rt::read_file(doc() / "Torre.v2.dxf");
+        platform::Surface* const bersaglio = Disegno.PicDisegno;
+        const double x1 = Disegno.XMinDis, x2 = Disegno.XMaxDis, y1 = Disegno.YMinDis, y2 = Disegno.YMaxDis;
+        struct Scritto {
+            std::string testo;
+            double pixel;
+            int w, h;  // the picture it went to
+        };
+        std::vector<Scritto> scritti;
+        PosaTesto() = [&] {
+            const platform::Surface* s = Disegno.PicDisegno;
+            scritti.push_back({Disegno.TestoDis, Disegno.AltezzaTesto * s->width_pixels() / s->scale_width(), s->width_pixels(),
+                               s->height_pixels()});
+            return true;
+        };
+        const platform::Surface pic = SuperficieRelazionePilastri(p.s, p.t, p.a, p.o, platform::qb_color(15));
+        PosaTesto() = nullptr;
+        if (const char* dir = etichette_test::CartellaFoto())
+            pic.save_png((std::filesystem::path(dir) / ("pilastri-relazione-pila-" + std::to_string(piani) + ".png")).string());
+        // Nothing of the sheet changed.
+        EXPECT_EQ(Disegno.PicDisegno, bersaglio);
+        EXPECT_TRUE(Disegno.NoRegDis);
+        EXPECT_FALSE(Disegno.DisegnoSuSchermo || Disegno.EsportazioneDXF || Disegno.StampaInCorso);
+        EXPECT_EQ(Disegno.XMinDis, x1);
+        EXPECT_EQ(Disegno.XMaxDis, x2);
+        EXPECT_EQ(Disegno.YMinDis, y1);
+        EXPECT_EQ(Disegno.YMaxDis, y2);
+        EXPECT_EQ(LeggiDisplayList().size(), prima.size());
+        EXPECT_EQ(rt::read_file(doc() / "Torre.v2.dxf"), dxf);
+        // Within the page's room, the drawing whole and cut to it: its lines reach within a
+        // pixel of the margin on every side.
+        ASSERT_LE(pic.width_pixels(), kLarghezzaImmagineRelazionePilastri);
+        ASSERT_LE(pic.height_pixels(), kAltezzaImmagineRelazionePilastri);
+        const double k = pic.width_pixels() / pic.scale_width();
+        EXPECT_NEAR(pic.height_pixels() / pic.scale_height(), k, 1e-9 * k);
+        double l = 1e300, r = -1e300, t = 1e300, b = -1e300;
+        for (const platform::DrawOp& op : pic.ops())
+            if (const auto* x = std::get_if<platform::LineOp>(&op)) {
+                l = std::min({l, x->x1, x->x2}), r = std::max({r, x->x1, x->x2});
+                t = std::min({t, x->y1, x->y2}), b = std::max({b, x->y1, x->y2});
+            }
+        const double m = kMargineImmagineRelazionePilastri;
+        EXPECT_LE((l - pic.scale_left()) * k, m + 1e-6);
+        EXPECT_GE((l - pic.scale_left()) * k, m - 1e-6);
+        EXPECT_LE((t - pic.scale_top()) * k, m + 1e-6);
+        EXPECT_GE((t - pic.scale_top()) * k, m - 1e-6);
+        EXPECT_LE((pic.scale_left() + pic.scale_width() - r) * k, m + 1);
+        EXPECT_GE((pic.scale_left() + pic.scale_width() - r) * k, m - 1e-6);
+        EXPECT_LE((pic.scale_top() + pic.scale_height() - b) * k, m + 1);
+        EXPECT_GE((pic.scale_top() + pic.scale_height() - b) * k, m - 1e-6);
+        // Its texts: the last pass's, the picture's own, are the sheet's.
+        std::vector<std::string> foglio;
+        for (const RecordDis& x : prima)
+            if (tipo_record(x) == "Testo") foglio.push_back(rt::rtrim(x.Stringa));
+        std::vector<Scritto> ultimi;
+        for (const Scritto& x : scritti)
+            if (x.w == pic.width_pixels() && x.h == pic.height_pixels()) ultimi.push_back(x);
+        ASSERT_EQ(ultimi.size(), foglio.size());
+        std::size_t k_foglio = 0;
+        for (const RecordDis& x : prima) {
+            if (tipo_record(x) != "Testo") continue;
+            const Scritto& s = ultimi[k_foglio];
+            EXPECT_EQ(s.testo, foglio[k_foglio]);
+            // A stack too tall for one page keeps its texts at the most they are raised.
+            EXPECT_GE(s.pixel, std::min(kTestoImmagineRelazionePilastri, p.o.Interpiano / kTestiPianoImmagineRelazionePilastri * k) - 1e-6)
+                << s.testo;
+            if (piani == 3) {
+                EXPECT_GE(s.pixel, kTestoImmagineRelazionePilastri - 1e-6) << s.testo;
+            }
+            EXPECT_GE(s.pixel / k, x.Parametro1 - 1e-4) << s.testo;
+            ++k_foglio;
+        }
+    }
 }
 
 }  // namespace
