@@ -56,6 +56,8 @@ const Foglio kFogli[] = {
     {10, "stair_knee_beam", aggiorna<ScalaG>},
     {11, "columns", aggiorna<Pilastri>},
     {12, "gravity_wall", aggiorna<Muro>, 1},
+    {12, "cantilever_wall", aggiorna<Muro>, 2},
+    {12, "basement_wall", aggiorna<Muro>, 3},
     {16, "plane_frame"},
     {18, "thin_vault"},
 };
