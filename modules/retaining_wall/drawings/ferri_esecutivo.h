@@ -62,11 +62,13 @@ IngombroFerroMuro IngombroFerroEsecutivoMuro(int i);
 std::vector<PosaFerroEsecutivo> PoseFerriEsecutivoMuro(const DatiMuro& d, const DatiRipartitoriMuro& v,
                                                        const FerriEsecutivoMuro& f);
 
-// Draws them through DisegnaFerro (colour 12, DXF "     1") from the sheet's own table: each bar
-// about its first vertex (OffsetVerticeMuro), its labels where a new bar of its kind has them on
-// views of kScalaEtichetteTavolaMuro units a pixel; the section's bars without texts and the stem
-// group under the tag "armatura interna", then the shapes with texts. On every exit the editor's
-// table and picture are back, the tag is empty and the texts shown again.
+// Draws them through DisegnaFerro (colour 12, DXF "     1") from the sheet's own table, made
+// after the open window's AggiornaValori has brought the editor's bars up to date: each bar about
+// its first vertex (OffsetVerticeMuro), its lengths and label texts the editor's (the window
+// leaves them alone while the painter draws on `Tela`), its labels where a new bar of its kind
+// has them on views of kScalaEtichetteTavolaMuro units a pixel; the section's bars without texts
+// and the stem group under the tag "armatura interna", then the shapes with texts. On every exit
+// the editor's table and picture are back, the tag is empty and the texts shown again.
 void DisegnaFerriEsecutivoMuro(const DatiMuro& d, const DatiRipartitoriMuro& v, const FerriEsecutivoMuro& f);
 
 }  // namespace dunor
