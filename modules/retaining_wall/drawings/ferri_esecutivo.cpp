@@ -41,38 +41,48 @@ ArmaturaMuro MetricaEtichette(const DatiMuro& d) {
     return m;
 }
 
+// The editor's table with every bar about its first vertex.
+FerriLongTab FerriAttornoAlPrimoVertice() {
+    FerriLongTab t = Armature.Ferri;
+    const int n = std::min(Armature.NumFerri, t.Capacita());
+    for (int i = 1; i <= n; ++i)
+        for (int k = std::min(t.NumVertici(i), t.VerticiMax()); k >= 1; --k) {
+            t.XVertice(i, k) = DX(i, k);
+            t.YVertice(i, k) = DY(i, k);
+        }
+    return t;
+}
+
 // For its life the shared table holds the sheet's: every bar about its first vertex with its
 // labels placed in drawing units, and the painter draws beside the sheet on the scratch picture.
+// The editor's table and picture come back however it ends.
 class TavolaFerriMuro {
 public:
-    TavolaFerriMuro(const DatiMuro& d, const FerriEsecutivoMuro& f) : tela_(f.Tela), vista_(Vista.PicArmatura) {
-        FerriLongTab t = Armature.Ferri;
-        const int n = std::min(Armature.NumFerri, t.Capacita());
-        for (int i = 1; i <= n; ++i)
-            for (int k = std::min(t.NumVertici(i), t.VerticiMax()); k >= 1; --k) {
-                t.XVertice(i, k) = DX(i, k);
-                t.YVertice(i, k) = DY(i, k);
-            }
-        std::swap(Armature.Ferri, t);
-        editor_ = std::move(t);
+    TavolaFerriMuro(const DatiMuro& d, const FerriEsecutivoMuro& f) : scambio_(FerriAttornoAlPrimoVertice(), f.Tela) {
         const ArmaturaMuro m = MetricaEtichette(d);
+        const int n = std::min(Armature.NumFerri, Armature.Ferri.Capacita());
         const int nf = std::clamp(f.NumFerriFondazione, 0, n);
         for (int i = 1; i <= n; ++i)
             PostiEtichetteFerroMuro(m, i, tipo(i), LunghezzaTotaleFerroMuro(i), i <= nf ? kVistaFondazione : kVistaMensola,
                                     FerroDivisoMuro(Armature.Ferri, i, d.FerriAttesa) && Armature.Ferri.NumVertici(i) >= 4);
     }
-    ~TavolaFerriMuro() {
-        std::swap(Armature.Ferri, editor_);
-        Vista.PicArmatura = vista_;
-        if (auto* s = dynamic_cast<platform::Surface*>(tela_)) s->cls();
-    }
-    TavolaFerriMuro(const TavolaFerriMuro&) = delete;
-    TavolaFerriMuro& operator=(const TavolaFerriMuro&) = delete;
 
 private:
-    platform::Control* tela_;
-    platform::Control* vista_;
-    FerriLongTab editor_;
+    struct Scambio {
+        FerriLongTab editor;
+        platform::Control* tela;
+        platform::Control* vista = Vista.PicArmatura;
+        Scambio(FerriLongTab foglio, platform::Control* t) : editor(std::move(foglio)), tela(t) {
+            std::swap(Armature.Ferri, editor);
+        }
+        ~Scambio() {
+            std::swap(Armature.Ferri, editor);
+            Vista.PicArmatura = vista;
+            if (auto* s = dynamic_cast<platform::Surface*>(tela)) s->cls();
+        }
+        Scambio(const Scambio&) = delete;
+        Scambio& operator=(const Scambio&) = delete;
+    } scambio_;
 };
 
 }  // namespace

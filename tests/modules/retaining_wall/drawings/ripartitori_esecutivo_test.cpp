@@ -8,10 +8,17 @@
 #include <numbers>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_vista.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/drawings/ferri_esecutivo.h"
 #include "modules/retaining_wall/drawings/ripartitori_esecutivo.h"
 #include "modules/retaining_wall/reinforcement/muro_ferri.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/ui/form.h"
+#include "platform/ui/picture_box.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 namespace {
@@ -282,6 +289,60 @@ TEST_F(FerriEsecutivo, PuntiDiPosa) {
     // An empty table: no bar drawn.
     Armature.NumFerri = 0;
     EXPECT_TRUE(PoseFerriEsecutivoMuro(d, v, f).empty());
+}
+
+// The pass draws from a table of its own on its own picture: the bar lands on the sheet at its
+// point whatever origin the editor's view gave it, the editor's table and picture are as they were
+// after it, and after a pass that fails half way too.
+TEST_F(FerriEsecutivo, LaTavolaDellEditorTornaComEra) {
+    const DatiMuro d = DatiDemo("Muro a mensola");
+    const double c = d.Copriferro;
+    const DatiRipartitoriMuro v;
+    ferro("dir_inf", {{10 + 173.3618, 100 - 611.0471}, {390 + 173.3618, 100 - 611.0471}});
+    const FerriLongTab prima = Armature.Ferri;
+    platform::HeadlessBackend ui;
+    platform::Form w{"Muro"};
+    platform::PictureBox editor{w, "editor"}, tela{w, "tela"};
+    platform::Surface foglio(100, 100);
+    const std::string programma = Percorsi.PercorsoProgramma;
+    const bool registra = Disegno.NoRegDis;
+    Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";  // the sheet's vector font
+    Disegno.PicDisegno = &foglio;
+    Disegno.NoRegDis = true;
+    Vista.PicArmatura = &editor;
+    FerriEsecutivoMuro f;
+    f.NumFerriFondazione = 1;
+    f.Tela = &tela;
+    DisegnaFerriEsecutivoMuro(d, v, f);
+    // In the section from (c, c), as a shape from (c, −150): 380 long.
+    const auto tratto = [&](double x, double y) {
+        for (const platform::DrawOp& op : foglio.ops())
+            if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->x1 == x && l->y1 == -y && l->x2 == x + 380)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(tratto(c, c));
+    EXPECT_TRUE(tratto(c, -150));
+    const auto uguale = [&] {
+        for (int k = 1; k <= 2; ++k) {
+            EXPECT_EQ(Armature.Ferri.XVertice(1, k), prima.XVertice(1, k));
+            EXPECT_EQ(Armature.Ferri.YVertice(1, k), prima.YVertice(1, k));
+        }
+        EXPECT_EQ(Armature.Ferri.XEtichettaPos(1), prima.XEtichettaPos(1));
+        EXPECT_EQ(Vista.PicArmatura, &editor);
+        EXPECT_TRUE(editor.ops().empty());
+        EXPECT_TRUE(tela.ops().empty());
+    };
+    uguale();
+    // No picture for the painter: the pass stops at its first bar.
+    f.Tela = nullptr;
+    EXPECT_THROW(DisegnaFerriEsecutivoMuro(d, v, f), rt::Error);
+    uguale();
+    Percorsi.PercorsoProgramma = programma;
+    Disegno.PicDisegno = nullptr;
+    Disegno.NoRegDis = registra;
+    Vista.PicArmatura = nullptr;
+    Vista.DisegnoEsecutivo = false;
 }
 
 // A bar's offsets from its first vertex come out the same to the last digit wherever the editor's
