@@ -57,7 +57,9 @@ public:
     Sagoma(std::string_view tipo, int i, double scala, double angolo, double xoff, double xmuro, double yoff)
         : tipo_(tipo), i_(i), s_(scala), angolo_(angolo), xmuro_(xmuro), foglio_{xoff, yoff},
           pic_(ferri::pic_armatura()), f_(Armature.Ferri), modulo_(Modulo.IndiceModulo),
-          cifre_(Armature.Ferri.TestoFerro(i).str()) {}
+          diviso_(ferri::ferro_attesa(tipo)),
+          cifre_(diviso_ ? Armature.Ferri.EtichettaFe1(i).str() : Armature.Ferri.TestoFerro(i).str()),
+          cifre2_(diviso_ ? Armature.Ferri.EtichettaFe2(i).str() : std::string()) {}
 
     void ancoraggi_estensioni();
     void ancoraggi_codici();
@@ -66,7 +68,10 @@ public:
     void quote_estremi();
     // The legs' figures: a first pass of quote_tratti and quote_estremi takes the legs, the
     // second writes them.
-    FigureLati& cifre() { return cifre_; }
+    void Ripartisci() {
+        cifre_.Ripartisci();
+        cifre2_.Ripartisci();
+    }
 
 private:
     struct Etichetta {
@@ -87,6 +92,14 @@ private:
     void scrivi(const Etichetta& e);
     void font();
     double F() const { return pic_.font().size; }
+    // The figures of the piece a leg belongs to: a wall's lapped stem bar is two pieces, the
+    // starter (its first segment and left end) and the stem bar (the segments from the third on
+    // and the right end), each adding up to its own label's length.
+    FigureLati& pezzo(bool secondo) { return diviso_ && secondo ? cifre2_ : cifre_; }
+    // The figure of leg a-b written beside it, as the legs of segment k are.
+    Etichetta cifra_lato(Punto a, Punto b, double theta, const std::string& testo, int k) const;
+    // A wall's bar of the kinds whose first and last segments carry no extension or leg.
+    bool muro4() const { return modulo_ == 12 && uno_di(tipo_, {"dir_sin", "dir_des", "pie_des", "fer_den"}); }
 
     std::string tipo_;
     int i_;
@@ -97,7 +110,8 @@ private:
     platform::Surface& pic_;
     FerriLongTab& f_;
     int modulo_;
-    FigureLati cifre_;
+    bool diviso_;
+    FigureLati cifre_, cifre2_;
 };
 
 void Sagoma::ancoraggi_estensioni() {
@@ -207,15 +221,14 @@ void Sagoma::quote_parete() {
 
 void Sagoma::quote_tratti() {
     font();
-    const double F = this->F(), s = s_;
     const int nv = n();
-    const bool muro4 = modulo_ == 12 && uno_di(tipo_, {"dir_sin", "dir_des", "pie_des", "fer_den"});
+    const bool muro4 = this->muro4();
     const double ls = f_.LancSin(i_), ld = f_.LancDes(i_);
     const double es = f_.EstremoSin(i_), ed = f_.EstremoDes(i_);
     const double dxs = f_.DeltaXSin(i_), dxd = f_.DeltaXDes(i_);
     for (int k = 1; k <= nv - 1; ++k) {
         if (modulo_ == 5 && nv == 4 && k == 2) continue;  // the opening's bar is two pieces
-        if (modulo_ == 12 && k == 2 && ferri::finisce_sin_des(tipo_)) continue;  // the lap
+        if (diviso_ && k == 2) continue;  // the lap
         const double theta = AngoloSegmento(X(k), Y(k), X(k + 1), Y(k + 1)).value_or(0);
         const double th = theta * kPi / 180;
         Punto a{X(k), Y(k)}, b{X(k + 1), Y(k + 1)};
@@ -242,51 +255,55 @@ void Sagoma::quote_tratti() {
             if (muro4) b.x = X(k + 1) + ld;
         }
 
-        const std::string testo = cifre_.Cifra(distanza(a, b));
-        const double nc = caratteri(testo);
-        const Punto m = medio(a, b);
-        const bool sale = a.y < b.y, scende = a.y > b.y;
-        const bool verticale = (sale || scende) && rt::format_number(a.x, "0.000") == rt::format_number(b.x, "0.000");
-        Etichetta e{.testo = testo, .r = m};
-        if (sale && verticale) {
-            e.cx = tipo_ == "mol_des" ? m.x + s * nc : m.x - 7 * s * nc;
-            e.cy = modulo_ == 12 ? -m.y - F * s / 2 : -m.y;
-            e.angolo = 90;
-            e.ancora = tipo_ == "mol_des" ? "Q_BC" : "Q_AC";
-        } else if (sale) {
-            e.cx = m.x + F * s / 2;
-            if (modulo_ == 1 || modulo_ == 6) e.cy = -m.y - F * s / 2;
-            else if (modulo_ == 9) e.cy = -m.y + F * s / 4;
-            else if (modulo_ == 7 && b.x < a.x) e.cy = -m.y + F * s / 2, e.cx = m.x - F * s / 2;
-            else e.cy = -m.y;
-            if (modulo_ == 9) e.angolo = 90 - theta;
-            else if (modulo_ == 12) e.angolo = tipo_ == "pie_des" && k == 2 ? 270 - theta : 90 - theta;
-            else e.angolo = 45;
-            e.ancora = "Q_BC";
-        } else if (scende && verticale) {
-            e.cx = tipo_ == "mol_des" ? m.x + s * nc : m.x - 7 * s * nc;
-            const bool mezzo = modulo_ == 1 || modulo_ == 6 || modulo_ == 7 || modulo_ == 9;
-            e.cy = mezzo ? -m.y - F * s / 2 : -m.y;
-            e.angolo = 90;
-            e.ancora = tipo_ == "mol_des" ? "Q_BC" : "Q_AC";
-        } else if (scende) {
-            if (modulo_ == 1 || modulo_ == 6 || modulo_ == 9) e.cx = m.x - 2 * F * s;
-            else if (modulo_ == 7) e.cx = m.x - F * s;
-            else e.cx = m.x - F * s / 2;
-            if (modulo_ == 1 || modulo_ == 6) e.cy = -(m.y + F * s / 2);
-            else if (modulo_ == 9) e.cy = -(m.y - F * s / 4);
-            else if (modulo_ == 7) e.cy = -(m.y - F * s / 2);
-            else e.cy = -m.y;
-            e.angolo = modulo_ == 9 || modulo_ == 12 ? 450 - theta : 315;
-            e.ancora = "Q_BC";
-        } else {
-            e.cx = m.x - 2 * s * nc;
-            e.cy = -m.y + 2 * s;
-            e.angolo = 0;
-            e.ancora = "Q_BC";
-        }
-        scrivi(e);
+        scrivi(cifra_lato(a, b, theta, pezzo(k >= 3).Cifra(distanza(a, b)), k));
     }
+}
+
+Sagoma::Etichetta Sagoma::cifra_lato(Punto a, Punto b, double theta, const std::string& testo, int k) const {
+    const double F = this->F(), s = s_;
+    const double nc = caratteri(testo);
+    const Punto m = medio(a, b);
+    const bool sale = a.y < b.y, scende = a.y > b.y;
+    const bool verticale = (sale || scende) && rt::format_number(a.x, "0.000") == rt::format_number(b.x, "0.000");
+    Etichetta e{.testo = testo, .r = m};
+    if (sale && verticale) {
+        e.cx = tipo_ == "mol_des" ? m.x + s * nc : m.x - 7 * s * nc;
+        e.cy = modulo_ == 12 ? -m.y - F * s / 2 : -m.y;
+        e.angolo = 90;
+        e.ancora = tipo_ == "mol_des" ? "Q_BC" : "Q_AC";
+    } else if (sale) {
+        e.cx = m.x + F * s / 2;
+        if (modulo_ == 1 || modulo_ == 6) e.cy = -m.y - F * s / 2;
+        else if (modulo_ == 9) e.cy = -m.y + F * s / 4;
+        else if (modulo_ == 7 && b.x < a.x) e.cy = -m.y + F * s / 2, e.cx = m.x - F * s / 2;
+        else e.cy = -m.y;
+        if (modulo_ == 9) e.angolo = 90 - theta;
+        else if (modulo_ == 12) e.angolo = tipo_ == "pie_des" && k == 2 ? 270 - theta : 90 - theta;
+        else e.angolo = 45;
+        e.ancora = "Q_BC";
+    } else if (scende && verticale) {
+        e.cx = tipo_ == "mol_des" ? m.x + s * nc : m.x - 7 * s * nc;
+        const bool mezzo = modulo_ == 1 || modulo_ == 6 || modulo_ == 7 || modulo_ == 9;
+        e.cy = mezzo ? -m.y - F * s / 2 : -m.y;
+        e.angolo = 90;
+        e.ancora = tipo_ == "mol_des" ? "Q_BC" : "Q_AC";
+    } else if (scende) {
+        if (modulo_ == 1 || modulo_ == 6 || modulo_ == 9) e.cx = m.x - 2 * F * s;
+        else if (modulo_ == 7) e.cx = m.x - F * s;
+        else e.cx = m.x - F * s / 2;
+        if (modulo_ == 1 || modulo_ == 6) e.cy = -(m.y + F * s / 2);
+        else if (modulo_ == 9) e.cy = -(m.y - F * s / 4);
+        else if (modulo_ == 7) e.cy = -(m.y - F * s / 2);
+        else e.cy = -m.y;
+        e.angolo = modulo_ == 9 || modulo_ == 12 ? 450 - theta : 315;
+        e.ancora = "Q_BC";
+    } else {
+        e.cx = m.x - 2 * s * nc;
+        e.cy = -m.y + 2 * s;
+        e.angolo = 0;
+        e.ancora = "Q_BC";
+    }
+    return e;
 }
 
 void Sagoma::quote_estremi() {
@@ -310,7 +327,15 @@ void Sagoma::quote_estremi() {
         const double dx = sinistra ? X(2) - X(1) + ripeti : -(X(4) - X(3) + ripeti);
         ferri::stampa(pic_, e.cx + dx, e.cy, testo);
     };
-    const auto cifra = [&](double v) { return cifre_.Cifra(v); };
+    bool destro = false;
+    const auto cifra = [&](double v) { return pezzo(destro).Cifra(v); };
+    // A wall bar's leg straight on from its end (code 180 at the left, 0 at the right): its
+    // figure beside it, as a segment's.
+    const auto lato_muro = [&](Punto da, Punto a) {
+        const double l = distanza(da, a);
+        if (l == 0) return;
+        scrivi(cifra_lato(da, a, AngoloSegmento(da.x, da.y, a.x, a.y).value_or(0), cifra(l), 0));
+    };
 
     // Left end.
     if (es == 90) {
@@ -367,9 +392,12 @@ void Sagoma::quote_estremi() {
         scrivi({.testo = cifra(std::fabs(dxs)), .cx = r.x - 2 * s * c(dxs),
                 .cy = mol_des ? -a2.y - dys - 1.3 * F * s : -a2.y - dys + 1.4 * F * s, .foto = dxs != 0, .r = r,
                 .angolo = 0, .ancora = "Q_BC", .foglio = dxs != 0});
+    } else if (es == 180 && muro4()) {
+        lato_muro({p.x + dxs, p.y + dys}, p);
     }
 
     // Right end.
+    destro = true;
     if (ed == 90) {
         const Punto a{q.x, q.y + dyd}, m = medio(q, a);
         Etichetta e{.testo = cifra(std::fabs(dyd)), .cx = m.x + F * s / 2, .cy = -m.y - F * s / 2, .foto = dyd != 0,
@@ -411,6 +439,8 @@ void Sagoma::quote_estremi() {
         if (modulo_ == 1) r.y += dyd / 2;
         scrivi({.testo = cifra(std::fabs(dxd)), .cx = r.x - s * c(dxd), .cy = -a2.y, .foto = dxd != 0, .r = r,
                 .angolo = 0, .ancora = "Q_BC", .foglio = dxd != 0});
+    } else if (ed == 0 && muro4()) {
+        lato_muro(q, {q.x + dxd, q.y + dyd});
     }
 }
 
@@ -430,13 +460,13 @@ void DisegnaSagomaQuotata(std::string_view tipo_in, int indice, std::string_view
     else if (codici) sagoma.ancoraggi_codici();
     if (!quote) return;
     if (tipo == "dir_par") {
-        sagoma.cifre().Ripartisci();  // its three figures are written as they are
+        sagoma.Ripartisci();  // its three figures are written as they are
         sagoma.quote_parete();
     } else {
         for (int passo = 0; passo < 2; ++passo) {
             sagoma.quote_tratti();
             sagoma.quote_estremi();
-            if (passo == 0) sagoma.cifre().Ripartisci();
+            if (passo == 0) sagoma.Ripartisci();
         }
     }
 }

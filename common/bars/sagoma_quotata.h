@@ -19,7 +19,10 @@
 //
 // Dimensions, for a bar (parte "Long") whose MostraQuote is 1: the length of each leg, the first
 // and last with their anchorages, and of the end legs, whole centimetres, in the dimension font on
-// the picture and, while DisegnoEsecutivo and not NascondiTestiFerri, on the sheet.
+// the picture and, while DisegnoEsecutivo and not NascondiTestiFerri, on the sheet. The wall's
+// stem kinds (dir_sin, dir_des, pie_des, fer_den) write their legs straight on from their ends
+// (codes 180 and 0) too; a wall's stem bar with starter bars is two pieces, the lap between them
+// without a figure, and each piece's figures add up to its own label (EtichettaFe1, EtichettaFe2).
 //
 // Every stroke is drawn on PicArmatura at (x, -y) and, while DisegnoEsecutivo, also through Linea
 // shifted by (xoff, YRifDis + 58) for bars (YRifDis for blocks). UsaCoordAss is 1 while it

@@ -1,6 +1,7 @@
 // The figures written on the legs of every module's bars, after a run of the module's defaults
 // with the bars laid out, as a bender reads them: on each bar the bar editor's figures add up to
-// the length its label writes ("L=546"), and the sheet's DXF, read back by ezdxf, writes those
+// the length its label writes ("L=546"; a wall's lapped stem bar, to its two pieces' lengths),
+// and the sheet's DXF, read back by ezdxf, writes those
 // same figures (the cantilevers write their sheets' bar shapes by code of their own).
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"
 #include "modules/corner_cantilever/window/sbalzo_ang.h"
@@ -40,6 +42,12 @@ template <class W>
 fs::path dxf_sbalzo(Dunor&) {
     auto& w = dynamic_cast<W&>(*Modulo.FormModulo);
     if (!w.AggiornaCalcoli() || !w.ComandoTavola("DXF")) return {};
+    return rt::map_path(Disegno.PercorsoDXF);
+}
+
+// The sheet the run prepared, exported from the File menu.
+fs::path dxf_esportato(Dunor& d) {
+    d.MNU_File_Esporta.click();
     return rt::map_path(Disegno.PercorsoDXF);
 }
 
@@ -70,8 +78,8 @@ struct Modulo_ {
     std::function<fs::path(Dunor&)> dxf = {};
     std::set<std::string> sagome = {};  // the kinds the sheet draws in shape (none: every kind)
     void (*pittore)(platform::PictureBox&, int) = pittore_comune;
-    // The wall's kind in "&Muro". Its stem bars ("…_sin", "…_des") are written as two pieces,
-    // the crank between them and the end legs unwritten: they are left out.
+    // The wall's kind in "&Muro". Its lapped stem bars ("…_sin", "…_des" with starter bars) are
+    // written as two pieces, each with its label: their figures add up to the two lengths.
     int muro = 0;
 };
 
@@ -87,8 +95,8 @@ const Modulo_ kModuli[] = {
     {7, "spread_footing", "PicArm6"},
     {9, "stair_slab", "PicArm6"},
     {10, "stair_knee_beam", "PicArm6", {}, {}, pittore_scala_ginocchio},
-    {12, "cantilever_wall", "PicArm6", {}, {}, pittore_comune, 2},
-    {12, "basement_wall", "PicArm6", {}, {}, pittore_comune, 3},
+    {12, "cantilever_wall", "PicArm6", dxf_esportato, {}, pittore_comune, 2},
+    {12, "basement_wall", "PicArm6", dxf_esportato, {}, pittore_comune, 3},
 };
 
 class LatiFerriModuli : public SessioneProgramma, public ::testing::WithParamInterface<Modulo_> {
@@ -130,13 +138,20 @@ TEST_P(LatiFerriModuli, OgniFiguraDiUnFerroSommaLaSuaLunghezza) {
     }
 
     std::set<std::string> scritte;
-    int piegati = 0;
+    int piegati = 0, lappati = 0;
     for (int i = 1; i <= Armature.NumFerri; ++i) {
         if (Armature.Ferri.MostraQuote(i) != 1) continue;
         const std::string tipo = rt::trim(Armature.Ferri.TipoFerro(i).str());
-        if (m.muro > 0 && (rt::right(tipo, 4) == "_sin" || rt::right(tipo, 4) == "_des")) continue;
-        const std::string etichetta = rt::trim(Armature.Ferri.TestoFerro(i).str());
-        const auto L = LunghezzaScritta(etichetta);
+        std::string etichetta = rt::trim(Armature.Ferri.TestoFerro(i).str());
+        auto L = LunghezzaScritta(etichetta);
+        if (m.muro > 0 && Metodo.FerriAttesa && (rt::right(tipo, 4) == "_sin" || rt::right(tipo, 4) == "_des")) {
+            ++lappati;
+            etichetta = rt::trim(Armature.Ferri.EtichettaFe1(i).str()) + " + " + rt::trim(Armature.Ferri.EtichettaFe2(i).str());
+            const auto L1 = LunghezzaScritta(rt::trim(Armature.Ferri.EtichettaFe1(i).str()));
+            const auto L2 = LunghezzaScritta(rt::trim(Armature.Ferri.EtichettaFe2(i).str()));
+            ASSERT_TRUE(L1 && L2) << etichetta;
+            L = *L1 + *L2;
+        }
         ASSERT_TRUE(L.has_value()) << etichetta;
         const std::vector<std::string> f = figure_editor(m, i);
         long somma = 0;
@@ -147,6 +162,9 @@ TEST_P(LatiFerriModuli, OgniFiguraDiUnFerroSommaLaSuaLunghezza) {
         piegati += f.size() > 1;
     }
     EXPECT_GT(piegati, 0) << "no bent bar in the defaults";
+    if (m.muro > 0) {
+        EXPECT_GT(lappati, 0) << "no lapped stem bar in the defaults";
+    }
 
     if (!m.dxf) return;
     const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf);

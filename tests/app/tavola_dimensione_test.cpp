@@ -54,6 +54,28 @@ void apri_nodo(platform::HeadlessBackend& ui, const fs::path& lavori) {
     programma().dunor->MNU_File_Apri.click();
 }
 
+// The cantilever wall with a spur under its foundation's middle and both shelves: every kind of
+// the wall's bars on its sheet.
+void sperone_e_mensole() {
+    auto& m = dynamic_cast<Muro&>(*Modulo.FormModulo);
+    const auto casella = [&](int i, const char* t) { m.TXT_Dati[i].SetText(t); };
+    m.chkSperone.SetValue(platform::vbChecked);
+    casella(kMuroLunghezzaSperone, "50");
+    casella(kMuroSpessoreSperoneIncastro, "40");
+    casella(kMuroSpessoreSperoneEstremita, "30");
+    casella(kMuroPosizioneSperone, "150");
+    m.chkMensolaAereaIn.SetValue(platform::vbChecked);
+    casella(kMuroPosizioneMensolaAerea, "100");
+    casella(kMuroLunghezzaMensolaAerea, "80");
+    casella(kMuroSpessoreMensolaAereaIncastro, "40");
+    casella(kMuroSpessoreMensolaAereaEstremita, "20");
+    m.chkMensolaAereaEs.SetValue(platform::vbChecked);
+    casella(kMuroPosizioneMensolaEs, "150");
+    casella(kMuroLunghezzaMensolaEs, "60");
+    casella(kMuroSpessoreMensolaEsIncastro, "30");
+    casella(kMuroSpessoreMensolaEsEstremita, "15");
+}
+
 struct Foglio {
     int numero;
     const char* nome;
@@ -63,6 +85,7 @@ struct Foglio {
     // How the module's project is reached where the menu alone does not give one to draw.
     void (*apri)(platform::HeadlessBackend&, const fs::path& lavori) = nullptr;
     double larghezza_alta = 1250;  // the taller window's width [pixels]
+    void (*prepara)() = nullptr;   // the input changed from the defaults before the run
 };
 
 void PrintTo(const Foglio& f, std::ostream* os) { *os << f.nome; }
@@ -79,6 +102,9 @@ const Foglio kFogli[] = {
     {10, "stair_knee_beam", aggiorna<ScalaG>, 0, 0, nullptr, 1600},
     {11, "columns", aggiorna<Pilastri>},
     {12, "gravity_wall", aggiorna<Muro>, 1},
+    {12, "cantilever_wall", aggiorna<Muro>, 2},
+    {12, "basement_wall", aggiorna<Muro>, 3},
+    {12, "cantilever_wall_spur_shelves", aggiorna<Muro>, 2, 0, nullptr, 1250, sperone_e_mensole},
     {14, "steel_joint", nullptr, 0, 0, apri_nodo},
     {16, "plane_frame"},
     {18, "thin_vault"},
@@ -103,6 +129,7 @@ protected:
         else if (f.muro > 0) dunor().MNU_Struttura_muro[f.muro].click();
         else dunor().MNU_Struttura[f.numero].click();
         if (!Modulo.FormModulo) return {};
+        if (f.prepara) f.prepara();
         // The main window as a screen of that size shows it, the module's window over its inside.
         dunor().resize(larghezza * 15, altezza * 15);
         Modulo.FormModulo->set_client_size_twips(larghezza * 15, altezza * 15);

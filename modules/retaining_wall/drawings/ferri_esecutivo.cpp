@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/tabelle_ferri.h"
@@ -11,6 +12,9 @@
 #include "common/finestra_calcolo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"
+#include "modules/retaining_wall/reinforcement/editor_mouse.h"
+#include "modules/retaining_wall/reinforcement/leggi_ferro.h"
+#include "platform/draw/surface.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -19,7 +23,94 @@ namespace {
 
 std::string tipo(int i) { return rt::trim(std::string(Armature.Ferri.TipoFerro(i).str())); }
 
+double DX(int i, int k) { return OffsetVerticeMuro(Armature.Ferri.XVertice(i, k) - Armature.Ferri.XVertice(i, 1)); }
+double DY(int i, int k) { return OffsetVerticeMuro(Armature.Ferri.YVertice(i, k) - Armature.Ferri.YVertice(i, 1)); }
+
+// The label metrics of the sheet: a new bar's places on views of kScalaEtichetteTavolaMuro units
+// a pixel, the views' label font of 13 pixels and 7 a character.
+ArmaturaMuro MetricaEtichette(const DatiMuro& d) {
+    ArmaturaMuro m;
+    m.ScalaVistaFondazione = m.ScalaVistaMensola = m.ScalaVistaRipartizione = kScalaEtichetteTavolaMuro;
+    m.AltezzaTestoPx = 13;
+    m.Copriferro = d.Copriferro;
+    m.Sperone = d.Sperone;
+    m.LunghezzaSperone = d.LunghezzaSperone;
+    m.SpessoreSperoneIncastro = d.SpessoreSperoneIncastro;
+    m.PosizioneSperone = d.PosizioneSperone;
+    m.FerriAttesa = d.FerriAttesa;
+    return m;
+}
+
+// The editor's table with every bar about its first vertex.
+FerriLongTab FerriAttornoAlPrimoVertice() {
+    FerriLongTab t = Armature.Ferri;
+    const int n = std::min(Armature.NumFerri, t.Capacita());
+    for (int i = 1; i <= n; ++i)
+        for (int k = std::min(t.NumVertici(i), t.VerticiMax()); k >= 1; --k) {
+            t.XVertice(i, k) = DX(i, k);
+            t.YVertice(i, k) = DY(i, k);
+        }
+    return t;
+}
+
+// For its life the shared table holds the sheet's: every bar about its first vertex with its
+// labels placed in drawing units, and the painter draws beside the sheet on the scratch picture.
+// The editor's table and picture come back however it ends.
+class TavolaFerriMuro {
+public:
+    TavolaFerriMuro(const DatiMuro& d, const FerriEsecutivoMuro& f) : scambio_(FerriAttornoAlPrimoVertice(), f.Tela) {
+        const ArmaturaMuro m = MetricaEtichette(d);
+        const int n = std::min(Armature.NumFerri, Armature.Ferri.Capacita());
+        const int nf = std::clamp(f.NumFerriFondazione, 0, n);
+        for (int i = 1; i <= n; ++i)
+            PostiEtichetteFerroMuro(m, i, tipo(i), LunghezzaTotaleFerroMuro(i), i <= nf ? kVistaFondazione : kVistaMensola,
+                                    FerroDivisoMuro(Armature.Ferri, i, d.FerriAttesa) && Armature.Ferri.NumVertici(i) >= 4);
+    }
+
+private:
+    struct Scambio {
+        FerriLongTab editor;
+        platform::Control* tela;
+        platform::Control* vista = Vista.PicArmatura;
+        Scambio(FerriLongTab foglio, platform::Control* t) : editor(std::move(foglio)), tela(t) {
+            std::swap(Armature.Ferri, editor);
+        }
+        ~Scambio() {
+            std::swap(Armature.Ferri, editor);
+            Vista.PicArmatura = vista;
+            if (auto* s = dynamic_cast<platform::Surface*>(tela)) s->cls();
+        }
+        Scambio(const Scambio&) = delete;
+        Scambio& operator=(const Scambio&) = delete;
+    } scambio_;
+};
+
 }  // namespace
+
+double OffsetVerticeMuro(double da_primo) { return std::round(da_primo * 1e6) / 1e6 + 0.0; }
+
+IngombroFerroMuro IngombroFerroEsecutivoMuro(int i) {
+    const auto& fe = Armature.Ferri;
+    IngombroFerroMuro g;
+    const auto punto = [&g](double x, double y) {
+        g.x1 = std::min(g.x1, x);
+        g.x2 = std::max(g.x2, x);
+        g.y1 = std::min(g.y1, y);
+        g.y2 = std::max(g.y2, y);
+    };
+    const int nv = std::min(fe.NumVertici(i), fe.VerticiMax());
+    if (nv < 1) return g;
+    for (int k = 1; k <= nv; ++k) punto(DX(i, k), DY(i, k));
+    // The extensions along X and the legs as vectors from their ends, as the painter draws them.
+    const double qx = -fe.LancSin(i), rx = DX(i, nv) + fe.LancDes(i), ry = DY(i, nv);
+    punto(qx, 0);
+    punto(qx + fe.DeltaXSin(i), fe.DeltaYSin(i));
+    punto(qx, fe.DeltaYSin(i));
+    punto(rx, ry);
+    punto(rx + fe.DeltaXDes(i), ry + fe.DeltaYDes(i));
+    punto(rx, ry + fe.DeltaYDes(i));
+    return g;
+}
 
 std::vector<PosaFerroEsecutivo> PoseFerriEsecutivoMuro(const DatiMuro& d, const DatiRipartitoriMuro& v,
                                                        const FerriEsecutivoMuro& f) {
@@ -37,14 +128,21 @@ std::vector<PosaFerroEsecutivo> PoseFerriEsecutivoMuro(const DatiMuro& d, const 
     const double tau = std::tan((pi / 2 - v.AngoloSperone) / 2);
     // The top bar starts at the heel end over a spur at the toe edge.
     const bool sup_al_tallone = sperone && d.LunghezzaSperone > 0 && d.SpessoreSperoneIncastro > 0 && ps == 0;
-    const auto X1 = [&](int i) { return fe.XVertice(i, 1); };
-    const auto Y1 = [&](int i) { return fe.YVertice(i, 1); };
 
     std::vector<PosaFerroEsecutivo> out;
-    double b = 0, y_rif = 0;
-    const auto posa = [&](int i, double px, double py) {
-        b = px - X1(i);
-        y_rif = py - Y1(i) - 58;
+    // A bar of a kind without a point stands to the bar posed before it as in the table; the
+    // first one at the toe corner inside the cover.
+    int prima = 0;
+    double px = c, py = c;
+    const auto posa = [&](int i, double x, double y) {
+        prima = i;
+        px = x;
+        py = y;
+    };
+    const auto dopo = [&](int i) {
+        if (prima == 0) return posa(i, c, c);
+        posa(i, px + OffsetVerticeMuro(fe.XVertice(i, 1) - fe.XVertice(prima, 1)),
+             py + OffsetVerticeMuro(fe.YVertice(i, 1) - fe.YVertice(prima, 1)));
     };
 
     // In the section: the foundation group.
@@ -55,17 +153,19 @@ std::vector<PosaFerroEsecutivo> PoseFerriEsecutivoMuro(const DatiMuro& d, const 
         } else if (k == "dir_sup") {
             posa(i, sup_al_tallone ? B - c : c, l - c * std::tan((pi / 2 - av) / 2));
         } else if (k == "fer_den") {
-            const double px = ps + c * tau;
+            const double x = ps + c * tau;
             const bool sotto_mensola = c * tau + ps < c * std::tan(av / 2) + T;
             const double yb = sotto_mensola ? l : fm, K = sotto_mensola ? av : am;
-            posa(i, px, yb - c * std::tan((pi / 2 - K) / 2) + std::tan(K) * (B - ps - c * tau - c));
+            posa(i, x, yb - c * std::tan((pi / 2 - K) / 2) + std::tan(K) * (B - ps - c * tau - c));
         } else {
-            b = c - X1(i);
+            dopo(i);
+            posa(i, c, py);
         }
-        out.push_back({i, 1, true, b, y_rif, f.ScalaVistaFondazione, 0});
+        out.push_back({i, 1, true, px, py, 0});
     }
     // In the section: the stem group.
     const double th = std::atan(t);
+    std::vector<double> y_sezione(static_cast<std::size_t>(n + 1), 0.0);
     for (int i = nf + 1; i <= n; ++i) {
         const std::string k = tipo(i);
         if (k == "dir_sin")
@@ -76,28 +176,30 @@ std::vector<PosaFerroEsecutivo> PoseFerriEsecutivoMuro(const DatiMuro& d, const 
             posa(i, xtf - t * (d.PosizioneMensolaAerea + c) + c / std::cos(th), yt - d.PosizioneMensolaAerea - c);
         else if (k == "fer_aeE")
             posa(i, xti + u * (d.PosizioneMensolaEs + c) - c / std::cos(th), yt - d.PosizioneMensolaEs - c);
-        out.push_back({i, 1, false, b, y_rif, f.ScalaVistaFondazione, f.ScostamentoAttesa});
+        else
+            dopo(i);
+        y_sezione[static_cast<std::size_t>(i)] = py;
+        out.push_back({i, 1, false, px, py, f.ScostamentoAttesa});
     }
 
-    // The shapes: the foundation's under the section, bar 1 at y = −150, the others as spaced in
-    // their view.
-    if (nf >= 1) y_rif = -Y1(1) - 58 - 150;
+    // The shapes: the foundation's under the section, bar 1's first vertex at y = −150, each
+    // further one under the one before.
+    double y = -150;
     for (int i = 1; i <= nf; ++i) {
         const std::string k = tipo(i);
-        double px = c;
-        if (k == "dir_sup" && sup_al_tallone) px = B - c;
-        else if (k == "fer_den") px = ps + c;
-        out.push_back({i, 2, true, px - X1(i), y_rif, f.ScalaVistaFondazione, f.ScostamentoAttesa});
+        double x = c;
+        if (k == "dir_sup" && sup_al_tallone) x = B - c;
+        else if (k == "fer_den") x = ps + c;
+        if (i > 1) y += IngombroFerroEsecutivoMuro(i - 1).y1 - kDistanzaSagomeMuro - IngombroFerroEsecutivoMuro(i).y2;
+        out.push_back({i, 2, true, x, y, f.ScostamentoAttesa});
     }
-    // The stem's right of the heel end, all by one offset from the first stem bar.
+    // The stem's right of the heel end, each at its height in the section, side by side.
     if (nf + 1 <= n) {
-        const int p = nf + 1, vtx = p == 1 && sup_al_tallone ? 2 : 1;
-        b = 250 + B - fe.XVertice(p, vtx);
+        const int p = nf + 1;
+        double x = 250 + B - (p == 1 && sup_al_tallone ? DX(p, 2) : 0);
         for (int i = p; i <= n; ++i) {
-            const std::string k = tipo(i);
-            if (k == "dir_sin") y_rif = -Y1(i) - 58 - v.PiedeFerriSin;
-            else if (k == "dir_des" || k == "pie_des") y_rif = -Y1(i) - 58 - v.PiedeFerriDes;
-            out.push_back({i, 2, false, b, y_rif, f.ScalaVistaMensola, f.ScostamentoAttesa});
+            if (i > p) x += IngombroFerroEsecutivoMuro(i - 1).x2 + kDistanzaSagomeMuro - IngombroFerroEsecutivoMuro(i).x1;
+            out.push_back({i, 2, false, x, y_sezione[static_cast<std::size_t>(i)], f.ScostamentoAttesa});
         }
     }
     return out;
@@ -112,16 +214,21 @@ void DisegnaFerriEsecutivoMuro(const DatiMuro& d, const DatiRipartitoriMuro& v, 
             Vista.NascondiTestiFerri = false;
         }
     } ripristino{muro};
+    // The editor's bars brought up to date first, as the painter brings each bar before drawing
+    // it: the sheet shows what the editor holds.
+    if (auto* w = dynamic_cast<ConAggiornaValori*>(muro))
+        for (int i = 1; i <= std::min(Armature.NumFerri, Armature.Ferri.Capacita()); ++i) w->AggiornaValori(tipo(i), i);
     const std::vector<PosaFerroEsecutivo> pose = PoseFerriEsecutivoMuro(d, v, f);
+    const TavolaFerriMuro tavola(d, f);
     Disegno.ColoreDis = 12;
     Disegno.ColoreDXF = "     1";
     Vista.DisegnoEsecutivo = true;
+    Vista.PicArmatura = f.Tela;
     for (const PosaFerroEsecutivo& p : pose) {
         Vista.NascondiTestiFerri = p.passo == 1;
         if (muro) muro->SetTag(p.passo == 1 && !p.fondazione ? "armatura interna" : "");
-        Vista.PicArmatura = p.fondazione ? f.PicArm5 : f.PicArm4;
-        Vista.YRifDis = p.y_rif;
-        DisegnaFerro(tipo(p.indice), p.indice, "Long", p.scala, 0, p.b, p.scostamento);
+        Vista.YRifDis = p.y - 58;
+        DisegnaFerro(tipo(p.indice), p.indice, "Long", kScalaEtichetteTavolaMuro, 0, p.x, p.scostamento);
     }
 }
 

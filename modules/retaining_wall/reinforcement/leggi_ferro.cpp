@@ -76,6 +76,15 @@ double Y(int n, int k) { return Armature.Ferri.YVertice(n, k); }
 // The characters of "2f10", "   L=" and a length in whole cm.
 double CaratteriEtichetta(double l) { return 9.0 + static_cast<double>(rt::format_number(l, "0").size()); }
 
+// The two piece labels of a split stem-face bar beside their pieces.
+void PostiEtichettePezzi(int n, const PezziFerro& l, double TH, double r) {
+    auto& f = Armature.Ferri;
+    f.XEtichettaFe1(n) = (X(n, 1) + X(n, 2)) / 2 - 0.4 * CaratteriEtichetta(l.L1) * TH / r;
+    f.YEtichettaFe1(n) = (3 * Y(n, 1) + Y(n, 2)) / 4 + TH * r;
+    f.XEtichettaFe2(n) = (X(n, 3) + X(n, 4)) / 2 - 0.4 * CaratteriEtichetta(l.L2) * TH / r;
+    f.YEtichettaFe2(n) = (3 * Y(n, 3) + Y(n, 4)) / 4 + TH * r;
+}
+
 // The starter split of a stem-face bar: the starter from vertex 1 up hc + 80 along the first
 // segment, the stem bar from hc up that segment on, 50 to the right.
 void DividiAttesa(ArmaturaMuro& m, int n, double TH, double r) {
@@ -95,10 +104,7 @@ void DividiAttesa(ArmaturaMuro& m, int n, double TH, double r) {
     const PezziFerro l = PezziFerroAttesa(n);
     f.EtichettaFe1(n) = TestoFerroMuro(f.NumFerriGruppo(n), f.Diametro(n), l.L1);
     f.EtichettaFe2(n) = TestoFerroMuro(f.NumFerriGruppo(n), f.Diametro(n), l.L2);
-    f.XEtichettaFe1(n) = (X(n, 1) + X(n, 2)) / 2 - 0.4 * CaratteriEtichetta(l.L1) * TH / r;
-    f.YEtichettaFe1(n) = (3 * Y(n, 1) + Y(n, 2)) / 4 + TH * r;
-    f.XEtichettaFe2(n) = (X(n, 3) + X(n, 4)) / 2 - 0.4 * CaratteriEtichetta(l.L2) * TH / r;
-    f.YEtichettaFe2(n) = (3 * Y(n, 3) + Y(n, 4)) / 4 + TH * r;
+    PostiEtichettePezzi(n, l, TH, r);
 }
 
 }  // namespace
@@ -152,6 +158,54 @@ void EstremiFerroMuro(int i, std::string_view tipo, int tipo_estremi, double A) 
     f.DeltaYDes(i) = e.dyd * A;
 }
 
+void PostiEtichetteFerroMuro(const ArmaturaMuro& m, int n, std::string_view tipo, double T, std::string_view vista,
+                             bool diviso) {
+    const double rF = m.ScalaVistaFondazione, rM = m.ScalaVistaMensola;
+    const double r = vista == kVistaMensola ? rM : rF;
+    const double TH5 = m.AltezzaTestoPx * rF, TH4 = m.AltezzaTestoPx * rM;
+    const double TW4 = m.LarghezzaTesto("Pos.0") * rM;
+    const double Psp = m.PosizioneSperone;
+    const bool faccia = tipo == "dir_sin" || tipo == "dir_des" || tipo == "pie_des";
+    auto& f = Armature.Ferri;
+    const double w = m.LarghezzaTesto("2f10" + std::string(kMarcatoreLunghezza) + rt::format_number(T, "0")) * rF;
+    const int nv = f.NumVertici(n);
+
+    if (tipo == "dir_inf") {
+        f.XEtichettaPos(n) = X(n, 1) + 2 * r;
+        f.YEtichettaPos(n) = Y(n, 1) + 0.8 * TH5;
+        f.XEtichettaFi(n) = X(n, 1) + (X(n, 2) - X(n, 1)) / 2 - w / 2;
+        f.YEtichettaFi(n) = Y(n, 1) + 1.2 * TH5;
+    } else if (tipo == "dir_sup") {
+        const int K = nv == 8 && m.SperonePresente() && uguale(Psp, 0) ? 4 : 1;
+        f.XEtichettaPos(n) = X(n, K) + 2 * r;
+        f.YEtichettaPos(n) = Y(n, K) + 0.8 * TH5;
+        f.XEtichettaFi(n) = X(n, 1) + (X(n, nv) - X(n, 1)) / 2 - w / 2;
+        f.YEtichettaFi(n) = Y(n, 1) + 1.2 * TH5;
+    } else if (tipo == "fer_den") {
+        f.XEtichettaPos(n) = X(n, 2) + 2 * r;
+        f.YEtichettaPos(n) = Y(n, 2) + 0.8 * TH5;
+        f.XEtichettaFi(n) = X(n, 1) - 1.6 * w;
+        f.YEtichettaFi(n) = Y(n, 1) - (Y(n, 1) - Y(n, 2)) / 2;
+    } else if (faccia) {
+        if (tipo == "dir_sin") {
+            f.XEtichettaPos(n) = X(n, 1) + 3 * r;
+            f.YEtichettaPos(n) = Y(n, 1) + 11 * r;
+        } else {
+            f.XEtichettaPos(n) = X(n, 1) - 0.9 * TW4;
+            f.YEtichettaPos(n) = Y(n, 1) + (tipo == "dir_des" ? 11 : 10) * r;
+        }
+        f.XEtichettaFi(n) = (X(n, 1) + X(n, 2)) / 2 - 0.58 * CaratteriEtichetta(T) * TH4 / r;
+        f.YEtichettaFi(n) = (Y(n, 1) + Y(n, 2)) / 2 + TH4 * r;
+    } else if (tipo == "fer_aeI" || tipo == "fer_aeE") {
+        f.XEtichettaPos(n) = X(n, 2) - 20 * r;
+        f.YEtichettaPos(n) = Y(n, 2) + 0.8 * TH5;
+        const int k = tipo == "fer_aeI" ? 1 : 2;
+        f.XEtichettaFi(n) = X(n, k) - 1.4 * w;
+        f.YEtichettaFi(n) = Y(n, k) + TH5;
+    }
+    if (diviso) PostiEtichettePezzi(n, PezziFerroAttesa(n), TH4, r);
+}
+
 void LeggiFerroMuro(ArmaturaMuro& m, std::string_view tipo, double L, std::string_view vista) {
     auto& a = Armature;
     auto& f = a.Ferri;
@@ -172,12 +226,7 @@ void LeggiFerroMuro(ArmaturaMuro& m, std::string_view tipo, double L, std::strin
     const double tm = c * std::tan(am / 2), tm1 = c * std::tan((mezzo - am) / 2);
     const double ts1 = c * std::tan((mezzo - as) / 2);
     const double ts = c * std::tan(as / 2);
-    const double rF = m.ScalaVistaFondazione, rM = m.ScalaVistaMensola;
-    const double r = vista == kVistaMensola ? rM : rF;
-    // Label sizes in drawing units: on the foundation view, and on the stem view for the
-    // stem-face kinds.
-    const double TH5 = m.AltezzaTestoPx * rF, TH4 = m.AltezzaTestoPx * rM;
-    const double TW4 = m.LarghezzaTesto("Pos.0") * rM;
+    const double r = vista == kVistaMensola ? m.ScalaVistaMensola : m.ScalaVistaFondazione;
 
     // Common start.
     f.NumPosizione(n) = n;
@@ -277,43 +326,9 @@ void LeggiFerroMuro(ArmaturaMuro& m, std::string_view tipo, double L, std::strin
     const double T = LunghezzaTotaleFerroMuro(n);
     m.LunghezzaFerro = T;
     f.TestoFerro(n) = TestoFerroMuro(f.NumFerriGruppo(n), f.Diametro(n), T);
-    const double w = m.LarghezzaTesto("2f10" + std::string(kMarcatoreLunghezza) + rt::format_number(T, "0")) * rF;
-    const int nv = f.NumVertici(n);
-
-    if (tipo == "dir_inf") {
-        f.XEtichettaPos(n) = X(n, 1) + 2 * r;
-        f.YEtichettaPos(n) = Y(n, 1) + 0.8 * TH5;
-        f.XEtichettaFi(n) = X(n, 1) + (X(n, 2) - X(n, 1)) / 2 - w / 2;
-        f.YEtichettaFi(n) = Y(n, 1) + 1.2 * TH5;
-    } else if (tipo == "dir_sup") {
-        const int K = nv == 8 && m.SperonePresente() && uguale(Psp, 0) ? 4 : 1;
-        f.XEtichettaPos(n) = X(n, K) + 2 * r;
-        f.YEtichettaPos(n) = Y(n, K) + 0.8 * TH5;
-        f.XEtichettaFi(n) = X(n, 1) + (X(n, nv) - X(n, 1)) / 2 - w / 2;
-        f.YEtichettaFi(n) = Y(n, 1) + 1.2 * TH5;
-    } else if (tipo == "fer_den") {
-        f.XEtichettaPos(n) = X(n, 2) + 2 * r;
-        f.YEtichettaPos(n) = Y(n, 2) + 0.8 * TH5;
-        f.XEtichettaFi(n) = X(n, 1) - 1.6 * w;
-        f.YEtichettaFi(n) = Y(n, 1) - (Y(n, 1) - Y(n, 2)) / 2;
-    } else if (faccia) {
-        if (tipo == "dir_sin") {
-            f.XEtichettaPos(n) = X(n, 1) + 3 * r;
-            f.YEtichettaPos(n) = Y(n, 1) + 11 * r;
-        } else {
-            f.XEtichettaPos(n) = X(n, 1) - 0.9 * TW4;
-            f.YEtichettaPos(n) = Y(n, 1) + (tipo == "dir_des" ? 11 : 10) * r;
-        }
-        f.XEtichettaFi(n) = (X(n, 1) + X(n, 2)) / 2 - 0.58 * CaratteriEtichetta(T) * TH4 / r;
-        f.YEtichettaFi(n) = (Y(n, 1) + Y(n, 2)) / 2 + TH4 * r;
-        if (m.FerriAttesa == 1) DividiAttesa(m, n, TH4, r);
-    } else {  // the two shelves
-        f.XEtichettaPos(n) = X(n, 2) - 20 * r;
-        f.YEtichettaPos(n) = Y(n, 2) + 0.8 * TH5;
-        const int k = tipo == "fer_aeI" ? 1 : 2;
-        f.XEtichettaFi(n) = X(n, k) - 1.4 * w;
-        f.YEtichettaFi(n) = Y(n, k) + TH5;
-    }
+    PostiEtichetteFerroMuro(m, n, tipo, T, vista, false);
+    // The stem view's label height [drawing units] for the pieces.
+    if (faccia && m.FerriAttesa == 1) DividiAttesa(m, n, m.AltezzaTestoPx * m.ScalaVistaMensola, r);
 }
 
 }  // namespace dunor

@@ -20,6 +20,13 @@ inline constexpr std::string_view kVistaMensola = "Mensola";
 // among the wall's eight gets the common start only.
 void LeggiFerroMuro(ArmaturaMuro& m, std::string_view tipo, double L = -1, std::string_view vista = kVistaFondazione);
 
+// The places of row i's labels by its kind, as a new bar of that kind gets them: "Pos." beside
+// its first vertex and its label along it (and, `diviso`, a split stem-face bar's two piece
+// labels beside their pieces), from its vertices as they stand, its total length T and the label
+// metrics of m on the view `vista`. A kind not among the wall's eight keeps its places.
+void PostiEtichetteFerroMuro(const ArmaturaMuro& m, int i, std::string_view tipo, double T,
+                             std::string_view vista = kVistaFondazione, bool diviso = false);
+
 // The end legs of row i by TipoEstremi for its kind (nothing for a shape outside 1 … 4).
 void EstremiFerroMuro(int i, std::string_view tipo, int tipo_estremi, double A);
 

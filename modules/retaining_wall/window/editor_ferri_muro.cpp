@@ -427,6 +427,10 @@ bool PannelloArmaturaMuro::DuplicaSel() {
 }
 
 void PannelloArmaturaMuro::AggiornaValori(const std::string& tipo, int i) {
+    // While the painter draws on the sheet's own picture the table is the sheet's copy, each bar
+    // about its first vertex to a millionth of a cm: its lengths and labels stay the editor's, as
+    // they were brought up to date before the copy was made.
+    if (Vista.PicArmatura == &PicArmTavola) return;
     AggiornaValoriMuro(Armature, tipo, i, armatura_.FerriAttesa);
 }
 

@@ -44,11 +44,8 @@ void Muro::Esegui_Dis_e_Dxf() {
     const DatiRipartitoriMuro rip = DatiRipartitoriDa(risultati_, Armatura.Coda.TestiRipartitori);
     const ArmaturaMuro& a = Armatura.Armatura();
     FerriEsecutivoMuro f;
-    f.PicArm4 = &Armatura.PicArm4;
-    f.PicArm5 = &Armatura.PicArm5;
+    f.Tela = &Armatura.PicArmTavola;
     f.NumFerriFondazione = Armatura.Coda.NumFerriFondazione;
-    f.ScalaVistaFondazione = a.ScalaVistaFondazione;
-    f.ScalaVistaMensola = a.ScalaVistaMensola;
     f.ScostamentoAttesa = a.ScostamentoAttesa > 0 ? a.ScostamentoAttesa : kSfalsamentoArmaturaInterna;
     const EsitoEsecutivoMuro e = EseguiEsecutivoMuro(dati_, Picture1, {&rip, &f});
     NumLegature = e.NumLegature;

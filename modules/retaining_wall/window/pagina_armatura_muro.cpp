@@ -49,13 +49,13 @@ PannelloArmaturaMuro::PannelloArmaturaMuro(platform::Form& w)
     : PicArm0(w, "PicArm0"), PicArm1(w, "PicArm1"), PicArm2(w, "PicArm2"), PicArm3(w, "PicArm3"),
       PicArm4(w, "PicArm4"), PicArm5(w, "PicArm5"), PicArm6(w, "PicArm6"), Pic1(w, "Pic1"), Pic2(w, "Pic2"),
       HScroll2(w, "HScroll2"), VScroll5(w, "VScroll5"), BarraArmature(PicArm0, "BarraArmature"),
-      Toolbar1(PicArm2, "Toolbar1"), Toolbar2(PicArm2, "Toolbar2"), w_(w) {
+      Toolbar1(PicArm2, "Toolbar1"), Toolbar2(PicArm2, "Toolbar2"), PicArmTavola(w, "PicArmTavola"), w_(w) {
     for (platform::Control* c : {static_cast<platform::Control*>(&PicArm0), static_cast<platform::Control*>(&PicArm1),
                                  static_cast<platform::Control*>(&PicArm2), static_cast<platform::Control*>(&PicArm3),
                                  static_cast<platform::Control*>(&PicArm4), static_cast<platform::Control*>(&PicArm5),
                                  static_cast<platform::Control*>(&PicArm6), static_cast<platform::Control*>(&Pic1),
                                  static_cast<platform::Control*>(&Pic2), static_cast<platform::Control*>(&HScroll2),
-                                 static_cast<platform::Control*>(&VScroll5)})
+                                 static_cast<platform::Control*>(&VScroll5), static_cast<platform::Control*>(&PicArmTavola)})
         c->SetVisible(false);
     // The scroll bars' own thickness, 17 pixels.
     HScroll2.set_geometry_twips(0, 0, 3000, 17 * kTwipsPxPagina);

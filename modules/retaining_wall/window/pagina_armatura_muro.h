@@ -35,6 +35,9 @@ public:
     platform::Toolbar BarraArmature;
     // The shape toolbars on PicArm2: the foundation's two shapes, the stem's four.
     platform::Toolbar Toolbar1, Toolbar2;
+    // Never shown: what the bar painter draws beside the construction sheet, whose bars stand in
+    // the sheet's frame and would spoil the bar views.
+    platform::PictureBox PicArmTavola;
 
     // The window's hooks: a command word for the dispatcher, the wall kind, whether the
     // global-stability check has run, the checks again on the bars as they lie.

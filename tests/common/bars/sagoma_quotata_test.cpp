@@ -11,6 +11,7 @@
 #include "common/bars/quote.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/stato_metodo.h"
 #include "common/stato_vista.h"
 #include "tests/common/bars/ferri_support.h"
 
@@ -313,15 +314,32 @@ TEST_F(Quotature, ModuleBranches) {
     EXPECT_NEAR(sheet.testi[0].angolo, 45, 1e-9);
     EXPECT_EQ(sheet.testi[1].testo, "130");
 
-    // The wall: a starter kind's lap (leg 2) has no label, and its first leg keeps X1.
+    // The wall, with starter bars: a stem kind is two pieces, its lap (leg 2) has no label, its
+    // first leg keeps X1, and its legs straight on from its ends (codes 180 and 0) carry theirs.
+    // Each piece's figures add up to its own label: 150.6 + 40.6 to 191 and 200.4 + 20.4 to 221
+    // (shared over the whole bar's 412 they would give 151, 200, 41, 20).
     apri_modulo(12);
+    Metodo.FerriAttesa = true;
     PicArm.cls();
-    const int w = quotato("dir_sin", {{0, 0}, {0, 150}, {10, 100}, {10, 300}});
+    const int w = quotato("dir_sin", {{0, 0}, {0, 150.6}, {10, 100}, {10, 300.4}});
     f.LancSin(w) = 25;
+    f.EstremoSin(w) = 180, f.DeltaXSin(w) = 40.6;
+    f.EstremoDes(w) = 0, f.DeltaXDes(w) = 20.4;
+    f.TestoFerro(w) = "5ø12/m   L=412";
+    f.EtichettaFe1(w) = "5ø12/m   L=191";
+    f.EtichettaFe2(w) = "5ø12/m   L=221";
     sheet = sul_foglio([&] { DisegnaSagomaQuotata("dir_sin", w, "Long", 1); });
+    std::vector<std::string> cifre;
+    for (const auto& t : sheet.testi) cifre.push_back(t.testo);
+    EXPECT_EQ(cifre, (std::vector<std::string>{"151", "201", "40", "20"}));
+    // Without starter bars the same kinds are one bar: a bent stem bar's crank carries its figure.
+    Metodo.FerriAttesa = false;
+    PicArm.cls();
+    const int g = quotato("pie_des", {{0, 0}, {0, 100}, {-30, 70}});
+    sheet = sul_foglio([&] { DisegnaSagomaQuotata("pie_des", g, "Long", 1); });
     ASSERT_EQ(sheet.testi.size(), 2u);
-    EXPECT_EQ(sheet.testi[0].testo, "150");
-    EXPECT_EQ(sheet.testi[1].testo, "200");
+    EXPECT_EQ(sheet.testi[0].testo, "100");
+    EXPECT_EQ(sheet.testi[1].testo, "42");  // 30√2
 
     // The opening: a four-vertex bar is two pieces, and its end labels show again inside.
     apri_modulo(5);

@@ -8,10 +8,17 @@
 #include <numbers>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_vista.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/drawings/ferri_esecutivo.h"
 #include "modules/retaining_wall/drawings/ripartitori_esecutivo.h"
 #include "modules/retaining_wall/reinforcement/muro_ferri.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/ui/form.h"
+#include "platform/ui/picture_box.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 namespace {
@@ -207,8 +214,9 @@ protected:
 };
 
 // Where each bar's first vertex lands, by the sheet's points worked here: in the section, then
-// as shapes (the foundation's under it with bar 1 at y = −150, the stem's from 250 right of the
-// heel end); a shelf bar keeps the height of the bar before it among the shapes.
+// as shapes (the foundation's under it with bar 1 at y = −150 and each further one 25 under the
+// box of the one before, the stem's from 250 right of the heel end, 25 apart side by side, each at
+// its height in the section); where the editor's views put the bars plays no part.
 TEST_F(FerriEsecutivo, PuntiDiPosa) {
     DatiMuro d = DatiDemo("Muro a mensola");
     d.Copriferro = 4;
@@ -225,52 +233,130 @@ TEST_F(FerriEsecutivo, PuntiDiPosa) {
     v.PiedeFerriDes = -6;
     FerriEsecutivoMuro f;
     f.NumFerriFondazione = 2;
-    f.ScalaVistaFondazione = 2;
-    f.ScalaVistaMensola = 3;
-    ferro("dir_inf", {{10, 100}, {390, 100}});
-    ferro("dir_sup", {{12, 140}, {388, 140}});
-    ferro("dir_sin", {{30, 20}, {30, 400}});
-    ferro("fer_aeI", {{60, 300}, {200, 300}});
-    ferro("dir_des", {{70, 25}, {70, 410}});
-    const std::vector<PosaFerroEsecutivo> p = PoseFerriEsecutivoMuro(d, v, f);
-    ASSERT_EQ(p.size(), 10u);
-    const auto x1 = [](int i) { return Armature.Ferri.XVertice(i, 1); };
-    const auto y1 = [](int i) { return Armature.Ferri.YVertice(i, 1); };
-    const auto dove = [&](const PosaFerroEsecutivo& q) { return PuntoMuro{q.b + x1(q.indice), q.y_rif + 58 + y1(q.indice)}; };
     const double c = 4, t = d.PendenzaEsterna, u = d.PendenzaInterna;
     const double xti = 400 - d.LarghezzaSbalzoMonte - u * d.AltezzaMuro, xtf = xti - d.SpessoreTesta;
     const double yt = d.AltezzaFondCentro + d.AltezzaMuro;
-    // In the section: dir_inf at (c, c), dir_sup at the heel end over the spur at the toe edge,
-    // the faces' bars on their feet, the inner shelf's through the stem from the front face.
-    EXPECT_NEAR(dove(p[0]).x, c, 1e-9);
-    EXPECT_NEAR(dove(p[0]).y, c, 1e-9);
-    EXPECT_NEAR(dove(p[1]).x, 400 - c, 1e-9);
-    EXPECT_NEAR(dove(p[1]).y, 40 - c * std::tan(std::numbers::pi / 4), 1e-9);
-    EXPECT_NEAR(dove(p[2]).x, 250, 1e-9);
-    EXPECT_NEAR(dove(p[2]).y, 5, 1e-9);
-    EXPECT_NEAR(dove(p[3]).x, xtf - t * (d.PosizioneMensolaAerea + c) + c / std::cos(std::atan(t)), 1e-9);
-    EXPECT_NEAR(dove(p[3]).y, yt - d.PosizioneMensolaAerea - c, 1e-9);
-    EXPECT_NEAR(dove(p[4]).x, 290, 1e-9);
-    EXPECT_NEAR(dove(p[4]).y, 6, 1e-9);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(p[static_cast<std::size_t>(k)].passo, 1);
-    EXPECT_EQ(p[0].scostamento, 0);
-    EXPECT_EQ(p[2].scostamento, 50);
-    // The shapes: bar 1 at y = −150, bar 2 40 above it as in its view, at the heel end again.
-    EXPECT_NEAR(dove(p[5]).y, -150, 1e-9);
-    EXPECT_NEAR(dove(p[6]).y, -110, 1e-9);
-    EXPECT_NEAR(dove(p[6]).x, 400 - c, 1e-9);
-    EXPECT_EQ(p[5].scala, 2);
-    // The stem's: the first 250 right of the heel end; one offset for them all.
-    EXPECT_NEAR(dove(p[7]).x, 250 + 400, 1e-9);
-    for (int k = 8; k < 10; ++k) EXPECT_EQ(p[static_cast<std::size_t>(k)].b, p[7].b);
-    EXPECT_EQ(p[7].scala, 3);
-    EXPECT_NEAR(dove(p[7]).y, 5, 1e-9);  // its foot as deep as in the section
-    EXPECT_EQ(p[8].y_rif, p[7].y_rif);  // the shelf bar keeps the face bar's height offset
-    EXPECT_NEAR(dove(p[9]).y, 6, 1e-9);
+    // The same bars as two editor views of different sizes hold them: each group moved by an
+    // origin of its view's own.
+    for (const auto& [ox, oy] : {std::pair{0.0, 0.0}, std::pair{173.3618, -611.0471}}) {
+        SCOPED_TRACE(ox);
+        Armature.NumFerri = 0;
+        auto& fe = Armature.Ferri;
+        ferro("dir_inf", {{10 + ox, 100 + oy}, {390 + ox, 100 + oy}});
+        fe.DeltaYSin(1) = -30;  // its left leg 30 down
+        ferro("dir_sup", {{12 + ox, 140 + oy}, {388 + ox, 140 + oy}});
+        fe.DeltaYDes(2) = 20;  // its right leg 20 up
+        ferro("dir_sin", {{30 + ox / 3, 20 - oy}, {30 + ox / 3, 400 - oy}});
+        fe.DeltaXDes(3) = 15;  // its top leg 15 right
+        ferro("fer_aeI", {{60 + ox / 3, 300 - oy}, {200 + ox / 3, 300 - oy}});
+        fe.DeltaXSin(4) = -10;  // its leg 10 left of its first vertex
+        ferro("dir_des", {{70 + ox / 3, 25 - oy}, {70 + ox / 3, 410 - oy}});
+        const std::vector<PosaFerroEsecutivo> p = PoseFerriEsecutivoMuro(d, v, f);
+        ASSERT_EQ(p.size(), 10u);
+        const auto dove = [&](std::size_t k) { return PuntoMuro{p[k].x, p[k].y}; };
+        // In the section: dir_inf at (c, c), dir_sup at the heel end over the spur at the toe edge,
+        // the faces' bars on their feet, the inner shelf's through the stem from the front face.
+        EXPECT_NEAR(dove(0).x, c, 1e-9);
+        EXPECT_NEAR(dove(0).y, c, 1e-9);
+        EXPECT_NEAR(dove(1).x, 400 - c, 1e-9);
+        EXPECT_NEAR(dove(1).y, 40 - c * std::tan(std::numbers::pi / 4), 1e-9);
+        EXPECT_NEAR(dove(2).x, 250, 1e-9);
+        EXPECT_NEAR(dove(2).y, 5, 1e-9);
+        const double y_mensola = yt - d.PosizioneMensolaAerea - c;
+        EXPECT_NEAR(dove(3).x, xtf - t * (d.PosizioneMensolaAerea + c) + c / std::cos(std::atan(t)), 1e-9);
+        EXPECT_NEAR(dove(3).y, y_mensola, 1e-9);
+        EXPECT_NEAR(dove(4).x, 290, 1e-9);
+        EXPECT_NEAR(dove(4).y, 6, 1e-9);
+        for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(p[k].passo, 1);
+        EXPECT_EQ(p[0].scostamento, 0);
+        EXPECT_EQ(p[2].scostamento, 50);
+        // The shapes: bar 1 at y = −150; bar 2's top (its leg, 20 up) 25 under bar 1's bottom
+        // (its leg, 30 down), at the heel end again.
+        EXPECT_EQ(dove(5).y, -150);
+        EXPECT_EQ(dove(6).y, -150 - 30 - 25 - 20);
+        EXPECT_EQ(dove(6).x, 400 - c);
+        // The stem's: the first 250 right of the heel end at its foot's depth; the shelf bar 25
+        // right of the first one's top leg, its own leg reaching 10 left, at its shelf's level;
+        // the last 25 right of the shelf bar's 140 long run.
+        EXPECT_EQ(dove(7).x, 250 + 400);
+        EXPECT_NEAR(dove(7).y, 5, 1e-9);
+        EXPECT_EQ(dove(8).x, 650 + 15 + 25 + 10);
+        EXPECT_NEAR(dove(8).y, y_mensola, 1e-9);
+        EXPECT_EQ(dove(9).x, 700 + 140 + 25);
+        EXPECT_NEAR(dove(9).y, 6, 1e-9);
+    }
 
     // An empty table: no bar drawn.
     Armature.NumFerri = 0;
     EXPECT_TRUE(PoseFerriEsecutivoMuro(d, v, f).empty());
+}
+
+// The pass draws from a table of its own on its own picture: the bar lands on the sheet at its
+// point whatever origin the editor's view gave it, the editor's table and picture are as they were
+// after it, and after a pass that fails half way too.
+TEST_F(FerriEsecutivo, LaTavolaDellEditorTornaComEra) {
+    const DatiMuro d = DatiDemo("Muro a mensola");
+    const double c = d.Copriferro;
+    const DatiRipartitoriMuro v;
+    ferro("dir_inf", {{10 + 173.3618, 100 - 611.0471}, {390 + 173.3618, 100 - 611.0471}});
+    const FerriLongTab prima = Armature.Ferri;
+    platform::HeadlessBackend ui;
+    platform::Form w{"Muro"};
+    platform::PictureBox editor{w, "editor"}, tela{w, "tela"};
+    platform::Surface foglio(100, 100);
+    const std::string programma = Percorsi.PercorsoProgramma;
+    const bool registra = Disegno.NoRegDis;
+    Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";  // the sheet's vector font
+    Disegno.PicDisegno = &foglio;
+    Disegno.NoRegDis = true;
+    Vista.PicArmatura = &editor;
+    FerriEsecutivoMuro f;
+    f.NumFerriFondazione = 1;
+    f.Tela = &tela;
+    DisegnaFerriEsecutivoMuro(d, v, f);
+    // In the section from (c, c), as a shape from (c, −150): 380 long.
+    const auto tratto = [&](double x, double y) {
+        for (const platform::DrawOp& op : foglio.ops())
+            if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->x1 == x && l->y1 == -y && l->x2 == x + 380)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(tratto(c, c));
+    EXPECT_TRUE(tratto(c, -150));
+    const auto uguale = [&] {
+        for (int k = 1; k <= 2; ++k) {
+            EXPECT_EQ(Armature.Ferri.XVertice(1, k), prima.XVertice(1, k));
+            EXPECT_EQ(Armature.Ferri.YVertice(1, k), prima.YVertice(1, k));
+        }
+        EXPECT_EQ(Armature.Ferri.XEtichettaPos(1), prima.XEtichettaPos(1));
+        EXPECT_EQ(Vista.PicArmatura, &editor);
+        EXPECT_TRUE(editor.ops().empty());
+        EXPECT_TRUE(tela.ops().empty());
+    };
+    uguale();
+    // No picture for the painter: the pass stops at its first bar.
+    f.Tela = nullptr;
+    EXPECT_THROW(DisegnaFerriEsecutivoMuro(d, v, f), rt::Error);
+    uguale();
+    Percorsi.PercorsoProgramma = programma;
+    Disegno.PicDisegno = nullptr;
+    Disegno.NoRegDis = registra;
+    Vista.PicArmatura = nullptr;
+    Vista.DisegnoEsecutivo = false;
+}
+
+// A bar's offsets from its first vertex come out the same to the last digit wherever the editor's
+// view put the bar: the plain differences carry traces of that origin.
+TEST_F(FerriEsecutivo, OffsetIndipendentiDallOrigineDellaVista) {
+    const double a = 2.0 / 3 * 70, b = 600 * 0.0667;
+    bool traccia = false;
+    for (const double o : {0.0, 37.91, 107.3333, 175.25, 611.047}) {
+        traccia = traccia || (o + a) - o != a || (o + b) - o != b;
+        EXPECT_EQ(OffsetVerticeMuro((o + a) - o), OffsetVerticeMuro(a)) << o;
+        EXPECT_EQ(OffsetVerticeMuro((o + b) - o), OffsetVerticeMuro(b)) << o;
+        EXPECT_NEAR(OffsetVerticeMuro((o + a) - o), a, 1e-6) << o;
+    }
+    EXPECT_TRUE(traccia);  // the case the offsets are for
 }
 
 }  // namespace
