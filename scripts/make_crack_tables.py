@@ -12,6 +12,8 @@ tab_spaz.gif  the largest bar spacing by steel stress for the same widths
 The numbers below are those the crack check interpolates (DiametroMaxFessure, PassoMaxFessure
 and LimiteAperturaFessure of modules/retaining_wall/reinforcement/riesegui_calcoli.cpp); a test
 reads these lines and checks the functions against them, so a picture cannot drift from the check.
+They are laid out in screen pixels and drawn twice as fine, as the law diagrams are (SCALE of
+make_law_diagrams.py): printed at the layout's size, 192 dots per inch.
 """
 import os
 import struct

@@ -11,6 +11,10 @@ Tab-diag-fe.gif   the steel's laws: (a) bilinear with hardening up to eps_ud (k 
                   (b) elastic-perfectly plastic, yield at eps_yd = f_yd / E_s.
 
 The curves are computed from those formulas; the axes are in proportion to the strains.
+
+Every picture is laid out in screen pixels and drawn SCALE times finer: the report prints it at
+the size of its layout at 96 dots per inch, so on paper it has 96 x SCALE of them (the report
+states that resolution: kPuntiPolliceImmaginiProgramma of the wall's report writer).
 """
 import os
 import struct
@@ -40,27 +44,42 @@ GLYPHS = {
 WHITE, BLACK, BLUE, GREY = 0, 1, 2, 3
 PALETTE = [(255, 255, 255), (0, 0, 0), (0, 0, 200), (150, 150, 150)]
 
+# Dots of the picture to a pixel of its layout: printed at the layout's size, 192 dots per inch.
+SCALE = 2
+
 
 class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = bytearray(w * h)
+    """A picture laid out in w x h screen pixels, its dots SCALE times finer."""
+
+    def __init__(self, w, h, scale=SCALE):
+        self.k = scale
+        self.w, self.h = w * scale, h * scale
+        self.px = bytearray(self.w * self.h)
 
     def set(self, x, y, c):
+        """One dot, in the picture's own dots."""
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y * self.w + x] = c
 
+    def dot(self, x, y, c):
+        """One pixel of the layout: a square of k x k dots."""
+        for a in range(self.k):
+            for b in range(self.k):
+                self.set(x * self.k + a, y * self.k + b, c)
+
     def line(self, x0, y0, x1, y1, c, width=1, dash=0):
-        x0, y0, x1, y1 = round(x0), round(y0), round(x1), round(y1)
+        """A line `width` layout pixels wide, dashes `dash` long, traced in the finer dots."""
+        k = self.k
+        x0, y0, x1, y1 = round(x0 * k), round(y0 * k), round(x1 * k), round(y1 * k)
         n = max(abs(x1 - x0), abs(y1 - y0), 1)
         for i in range(n + 1):
-            if dash and (i // dash) % 2:
+            if dash and (i // (dash * k)) % 2:
                 continue
             x = x0 + (x1 - x0) * i / n
             y = y0 + (y1 - y0) * i / n
-            for dx in range(width):
-                for dy in range(width):
-                    self.set(round(x) + dx - width // 2, round(y) + dy - width // 2, c)
+            for dx in range(width * k):
+                for dy in range(width * k):
+                    self.set(round(x) + dx - width // 2 * k, round(y) + dy - width // 2 * k, c)
 
     def polyline(self, pts, c, width=1):
         for (a, b), (p, q) in zip(pts, pts[1:]):
@@ -76,7 +95,7 @@ class Canvas:
                         if dot == "#":
                             for a in range(scale):
                                 for b in range(scale):
-                                    self.set(x + k * scale + a, y - (7 - r) * scale + b, c)
+                                    self.dot(x + k * scale + a, y - (7 - r) * scale + b, c)
                 x += (len(g[0]) + 1) * scale
             return x
         x = put(x, y, s, scale)

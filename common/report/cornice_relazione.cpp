@@ -140,7 +140,7 @@ void ScrittoreRelazione::immagine(const std::string& suffisso) {
     immagine_file(cornice.PercorsoLavori + "\\Img\\" + nome, nome);
 }
 
-void ScrittoreRelazione::immagine_file(const std::string& percorso, const std::string& nome) {
+void ScrittoreRelazione::immagine_file(const std::string& percorso, const std::string& nome, int punti_per_pollice) {
     std::string errore;
     // Inserted from the file itself: the user's clipboard is left alone.
     platform::Image img;
@@ -155,9 +155,10 @@ void ScrittoreRelazione::immagine_file(const std::string& percorso, const std::s
     // printed text like the tables.
     const double riga =
         std::min(15 * report_layout(0, 0).RTBox.Width - cornice.MargineRelazione, 11906.0 - 2 * 1134);
-    // At the resolution its file states: a report's picture painted finer than the screen prints
-    // at the view's size, with all of its dots.
-    const double twips = 1440.0 / platform::bmp_dots_per_inch(rt::map_path(percorso).string());
+    // At the resolution given or its file states: a report's picture painted finer than the
+    // screen prints at the view's size, with all of its dots.
+    const int dpi = punti_per_pollice > 0 ? punti_per_pollice : platform::bmp_dots_per_inch(rt::map_path(percorso).string());
+    const double twips = 1440.0 / dpi;
     double w = twips * img.width(), h = twips * img.height();
     if (riga > 0 && w > riga) h *= riga / w, w = riga;
     box.document().insert_picture(std::move(img), static_cast<int>(std::lround(w)),

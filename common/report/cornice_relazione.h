@@ -127,8 +127,8 @@ public:
     // wider one is scaled down whole); a missing one is remembered for the closing message.
     void immagine(const std::string& suffisso);
     // The same for the picture file `percorso` as the program writes it (a shipped one), missing
-    // as `nome`.
-    void immagine_file(const std::string& percorso, const std::string& nome);
+    // as `nome`; printed at `punti_per_pollice` when given, else at the resolution its file states.
+    void immagine_file(const std::string& percorso, const std::string& nome, int punti_per_pollice = 0);
     // An image centred in a paragraph of its own; the text after it goes on from the left.
     void figura(const std::string& suffisso);
 

@@ -1,8 +1,8 @@
 // The figures written on the legs of every module's bars, after a run of the module's defaults
 // with the bars laid out, as a bender reads them: on each bar the bar editor's figures add up to
 // the length its label writes ("L=546"; a wall's lapped stem bar, to its two pieces' lengths),
-// and the sheet's DXF, read back by ezdxf, writes those
-// same figures (the cantilevers write their sheets' bar shapes by code of their own).
+// and the sheet's DXF, read back by ezdxf, writes those same figures (the cantilevers write their
+// sheets' bar shapes by code of their own; the footing's schedule its hooks' too).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/plinto/finestra/finestra_plinto_tavola.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"
@@ -48,6 +49,14 @@ fs::path dxf_sbalzo(Dunor&) {
 // The sheet the run prepared, exported from the File menu.
 fs::path dxf_esportato(Dunor& d) {
     d.MNU_File_Esporta.click();
+    return rt::map_path(Disegno.PercorsoDXF);
+}
+
+// The footing's sheet after "Aggiorna Calcoli", as the user exports it.
+fs::path dxf_plinto(Dunor&) {
+    auto& w = dynamic_cast<FinestraPlintoTavola&>(*Modulo.FormModulo);
+    w.AggiornaCalcoli();
+    if (!w.CreaFileDxf()) return {};
     return rt::map_path(Disegno.PercorsoDXF);
 }
 
@@ -92,7 +101,7 @@ const Modulo_ kModuli[] = {
     {4, "lateral_cantilever", "PicArm6", dxf_sbalzo<SbalzoLat>, {"inf_sup", "pie_inf"}},
     {5, "slab_opening", "PicArm6"},
     {6, "inverted_beam", "PicArm6"},
-    {7, "spread_footing", "PicArm6"},
+    {7, "spread_footing", "PicArm6", dxf_plinto},
     {9, "stair_slab", "PicArm6"},
     {10, "stair_knee_beam", "PicArm6", {}, {}, pittore_scala_ginocchio},
     {12, "cantilever_wall", "PicArm6", dxf_esportato, {}, pittore_comune, 2},

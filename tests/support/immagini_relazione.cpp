@@ -4,13 +4,20 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <utility>
 
 namespace dunor::testing {
 
 double ImmagineRelazione::punti_per_pollice() const {
     if (twips_x <= 0 || twips_y <= 0) return 0;
     return std::min(punti_x * 1440.0 / twips_x, punti_y * 1440.0 / twips_y);
+}
+
+std::pair<long, long> misura_gif(const std::filesystem::path& gif) {
+    // The width and height, little-endian, after the six bytes "GIF89a".
+    std::ifstream g(gif, std::ios::binary);
+    unsigned char h[10] = {};
+    if (!g.read(reinterpret_cast<char*>(h), sizeof h) || h[0] != 'G' || h[1] != 'I' || h[2] != 'F') return {0, 0};
+    return {h[6] | h[7] << 8, h[8] | h[9] << 8};
 }
 
 std::vector<ImmagineRelazione> immagini_relazione(const std::string& rtf) {
@@ -24,16 +31,7 @@ std::vector<ImmagineRelazione> immagini_relazione(const std::string& rtf) {
     return out;
 }
 
-std::string immagini_rade(const std::filesystem::path& rtf, double punti_per_pollice,
-                          const std::vector<std::filesystem::path>& fornite) {
-    // A GIF's logical screen: its width and height, little-endian, after the six bytes "GIF89a".
-    std::vector<std::pair<long, long>> misure_fornite;
-    for (const auto& gif : fornite) {
-        std::ifstream g(gif, std::ios::binary);
-        unsigned char h[10] = {};
-        if (g.read(reinterpret_cast<char*>(h), sizeof h) && h[0] == 'G' && h[1] == 'I' && h[2] == 'F')
-            misure_fornite.emplace_back(h[6] | h[7] << 8, h[8] | h[9] << 8);
-    }
+std::string immagini_rade(const std::filesystem::path& rtf, double punti_per_pollice) {
     std::ifstream f(rtf, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
@@ -41,9 +39,7 @@ std::string immagini_rade(const std::filesystem::path& rtf, double punti_per_pol
     if (immagini.empty()) return "nessuna immagine";
     std::ostringstream rade;
     for (const ImmagineRelazione& i : immagini)
-        if (i.punti_per_pollice() < punti_per_pollice &&
-            std::find(misure_fornite.begin(), misure_fornite.end(), std::make_pair(i.punti_x, i.punti_y)) ==
-                misure_fornite.end())
+        if (i.punti_per_pollice() < punti_per_pollice)
             rade << i.punti_x << " x " << i.punti_y << " dots over " << i.twips_x << " x " << i.twips_y << " twips\n";
     return rade.str();
 }

@@ -3,6 +3,7 @@
 // size the document gives them on paper.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dunor::testing {
@@ -14,12 +15,13 @@ struct ImmagineRelazione {
     double punti_per_pollice() const;
 };
 
+// A GIF's size in dots (its logical screen); 0 x 0 for a file that is not one.
+std::pair<long, long> misura_gif(const std::filesystem::path& gif);
 // Every picture of an RTF document, in order.
 std::vector<ImmagineRelazione> immagini_relazione(const std::string& rtf);
-// The pictures a saved report draws (those not of a shipped GIF's size in `fornite`) printed
-// coarser than `punti_per_pollice`, one line each ("" when all are finer); "nessuna immagine"
-// for a report without any (or a file that cannot be read).
-std::string immagini_rade(const std::filesystem::path& rtf, double punti_per_pollice,
-                          const std::vector<std::filesystem::path>& fornite = {});
+// The pictures of a saved report printed coarser than `punti_per_pollice`, one line each (""
+// when all are finer); "nessuna immagine" for a report without any (or a file that cannot be
+// read).
+std::string immagini_rade(const std::filesystem::path& rtf, double punti_per_pollice);
 
 }  // namespace dunor::testing

@@ -75,12 +75,16 @@ public:
         if (!scritta) return 0;
         const std::string t = intero(l);
         PosizionaTestoQuota(t, h, angolo, codice);
+        cifra((x1 + x2) / 2 + Vista.DXTesto, (y1 + y2) / 2 + Vista.DYTesto, t, h, angolo);
+        return l;
+    }
+    // A schedule figure in the figures' colour, its baseline's left end at (x, y).
+    void cifra(double x, double y, const std::string& t, double h, double angolo = 0) {
         const int c = col_;
         const std::string d = dxf_;
         colore(2, "     3");
-        testo((x1 + x2) / 2 + Vista.DXTesto, (y1 + y2) / 2 + Vista.DYTesto, t, h, angolo);
+        testo(x, y, t, h, angolo);
         col_ = c, dxf_ = d;
-        return l;
     }
 
 private:
@@ -93,29 +97,53 @@ private:
     std::string dxf_ = "     2";
 };
 
+// Where a hook was drawn: the end (x, y) of the leg it closes, that leg's outward direction and
+// the centre of its bend.
+struct Uncino {
+    double x, y, dx, dy, cx, cy;
+};
+
 // The hook at the upper end (x, y) of a 45° leg rising outwards (`verso` +1 to the right): a
 // half circle √2 further out and √2 lower, then the tail back down parallel to the leg.
-void uncino_45(Tratti& t, double x, double y, double verso, double Lu) {
+Uncino uncino_45(Tratti& t, double x, double y, double verso, double Lu) {
     const double q = std::numbers::sqrt2;
     const double cx = x + verso * q, cy = y - q;
     if (verso > 0) t.arco(cx, cy, 7 * kPi / 4, 3 * kPi / 4);
     else t.arco(cx, cy, kPi / 4, 5 * kPi / 4);
     const double fx = cx + verso * q, fy = cy - q;
     t.linea(fx, fy, fx - verso * Lu / q, fy - Lu / q);
+    return {x, y, verso / q, 1 / q, cx, cy};
 }
 
 // The hook turned downwards at the end (x, y) of a horizontal leg, the tail 4 below running back.
-void uncino_giu(Tratti& t, double x, double y, double verso, double Lu) {
+Uncino uncino_giu(Tratti& t, double x, double y, double verso, double Lu) {
     if (verso > 0) t.arco(x, y - kR, 3 * kPi / 2, kPi / 2);
     else t.arco(x, y - kR, kPi / 2, 3 * kPi / 2);
     t.linea(x, y - 2 * kR, x - verso * Lu, y - 2 * kR);
+    return {x, y, verso, 0, x, y - kR};
 }
 
 // The hook turned upwards at the end (x, y) of a bottom leg, the tail 4 above running inwards.
-void uncino_su(Tratti& t, double x, double y, double verso, double Lu) {
+Uncino uncino_su(Tratti& t, double x, double y, double verso, double Lu) {
     if (verso > 0) t.arco(x, y + kR, 3 * kPi / 2, kPi / 2);
     else t.arco(x, y + kR, kPi / 2, 3 * kPi / 2);
     t.linea(x, y + 2 * kR, x - verso * Lu, y + 2 * kR);
+    return {x, y, verso, 0, x, y + kR};
+}
+
+// A schedule hook's figure, its tail and bend (Lu + 2π to the whole centimetre, as the bar's L
+// counts it and the bar editor writes it): past the bend, along the leg the hook closes and
+// level with the bend's centre, read left to right.
+void CifraUncino(Tratti& t, const SezioneTavolaPlinto& s, const Uncino& u) {
+    const std::string c = intero(s.Lu + 2 * kPi);
+    const double h = s.AltQuote, w = h * 0.8 * static_cast<double>(rt::len(c));
+    // Read along the leg outwards, or towards it on a leg that runs out to the left.
+    const bool avanti = u.dx >= 0;
+    const double rx = avanti ? u.dx : -u.dx, ry = avanti ? u.dy : -u.dy;
+    const double nx = -ry, ny = rx;
+    const double v = (u.cx - u.x) * nx + (u.cy - u.y) * ny - h / 2;
+    const double a = (avanti ? 0 : w) + kR + 2;  // 2 clear of the bend
+    t.cifra(u.x + a * u.dx + v * nx, u.y + a * u.dy + v * ny, c, h, std::atan2(ry, rx) * 180 / kPi);
 }
 
 std::string dal_diametro(const std::string& testo) {
@@ -166,13 +194,19 @@ void QuotaSezione(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, dou
     for (int i = 0; i + 1 < 8; ++i) t.quota(p[i], yq, p[i + 1], yq, -20, true);
 }
 
-// The hooks at the two lower corners of a hoop whose lower leg lies at yh.
-void UnciniStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, double yh) {
+// The hooks at the two lower corners of a hoop whose lower leg lies at yh; in the schedule
+// (`cifre`) each with its figure over its tail, inside the hoop.
+void UnciniStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, double yh, bool cifre = false) {
     const double c = s.c, Lu = s.Lu;
     t.arco(l.xEL + c + kR, yh + kR, kPi / 2, 3 * kPi / 2);
     t.linea(l.xEL + c + kR, yh + 2 * kR, l.xEL + c + kR + Lu, yh + 2 * kR);
     t.arco(l.xER - c - kR, yh + kR, 3 * kPi / 2, kPi / 2);
     t.linea(l.xER - c - kR, yh + 2 * kR, l.xER - c - kR - Lu, yh + 2 * kR);
+    if (!cifre) return;
+    const std::string u = intero(Lu + 2 * kPi);
+    const double h = s.AltQuote, w = h * 0.8 * static_cast<double>(rt::len(u)), y = yh + 2 * kR + 2;
+    t.cifra(l.xEL + c + kR + Lu / 2 - w / 2, y, u, h);
+    t.cifra(l.xER - c - kR - Lu / 2 - w / 2, y, u, h);
 }
 
 void DisegnaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, EsitoSezionePlinto& esito) {
@@ -217,8 +251,8 @@ std::vector<double> MediaPiegata(Tratti& t, const SezioneTavolaPlinto& s, const 
     const auto lato = [&](double verso, const LatoMedioPlinto& g, double xC) {
         if (!g.Presente) return;
         tratto(xC, g.x, g.y, g.Obliquo ? verso * 45 : 0, g.Gamba);
-        if (g.Obliquo) uncino_45(t, g.x, g.y, verso, s.Lu);
-        else uncino_giu(t, g.x, g.y, verso, s.Lu);
+        const Uncino u = g.Obliquo ? uncino_45(t, g.x, g.y, verso, s.Lu) : uncino_giu(t, g.x, g.y, verso, s.Lu);
+        if (schema) CifraUncino(t, s, u);
     };
     tratto(m.xa, m.xb, m.ym, 0, m.Centro);
     lato(1, m.Des, m.xb);
@@ -303,7 +337,7 @@ void SchemaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, con
     }
     g.Gambe.insert(g.Gambe.begin(), top);
     somma += 2 * top;  // the top run is doubled
-    UnciniStaffa(t, s, l, l.yB + c);
+    UnciniStaffa(t, s, l, l.yB + c, true);
     ScriviTotale(t, s, l, g, somma, ytop - s.H / 2, ytop - s.H / 2 - s.AltTesto - 5);
 }
 
@@ -339,9 +373,9 @@ SagomaPlinto SchemaPiegato(Tratti& t, const SezioneTavolaPlinto& s, const Livell
         const double v = t.gamba(xr, yb, xr + dR, yb + dR, 45, "Q_BD", hq, true, p.GambaDes);
         g.Gambe.push_back(v);
         somma += v;
-        uncino_45(t, xr + dR, yb + dR, 1, Lu);
+        CifraUncino(t, s, uncino_45(t, xr + dR, yb + dR, 1, Lu));
     } else {
-        uncino_giu(t, xr, yb, 1, Lu);
+        CifraUncino(t, s, uncino_giu(t, xr, yb, 1, Lu));
     }
     const double fondo = t.gamba(xl, yb, xr, yb, 0, "Q_BD", hq, true, p.Fondo);
     g.Gambe.push_back(fondo);
@@ -350,9 +384,9 @@ SagomaPlinto SchemaPiegato(Tratti& t, const SezioneTavolaPlinto& s, const Livell
         const double v = t.gamba(xl, yb, xl - dL, yb + dL, -45, "Q_BS", hq, true, p.GambaSin);
         g.Gambe.push_back(v);
         somma += v;
-        uncino_45(t, xl - dL, yb + dL, -1, Lu);
+        CifraUncino(t, s, uncino_45(t, xl - dL, yb + dL, -1, Lu));
     } else {
-        uncino_giu(t, xl, yb, -1, Lu);
+        CifraUncino(t, s, uncino_giu(t, xl, yb, -1, Lu));
     }
     // Below the bottom leg's own length text.
     ScriviTotale(t, s, l, g, somma, yb - 2 * ht - 6, yb - 3 * ht - 9);
@@ -368,8 +402,8 @@ void SchemaPrincipali(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l,
     const DirittoSezionePlinto d = DirittoSezione(s, l);
     const double v = t.gamba(d.xa, Y, d.xb, Y, 0, "Q_BD", s.AltQuote, true, d.Fondo);
     g.Gambe.push_back(v);
-    uncino_su(t, d.xa, Y, -1, Lu);
-    uncino_su(t, d.xb, Y, 1, Lu);
+    CifraUncino(t, s, uncino_su(t, d.xa, Y, -1, Lu));
+    CifraUncino(t, s, uncino_su(t, d.xb, Y, 1, Lu));
     ScriviTotale(t, s, l, g, v, Y + ht, Y - 2 * ht - 3);
 }
 

@@ -202,7 +202,7 @@ void ScrittoreRelazioneMuro::immagine_o_segnaposto(const std::string& suffisso) 
 
 void ScrittoreRelazioneMuro::immagine_programma(const std::string& nome) {
     const std::size_t prima = mancanti.size();
-    immagine_file(c.PercorsoProgramma + nome, nome);
+    immagine_file(c.PercorsoProgramma + nome, nome, kPuntiPolliceImmaginiProgramma);
     if (mancanti.size() > prima) testo("[Immagine non disponibile: " + nome + "]");
 }
 

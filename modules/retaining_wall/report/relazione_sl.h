@@ -42,6 +42,11 @@ struct ContestoRelazioneMuro : CorniceRelazione {
     const FerriTabelleMuro* Ferri = nullptr;
 };
 
+// The resolution the shipped pictures of the program folder are drawn at (the tables and laws of
+// scripts/make_law_diagrams.py and make_crack_tables.py: laid out in screen pixels, drawn twice as
+// fine): printed at their layout's size, with all of their dots.
+inline constexpr int kPuntiPolliceImmaginiProgramma = 192;
+
 class ScrittoreRelazioneMuro : public relazione::ScrittoreRelazione {
 public:
     ScrittoreRelazioneMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c);
@@ -72,7 +77,8 @@ public:
     // The picture "<NomeFileBase><suffisso>" of "\Img"; when it is missing a line names it in
     // its place (and the closing message lists it).
     void immagine_o_segnaposto(const std::string& suffisso);
-    // The same for the picture `nome` shipped in the program folder.
+    // The same for the picture `nome` shipped in the program folder, printed at
+    // kPuntiPolliceImmaginiProgramma (a GIF states no resolution of its own).
     void immagine_programma(const std::string& nome);
 
 protected:

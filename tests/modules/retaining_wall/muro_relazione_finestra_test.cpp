@@ -34,12 +34,9 @@ TEST_F(RelazioneFinestraMuro, AggiornaCalcoliWritesTheReportOfTheMethod) {
     ASSERT_TRUE(w().RisultatiVerifica.Riuscito);
     EXPECT_EQ(Percorsi.FileRelazione, "cantina.rtf");
     EXPECT_TRUE(fs::exists(lavori() / "Doc" / "cantina.rtf"));
-    // Every picture the program draws reads on paper: at least 150 dots per inch at its printed
-    // size (the shipped tables and laws are the files they are).
-    std::vector<fs::path> fornite;
-    for (const char* g : {"Tab-diag-cls.gif", "Tab-diag-fe.gif", "tab_diam.gif", "tab_fess.gif", "tab_spaz.gif"})
-        fornite.push_back(fs::path(DUNOR_DATA_DIR) / g);
-    EXPECT_EQ(immagini_rade(lavori() / "Doc" / "cantina.rtf", 150, fornite), "");
+    // Every picture of the report reads on paper: at least 150 dots per inch at its printed size,
+    // the shipped tables and laws too.
+    EXPECT_EQ(immagini_rade(lavori() / "Doc" / "cantina.rtf", 150), "");
     const std::string t = w().RTBox.Text();
     EXPECT_NE(t.find("OPERA DI SOSTEGNO - MURO DI CANTINA"), std::string::npos);
     EXPECT_NE(t.find("\t6.  Metodo di calcolo e verifica"), std::string::npos);

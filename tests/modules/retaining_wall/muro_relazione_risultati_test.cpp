@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
@@ -20,6 +21,7 @@
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
+#include "tests/support/immagini_relazione.h"
 #include "tests/support/pdf_prova.h"
 
 namespace dunor::testing {
@@ -127,16 +129,18 @@ protected:
             }
             EXPECT_EQ(uguali, 3) << leggi(lavori() / "immagini.txt");
         }
-        // The crack check's three tables from the program folder (walls with bars).
+        // The crack check's three tables from the program folder (walls with bars), by their size.
         {
+            const std::pair<long, long> fess = misura_gif(std::filesystem::path(DUNOR_DATA_DIR) / "tab_fess.gif"),
+                                        diam = misura_gif(std::filesystem::path(DUNOR_DATA_DIR) / "tab_diam.gif");
             int tabelle = 0;
             std::istringstream li(leggi(lavori() / "immagini.txt"));
             for (std::string l; std::getline(li, l);) {
                 std::istringstream campi(l);
                 std::string pagina, numero, tipo_img;
-                int larghezza = 0, altezza = 0;
+                long larghezza = 0, altezza = 0;
                 campi >> pagina >> numero >> tipo_img >> larghezza >> altezza;
-                tabelle += tipo_img == "image" && ((larghezza == 880 && altezza == 240) || (larghezza == 520 && altezza == 256));
+                tabelle += tipo_img == "image" && (std::pair{larghezza, altezza} == fess || std::pair{larghezza, altezza} == diam);
             }
             EXPECT_EQ(tabelle, tipo == 1 ? 0 : 3) << leggi(lavori() / "immagini.txt");
         }

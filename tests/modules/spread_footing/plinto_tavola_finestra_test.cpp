@@ -168,6 +168,19 @@ TEST_F(TavolaPlintoFinestra, SheetOnScreenInDxfAndOnPaper) {
     w().Invia("DXF");
     ASSERT_TRUE(fs::exists(lavori() / "Doc" / "a.b.dxf"));
     etichette_test::NessunTestoSuLinee(lavori() / "Doc" / "a.b.dxf", "plinto-tavola.png");
+    {
+        // The first section's schedule close up, for a person to look at its legs' and hooks'
+        // figures: about its five totals ("L="), which stand at the shapes' middle.
+        std::vector<const OpTavolaPlinto*> totali;
+        for (const OpTavolaPlinto& o : w().UltimaTavola().Op)
+            if (o.tipo == OpTavolaPlinto::Tipo::Testo && o.testo.rfind("L=", 0) == 0 && totali.size() < 5) totali.push_back(&o);
+        if (totali.size() == 5) {
+            double y1 = totali[0]->y1, y2 = y1;
+            for (const OpTavolaPlinto* o : totali) y1 = std::min(y1, o->y1), y2 = std::max(y2, o->y1);
+            const double x = totali[0]->x1 + 12;
+            etichette_test::FotoZonaTavola("plinto-tavola-distinta.png", {x - 135, y1 - 15, x + 135, y2 + 75});
+        }
+    }
     EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.dxf"));
     ASSERT_EQ(messaggi().size(), m0 + 1);
     EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();

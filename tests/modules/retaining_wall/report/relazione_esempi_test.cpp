@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/materials/materiali.h"
@@ -24,6 +26,7 @@
 #include "runtime/format.h"
 #include "runtime/paths.h"
 #include "tests/support/percorsi_prova.h"
+#include "tests/support/immagini_relazione.h"
 #include "tests/support/pdf_prova.h"
 
 namespace dunor::test {
@@ -106,6 +109,10 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
          0},
     };
     const std::filesystem::path lavori = rt::map_path("C:\\Dunor\\Esempi");
+    // The program folder's pictures by their size in dots.
+    std::vector<std::pair<std::string, std::pair<long, long>>> fornite;
+    for (const char* g : {"Tab-diag-cls.gif", "Tab-diag-fe.gif", "tab_fess.gif", "tab_diam.gif", "tab_spaz.gif"})
+        fornite.push_back({g, dunor::testing::misura_gif(std::filesystem::path(DUNOR_DATA_DIR) / g)});
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.tipo);
         std::filesystem::remove_all(lavori);
@@ -194,20 +201,32 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
         }
         ASSERT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavori / "immagini.txt"), 0);
         int immagini = 0, tabelle_fessure = 0;
+        // The page of each shipped picture, by its name.
+        std::map<std::string, int> pagine;
         std::istringstream li(leggi(lavori / "immagini.txt"));
         for (std::string l; std::getline(li, l);) {
-            std::istringstream campi(l);
-            std::string pagina, numero, tipo;
-            campi >> pagina >> numero >> tipo;
-            int larghezza = 0, altezza = 0;
-            campi >> larghezza >> altezza;
+            // page, num, type, width, height, color, comp, bpc, enc, interp, object, ID, x-ppi, y-ppi
+            std::istringstream in(l);
+            std::vector<std::string> campi;
+            for (std::string x; in >> x;) campi.push_back(x);
+            if (campi.size() < 14 || campi[2] != "image") continue;
+            const std::pair<long, long> misura{std::atol(campi[3].c_str()), std::atol(campi[4].c_str())};
             // The slope pictures by their size (the materials chapter has its own pictures).
-            immagini += tipo == "image" && larghezza == 200 && altezza == 120;
-            // The crack check's three tables by theirs.
-            tabelle_fessure += tipo == "image" && ((larghezza == 880 && altezza == 240) || (larghezza == 520 && altezza == 256));
+            immagini += misura == std::pair<long, long>{200, 120};
+            for (const auto& [nome, m] : fornite) {
+                if (misura != m) continue;
+                pagine[nome] = std::atoi(campi[0].c_str());
+                // The crack check's three tables.
+                tabelle_fessure += nome.rfind("tab_", 0) == 0;
+                // As the PDF places it on its page: at least 150 dots to the inch.
+                EXPECT_GE(std::atof(campi[12].c_str()), 150) << nome << ": " << l;
+                EXPECT_GE(std::atof(campi[13].c_str()), 150) << nome << ": " << l;
+                break;
+            }
         }
         EXPECT_EQ(immagini, k.immagini) << leggi(lavori / "immagini.txt");
         EXPECT_EQ(tabelle_fessure, std::string(k.tipo) == "Muro a gravit\xC3\xA0" ? 0 : 3) << leggi(lavori / "immagini.txt");
+        EXPECT_TRUE(pagine.contains("Tab-diag-cls.gif")) << leggi(lavori / "immagini.txt");
         // The pages as pictures: the failed cells' red is there where the report has any.
         ASSERT_EQ(comando("pdftoppm -r 40 -png '" + pdf.string() + "' '" + (lavori / "pagina").string() + "'",
                           lavori / "ppm.txt"),
@@ -229,6 +248,16 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
         EXPECT_EQ(e.Fallimenti > 0, std::string(k.tipo) != "Muro a gravit\xC3\xA0");
         if (const char* s = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
             comando("cp '" + pdf.string() + "' '" + s + "'", lavori / "cp.txt");
+            // The pages of the shipped pictures as a printer at 150 dots per inch gives them.
+            if (std::string(k.tipo) == "Muro a mensola")
+                for (const auto& [nome, foto] : {std::pair<const char*, const char*>{"Tab-diag-fe.gif", "relazione_sl_legami_150dpi"},
+                                                 {"tab_diam.gif", "relazione_sl_tabelle_fessure_150dpi"}})
+                    if (pagine.contains(nome)) {
+                        const std::string n = std::to_string(pagine[nome]);
+                        comando("pdftoppm -r 150 -png -singlefile -f " + n + " -l " + n + " '" + pdf.string() + "' '" +
+                                    (std::filesystem::path(s) / foto).string() + "'",
+                                lavori / "ppm_fornite.txt");
+                    }
             // The report's last page: the maintenance plan's end and the second signature.
             comando("pdftoppm -r 60 -png -singlefile -f $(pdfinfo '" + pdf.string() + "' | awk '/^Pages:/{print $2}') '" +
                         pdf.string() + "' '" +

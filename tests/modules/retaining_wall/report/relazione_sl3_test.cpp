@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "modules/retaining_wall/analysis/muro_esempio.h"
@@ -15,6 +16,7 @@
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "tests/modules/retaining_wall/report/risultati_prova_support.h"
+#include "tests/support/immagini_relazione.h"
 #include "tests/support/percorsi_prova.h"
 
 namespace dunor::test {
@@ -216,6 +218,38 @@ TEST_F(RelazioneSL3, MissingCrackPictureIsNamedAndTheReportSaved) {
     EXPECT_TRUE(std::any_of(e.Messaggi.begin(), e.Messaggi.end(), [](const std::string& m) {
         return m.find("Immagini non trovate") != std::string::npos && m.find("tab_diam.gif") != std::string::npos;
     }));
+}
+
+// The program folder's pictures print at the size they are laid out for, a screen pixel 15 twips
+// (no wider than the text of an A4 page with margins of 2 cm, 11906 - 2 x 1134 = 9638 twips, the
+// proportions kept), with at least 150 of their dots to the inch. They were screen pictures at
+// 96 dots per inch, 96 to 131 on paper.
+TEST_F(RelazioneSL3, ShippedPicturesPrintAtTheirSizeWith150DotsPerInch) {
+    const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    std::ifstream in(rt::map_path(e.File), std::ios::binary);
+    std::ostringstream rtf;
+    rtf << in.rdbuf();
+    // In the report's order; the project's own views were not drawn, so these are all its pictures.
+    struct Attesa {
+        const char* file;
+        long larghezza, altezza;  // printed, twips
+    };
+    const Attesa attese[] = {
+        {"Tab-diag-cls.gif", 9638, 3707},  // 780 x 300 px: 11700 twips, cut to the page's 9638
+        {"Tab-diag-fe.gif", 8550, 4500},   // 570 x 300 px
+        {"tab_fess.gif", 9638, 2629},      // 880 x 240 px: 13200 twips, cut to 9638
+        {"tab_diam.gif", 7800, 3840},      // 520 x 256 px
+        {"tab_spaz.gif", 7800, 3840},
+    };
+    const std::vector<dunor::testing::ImmagineRelazione> v = dunor::testing::immagini_relazione(rtf.str());
+    ASSERT_EQ(v.size(), std::size(attese));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        SCOPED_TRACE(attese[i].file);
+        EXPECT_EQ(v[i].twips_x, attese[i].larghezza);
+        EXPECT_NEAR(v[i].twips_y, attese[i].altezza, 1);
+        EXPECT_GE(v[i].punti_per_pollice(), 150) << v[i].punti_x << " x " << v[i].punti_y << " dots";
+    }
 }
 
 TEST(PianoManutenzioneMuro, PiecesOfEachWallKind) {

@@ -212,10 +212,35 @@ TEST(TavolaPlinto, ScheduleTotalsAndLabels) {
     for (const SagomaPlinto& g : e.PiegatiSchema) EXPECT_DOUBLE_EQ(g.L, somma(g) + 2 * 16);
     EXPECT_DOUBLE_EQ(e.PrincipaliSchema.L, 200 - 10 - 4 + 2 * 16);
     EXPECT_EQ(e.PrincipaliSchema.Etichetta, "8\u00F816");
-    // Each total is written as "L=" on the sheet.
-    int scritte = 0;
-    for (const OpTavolaPlinto& o : op) scritte += o.tipo == OpTavolaPlinto::Tipo::Testo && o.testo.rfind("L=", 0) == 0;
-    EXPECT_EQ(scritte, 1 + 3 + 1);
+    // Each total is written as "L=" on the sheet, after its shape's figures: its legs and its two
+    // hooks, which add up to it as a bender reads them (the hoop's top run written once). The
+    // hooks' figures were missing: every shape came out 32 short. With a mid-height bar too.
+    for (const int medi : {0, 2}) {
+        SCOPED_TRACE(medi);
+        t.X.Medi = medi;
+        t.X.TestoMedi = medi > 0 ? TestoFerriPlinto(medi, 16) : "";
+        std::vector<OpTavolaPlinto> ops;
+        const EsitoSezionePlinto es = SezPlinto(SezioneTavola(t, DirezionePlinto::X), 0, 0, ops);
+        std::vector<std::pair<long, long>> figure_e_totali;  // each shape's figures summed, its "L="
+        long cifre = 0;
+        int uncini = 0;
+        for (const OpTavolaPlinto& o : ops) {
+            if (o.tipo != OpTavolaPlinto::Tipo::Testo) continue;
+            if (o.testo.rfind("L=", 0) == 0) {
+                figure_e_totali.push_back({cifre, std::stol(o.testo.substr(2))});
+                cifre = 0;
+            } else if (o.dxf == "     3") {
+                cifre += std::stol(o.testo);
+                uncini += o.testo == "16";
+            }
+        }
+        const std::size_t sagome = 1u + (medi > 0) + 3 + 1;
+        ASSERT_EQ(figure_e_totali.size(), sagome);
+        EXPECT_EQ(figure_e_totali[0].first + static_cast<long>(es.StaffaSchema.Gambe[0]), figure_e_totali[0].second);
+        for (std::size_t k = 1; k < figure_e_totali.size(); ++k)
+            EXPECT_EQ(figure_e_totali[k].first, figure_e_totali[k].second) << k;
+        EXPECT_GE(uncini, static_cast<int>(2 * sagome));
+    }
 }
 
 TEST(TavolaPlinto, BentBarsDrawnAreTheRecordsBars) {
