@@ -427,7 +427,9 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                       !(solo_linea && !etichetta && su_etichetta(allarga(r, m - q, m - q))) &&
                       !(etichetta && fuori(r) > fuori(t.r) + 1e-9) && !(etichetta && !vicino(r));
             if (!e.buono) return e;
-            e.fissa = etichetta && taglia_fissa(r);
+            // A struck-through number moves clear of the support lines too: a line through its
+            // digits reads as another figure.
+            e.fissa = (etichetta || solo_linea) && taglia_fissa(r);
             e.n = incroci(r);
             return e;
         };

@@ -79,7 +79,8 @@ struct SpostamentoTesto {
 // that, the same without the fixed lines; failing that, the text stays. Texts that overlap
 // nothing get no shift. On a sheet (no `campo`) a text that a line of `linee` strikes through (its
 // box less a fifth of its height each side) moves as one overlapping a text would, a dimension's
-// number too, and the lines through it count against every place.
+// number too, and the lines through it count against every place; such a number takes no place
+// across a fixed line either.
 // With `campo` (a picture's extent) a label moves to no place that lies further outside it
 // than where it was: a moved label stays in sight. A label whose bar is known (`ferro`) moves to
 // no place further from that bar than where it was laid, plus a height and a half, nor to one

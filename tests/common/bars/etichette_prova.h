@@ -387,11 +387,24 @@ inline std::string Elenco(const std::vector<TestoSuLinea>& v) {
     for (const auto& s : v) o << "\n  " << s;
     return o.str();
 }
+// The part `b` of the sheet of the display list (Y upwards) replayed, 2000 pixels wide, saved as
+// `nome` in the pictures' folder (when there is one).
+inline void FotoZonaTavola(const std::string& nome, const Riquadro& b) {
+    const char* dir = CartellaFoto();
+    if (dir == nullptr || b.x2 <= b.x1 || b.y2 <= b.y1) return;
+    const int larghezza = 2000, altezza = std::max(200, static_cast<int>(larghezza * (b.y2 - b.y1) / (b.x2 - b.x1)));
+    platform::Surface vista(larghezza, altezza);
+    platform::Surface* prima = Disegno.PicDisegno;
+    Disegno.PicDisegno = &vista;
+    vista.scale(b.x1, -b.y2, b.x2, -b.y1);
+    RidisegnaDaFile();
+    Disegno.PicDisegno = prima;
+    vista.save_png((std::filesystem::path(dir) / nome).string());
+}
 // The sheet of the display list replayed whole, saved as `nome` in the pictures' folder (when
 // there is one).
 inline void FotoTavola(const std::string& nome) {
-    const char* dir = CartellaFoto();
-    if (dir == nullptr) return;
+    if (CartellaFoto() == nullptr) return;
     bool primo = true;
     Riquadro b;
     for (const RecordDis& x : LeggiDisplayList()) {
@@ -406,15 +419,7 @@ inline void FotoTavola(const std::string& nome) {
     }
     if (primo) return;
     const double m = 0.03 * std::max(b.x2 - b.x1, b.y2 - b.y1) + 10;
-    const double w = b.x2 - b.x1 + 2 * m, h = b.y2 - b.y1 + 2 * m;
-    const int larghezza = 2000, altezza = std::max(200, static_cast<int>(larghezza * h / w));
-    platform::Surface vista(larghezza, altezza);
-    platform::Surface* prima = Disegno.PicDisegno;
-    Disegno.PicDisegno = &vista;
-    vista.scale(b.x1 - m, -(b.y2 + m), b.x2 + m, -(b.y1 - m));
-    RidisegnaDaFile();
-    Disegno.PicDisegno = prima;
-    vista.save_png((std::filesystem::path(dir) / nome).string());
+    FotoZonaTavola(nome, {b.x1 - m, b.y1 - m, b.x2 + m, b.y2 + m});
 }
 
 // The file is read, and no line of it crosses a text of it; the sheet saved as `foto` for a

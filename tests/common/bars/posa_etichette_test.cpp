@@ -1,5 +1,5 @@
 // A sheet's bar label kept clear of the other labels' bars: a label struck through by another
-// bar's line moves off it although it overlaps no text; without the bars given it stays.
+// bar's line moves off it although it overlaps no text; a leg's figure moves off a support axis.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +46,20 @@ TEST(PosaTestiFoglio, ASheetsLabelMovesOffAnotherLabelsBar) {
         EXPECT_NE(mosso, (Riquadro{0, 0, 40, 10})) << con_ferri;
         EXPECT_FALSE(attraversata(mosso)) << con_ferri;
     }
+}
+
+// A leg's figure struck through by a dashed support axis (the fixed lines of a sheet) moved one
+// row along the axis, onto the next dash. It now moves clear of the axis, off no other line.
+TEST(PosaTestiFoglio, ALegFigureOnASupportAxisMovesClearOfIt) {
+    std::vector<SegmentoFoglio> linee = {{-60, -1, 120, -1, false}};  // its bar, just under it
+    for (double y = -100; y < 100; y += 6) linee.push_back({30, y, 30, y + 4, true});  // dashes
+    TestoFoglio t = etichetta("249", 15, 0);
+    t.r.x2 = 39;  // three digits, 24 long: x = 30 through its middle
+    const std::vector<SpostamentoTesto> s = PosaTestiFoglio({t}, {}, linee);
+    ASSERT_EQ(s.size(), 1u);
+    const Riquadro r{t.r.x1 + s[0].dx, t.r.y1 + s[0].dy, t.r.x2 + s[0].dx, t.r.y2 + s[0].dy};
+    EXPECT_NE(s[0], SpostamentoTesto{});
+    for (const SegmentoFoglio& l : linee) EXPECT_FALSE(Attraversa(l, r)) << l.x1 << ", " << l.y1;
 }
 
 // Bent bars a few centimetres apart fill every place within six rows of a label with another

@@ -61,6 +61,28 @@ protected:
             }
         return v;
     }
+    // The sheet around the leg figure nearest the right support axis, for a person to look at.
+    static void vicino_all_asse(const std::vector<RecordDis>& lista, const std::string& foto) {
+        const std::vector<etichette_test::Appoggio> assi = etichette_test::AppoggiLista(lista);
+        if (assi.empty()) return;
+        double destra = assi[0].x;
+        for (const etichette_test::Appoggio& a : assi) destra = std::max(destra, a.x);
+        const std::vector<etichette_test::Scritta> testi = etichette_test::TestiLista(lista);
+        const etichette_test::Scritta* vicina = nullptr;
+        double distanza = 0;
+        for (const etichette_test::Scritta& t : testi) {
+            if (t.testo.empty() || EtichettaMobile(t.testo)) continue;
+            for (const etichette_test::Appoggio& a : assi) {
+                const double d = std::min(std::fabs(t.r.x1 - a.x), std::fabs(t.r.x2 - a.x));
+                if (a.x == destra && t.r.y1 < std::max(a.y1, a.y2) && std::min(a.y1, a.y2) < t.r.y2 &&
+                    (!vicina || d < distanza))
+                    vicina = &t, distanza = d;
+            }
+        }
+        if (vicina == nullptr) return;
+        const double cx = (vicina->r.x1 + vicina->r.x2) / 2, cy = (vicina->r.y1 + vicina->r.y2) / 2;
+        etichette_test::FotoZonaTavola(foto, {cx - 80, cy - 40, cx + 80, cy + 40});
+    }
     static void tutti_finiti(const std::vector<RecordDis>& lista) {
         int non_finiti = 0;
         for (const RecordDis& r : lista)
@@ -100,6 +122,11 @@ TEST_F(TavolaScalaGFinestra, TheWholeSheetAsAUserGetsIt) {
         ASSERT_TRUE(std::filesystem::exists(dxf));
         const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf);
         ASSERT_TRUE(l.ok) << l.errors;
+        // No line through a text: a leg's figure of the descending stair ("249") stood across a
+        // dash of the right support axis. Pictured there, where the figure nearest the axis stands.
+        const bool fotografata = !k.alleggerito && k.dislivello[0] == '-';
+        etichette_test::NessunTestoSuLinee(dxf, fotografata ? "scalag-tavola-discesa.png" : "");
+        if (fotografata) vicino_all_asse(lista, "scalag-tavola-asse-appoggio.png");
         // Each record its entity: segments LINE, arcs ARC, filled dots POLYLINE, texts TEXT (whose
         // strokes the list keeps as "LineaT", the file as the text itself).
         std::map<std::string, std::size_t> lista_tipi, dxf_tipi;
@@ -151,6 +178,23 @@ TEST_F(TavolaScalaGFinestra, TheWholeSheetAsAUserGetsIt) {
         for (std::size_t i = n; i < messaggi().size(); ++i)
             if (messaggi()[i].rfind("Creazione del file completata", 0) != 0) ADD_FAILURE() << messaggi()[i];
     }
+}
+
+// The stair as it opens: run, "Aggiorna Calcoli", the DXF; no line of the file passes through a
+// text of it. A leg's figure once stood across a dash of a support axis.
+TEST_F(TavolaScalaGFinestra, TheShippedStairsSheetHasNoTextOnALine) {
+    apri();
+    if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+    ASSERT_TRUE(salva("fornita.scg"));
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
+    aggiorna();
+    ASSERT_TRUE(w().MisureTavola().Preparata);
+    w().Invia("Disegno");
+    w().Invia("DXF");
+    const std::filesystem::path dxf = lavori() / "Doc" / "fornita.dxf";
+    ASSERT_TRUE(std::filesystem::exists(dxf));
+    etichette_test::NessunTestoSuLinee(dxf, "scalag-tavola.png");
 }
 
 // "Esecutivi" is offered once "Aggiorna Calcoli" has made the sheet, its button as its "Vista"
