@@ -110,6 +110,16 @@ int NumeroStaffeSG(const StaffeTab& s, int j, const TelaioArmaturaSG& t);
 void LeggiFerroSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, std::string_view tipo,
                   std::optional<double> inizio = std::nullopt, std::optional<double> fine = std::nullopt);
 
+// The places of bar i's position and bar labels as the builder gives them, by its kind and
+// vertices with the frame's text measures (TH, TW); a side-face bar of the flight
+// (`sulla_rampa`) has its position label along it. A record of no bar kind, or of fewer vertices
+// than its kind uses, is left as it is.
+void EtichetteFerroSG(FerriLongTab& f, int i, const TelaioArmaturaSG& t, bool sulla_rampa);
+// The places of block j's count and position labels by its kind and vertices, as the builder
+// gives them, or (`lato_spostato`) as a side moved by the mouse leaves them: the flight block's
+// position label then lowered along a rising flight.
+void EtichetteBloccoSG(StaffeTab& s, int j, const TelaioArmaturaSG& t, bool lato_spostato);
+
 // Row i of Ferri (a bar kind: the polyline length into LunghezzaFerro(i), the developed length
 // into e.LunghezzaFerro and the label) or of Staffe (a block kind: Lbloc, the count and the
 // label). Any other kind changes nothing.
