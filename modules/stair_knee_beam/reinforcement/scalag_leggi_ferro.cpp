@@ -133,7 +133,8 @@ void GinocchiSG(TelaioArmaturaSG& t) {
 void TelaioPicArm6SG(TelaioArmaturaSG& t) {
     const double ls = t.LuceSbalzoSx, ld = t.LuceSbalzoDx, lt = t.LuceComplessiva;
     t.LarghezzaScala = lt + ls + ld + 170;
-    const double w = t.LarghezzaPx > 0 ? t.LarghezzaPx : 820, h = t.AltezzaPx > 0 ? t.AltezzaPx : 438.5333;
+    const double w = t.LarghezzaPx > 0 ? t.LarghezzaPx : kLarghezzaPicArm6SG;
+    const double h = t.AltezzaPx > 0 ? t.AltezzaPx : kAltezzaPicArm6SG;
     t.AltezzaScala = t.LarghezzaScala * h / w;
     t.ScalaDisegnoArm = static_cast<float>(t.LarghezzaScala / w);
     t.XOrigine = t.LarghezzaScala / 2;

@@ -24,6 +24,10 @@
 
 namespace dunor {
 
+// The editor picture of reference, in pixels (on a 1024 × 768 screen): the construction sheet
+// places its labels by the texts' measures there, whatever the window's size.
+inline constexpr double kLarghezzaPicArm6SG = 820, kAltezzaPicArm6SG = 438.5333;
+
 struct TelaioArmaturaSG {
     // The stair [cm]; AngoloRampa [rad] carries the sign of DislivelloPianerottoli.
     double LucePianerottoloSx = 0, LucePianerottoloDx = 0, LuceRampa = 0;
@@ -44,7 +48,7 @@ struct TelaioArmaturaSG {
 
     // The frame of the editor picture (TelaioPicArm6SG), for a picture of LarghezzaPx ×
     // AltezzaPx pixels.
-    double LarghezzaPx = 820, AltezzaPx = 438.5333;
+    double LarghezzaPx = kLarghezzaPicArm6SG, AltezzaPx = kAltezzaPicArm6SG;
     double LarghezzaScala = 0, AltezzaScala = 0;
     double ScalaDisegnoArm = 1;  // view units per pixel, single precision
     double XOrigine = 0, YOrigine = 0;
