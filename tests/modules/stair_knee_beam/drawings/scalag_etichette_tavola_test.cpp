@@ -19,10 +19,13 @@ namespace {
 
 constexpr double kTolleranza = 1e-9;
 
-// The test stair with cantilevers of 100 (every kind of the layout, the hairpins too), its frame
-// and text measures on a picture of `larghezza` pixels.
-TelaioArmaturaSG telaio(double dislivello, double larghezza) {
-    return TelaioMisuratoSG(prova::telaio(dislivello, 100, 100), platform::Font{}, larghezza, 500);
+// The test stair with cantilevers of 100 (every kind of the layout, the hairpins too) laid out on
+// an editor picture of `larghezza` pixels in the picture's own font, and on the reference one.
+TelaiEtichetteSG telai_di(double dislivello, double larghezza) {
+    TelaioArmaturaSG t = prova::telaio(dislivello, 100, 100);
+    t.LarghezzaPx = larghezza, t.AltezzaPx = 500;
+    TelaioPicArm6SG(t);
+    return TelaiEtichetteSGDa(t, platform::Font{});
 }
 
 struct Disposizione {
@@ -74,8 +77,7 @@ class EtichetteTavolaSGTest : public ::testing::TestWithParam<Caso> {};
 // ordinates follow the picture, their shapes do not); the geometry, lengths and texts stay.
 TEST_P(EtichetteTavolaSGTest, TheLayoutsLabelsStandAsOnTheReferencePicture) {
     const Caso c = GetParam();
-    const TelaiEtichetteSG telai{telaio(c.dislivello, c.larghezza),
-                                 telaio(c.dislivello, kLarghezzaPicArm6SG)};
+    const TelaiEtichetteSG telai = telai_di(c.dislivello, c.larghezza);
     ASSERT_NE(telai.Editor.ScalaDisegnoArm, telai.Riferimento.ScalaDisegnoArm);
     Disposizione editor = disposti(telai.Editor);
     const Disposizione riferimento = disposti(telai.Riferimento);
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EtichetteTavolaSGTest,
 // A label the user dragged keeps its place; a bar dragged with its labels, or a block's side
 // moved, still has the layout's labels. The guard gives the editor its labels back after the pass.
 TEST(EtichetteTavolaSG, ALabelTheUserMovedKeepsItsPlaceAndTheEditorGetsItsOwnBack) {
-    const TelaiEtichetteSG telai{telaio(170, 1100), telaio(170, kLarghezzaPicArm6SG)};
+    const TelaiEtichetteSG telai = telai_di(170, 1100);
     Disposizione editor = disposti(telai.Editor);
     const Disposizione riferimento = disposti(telai.Riferimento);
     FerriLongTab& f = editor.a.Ferri;
