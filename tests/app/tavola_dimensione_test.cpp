@@ -99,7 +99,7 @@ const Foglio kFogli[] = {
     {6, "inverted_beam", aggiorna<TraveRov>},
     {7, "spread_footing", aggiorna_plinto},
     {9, "stair_slab", aggiorna<ScalaR>, 0, 1},
-    {10, "stair_knee_beam", aggiorna<ScalaG>, 0, 0, nullptr, 1600},
+    {10, "stair_knee_beam", aggiorna<ScalaG>},
     {11, "columns", aggiorna<Pilastri>},
     {12, "gravity_wall", aggiorna<Muro>, 1},
     {12, "cantilever_wall", aggiorna<Muro>, 2},

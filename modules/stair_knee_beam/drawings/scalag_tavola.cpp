@@ -466,6 +466,8 @@ EsitoTavolaSG passo_tavola(const TavolaScalaG& tv, platform::Surface& Picture1, 
 EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Picture1) {
     if (!tv.Risultati || !tv.Armature || !tv.Editor || !tv.Telaio)
         rt::raise(rt::kInvalidCall, "Esegui_Dis_e_Dxf: no stair");
+    // The labels of the reference picture for the whole pass, survey included; the editor's after.
+    const EtichetteDelFoglioSG etichette(*tv.Armature, tv.TelaiEtichette);
     // The labels are kept apart as on the other sheets: surveyed first (where they are written,
     // without being drawn), then drawn at their places. The schedule stacks each bar under the
     // whole drawing of the one before, labels included, so it is laid out once, aside, with every

@@ -13,6 +13,7 @@
 #include "common/bars/posa_etichette.h"
 #include "common/bars/tabelle_ferri.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
+#include "modules/stair_knee_beam/drawings/scalag_etichette_tavola.h"
 #include "modules/stair_knee_beam/drawings/scalag_misure_tavola.h"
 #include "modules/stair_knee_beam/drawings/scalag_elevazione.h"
 #include "modules/stair_knee_beam/drawings/scalag_pianerottolo.h"
@@ -42,6 +43,9 @@ struct TavolaScalaG {
     StatoArmature* Armature = nullptr;
     EditorSG* Editor = nullptr;
     const TelaioArmaturaSG* Telaio = nullptr;
+    // The frames by which the sheet places the labels the builder placed as the reference picture
+    // has them (scalag_etichette_tavola.h); none: the labels where the records hold them.
+    const TelaiEtichetteSG* TelaiEtichette = nullptr;
     ParametriResistentiSG Parametri;    // of the resisting moment
     const StringheFerriSG* Stringhe = nullptr;  // the bar strings as the re-check rebuilt them
     platform::Surface* PicArm6 = nullptr;       // the bar painter's editor picture

@@ -34,16 +34,8 @@ void LatoBloccoSpostatoSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG&
     auto& s = a.Staffe;
     const std::string k = rt::trim(s.TipoBlocco(j).str());
     const auto X = [&](int v) { return s.XVerticeBlocco(j, v); };
-    const auto Y = [&](int v) { return s.YVerticeBlocco(j, v); };
-    const double ta = std::tan(t.AngoloRampa);
     s.Lbloc(j) = t.DislivelloPianerottoli >= 0 ? X(4) - X(1) : X(2) - X(3);
-    const double w = t.TW("00 f8/00\"");
-    s.XEtichettaBlocco(j) = (X(3) + X(4)) / 2 - w / 2;
-    s.YEtichettaBlocco(j) = t.Copriferro + (Y(3) + Y(4)) / 2 - 3 * t.ScalaDisegnoArm;
-    if (k == "centro") s.YEtichettaBlocco(j) -= w / 2 * std::fabs(ta);
-    s.XEtichettaPosBlocco(j) = X(1);
-    s.YEtichettaPosBlocco(j) = Y(1) + t.TH();
-    if (k == "centro" && t.DislivelloPianerottoli > 0) s.YEtichettaPosBlocco(j) -= t.TW("Pos.0") * ta;
+    EtichetteBloccoSG(s, j, t, true);
     AggiornaValoriSG(a, e, t, k, j);
 }
 

@@ -107,12 +107,7 @@ void blocco(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, const std:
         V(1, O + inizio, y0), V(2, O + fine, y0), V(3, O + inizio, y0 - D), V(4, O + fine, y0 - D);
         s.Lbloc(j) = s.XVerticeBlocco(j, 2) - s.XVerticeBlocco(j, 1);
     }
-    s.XEtichettaPosBlocco(j) = s.XVerticeBlocco(j, 1);
-    s.YEtichettaPosBlocco(j) = s.YVerticeBlocco(j, 1) + t.TH();
-    const double w = t.TW("00 f8/00\"");
-    s.XEtichettaBlocco(j) = (s.XVerticeBlocco(j, 3) + s.XVerticeBlocco(j, 4)) / 2 - w / 2;
-    s.YEtichettaBlocco(j) = c + (s.YVerticeBlocco(j, 3) + s.YVerticeBlocco(j, 4)) / 2 - 3 * t.ScalaDisegnoArm;
-    if (k == "centro") s.YEtichettaBlocco(j) -= w / 2 * std::fabs(std::tan(al));
+    EtichetteBloccoSG(s, j, t, false);
     // The count as the editor keeps it: along the flight for "centro", from construction on.
     AggiornaValoriSG(a, e, t, k, j);
     a.TipoSelezione = "Staf";
@@ -138,7 +133,8 @@ void GinocchiSG(TelaioArmaturaSG& t) {
 void TelaioPicArm6SG(TelaioArmaturaSG& t) {
     const double ls = t.LuceSbalzoSx, ld = t.LuceSbalzoDx, lt = t.LuceComplessiva;
     t.LarghezzaScala = lt + ls + ld + 170;
-    const double w = t.LarghezzaPx > 0 ? t.LarghezzaPx : 820, h = t.AltezzaPx > 0 ? t.AltezzaPx : 438.5333;
+    const double w = t.LarghezzaPx > 0 ? t.LarghezzaPx : kLarghezzaPicArm6SG;
+    const double h = t.AltezzaPx > 0 ? t.AltezzaPx : kAltezzaPicArm6SG;
     t.AltezzaScala = t.LarghezzaScala * h / w;
     t.ScalaDisegnoArm = static_cast<float>(t.LarghezzaScala / w);
     t.XOrigine = t.LarghezzaScala / 2;
@@ -225,6 +221,55 @@ void AggiornaValoriSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, 
     f.TestoFerro(i) = TestoFerroLunghezza(f.NumFerriGruppo(i), f.Diametro(i), e.LunghezzaFerro, k == "dir_par");
 }
 
+void EtichetteFerroSG(FerriLongTab& f, int i, const TelaioArmaturaSG& t, bool sulla_rampa) {
+    const std::string k = rt::trim(f.TipoFerro(i).str());
+    const int n = std::min(f.NumVertici(i), f.VerticiMax());
+    if (!TipoFerroSG(k) || n < VerticiTipoSG(k)) return;
+    const double TH0 = t.TH(), al = t.AngoloRampa;
+    const auto x = [&](int v) { return f.XVertice(i, v); };
+    const auto y = [&](int v) { return f.YVertice(i, v); };
+    const auto posizione = [&](double px, double py) { f.XEtichettaPos(i) = px, f.YEtichettaPos(i) = py; };
+    const auto ferro = [&](double fx, double fy) { f.XEtichettaFi(i) = fx, f.YEtichettaFi(i) = fy; };
+    if (k == "app_sup" || k == "app_inf") {
+        posizione(x(1) + 5, y(1) + 0.8 * TH0);
+        ferro(x(1) + (x(2) - x(1)) / 2 - t.TW("2f10" + kL000) / 2, y(1) + 1.2 * TH0);
+    } else if (k == "inf_pos" || k == "sup_neg") {
+        posizione(x(1) + 5, y(1) + 0.8 * TH0);
+        ferro(x(2) - t.TW("  2f10   " + kL000), y(2) + 1.2 * TH0);
+    } else if (k == "sup_pos" || k == "inf_neg") {
+        posizione(x(3) - 1.1 * t.TW("Pos.0"), y(3));
+        ferro(x(2) + 2, y(2) + 1.2 * TH0);
+    } else if (k == "pie_pos" || k == "pie_neg") {
+        posizione(x(1) + 5, y(1) + 0.8 * TH0);
+        if (t.DislivelloPianerottoli > 0) ferro(x(2) - t.TW(" 2f10   " + kL000), y(2) + 1.2 * TH0);
+        else ferro(x(3) + 2, y(3) + 1.2 * TH0);
+    } else if (k == "mol_sin" || k == "mol_des") {
+        posizione(k == "mol_sin" ? x(2) + 5 : x(2) - 1.1 * t.TW("Pos.0"), y(1) + 0.8 * TH0);
+        ferro(x(1) + (x(2) - x(1)) / 2 - t.TW("2f10" + kL000) / 2, y(1) + TH0);
+    } else {  // "dir_par"
+        if (sulla_rampa)
+            posizione(x(1) + 12 * std::cos(al) - 0.8 * TH0 * std::sin(al),
+                      y(1) + 12 * std::sin(al) + 0.8 * TH0 * std::cos(al));
+        else
+            posizione(x(1) + 12 * std::cos(al), y(1) + 0.8 * TH0);
+        ferro(x(1) + (x(2) - x(1)) / 2 - t.TW("2+2f10" + kL000) / 2, (y(1) + y(2)) / 2 + 1.2 * TH0);
+        if (x(1) + t.TW("Pos.0") >= f.XEtichettaFi(i)) f.YEtichettaFi(i) += 20;
+    }
+}
+
+void EtichetteBloccoSG(StaffeTab& s, int j, const TelaioArmaturaSG& t, bool lato_spostato) {
+    const std::string k = rt::trim(s.TipoBlocco(j).str());
+    const double ta = std::tan(t.AngoloRampa);
+    const double w = t.TW("00 f8/00\"");
+    s.XEtichettaBlocco(j) = (s.XVerticeBlocco(j, 3) + s.XVerticeBlocco(j, 4)) / 2 - w / 2;
+    s.YEtichettaBlocco(j) =
+        t.Copriferro + (s.YVerticeBlocco(j, 3) + s.YVerticeBlocco(j, 4)) / 2 - 3 * t.ScalaDisegnoArm;
+    if (k == "centro") s.YEtichettaBlocco(j) -= w / 2 * std::fabs(ta);
+    s.XEtichettaPosBlocco(j) = s.XVerticeBlocco(j, 1);
+    s.YEtichettaPosBlocco(j) = s.YVerticeBlocco(j, 1) + t.TH();
+    if (lato_spostato && k == "centro" && t.DislivelloPianerottoli > 0) s.YEtichettaPosBlocco(j) -= t.TW("Pos.0") * ta;
+}
+
 void LeggiFerroSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, std::string_view tipo,
                   std::optional<double> inizio, std::optional<double> fine) {
     const std::string k = rt::trim(tipo);
@@ -255,7 +300,6 @@ void LeggiFerroSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, std:
     const double A = t.AncorL, O1 = t.OrigineArm[1], Lsx = t.LimiteSx(), Ldx = t.LimiteDx();
     const double Sx1 = O1 + t.AscissaGinocchioSx1, Sx2 = O1 + t.AscissaGinocchioSx2;
     const double Dx1 = O1 + t.AscissaGinocchioDx1, Dx2 = O1 + t.AscissaGinocchioDx2;
-    const double TH0 = t.TH();
     f.DescrizioneFerro(i) = descrizione(k);
     if (k != "dir_par") {
         f.TipoFerro(i) = k;
@@ -281,10 +325,6 @@ void LeggiFerroSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, std:
             x2 = Ldx;
         }
         VerticiFerro(f, i, {{x1, Y}, {x2, Y}});
-        f.XEtichettaPos(i) = x1 + 5;
-        f.YEtichettaPos(i) = Y + 0.8 * TH0;
-        f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - t.TW("2f10" + kL000) / 2;
-        f.YEtichettaFi(i) = Y + 1.2 * TH0;
         estremi(f, i, t.TipoEstremi, !sup, A);
         if (sx) {
             if ((!sup && dl < 0) || (sup && dl > 0)) {
@@ -308,16 +348,6 @@ void LeggiFerroSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, std:
         if (fine_sul_volo && x3 > Ldx) y3 += ta * (Ldx - x3), x3 = Ldx;
         if (!fine_sul_volo && x1 < Lsx) y1 += ta * (Lsx - x1), x1 = Lsx;
         VerticiFerro(f, i, {{x1, y1}, {x2, y2}, {x3, y3}});
-        if (fine_sul_volo) {
-            f.XEtichettaPos(i) = x1 + 5;
-            f.YEtichettaPos(i) = y1 + 0.8 * TH0;
-            f.XEtichettaFi(i) = x2 - t.TW("  2f10   " + kL000);
-        } else {
-            f.XEtichettaPos(i) = x3 - 1.1 * t.TW("Pos.0");
-            f.YEtichettaPos(i) = y3;
-            f.XEtichettaFi(i) = x2 + 2;
-        }
-        f.YEtichettaFi(i) = y2 + 1.2 * TH0;
         estremi(f, i, t.TipoEstremi, k.starts_with("inf"), A);
         if (k == "sup_pos" || k == "inf_neg") {
             f.EstremoSin(i) = k == "sup_pos" ? 2700 : 900;
@@ -340,10 +370,6 @@ void LeggiFerroSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, std:
             x1 = x2, y1 = y2;
         }
         VerticiFerro(f, i, {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}});
-        f.XEtichettaPos(i) = x1 + 5;
-        f.YEtichettaPos(i) = y1 + 0.8 * TH0;
-        if (dl > 0) f.XEtichettaFi(i) = x2 - t.TW(" 2f10   " + kL000), f.YEtichettaFi(i) = y2 + 1.2 * TH0;
-        else f.XEtichettaFi(i) = x3 + 2, f.YEtichettaFi(i) = y3 + 1.2 * TH0;
         estremi(f, i, t.TipoEstremi, false, A);
     } else if (k == "mol_sin" || k == "mol_des") {
         const bool s = k == "mol_sin";
@@ -351,10 +377,6 @@ void LeggiFerroSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, std:
         const double x2 = s ? Lsx : Ldx;
         const double x4 = s ? Sx2 : Dx2;
         VerticiFerro(f, i, {{x1, Y}, {x2, Y}, {x2, Y - D}, {x4, Y - D}});
-        f.XEtichettaPos(i) = s ? x2 + 5 : x2 - 1.1 * t.TW("Pos.0");
-        f.YEtichettaPos(i) = Y + 0.8 * TH0;
-        f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - t.TW("2f10" + kL000) / 2;
-        f.YEtichettaFi(i) = Y + TH0;
         if (t.TipoEstremi >= 1 && t.TipoEstremi <= 4) {
             f.EstremoDes(i) = 0, f.DeltaXDes(i) = 0, f.DeltaYDes(i) = 0;
             f.DeltaXSin(i) = A;
@@ -381,23 +403,14 @@ void LeggiFerroSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, std:
             x2 = al > 0 ? Sx2 + h / ta : Sx1 - h / ta;
         }
         VerticiFerro(f, i, {{x1, y1}, {x2, y2}});
-        if (zona == "C1") {
-            f.XEtichettaPos(i) = x1 + 12 * std::cos(al) - 0.8 * TH0 * std::sin(al);
-            f.YEtichettaPos(i) = y1 + 12 * std::sin(al) + 0.8 * TH0 * std::cos(al);
-        } else {
-            f.XEtichettaPos(i) = x1 + 12 * std::cos(al);
-            f.YEtichettaPos(i) = y1 + 0.8 * TH0;
-        }
         f.StatoFerro(i) = 1;
         f.DeltaXSin(i) = f.DeltaYSin(i) = f.DeltaXDes(i) = f.DeltaYDes(i) = A;
         f.LancSin(i) = f.LancDes(i) = 0;
         if (x1 < t.OrigineArm[0] + c) f.LancSin(i) = x1 - (t.OrigineArm[0] + c);
         f.EstremoSin(i) = 225;
         f.EstremoDes(i) = 45;
-        f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - t.TW("2+2f10" + kL000) / 2;
-        f.YEtichettaFi(i) = (y1 + y2) / 2 + 1.2 * TH0;
-        if (x1 + t.TW("Pos.0") >= f.XEtichettaFi(i)) f.YEtichettaFi(i) += 20;
     }
+    EtichetteFerroSG(f, i, t, zona == "C1");
     AggiornaValoriSG(a, e, t, k, i);
 }
 

@@ -24,6 +24,10 @@
 
 namespace dunor {
 
+// The editor picture of reference, in pixels (on a 1024 × 768 screen): the construction sheet
+// places its labels by the texts' measures there, whatever the window's size.
+inline constexpr double kLarghezzaPicArm6SG = 820, kAltezzaPicArm6SG = 438.5333;
+
 struct TelaioArmaturaSG {
     // The stair [cm]; AngoloRampa [rad] carries the sign of DislivelloPianerottoli.
     double LucePianerottoloSx = 0, LucePianerottoloDx = 0, LuceRampa = 0;
@@ -44,7 +48,7 @@ struct TelaioArmaturaSG {
 
     // The frame of the editor picture (TelaioPicArm6SG), for a picture of LarghezzaPx ×
     // AltezzaPx pixels.
-    double LarghezzaPx = 820, AltezzaPx = 438.5333;
+    double LarghezzaPx = kLarghezzaPicArm6SG, AltezzaPx = kAltezzaPicArm6SG;
     double LarghezzaScala = 0, AltezzaScala = 0;
     double ScalaDisegnoArm = 1;  // view units per pixel, single precision
     double XOrigine = 0, YOrigine = 0;
@@ -109,6 +113,16 @@ int NumeroStaffeSG(const StaffeTab& s, int j, const TelaioArmaturaSG& t);
 // its position, fonts, show flags and the selection only.
 void LeggiFerroSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, std::string_view tipo,
                   std::optional<double> inizio = std::nullopt, std::optional<double> fine = std::nullopt);
+
+// The places of bar i's position and bar labels as the builder gives them, by its kind and
+// vertices with the frame's text measures (TH, TW); a side-face bar of the flight
+// (`sulla_rampa`) has its position label along it. A record of no bar kind, or of fewer vertices
+// than its kind uses, is left as it is.
+void EtichetteFerroSG(FerriLongTab& f, int i, const TelaioArmaturaSG& t, bool sulla_rampa);
+// The places of block j's count and position labels by its kind and vertices, as the builder
+// gives them, or (`lato_spostato`) as a side moved by the mouse leaves them: the flight block's
+// position label then lowered along a rising flight.
+void EtichetteBloccoSG(StaffeTab& s, int j, const TelaioArmaturaSG& t, bool lato_spostato);
 
 // Row i of Ferri (a bar kind: the polyline length into LunghezzaFerro(i), the developed length
 // into e.LunghezzaFerro and the label) or of Staffe (a block kind: Lbloc, the count and the

@@ -19,6 +19,7 @@ void ScalaG::Esegui_Dis_e_Dxf() {
     tv.Armature = &Armature;
     tv.Editor = &PaginaArmatura.Editor;
     tv.Telaio = &PaginaArmatura.Telaio;
+    tv.TelaiEtichette = &PaginaArmatura.TelaiFoglio;
     tv.Parametri = PaginaArmatura.Parametri;
     tv.Stringhe = &Riesame->Stringhe;
     tv.PicArm6 = &PaginaArmatura.PicArm6;

@@ -86,6 +86,9 @@ std::string PaginaArmaturaSG::DopoCalcolo(const RisultatiScalaG& r, const DatiSc
     Telaio.LarghezzaTestoPx = [this](std::string_view s) {
         return std::fabs(PicArm6.scale_x(PicArm6.text_width(s), platform::ScaleMode::User, platform::ScaleMode::Pixels));
     };
+    // The texts as the layout measures them, and on the reference picture: the sheet places the
+    // builder's labels by them.
+    TelaiFoglio = TelaiEtichetteSGDa(Telaio, PicArm6.font());
     std::string m;
     if (inserisci) m = PredisposizioneFerriSG(Armature, Editor, Telaio, ProgettoFerriSGDa(r.Progetto));
     Parametri.MetodoCalcolo = r.Calcolo.MetodoCalcolo == 1 ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "common/finestra_calcolo.h"
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
+#include "modules/stair_knee_beam/drawings/scalag_etichette_tavola.h"
 #include "modules/stair_knee_beam/drawings/scalag_pannelli.h"
 #include "modules/stair_knee_beam/drawings/scalag_viste_armatura.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_leggi_ferro.h"
@@ -66,6 +67,7 @@ public:
     std::function<void()> DopoRidisegno;
 
     TelaioArmaturaSG Telaio;
+    TelaiEtichetteSG TelaiFoglio;  // the frames of the sheet's labels, measured with the layout
     EditorSG Editor;
     StatoPicArm5 Stato5;
     ParametriResistentiSG Parametri;
