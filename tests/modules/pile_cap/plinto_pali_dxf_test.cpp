@@ -161,6 +161,7 @@ TEST_F(DxfPlintoPali, TavolaLettaDaUnLettoreIndipendente) {
     ASSERT_TRUE(l.ok) << l.errors;
     const std::vector<RecordDis> lista = LeggiDisplayList();
     etichette_test::NessunTestoSovrapposto(dxf());
+    etichette_test::NessunTestoSuLinee(dxf());
     std::size_t letti = 0, registrati = 0;
     for (const std::string& e : l.entities) letti += !e.starts_with("VERTEX");
     for (const RecordDis& r : lista) registrati += tipo_record(r) != "LineaT";

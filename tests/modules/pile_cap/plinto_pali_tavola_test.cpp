@@ -94,8 +94,9 @@ TEST_F(TavolaPlintoPali, TavolaSulloSchermoInDxfEStampata) {
     EXPECT_EQ(ui.messages().back().text.rfind("Creazione del file completata.", 0), 0u) << ui.messages().back().text;
     const std::string testo = leggi(dxf);
     for (const char* t : {"SEZ. A-A", "SEZ. B-B", "PIANTA"}) EXPECT_NE(testo.find(t), std::string::npos) << t;
-    // No text of the sheet on another: the straight bar's run figure stood on its "L=".
+    // No text of the sheet on another (the straight bar's run figure stood on its "L="), none on a line.
     etichette_test::NessunTestoSovrapposto(dxf);
+    etichette_test::NessunTestoSuLinee(dxf);
     w().Invia("Stampa Disegno");
     EXPECT_FALSE(w().UltimaStampaTavola.empty());
 
