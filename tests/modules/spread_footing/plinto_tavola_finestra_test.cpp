@@ -130,6 +130,19 @@ protected:
         pic.mouse_move(0, 0, static_cast<float>(x0), 400);
         return tipo;
     }
+    // The first section's schedule close up, for a person to look at its legs' and hooks'
+    // figures: about its `sagome` totals ("L="), which stand at the shapes' middle.
+    void foto_distinta(const std::string& nome, std::size_t sagome) {
+        std::vector<const OpTavolaPlinto*> totali;
+        for (const OpTavolaPlinto& o : w().UltimaTavola().Op)
+            if (o.tipo == OpTavolaPlinto::Tipo::Testo && o.testo.rfind("L=", 0) == 0 && totali.size() < sagome)
+                totali.push_back(&o);
+        if (totali.size() < sagome) return;
+        double y1 = totali[0]->y1, y2 = y1;
+        for (const OpTavolaPlinto* o : totali) y1 = std::min(y1, o->y1), y2 = std::max(y2, o->y1);
+        const double x = totali[0]->x1 + 12;
+        etichette_test::FotoZonaTavola(nome, {x - 135, y1 - 15, x + 135, y2 + 75});
+    }
     // The bar counts of the records of one direction by kind.
     int conta(bool x, const std::string& tipo) {
         int n = 0;
@@ -183,19 +196,7 @@ TEST_F(TavolaPlintoFinestra, SheetOnScreenInDxfAndOnPaper) {
     w().Invia("DXF");
     ASSERT_TRUE(fs::exists(lavori() / "Doc" / "a.b.dxf"));
     etichette_test::NessunTestoSuLinee(lavori() / "Doc" / "a.b.dxf", "plinto-tavola.png");
-    {
-        // The first section's schedule close up, for a person to look at its legs' and hooks'
-        // figures: about its five totals ("L="), which stand at the shapes' middle.
-        std::vector<const OpTavolaPlinto*> totali;
-        for (const OpTavolaPlinto& o : w().UltimaTavola().Op)
-            if (o.tipo == OpTavolaPlinto::Tipo::Testo && o.testo.rfind("L=", 0) == 0 && totali.size() < 5) totali.push_back(&o);
-        if (totali.size() == 5) {
-            double y1 = totali[0]->y1, y2 = y1;
-            for (const OpTavolaPlinto* o : totali) y1 = std::min(y1, o->y1), y2 = std::max(y2, o->y1);
-            const double x = totali[0]->x1 + 12;
-            etichette_test::FotoZonaTavola("plinto-tavola-distinta.png", {x - 135, y1 - 15, x + 135, y2 + 75});
-        }
-    }
+    foto_distinta("plinto-tavola-distinta.png", 5);
     EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.dxf"));
     ASSERT_EQ(messaggi().size(), m0 + 1);
     EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();
@@ -687,6 +688,7 @@ TEST_F(TavolaPlintoFinestra, NessunTestoDellaTavolaSuUnAltro) {
         ASSERT_TRUE(fs::exists(dxf()));
         etichette_test::NessunTestoSovrapposto(dxf());
         etichette_test::NessunTestoSuLinee(dxf());
+        if (caso.medio) foto_distinta("plinto-tavola-distinta-medio.png", 6);
         Modulo.DatiModificati = false;
         if (w().ArmatureDaSalvare()) ui.answer_message(platform::vbNo);  // the edited bars are not kept
         dunor().MNU_File_ChiudiMod.click();
