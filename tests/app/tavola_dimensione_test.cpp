@@ -2,7 +2,8 @@
 // project opened), run as a user runs it with the bars laid out, on a 1600 × 1000 and on a
 // 1250 × 1200 screen: the two files are the same. The beam's sheet moved by 100 units in y with
 // the taller screen: its origin was the picture's middle; the slab's, the stair's and the walls'
-// bars stood at the rows of their editor's picture, which follows the window.
+// bars stood at the rows of their editor's picture, which follows the window. And no text of
+// the file covers another.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "modules/spread_footing/window/plinto.h"
 #include "modules/stair_slab/window/scala.h"
 #include "modules/stair_knee_beam/window/scalag.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/support/progetto_nodo.h"
 #include "tests/support/sessione_modulo.h"
 
@@ -144,8 +146,10 @@ protected:
         if (!dunor().MNU_File_Esporta.Enabled()) return {};
         dunor().MNU_File_Esporta.click();
         if (Disegno.PercorsoDXF.empty()) return {};
-        return righe(rt::map_path(Disegno.PercorsoDXF));
+        file_ = rt::map_path(Disegno.PercorsoDXF);
+        return righe(file_);
     }
+    fs::path file_;  // the last file exported
 };
 
 TEST_P(TavolaDimensione, TheSheetsDxfIsTheSameInEveryWindowSize) {
@@ -159,6 +163,13 @@ TEST_P(TavolaDimensione, TheSheetsDxfIsTheSameInEveryWindowSize) {
                           << "\" in the taller";
             break;
         }
+}
+
+// No text of the sheet covers another (the boxes from each text's height, characters and
+// rotation): the footing's straight bar once wrote its run's figure over its "L=".
+TEST_P(TavolaDimensione, NoTextOfTheSheetCoversAnother) {
+    ASSERT_GT(esporta(1600, 1000).size(), 100u) << "no sheet exported";
+    etichette_test::NessunTestoSovrapposto(file_);
 }
 
 INSTANTIATE_TEST_SUITE_P(OgniFoglio, TavolaDimensione, ::testing::ValuesIn(kFogli),

@@ -301,6 +301,14 @@ void ScriviTotale(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, Sag
     t.colore(12, "     1");
 }
 
+// The same, for a shape whose run at y carries its figure below it: the label, then the length,
+// under that figure.
+void ScriviTotaleSottoIlFondo(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, SagomaPlinto& g, double somma,
+                              double y) {
+    const double ht = s.AltTesto;
+    ScriviTotale(t, s, l, g, somma, y - 2 * ht - 6, y - 3 * ht - 9);
+}
+
 // The hoop in the schedule, its legs dimensioned as the bar records take them; the top run
 // counts twice.
 void SchemaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, EsitoSezionePlinto& esito) {
@@ -348,15 +356,14 @@ void SchemaMedia(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, Esit
     g.Gambe = MediaPiegata(t, s, l, true);
     double somma = 0;
     for (double v : g.Gambe) somma += v;
-    const double ym = l.yT - s.H / 2, ht = s.AltTesto;
-    ScriviTotale(t, s, l, g, somma, ym - ht - 5, ym - 2 * ht - 8);
+    ScriviTotaleSottoIlFondo(t, s, l, g, somma, l.yT - s.H / 2);
 }
 
 // The bent bar of group j in the schedule, lying at the lowered reference Y as the straight bars
 // below it.
 SagomaPlinto SchemaPiegato(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, double Y, int j,
                            const EsitoSezionePlinto& esito) {
-    const double Lu = s.Lu, hq = s.AltQuote, ht = s.AltTesto;
+    const double Lu = s.Lu, hq = s.AltQuote;
     const int J = static_cast<int>(esito.Gruppi.size());
     const double yb = Y;
     SagomaPlinto g;
@@ -388,13 +395,12 @@ SagomaPlinto SchemaPiegato(Tratti& t, const SezioneTavolaPlinto& s, const Livell
     } else {
         CifraUncino(t, s, uncino_giu(t, xl, yb, -1, Lu));
     }
-    // Below the bottom leg's own length text.
-    ScriviTotale(t, s, l, g, somma, yb - 2 * ht - 6, yb - 3 * ht - 9);
+    ScriviTotaleSottoIlFondo(t, s, l, g, somma, yb);
     return g;
 }
 
 void SchemaPrincipali(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, double Y, EsitoSezionePlinto& esito) {
-    const double Lu = s.Lu, ht = s.AltTesto;
+    const double Lu = s.Lu;
     SagomaPlinto& g = esito.PrincipaliSchema;
     g.Etichetta = s.TestoPrincipali;
     t.colore(12, "     1");
@@ -404,7 +410,7 @@ void SchemaPrincipali(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l,
     g.Gambe.push_back(v);
     CifraUncino(t, s, uncino_su(t, d.xa, Y, -1, Lu));
     CifraUncino(t, s, uncino_su(t, d.xb, Y, 1, Lu));
-    ScriviTotale(t, s, l, g, v, Y + ht, Y - 2 * ht - 3);
+    ScriviTotaleSottoIlFondo(t, s, l, g, v, Y);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -298,6 +300,28 @@ inline std::ostream& operator<<(std::ostream& o, const TestoSuLinea& t) {
              << ")-(" << t.linea.x2 << ", " << t.linea.y2 << ")";
 }
 
+// A text of a DXF file as ezdxf reads it: its characters ("%%c" read as the diameter sign), its
+// insertion point, height and the angle of its baseline [degrees].
+struct TestoDxf {
+    std::string testo;
+    double x = 0, y = 0, h = 0, angolo = 0;
+};
+inline std::vector<TestoDxf> TestiDxf(const drawing_test::LetturaDxf& lettura) {
+    std::vector<TestoDxf> v;
+    for (const std::string& e : lettura.entities) {
+        if (!e.starts_with("TEXT ")) continue;
+        std::istringstream in(e.substr(5));
+        int colore = 0;
+        TestoDxf t;
+        in >> colore >> t.x >> t.y >> t.h >> t.angolo;
+        std::getline(in, t.testo);
+        t.testo = rt::trim(t.testo);
+        for (std::size_t p; (p = t.testo.find("%%c")) != std::string::npos;) t.testo.replace(p, 3, rt::kDiameterSign);
+        if (!t.testo.empty() && t.h > 0) v.push_back(std::move(t));
+    }
+    return v;
+}
+
 // The texts of a DXF file, as ezdxf reads it, that one of its lines (a LINE or a straight piece
 // of a POLYLINE) crosses: each text's box from its height and its characters in the stroke font,
 // along its own rotated baseline, less a fifth of its height on every side (the room above the
@@ -310,11 +334,7 @@ inline std::vector<TestoSuLinea> TestiSuLinee(const std::filesystem::path& dxf, 
         if (errore) *errore = lettura.errors;
         return v;
     }
-    struct T {
-        std::string testo;
-        double x, y, h, angolo;
-    };
-    std::vector<T> testi;
+    const std::vector<TestoDxf> testi = TestiDxf(lettura);
     std::vector<SegmentoFoglio> linee;
     std::vector<std::pair<double, double>> vertici;
     bool chiusa = false;
@@ -354,17 +374,9 @@ inline std::vector<TestoSuLinea> TestiSuLinee(const std::filesystem::path& dxf, 
             in >> colore >> c >> w1 >> w2 >> attesi;
             chiusa = c != 0, curva = false;
             vertici.clear();
-        } else if (tipo == "TEXT") {
-            int colore = 0;
-            T t{};
-            in >> colore >> t.x >> t.y >> t.h >> t.angolo;
-            std::getline(in, t.testo);
-            t.testo = rt::trim(t.testo);
-            for (std::size_t p; (p = t.testo.find("%%c")) != std::string::npos;) t.testo.replace(p, 3, rt::kDiameterSign);
-            if (!t.testo.empty() && t.h > 0) testi.push_back(std::move(t));
         }
     }
-    for (const T& t : testi) {
+    for (const TestoDxf& t : testi) {
         const MisuraTesto m = MisuraTestoVettoriale(t.testo, t.h);
         const double a = 0.2 * t.h;
         const Riquadro dentro{a, m.basso + a, m.lunghezza - a, m.alto - a};
@@ -430,6 +442,70 @@ inline void NessunTestoSuLinee(const std::filesystem::path& dxf, const std::stri
     EXPECT_EQ(errore, "") << dxf;
     EXPECT_TRUE(v.empty()) << dxf.filename() << Elenco(v);
     if (!foto.empty()) FotoTavola(foto);
+}
+
+
+// Two texts of a DXF file whose boxes share area.
+struct TestiSovrapposti {
+    TestoDxf a, b;
+};
+inline std::ostream& operator<<(std::ostream& o, const TestiSovrapposti& t) {
+    return o << "\"" << t.a.testo << "\" at (" << t.a.x << ", " << t.a.y << ") over \"" << t.b.testo << "\" at (" << t.b.x
+             << ", " << t.b.y << ")";
+}
+
+// The pairs of texts of a DXF file, as ezdxf reads it, whose boxes overlap: each text's box from
+// its height and its characters in the stroke font along its own rotated baseline, less a
+// twentieth of its height on every side (two texts that merely touch read apart).
+inline std::vector<TestiSovrapposti> TestiCheSiCoprono(const std::filesystem::path& dxf, std::string* errore = nullptr) {
+    std::vector<TestiSovrapposti> v;
+    const auto lettura = drawing_test::leggi_dxf(dxf);
+    if (!lettura.ok) {
+        if (errore) *errore = lettura.errors;
+        return v;
+    }
+    using Punto = std::pair<double, double>;
+    struct Box {
+        std::array<Punto, 4> p;  // the corners, in turn
+    };
+    const std::vector<TestoDxf> testi = TestiDxf(lettura);
+    std::vector<Box> box;
+    for (const TestoDxf& t : testi) {
+        const MisuraTesto m = MisuraTestoVettoriale(t.testo, t.h);
+        const double a = 0.05 * t.h, u1 = a, u2 = std::max(a, m.lunghezza - a), v1 = m.basso + a, v2 = m.alto - a;
+        const double th = t.angolo * rt::kPi / 180, c = std::cos(th), s = std::sin(th);
+        const auto p = [&](double u, double w) { return Punto{t.x + u * c - w * s, t.y + u * s + w * c}; };
+        box.push_back({{p(u1, v1), p(u2, v1), p(u2, v2), p(u1, v2)}});
+    }
+    // Separated when the corners of one lie wholly beyond a side of either.
+    const auto separati = [](const Box& a, const Box& b) {
+        for (const Box* q : {&a, &b})
+            for (int k = 0; k < 2; ++k) {
+                const double nx = -(q->p[k + 1].second - q->p[k].second), ny = q->p[k + 1].first - q->p[k].first;
+                double a1 = 1e300, a2 = -1e300, b1 = 1e300, b2 = -1e300;
+                for (const Punto& r : a.p) a1 = std::min(a1, r.first * nx + r.second * ny), a2 = std::max(a2, r.first * nx + r.second * ny);
+                for (const Punto& r : b.p) b1 = std::min(b1, r.first * nx + r.second * ny), b2 = std::max(b2, r.first * nx + r.second * ny);
+                if (a2 <= b1 || b2 <= a1) return true;
+            }
+        return false;
+    };
+    for (std::size_t i = 0; i < testi.size(); ++i)
+        for (std::size_t j = i + 1; j < testi.size(); ++j)
+            if (!separati(box[i], box[j])) v.push_back({testi[i], testi[j]});
+    return v;
+}
+inline std::string Elenco(const std::vector<TestiSovrapposti>& v) {
+    std::ostringstream o;
+    for (const auto& s : v) o << "\n  " << s;
+    return o.str();
+}
+
+// The file is read, and no two of its texts cover each other.
+inline void NessunTestoSovrapposto(const std::filesystem::path& dxf) {
+    std::string errore;
+    const std::vector<TestiSovrapposti> v = TestiCheSiCoprono(dxf, &errore);
+    EXPECT_EQ(errore, "") << dxf;
+    EXPECT_TRUE(v.empty()) << dxf.filename() << Elenco(v);
 }
 
 }  // namespace dunor::etichette_test

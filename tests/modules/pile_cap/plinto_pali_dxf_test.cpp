@@ -25,6 +25,7 @@
 #include "common/stato_vista.h"
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/modules/pile_cap/plinto_pali_prova.h"
 
 namespace dunor {
@@ -159,6 +160,8 @@ TEST_F(DxfPlintoPali, TavolaLettaDaUnLettoreIndipendente) {
     const drawing_test::LetturaDxf l = tavola();
     ASSERT_TRUE(l.ok) << l.errors;
     const std::vector<RecordDis> lista = LeggiDisplayList();
+    etichette_test::NessunTestoSovrapposto(dxf());
+    etichette_test::NessunTestoSuLinee(dxf());
     std::size_t letti = 0, registrati = 0;
     for (const std::string& e : l.entities) letti += !e.starts_with("VERTEX");
     for (const RecordDis& r : lista) registrati += tipo_record(r) != "LineaT";

@@ -15,6 +15,7 @@
 #include "platform/ui/bars.h"
 #include "runtime/text.h"
 #include "runtime/text_file.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/modules/pile_cap/plinto_pali_prova.h"
 
 namespace dunor {
@@ -93,6 +94,9 @@ TEST_F(TavolaPlintoPali, TavolaSulloSchermoInDxfEStampata) {
     EXPECT_EQ(ui.messages().back().text.rfind("Creazione del file completata.", 0), 0u) << ui.messages().back().text;
     const std::string testo = leggi(dxf);
     for (const char* t : {"SEZ. A-A", "SEZ. B-B", "PIANTA"}) EXPECT_NE(testo.find(t), std::string::npos) << t;
+    // No text of the sheet on another (the straight bar's run figure stood on its "L="), none on a line.
+    etichette_test::NessunTestoSovrapposto(dxf);
+    etichette_test::NessunTestoSuLinee(dxf);
     w().Invia("Stampa Disegno");
     EXPECT_FALSE(w().UltimaStampaTavola.empty());
 

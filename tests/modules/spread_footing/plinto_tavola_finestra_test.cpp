@@ -115,6 +115,34 @@ protected:
         ASSERT_EQ(OpzioniModulo.TipoEstremi, stile);
     }
     fs::path dxf() { return lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"); }
+    // The palette's button `twips` down its bar pressed and dropped on the middle of the view of
+    // X or Y, its bar dialog confirmed: the bar kind it carried.
+    std::string lascia_dalla_palette(bool x, double twips) {
+        auto& barra = w().Pagina.Toolbar1;
+        ui.on_modal("frmFerriLong", [](platform::Form& f) { dynamic_cast<FrmFerriLong&>(f).cmdOK.click(); });
+        const float y = static_cast<float>(twips / barra.event_unit_twips_y());
+        barra.mouse_down(platform::vbLeftButton, 0, 10, y);
+        barra.mouse_up(platform::vbLeftButton, 0, 10, y);
+        const std::string tipo = w().Comandi.TipoTrascinato;
+        const auto& p = w().Pagina.Ferri();
+        platform::PictureBox& pic = x ? w().Pagina.PicArm5 : w().Pagina.PicArm6;
+        const double x0 = x ? p.XPlintoArmX + p.LarghezzaPlinto / 2 : p.XPlintoArmY + p.ProfonditaPlinto / 2;
+        pic.mouse_move(0, 0, static_cast<float>(x0), 400);
+        return tipo;
+    }
+    // The first section's schedule close up, for a person to look at its legs' and hooks'
+    // figures: about its `sagome` totals ("L="), which stand at the shapes' middle.
+    void foto_distinta(const std::string& nome, std::size_t sagome) {
+        std::vector<const OpTavolaPlinto*> totali;
+        for (const OpTavolaPlinto& o : w().UltimaTavola().Op)
+            if (o.tipo == OpTavolaPlinto::Tipo::Testo && o.testo.rfind("L=", 0) == 0 && totali.size() < sagome)
+                totali.push_back(&o);
+        if (totali.size() < sagome) return;
+        double y1 = totali[0]->y1, y2 = y1;
+        for (const OpTavolaPlinto* o : totali) y1 = std::min(y1, o->y1), y2 = std::max(y2, o->y1);
+        const double x = totali[0]->x1 + 12;
+        etichette_test::FotoZonaTavola(nome, {x - 135, y1 - 15, x + 135, y2 + 75});
+    }
     // The bar counts of the records of one direction by kind.
     int conta(bool x, const std::string& tipo) {
         int n = 0;
@@ -168,19 +196,7 @@ TEST_F(TavolaPlintoFinestra, SheetOnScreenInDxfAndOnPaper) {
     w().Invia("DXF");
     ASSERT_TRUE(fs::exists(lavori() / "Doc" / "a.b.dxf"));
     etichette_test::NessunTestoSuLinee(lavori() / "Doc" / "a.b.dxf", "plinto-tavola.png");
-    {
-        // The first section's schedule close up, for a person to look at its legs' and hooks'
-        // figures: about its five totals ("L="), which stand at the shapes' middle.
-        std::vector<const OpTavolaPlinto*> totali;
-        for (const OpTavolaPlinto& o : w().UltimaTavola().Op)
-            if (o.tipo == OpTavolaPlinto::Tipo::Testo && o.testo.rfind("L=", 0) == 0 && totali.size() < 5) totali.push_back(&o);
-        if (totali.size() == 5) {
-            double y1 = totali[0]->y1, y2 = y1;
-            for (const OpTavolaPlinto* o : totali) y1 = std::min(y1, o->y1), y2 = std::max(y2, o->y1);
-            const double x = totali[0]->x1 + 12;
-            etichette_test::FotoZonaTavola("plinto-tavola-distinta.png", {x - 135, y1 - 15, x + 135, y2 + 75});
-        }
-    }
+    foto_distinta("plinto-tavola-distinta.png", 5);
     EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.dxf"));
     ASSERT_EQ(messaggi().size(), m0 + 1);
     EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();
@@ -637,6 +653,48 @@ TEST_F(TavolaPlintoFinestra, DirittiEStaffeConLaSagomaDellaTavola) {
     }
 }
 
+// Fault pinned: in each section's schedule the straight bar's run figure ("188" on the shipped
+// footing) stood on its own "L=220", the count written above the bar and the total under it
+// where the figure goes. Every text of the sheet's DXF is now clear of every other: on the
+// shipped footing, on other sizes (whose bars and bent groups differ) and with a mid-height bar
+// dropped on each view.
+TEST_F(TavolaPlintoFinestra, NessunTestoDellaTavolaSuUnAltro) {
+    struct Caso {
+        const char* nome;
+        int stile;
+        std::vector<std::pair<int, std::string>> caselle;
+        bool medio = false;
+    };
+    const std::vector<Caso> casi = {
+        {"testi1.pls", 3, {}},
+        {"testi2.pls", 3, {{kPlAltezzaPlinto, "80"}, {kPlCordoloReggiCassero, "10"}}},
+        {"testi3.pls", 1, {{kPlLarghezzaPlinto, "320"}, {kPlProfonditaPlinto, "140"}, {kPlEccentricitaX, "40"}}},
+        {"testi4.pls", 3, {}, true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_NO_FATAL_FAILURE(esegui_in_stile(caso.nome, caso.stile, caso.caselle));
+        // "Piegato medio", the palette's top button, dropped on each view.
+        if (caso.medio) {
+            for (const bool x : {true, false}) ASSERT_EQ(lascia_dalla_palette(x, 500), "pie_med");
+        }
+        ASSERT_TRUE(w().PredisposizioneDisegni());
+        if (caso.medio) {
+            int medi = 0;
+            for (const OpTavolaPlinto& o : w().UltimaTavola().Op) medi += o.tipo == OpTavolaPlinto::Tipo::Testo && o.testo.find("L=") == 0;
+            ASSERT_EQ(medi, 2 * 6) << "each section's schedule with its mid-height bar";
+        }
+        w().Invia("DXF");
+        ASSERT_TRUE(fs::exists(dxf()));
+        etichette_test::NessunTestoSovrapposto(dxf());
+        etichette_test::NessunTestoSuLinee(dxf());
+        if (caso.medio) foto_distinta("plinto-tavola-distinta-medio.png", 6);
+        Modulo.DatiModificati = false;
+        if (w().ArmatureDaSalvare()) ui.answer_message(platform::vbNo);  // the edited bars are not kept
+        dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
 // Fault pinned: a "Piegato inferiore" dropped from the palette kept a shape of its own, from the
 // column faces, until the sheet was next prepared. At the drop it is the view's last group, in
 // that group's shape, and the view's other groups move along the faces to make room: on both
@@ -651,7 +709,6 @@ TEST_F(TavolaPlintoFinestra, PiegatoDallaPaletteConLaSuaSagoma) {
     const DatiPlinto& d = w().dati();
     const GeometriaDelPlinto g = GeometriaPlinto(d);
     const ProgettoPlinto& pr = w().risultati().Progetto;
-    auto& barra = w().Pagina.Toolbar1;
     const auto medi = [&](bool x) {
         std::vector<int> v;
         const int K = w().Pagina.Ferri().NumFerriDirX;
@@ -669,7 +726,6 @@ TEST_F(TavolaPlintoFinestra, PiegatoDallaPaletteConLaSuaSagoma) {
     };
     for (const bool x : {true, false}) {
         SCOPED_TRACE(x ? "X" : "Y");
-        ui.on_modal("frmFerriLong", [](platform::Form& f) { dynamic_cast<FrmFerriLong&>(f).cmdOK.click(); });
         const auto gruppi = [&] {
             std::vector<int> v;
             const int K = w().Pagina.Ferri().NumFerriDirX;
@@ -681,14 +737,7 @@ TEST_F(TavolaPlintoFinestra, PiegatoDallaPaletteConLaSuaSagoma) {
         const std::size_t prima = gruppi().size();
         ASSERT_GE(prima, 2u);
         // "Piegato inferiore", between 1130 and 2265 twips down the palette, dropped on the view.
-        const float y = static_cast<float>(1700 / barra.event_unit_twips_y());
-        barra.mouse_down(platform::vbLeftButton, 0, 10, y);
-        barra.mouse_up(platform::vbLeftButton, 0, 10, y);
-        ASSERT_EQ(w().Comandi.TipoTrascinato, "pie_inf");
-        const auto& p = w().Pagina.Ferri();
-        platform::PictureBox& pic = x ? w().Pagina.PicArm5 : w().Pagina.PicArm6;
-        const double x0 = x ? p.XPlintoArmX + p.LarghezzaPlinto / 2 : p.XPlintoArmY + p.ProfonditaPlinto / 2;
-        pic.mouse_move(0, 0, static_cast<float>(x0), 400);
+        ASSERT_EQ(lascia_dalla_palette(x, 1700), "pie_inf");
         const std::vector<int> dopo = gruppi();
         ASSERT_EQ(dopo.size(), prima + 1);
         const int J = static_cast<int>(dopo.size());
@@ -700,12 +749,7 @@ TEST_F(TavolaPlintoFinestra, PiegatoDallaPaletteConLaSuaSagoma) {
             EXPECT_EQ(c.L, LunghezzaGruppo(d, g, pr, x, j, J)) << "group " << j;
         }
         // "Piegato medio", the palette's top button, dropped on the view.
-        ui.on_modal("frmFerriLong", [](platform::Form& f) { dynamic_cast<FrmFerriLong&>(f).cmdOK.click(); });
-        const float ym = static_cast<float>(500 / barra.event_unit_twips_y());
-        barra.mouse_down(platform::vbLeftButton, 0, 10, ym);
-        barra.mouse_up(platform::vbLeftButton, 0, 10, ym);
-        ASSERT_EQ(w().Comandi.TipoTrascinato, "pie_med");
-        pic.mouse_move(0, 0, static_cast<float>(x0), 400);
+        ASSERT_EQ(lascia_dalla_palette(x, 500), "pie_med");
         ASSERT_EQ(medi(x).size(), 1u);
         VerificaMedio(medi(x).front(), x, "at the drop");
     }
