@@ -271,16 +271,42 @@ std::optional<SpostamentoTesto> PosaPiuLontano(const TestoFoglio& t, double th, 
     return scelto;
 }
 
+// How far a box lies outside the field, summed over its four sides (nothing without a field).
+double FuoriCampo(const Riquadro* campo, const Riquadro& r) {
+    if (campo == nullptr) return 0.0;
+    return std::max(0.0, campo->x1 - r.x1) + std::max(0.0, r.x2 - campo->x2) + std::max(0.0, campo->y1 - r.y1) +
+           std::max(0.0, r.y2 - campo->y2);
+}
+
+// The distance between two boxes.
+double TraRiquadri(const Riquadro& a, const Riquadro& b) {
+    return std::hypot(std::max({0.0, b.x1 - a.x2, a.x1 - b.x2}), std::max({0.0, b.y1 - a.y2, a.y1 - b.y2}));
+}
+
+// Where the parts laid their labels.
+std::vector<Riquadro> EtichettePosate(const std::vector<TestoFoglio>& testi) {
+    std::vector<Riquadro> v;
+    for (const TestoFoglio& t : testi)
+        if (!t.fisso && EtichettaMobile(t.testo)) v.push_back(t.r);
+    return v;
+}
+
+// The lines with a part within reach that the test keeps.
+std::vector<const SegmentoFoglio*> LineeInPortata(const std::vector<SegmentoFoglio>& linee, const Riquadro& portata,
+                                                  const auto& tiene) {
+    std::vector<const SegmentoFoglio*> v;
+    for (const SegmentoFoglio& s : linee)
+        if (std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
+            std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 && tiene(s))
+            v.push_back(&s);
+    return v;
+}
+
 }  // namespace
 
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
                                          const std::vector<SegmentoFoglio>& linee, const Riquadro* campo) {
-    // How far a box lies outside the field, summed over its four sides.
-    const auto fuori = [campo](const Riquadro& r) {
-        if (campo == nullptr) return 0.0;
-        return std::max(0.0, campo->x1 - r.x1) + std::max(0.0, r.x2 - campo->x2) + std::max(0.0, campo->y1 - r.y1) +
-               std::max(0.0, r.y2 - campo->y2);
-    };
+    const auto fuori = [campo](const Riquadro& r) { return FuoriCampo(campo, r); };
     std::vector<SpostamentoTesto> esito(testi.size());
     // Two labels apart along either one's baseline (one upright, one level, end to end).
     const auto accostati = [](const Riquadro& r, const Posato& p) { return p.etichetta && Sovrapposti(r, p.lungo); };
@@ -300,17 +326,10 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         if (l.fisso) fisse.push_back(&l);
     const std::vector<Ferro> ferri = RaccogliFerri(testi);
     const std::vector<const std::vector<SegmentoFoglio>*> ferri_foglio = RaccogliFerriFoglio(testi);
-    // The distance between two boxes.
-    const auto tra_riquadri = [](const Riquadro& a, const Riquadro& b) {
-        return std::hypot(std::max({0.0, b.x1 - a.x2, a.x1 - b.x2}), std::max({0.0, b.y1 - a.y2, a.y1 - b.y2}));
-    };
     const auto taglia_fissa = [&](const Riquadro& r) {
         return std::any_of(fisse.begin(), fisse.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
     };
-    // The labels where their parts laid them.
-    std::vector<Riquadro> etichette_posate;
-    for (const TestoFoglio& t : testi)
-        if (!t.fisso && EtichettaMobile(t.testo)) etichette_posate.push_back(t.r);
+    const std::vector<Riquadro> etichette_posate = EtichettePosate(testi);
     const auto su_etichetta = [&](const Riquadro& r) {
         return std::any_of(etichette_posate.begin(), etichette_posate.end(), [&](const Riquadro& e) { return Sovrapposti(r, e); });
     };
@@ -346,11 +365,14 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         // a number keeps off the labels' laid places (placed after it, they would find it there).
         const bool solo_linea =
             su_linea && libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r);
+        // The text laid moved by d.
+        const auto metti = [&](const SpostamentoTesto& d) {
+            esito[i] = d;
+            posati.push_back({sposta(t.r, d), numero, etichetta, allarga(sposta(t.r, d), ax_l, ay_l)});
+        };
         if (t.fisso ||
-            (libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r) && !su_linea)) {
-            posati.push_back({t.r, numero, etichetta, allarga(t.r, ax_l, ay_l)});
-            return;
-        }
+            (libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r) && !su_linea))
+            return metti({});
         // The rows along the text's normal, and the lines that do not cross the text where it is (nor
         // for a label kept clear of other bars, their lines wherever they are).
         const double nx = -std::sin(th) * passo, ny = std::cos(th) * passo;
@@ -370,12 +392,9 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 if (Sovrapposti(r, *p)) return false;
             return true;
         };
-        std::vector<const SegmentoFoglio*> nuove;
-        for (const SegmentoFoglio& s : linee)
-            if (std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
-                std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 &&
-                (!attraversa(s, t.r) || di_altri(s) || (solo_linea && barrata(s))))
-                nuove.push_back(&s);
+        const std::vector<const SegmentoFoglio*> nuove = LineeInPortata(linee, portata, [&](const SegmentoFoglio& s) {
+            return !attraversa(s, t.r) || di_altri(s) || (solo_linea && barrata(s));
+        });
         std::vector<SpostamentoTesto> prove =
             ProveSpostamento(t, etichetta, th, passo, nx, ny, m, mx, presso, punti_presso, fisse);
         // Near its own bar: no further from it than it was laid, plus a height and a half, and no
@@ -387,7 +406,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             const double d = DistanzaRiquadro(r, t.ferro);
             if (d > lontano) return false;
             for (const Ferro& b : ferri)
-                if (tra_riquadri(r, b.r) < d && *b.segmenti != t.ferro && DistanzaRiquadro(r, *b.segmenti) < d)
+                if (TraRiquadri(r, b.r) < d && *b.segmenti != t.ferro && DistanzaRiquadro(r, *b.segmenti) < d)
                     return false;
             return true;
         };
@@ -444,13 +463,8 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         };
         const auto posa_a = [&](const SpostamentoTesto& d) {
             if (etichetta && !t.ferro_foglio.empty() && taglia_altri(sposta(t.r, d)))
-                if (const std::optional<SpostamentoTesto> l = piu_lontano()) {
-                    esito[i] = *l;
-                    posati.push_back({sposta(t.r, *l), numero, etichetta, allarga(sposta(t.r, *l), ax_l, ay_l)});
-                    return;
-                }
-            esito[i] = d;
-            posati.push_back({sposta(t.r, d), numero, etichetta, allarga(sposta(t.r, d), ax_l, ay_l)});
+                if (const std::optional<SpostamentoTesto> l = piu_lontano()) return metti(*l);
+            metti(d);
         };
         for (const int giro : {0, 1, 2, 3}) {
             if (giro > 0 && solo_linea) break;
@@ -460,13 +474,8 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 // free place near: the free place farther out nearest its own bar, rather than
                 // struck through by a bar.
                 if (etichetta && !t.ferro.empty() && t.ferro_foglio.empty() && taglia_fissa(t.r))
-                    if (const std::optional<SpostamentoTesto> l = piu_lontano()) {
-                        esito[i] = *l;
-                        posati.push_back({sposta(t.r, *l), numero, etichetta, allarga(sposta(t.r, *l), ax_l, ay_l)});
-                        return;
-                    }
-                posati.push_back({t.r, numero, etichetta, allarga(t.r, ax_l, ay_l)});
-                return;
+                    if (const std::optional<SpostamentoTesto> l = piu_lontano()) return metti(*l);
+                return metti({});
             }
             std::size_t migliore = prove.size();
             std::ptrdiff_t minimo = 0;
