@@ -19,6 +19,7 @@
 #define DUNOR_BMP_SSE2 1
 #endif
 
+#include "platform/drawing_png.h"
 #include "platform/png_encoder.h"
 #include "platform/qt_bridge.h"
 #include "runtime/errors.h"
@@ -262,8 +263,63 @@ bool Image::load_file(const std::string& path, std::string* error) {
     return true;
 }
 
+namespace {
+
+// The report pictures' PNG, each with the pixels it is of.
+class DrawingPngs {
+public:
+    // A module's report pictures with room to spare, of at most 128 MB of pixels.
+    static constexpr std::size_t kMaxEntries = 24;
+    static constexpr std::size_t kMaxBytes = 128u << 20;
+
+    std::shared_future<std::vector<std::uint8_t>> of(const std::shared_ptr<const Image>& image) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (const Entry& e : entries_)
+            if (e.image == image) return e.png;
+        std::size_t bytes = image->pixels().size() * 4;
+        for (const Entry& e : entries_) bytes += e.image->pixels().size() * 4;
+        while (!entries_.empty() && (entries_.size() >= kMaxEntries || bytes > kMaxBytes)) {
+            bytes -= entries_.front().image->pixels().size() * 4;
+            entries_.erase(entries_.begin());
+        }
+        auto png = std::async(std::launch::async, [image, dpm = Image::png_resolution()] {
+                       return png::encode(*image, dpm.first, dpm.second, png::Settings::Drawing);
+                   }).share();
+        entries_.push_back({image, png});
+        return png;
+    }
+    // The PNG kept for pixels equal to these; invalid for none.
+    std::shared_future<std::vector<std::uint8_t>> find(const Image& image) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if (*it->image == image) return it->png;
+        return {};
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const Image> image;
+        std::shared_future<std::vector<std::uint8_t>> png;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+DrawingPngs& drawing_pngs() {
+    static DrawingPngs pngs;
+    return pngs;
+}
+
+}  // namespace
+
+std::shared_future<std::vector<std::uint8_t>> drawing_png(const std::shared_ptr<const Image>& image) {
+    return image && !image->empty() ? drawing_pngs().of(image) : std::shared_future<std::vector<std::uint8_t>>();
+}
+
 std::shared_future<std::vector<std::uint8_t>> decoded_picture_png(const Image& image) {
-    return image.empty() ? std::shared_future<std::vector<std::uint8_t>>() : decoded_pictures().png(image);
+    if (image.empty()) return {};
+    if (auto png = drawing_pngs().find(image); png.valid()) return png;
+    return decoded_pictures().png(image);
 }
 
 bool Image::load_bytes(const std::vector<std::uint8_t>& data, std::string* error) {
@@ -312,9 +368,9 @@ void put_le(char* at, std::uint32_t v, int bytes) {
 
 // 24 bits a pixel, laid out as Qt's own BMP writer lays out a 32-bit image (its resolution, no
 // colour table, rows from the bottom, each padded to four bytes with zeros), in one pass over the
-// pixels. The result views save their pictures again at every redraw (the bar editor's at every
-// release of a drag), and fresh memory of a picture's size costs more to touch than the encoding
-// itself: the buffer of the last picture up to 8 MB is kept for the next one. `spill` holds a
+// pixels. A picture of a result view is written again whenever its drawing changed (the bar
+// editor's at every release of a drag), and fresh memory of a picture's size costs more to touch
+// than the encoding itself: the buffer of the last picture up to 8 MB is kept for the next one. `spill` holds a
 // larger one while it is written.
 std::string_view encode_bmp24(const QImage& image, std::unique_ptr<char[]>& spill) {
     const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
@@ -400,7 +456,7 @@ bool save_bmp_qimage(const QImage& image, const std::string& path, std::string* 
     // 24 bits a pixel, as the report pictures have always been.
     std::unique_ptr<char[]> spill;
     const std::string_view data = image.isNull() ? std::string_view() : encode_bmp24(image, spill);
-    // The bitmaps are the result views' pictures, saved again at every redraw of their view (the
+    // The bitmaps are the result views' pictures, written again whenever their drawing changed (the
     // bar editor's at every key and every release of a drag): not synced to the disk each time.
     return write_whole_file(data, path, error, dunor::rt::Sync::Cached);
 }

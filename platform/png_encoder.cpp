@@ -188,13 +188,21 @@ void narrow_header(std::vector<std::uint8_t>& stream, std::uint64_t data) {
     stream[1] = static_cast<std::uint8_t>(flg);
 }
 
+// The one filter of every row of a drawing: a row like the one above (most of a line drawing's
+// rows, and every row of a vertical line) filters to zeros.
+constexpr Filter kDrawingFilter = Up;
+
 // The zlib stream of the filtered rows, as libpng makes it: its level, window, memory and
 // strategy, each row handed over with its filter byte, then the finish. Empty when zlib fails.
-std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::uint64_t data) {
+// With Settings::Drawing, the one filter and zlib's fastest level instead.
+std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::uint64_t data, Settings settings) {
     const std::size_t n = 4 * static_cast<std::size_t>(image.width());
     z_stream z{};
-    const int strategy = allowed == None ? Z_DEFAULT_STRATEGY : Z_FILTERED;
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window_bits(data), 8, strategy) != Z_OK) return {};
+    const bool drawing = settings == Settings::Drawing;
+    if (drawing) allowed = kDrawingFilter;
+    const int strategy = drawing || allowed == None ? Z_DEFAULT_STRATEGY : Z_FILTERED;
+    const int level = drawing ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
+    if (deflateInit2(&z, level, Z_DEFLATED, window_bits(data), 8, strategy) != Z_OK) return {};
     std::vector<std::uint8_t> stream, rows(2 * n, 0), line(n + 1);
     std::uint8_t buffer[8192];
     z.next_out = buffer;
@@ -251,7 +259,7 @@ Filter choose_filter(const std::uint8_t* row, const std::uint8_t* prev, std::siz
     return best;
 }
 
-std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int dots_per_metre_y) {
+std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int dots_per_metre_y, Settings settings) {
     if (image.empty()) return {};
     const auto w = static_cast<std::uint32_t>(image.width()), h = static_cast<std::uint32_t>(image.height());
     // The filters libpng tries: a single row or column leaves some without their neighbours.
@@ -261,7 +269,7 @@ std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int d
     // The size of the filtered rows as libpng counts it for its window, large pictures aside.
     const std::uint64_t rowbytes = 4ull * w;
     const std::uint64_t data = rowbytes < 32768 && h < 32768 ? (rowbytes + 1) * h : 0xFFFFFFFFu;
-    const std::vector<std::uint8_t> stream = image_data(image, allowed, data);
+    const std::vector<std::uint8_t> stream = image_data(image, allowed, data, settings);
     if (stream.empty()) return {};
 
     std::vector<std::uint8_t> out = {137, 80, 78, 71, 13, 10, 26, 10};

@@ -2,11 +2,16 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <variant>
 
 #include "platform/draw/qt_draw.h"
+#include "platform/drawing_png.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -17,6 +22,77 @@ constexpr double kMetresPerInch = 0.0254;
 
 int dots_per_metre(int dots_per_inch) { return static_cast<int>(std::lround(dots_per_inch / kMetresPerInch)); }
 
+// What a file is on the disk now, to know whether it is still the one written.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> stamp_of(const std::string& path) {
+    std::error_code ec;
+    FileStamp s;
+    s.size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    s.time = std::filesystem::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    return s;
+}
+
+// The latest pictures saved, by file: the drawing each was painted from (its ops as recorded,
+// size, background and scale), its pixels and the file written.
+class SavedPictures {
+public:
+    struct Entry {
+        std::string path;
+        std::vector<DrawOp> ops;
+        int width = 0, height = 0, scale = 0;
+        Color back = 0;
+        std::shared_ptr<const Image> image;
+        int dots_per_inch = 96;
+        FileStamp file;
+    };
+
+    // The entry of `path` whose file is still the one written; null for none.
+    Entry* current(const std::string& path) {
+        const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
+        if (it == entries_.end()) return nullptr;
+        const std::optional<FileStamp> now = stamp_of(path);
+        if (!now || !(*now == it->file)) {
+            entries_.erase(it);
+            return nullptr;
+        }
+        // The latest used last: the first are dropped first.
+        std::rotate(it, it + 1, entries_.end());
+        return &entries_.back();
+    }
+    void keep(Entry e) {
+        forget(e.path);
+        entries_.push_back(std::move(e));
+        std::size_t bytes = 0;
+        for (const Entry& k : entries_) bytes += k.image->pixels().size() * 4;
+        while (entries_.size() > 1 && (entries_.size() > kMaxEntries || bytes > kMaxBytes)) {
+            bytes -= entries_.front().image->pixels().size() * 4;
+            entries_.erase(entries_.begin());
+        }
+    }
+    void forget(const std::string& path) {
+        std::erase_if(entries_, [&](const Entry& e) { return e.path == path; });
+    }
+
+private:
+    // Every view of a module's report with room to spare; a few sheets' pictures of pixels.
+    static constexpr std::size_t kMaxEntries = 48;
+    static constexpr std::size_t kMaxBytes = 256u << 20;
+    std::vector<Entry> entries_;
+};
+
+SavedPictures& saved_pictures() {
+    static SavedPictures pictures;
+    return pictures;
+}
+
+std::mutex saved_mutex;
+
 }  // namespace
 
 bool save_report_bmp(const Surface& surface, const std::string& path, std::string* error, int scale) {
@@ -25,36 +101,56 @@ bool save_report_bmp(const Surface& surface, const std::string& path, std::strin
         if (error) *error = "cannot save a surface of 0 pixels: " + path;
         return false;
     }
-    draw_detail::ensure_gui_application();
-    QImage image(w * scale, h * scale, QImage::Format_RGB32);
-    image.fill(draw_detail::to_qcolor(surface.back_color()));
-    // The view's painting under a finer grid: every point where the view puts it, every pen and
-    // glyph `scale` times as many pixels. A flood fill works on the pixels, so its seed and the
-    // borders around it are found on the finer picture.
-    QPainter painter;
-    const auto start = [&] {
-        painter.begin(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.scale(scale, scale);
-        painter.translate(0.5, 0.5);  // the nearest pixel, as the view's raster rounds
-    };
-    for (const DrawOp& op : surface.ops()) {
-        if (const auto* fill = std::get_if<FloodFillOp>(&op)) {
-            if (painter.isActive()) painter.end();
-            FloodFillOp finer = *fill;
-            finer.state.map.x_factor *= scale;
-            finer.state.map.y_factor *= scale;
-            draw_detail::flood_fill(image, finer);
-            continue;
-        }
-        if (!painter.isActive()) start();
-        draw_detail::paint_op(painter, op, 96, true);
+    const std::vector<DrawOp>& ops = surface.ops();
+    {
+        // The same drawing saved again (a redraw of the view): its file stands.
+        const std::lock_guard<std::mutex> lock(saved_mutex);
+        if (const SavedPictures::Entry* e = saved_pictures().current(path);
+            e && e->width == w && e->height == h && e->scale == scale && e->back == surface.back_color() && e->ops == ops)
+            return true;
+        saved_pictures().forget(path);
     }
-    if (painter.isActive()) painter.end();
-    image.setDotsPerMeterX(dots_per_metre(96 * scale));
-    image.setDotsPerMeterY(dots_per_metre(96 * scale));
-    return save_bmp_qimage(image, path, error);
+    draw_detail::ensure_gui_application();
+    // Painted straight into the pixels kept: a 32-bit RGB raster is 0xFFRRGGBB, as an Image.
+    auto image = std::make_shared<Image>(w * scale, h * scale);
+    {
+        QImage raster(reinterpret_cast<uchar*>(image->pixels().data()), image->width(), image->height(),
+                      static_cast<qsizetype>(image->width()) * 4, QImage::Format_RGB32);
+        raster.fill(draw_detail::to_qcolor(surface.back_color()));
+        draw_detail::paint_ops_finer(raster, ops, scale);
+        raster.setDotsPerMeterX(dots_per_metre(96 * scale));
+        raster.setDotsPerMeterY(dots_per_metre(96 * scale));
+        if (!save_bmp_qimage(raster, path, error)) return false;
+    }
+    for (std::uint32_t& p : image->pixels()) p |= 0xFF000000u;
+    const std::optional<FileStamp> file = stamp_of(path);
+    if (!file) return true;  // written, and gone at once: nothing kept for a report
+    SavedPictures::Entry e;
+    e.path = path;
+    e.ops = ops;
+    e.width = w, e.height = h, e.scale = scale;
+    e.back = surface.back_color();
+    e.image = std::move(image);
+    e.dots_per_inch = 96 * scale;
+    e.file = *file;
+    const std::lock_guard<std::mutex> lock(saved_mutex);
+    saved_pictures().keep(std::move(e));
+    return true;
+}
+
+std::optional<SavedReportPicture> saved_report_picture(const std::string& path) {
+    std::shared_ptr<const Image> image;
+    SavedReportPicture out;
+    {
+        const std::lock_guard<std::mutex> lock(saved_mutex);
+        const SavedPictures::Entry* e = saved_pictures().current(path);
+        if (!e) return std::nullopt;
+        image = e->image;
+        out.dots_per_inch = e->dots_per_inch;
+    }
+    drawing_png(image);  // under way while the report goes on, taken by the document for these pixels
+    out.image = *image;
+    return out;
 }
 
 bool save_bmp_at_resolution(const Image& image, const std::string& path, int dots_per_inch, std::string* error) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/png_encoder.h"
 #include "platform/qt_bridge.h"
 #include "tests/support/temp_root.h"
 
@@ -112,6 +113,31 @@ TEST(Image, EncodedPngIsQtsOwnPngByteForByte) {
             EXPECT_TRUE(ours == qt) << ours.size() << " bytes against Qt's " << qt.size();
         }
     EXPECT_TRUE(platform::Image().encode_png().empty());
+}
+
+// A report's picture is written with the settings for drawings: every pixel read back as it was
+// (a drawing, noise, the single row and column, a narrow zlib window), and a drawing's file no
+// larger than twice the one of Qt's settings.
+TEST(Image, DrawingPngKeepsEveryPixel) {
+    std::uint32_t seed = 99;
+    const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (const auto& [w, h] : {std::pair{1, 1}, {1, 9}, {9, 1}, {17, 5}, {40, 40}, {950, 478}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        platform::Image drawing(w, h), noise(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                drawing.set_pixel(x, y, (x + 2 * y) % 37 == 0 || y % 23 == 0 ? 0xFF0000FFu : 0xFFFFFFFFu);
+                noise.set_pixel(x, y, next());
+            }
+        for (const platform::Image* img : {&drawing, &noise}) {
+            const std::vector<std::uint8_t> png = platform::png::encode(*img, 7559, 7559, platform::png::Settings::Drawing);
+            platform::Image back;
+            ASSERT_TRUE(back.load_bytes(png));
+            EXPECT_TRUE(back == *img);
+        }
+        const std::vector<std::uint8_t> png = platform::png::encode(drawing, 0, 0, platform::png::Settings::Drawing);
+        EXPECT_LE(png.size(), 2 * drawing.encode_png().size() + 64);
+    }
 }
 
 // What Qt's reader makes of a picture file, as an Image; empty when it refuses it.
