@@ -2,8 +2,9 @@
 // module's shipped defaults saved once as a project, then each iteration opens that project from
 // "Apri", runs it ("Esegui", bars laid out) and presses "Aggiorna Calcoli" (re-check, sheet,
 // report written and saved). The sections have no bar editor: their run writes the report itself.
-// The steel members' window is left out: its shipped defaults hold no member to run, and it
-// writes no report. An iteration whose report was not saved refuses the figure.
+// The columns run their shipped stack. The steel members' window is left out: its shipped
+// defaults hold no member to run, and it writes no report. An iteration whose report was not
+// saved refuses the figure.
 // Goal: every module under 100 ms.
 //
 // Median wall clock of 5 repetitions [ms] on the shared machine (load 15-20 on 15 cores, so
@@ -40,6 +41,7 @@
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "modules/columns/window/pilastri.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
@@ -153,6 +155,9 @@ Caso Scala_() {
 }
 const Caso kScalaG{kModuloScalaG, 0, [] {}, [] { Finestra<ScalaG>()->AggiornaCalcoli(); }};
 const Caso kPlinto{kModuloPlinto, 0, [] {}, [] { Finestra<Plinto>()->AggiornaCalcoli(); }};
+// The columns' shipped stack: "Aggiorna Calcoli" re-checks it, draws its sheet (whose bitmap gives
+// the report's picture) and writes the report.
+const Caso kPilastri{kModuloPilastri, 0, [] {}, [] { Finestra<Pilastri>()->AggiornaCalcoli(); }};
 Caso Sezioni_() {
     Caso c{kModuloSezioni, 0, [] {}, [] {}, true};
     c.relazione = [] { return Finestra<Sezioni>()->FileRelazione; };
@@ -169,6 +174,7 @@ BENCHMARK_CAPTURE(Misura, foro_larghezze_fisse, Foro_(true))->Unit(benchmark::kM
 BENCHMARK_CAPTURE(Misura, scala_soletta, Scala_())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, plinto, kPlinto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, pilastri, kPilastri)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
 
 }  // namespace
