@@ -96,11 +96,15 @@ struct Catena : bench::ProgrammaHeadless {
         if (!d.MNU_File_SalvaCome_Click()) errore = "the project was not saved";
     }
 
-    // Open, run, "Aggiorna Calcoli": false, with `errore`, when no report was saved.
-    bool Passo(const Caso& c) {
+    // Open, run, "Aggiorna Calcoli": false, with `errore`, when no report was saved. With
+    // `immagini_nuove` the views' pictures of the iteration before are marked as changed on the
+    // disk first (bench::ImmaginiToccate), so that every view paints and writes its picture again,
+    // as at the first run of a project.
+    bool Passo(const Caso& c, bool immagini_nuove) {
         Dunor& d = dunor();
         Modulo.DatiModificati = false;
         d.MNU_File_ChiudiMod.click();
+        if (immagini_nuove) bench::ImmaginiToccate(rt::map_path(Percorsi.PercorsoLavori) / "Img");
         ui.answer_file_dialog(progetto.string());
         d.MNU_File_Apri.click();
         if (!Modulo.FormModulo) return (errore = "the project did not open"), false;
@@ -118,12 +122,15 @@ struct Catena : bench::ProgrammaHeadless {
     }
 };
 
-void Misura(benchmark::State& st, const Caso& c) {
+void Catena_(benchmark::State& st, const Caso& c, bool immagini_nuove) {
     Catena p(c);
     if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
     for (auto _ : st)
-        if (!p.Passo(c)) return st.SkipWithError(p.errore.c_str());
+        if (!p.Passo(c, immagini_nuove)) return st.SkipWithError(p.errore.c_str());
 }
+// The chain again on the same project, and the same with no picture of the views left from before.
+void Misura(benchmark::State& st, const Caso& c) { Catena_(st, c, false); }
+void ImmaginiNuove(benchmark::State& st, const Caso& c) { Catena_(st, c, true); }
 
 const Caso kTraveContinua{kModuloTraveContinua, 0, [] {}, [] { Finestra<TraveCon>()->BarraArmature.click_button(27); }};
 const Caso kSolaio{kModuloSolaio, 0, [] {}, [] { Finestra<Solaio>()->AggiornaCalcoli(); }};
@@ -176,5 +183,18 @@ BENCHMARK_CAPTURE(Misura, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(Misura, plinto, kPlinto)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, pilastri, kPilastri)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, trave_continua, kTraveContinua)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, solaio, kSolaio)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, trave_rovescia, kTraveRovescia)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, muro_gravita, Muro_(1))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, muro_mensola, Muro_(2))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, muro_cantina, Muro_(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, foro_dimensionato, Foro_(false))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, foro_larghezze_fisse, Foro_(true))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, scala_soletta, Scala_())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, plinto, kPlinto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, pilastri, kPilastri)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImmaginiNuove, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -150,6 +150,25 @@ void rgba_row(const Image& image, int y, std::uint8_t* out) {
     }
 }
 
+// The image's row y as PNG's RGB bytes (an opaque picture).
+void rgb_row(const Image& image, int y, std::uint8_t* out) {
+    const int w = image.width();
+    const std::uint32_t* src = image.pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    for (int x = 0; x < w; ++x, out += 3) {
+        const std::uint32_t v = src[x];
+        out[0] = static_cast<std::uint8_t>(v >> 16);
+        out[1] = static_cast<std::uint8_t>(v >> 8);
+        out[2] = static_cast<std::uint8_t>(v);
+    }
+}
+
+// Whether every pixel is opaque.
+bool opaque(const Image& image) {
+    std::uint32_t all = 0xFF000000u;
+    for (const std::uint32_t p : image.pixels()) all &= p;
+    return (all & 0xFF000000u) == 0xFF000000u;
+}
+
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int k = 3; k >= 0; --k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
 }
@@ -191,12 +210,16 @@ void narrow_header(std::vector<std::uint8_t>& stream, std::uint64_t data) {
 // The one filter of every row of a drawing: a row like the one above (most of a line drawing's
 // rows, and every row of a vertical line) filters to zeros.
 constexpr Filter kDrawingFilter = Up;
+// It looks at no byte on the left, so that it filters RGB rows as well as the RGBA ones.
+static_assert(kDrawingFilter == Up || kDrawingFilter == None);
 
 // The zlib stream of the filtered rows, as libpng makes it: its level, window, memory and
 // strategy, each row handed over with its filter byte, then the finish. Empty when zlib fails.
 // With Settings::Drawing, the one filter and zlib's fastest level instead.
-std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::uint64_t data, Settings settings) {
-    const std::size_t n = 4 * static_cast<std::size_t>(image.width());
+// `channels` is 4 (RGBA) or 3 (RGB, an opaque picture written with Settings::Drawing).
+std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::uint64_t data, Settings settings,
+                                     int channels) {
+    const std::size_t n = static_cast<std::size_t>(channels) * static_cast<std::size_t>(image.width());
     z_stream z{};
     const bool drawing = settings == Settings::Drawing;
     if (drawing) allowed = kDrawingFilter;
@@ -216,7 +239,8 @@ std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::
     std::uint8_t* row = rows.data();
     std::uint8_t* above = rows.data() + n;  // zeros above the first row
     for (int y = 0; y < image.height() && ok; ++y) {
-        rgba_row(image, y, row);
+        if (channels == 3) rgb_row(image, y, row);
+        else rgba_row(image, y, row);
         const Filter f = choose_filter(row, above, n, allowed);
         line[0] = static_cast<std::uint8_t>(filter_type(f));
         filter_row(f, row, above, n, line.data() + 1);
@@ -267,9 +291,11 @@ std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int d
     if (h == 1) allowed &= ~static_cast<unsigned>(Up | Average | Paeth);
     if (w == 1) allowed &= ~static_cast<unsigned>(Sub | Average | Paeth);
     // The size of the filtered rows as libpng counts it for its window, large pictures aside.
-    const std::uint64_t rowbytes = 4ull * w;
+    // A drawing with no transparent pixel is written as RGB: a quarter fewer bytes to deflate.
+    const int channels = settings == Settings::Drawing && opaque(image) ? 3 : 4;
+    const std::uint64_t rowbytes = static_cast<std::uint64_t>(channels) * w;
     const std::uint64_t data = rowbytes < 32768 && h < 32768 ? (rowbytes + 1) * h : 0xFFFFFFFFu;
-    const std::vector<std::uint8_t> stream = image_data(image, allowed, data, settings);
+    const std::vector<std::uint8_t> stream = image_data(image, allowed, data, settings, channels);
     if (stream.empty()) return {};
 
     std::vector<std::uint8_t> out = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -278,7 +304,7 @@ std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int d
     for (int k = 0; k < 4; ++k) header[k] = static_cast<std::uint8_t>(w >> (24 - 8 * k));
     for (int k = 0; k < 4; ++k) header[4 + k] = static_cast<std::uint8_t>(h >> (24 - 8 * k));
     header[8] = 8;   // bits a channel
-    header[9] = 6;   // RGBA
+    header[9] = channels == 3 ? 2 : 6;  // RGB or RGBA
     header[10] = header[11] = header[12] = 0;  // deflate, adaptive filters, not interlaced
     chunk(out, "IHDR", header, sizeof header);
     if (dots_per_metre_x > 0 || dots_per_metre_y > 0) {

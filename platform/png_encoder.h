@@ -27,7 +27,8 @@ Filter choose_filter(const std::uint8_t* row, const std::uint8_t* prev, std::siz
 // How the rows are filtered and deflated. Qt: as Qt's writer through libpng (above). Drawing: for
 // the line drawings of the report pictures, mostly one background colour in long runs and rows
 // alike from one to the next: every row filtered by Up and zlib's fastest level, which deflates
-// these several times faster than libpng's settings for a file at most twice as large.
+// these several times faster than libpng's settings for a file at most twice as large; an opaque
+// picture is written as RGB, a quarter fewer bytes.
 enum class Settings { Qt, Drawing };
 
 // The whole file, with a pHYs chunk of the resolution (dots a metre) when either is above 0;

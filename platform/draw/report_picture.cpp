@@ -111,18 +111,17 @@ bool save_report_bmp(const Surface& surface, const std::string& path, std::strin
         saved_pictures().forget(path);
     }
     draw_detail::ensure_gui_application();
-    // Painted straight into the pixels kept: a 32-bit RGB raster is 0xFFRRGGBB, as an Image.
-    auto image = std::make_shared<Image>(w * scale, h * scale);
+    // Painted straight into the pixels kept, over the background: a 32-bit RGB raster is
+    // 0xFFRRGGBB, as an Image (the painter, the lines set directly and the fills keep it opaque).
+    auto image = std::make_shared<Image>(w * scale, h * scale, draw_detail::to_qcolor(surface.back_color()).rgba());
     {
         QImage raster(reinterpret_cast<uchar*>(image->pixels().data()), image->width(), image->height(),
                       static_cast<qsizetype>(image->width()) * 4, QImage::Format_RGB32);
-        raster.fill(draw_detail::to_qcolor(surface.back_color()));
         draw_detail::paint_ops_finer(raster, ops, scale);
         raster.setDotsPerMeterX(dots_per_metre(96 * scale));
         raster.setDotsPerMeterY(dots_per_metre(96 * scale));
         if (!save_bmp_qimage(raster, path, error)) return false;
     }
-    for (std::uint32_t& p : image->pixels()) p |= 0xFF000000u;
     const std::optional<FileStamp> file = stamp_of(path);
     if (!file) return true;  // written, and gone at once: nothing kept for a report
     SavedPictures::Entry e;
