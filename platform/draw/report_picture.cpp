@@ -1,8 +1,14 @@
 #include "platform/draw/report_picture.h"
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -34,17 +40,43 @@ void put_le(std::string& out, std::size_t at, std::uint32_t v, int bytes) {
 // pixel. Empty for a picture of more than 256 colours, which is written with 24 bits. Each row,
 // from the bottom, is runs of at most 255 pixels of one colour and its end; the picture's end
 // closes the last.
+// The pixels from row[x] on equal to row[x], at most `most` (row[x] itself counted).
+int run_length(const std::uint32_t* row, int x, int w, int most) {
+    const std::uint32_t p = row[x];
+    int n = 1;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+    while (n + 4 <= most && x + n + 4 <= w) {
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + n));
+        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi32(q, v)));
+        if (same != 0xFFFFu) return n + std::countr_one(same) / 4;
+        n += 4;
+    }
+#endif
+    while (n < most && x + n < w && row[x + n] == p) ++n;
+    return n;
+}
+
 std::string rle8_bmp(const Image& image, int dots_per_metre) {
     const int w = image.width(), h = image.height();
     std::vector<std::uint32_t> palette;
     std::unordered_map<std::uint32_t, std::uint8_t> index;
+    // The colours met last, by a hash of the pixel: most runs' colour is found here.
+    std::array<std::pair<std::uint32_t, int>, 256> recent;
+    recent.fill({0, -1});
     const auto colour = [&](std::uint32_t p, std::uint8_t& k) {
+        auto& r = recent[(p * 2654435761u) >> 24];
+        if (r.second >= 0 && r.first == p) {
+            k = static_cast<std::uint8_t>(r.second);
+            return true;
+        }
         const auto [it, added] = index.try_emplace(p & 0xFFFFFFu, static_cast<std::uint8_t>(palette.size()));
         if (added) {
             if (palette.size() == 256) return false;
             palette.push_back(p & 0xFFFFFFu);
         }
         k = it->second;
+        r = {p, k};
         return true;
     };
     std::string runs;
@@ -52,11 +84,11 @@ std::string rle8_bmp(const Image& image, int dots_per_metre) {
     for (int y = h - 1; y >= 0; --y) {
         const std::uint32_t* row = image.pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w;) {
-            const std::uint32_t p = row[x] & 0xFFFFFFu;
-            int n = 1;
-            while (x + n < w && n < 255 && (row[x + n] & 0xFFFFFFu) == p) ++n;
+            // A run of one pixel value (the colour is its RGB: pixels of one colour and another
+            // alpha, which an opaque picture has not, would only split a run).
+            const int n = run_length(row, x, w, 255);
             std::uint8_t k = 0;
-            if (!colour(p, k)) return {};
+            if (!colour(row[x], k)) return {};
             runs.push_back(static_cast<char>(n));
             runs.push_back(static_cast<char>(k));
             x += n;
