@@ -182,6 +182,9 @@ private:
     std::vector<Entry> entries_;
 };
 
+// The key of a file: one spelling for the ways the views and the report join its path.
+std::string file_key(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
+
 SavedPictures& saved_pictures() {
     static SavedPictures pictures;
     return pictures;
@@ -201,10 +204,10 @@ bool save_report_bmp(const Surface& surface, const std::string& path, std::strin
     {
         // The same drawing saved again (a redraw of the view): its file stands.
         const std::lock_guard<std::mutex> lock(saved_mutex);
-        if (const SavedPictures::Entry* e = saved_pictures().current(path);
+        if (const SavedPictures::Entry* e = saved_pictures().current(file_key(path));
             e && e->width == w && e->height == h && e->scale == scale && e->back == surface.back_color() && e->ops == ops)
             return true;
-        saved_pictures().forget(path);
+        saved_pictures().forget(file_key(path));
     }
     draw_detail::ensure_gui_application();
     // Painted straight into the pixels kept, over the background: a 32-bit RGB raster is
@@ -232,7 +235,7 @@ bool save_report_bmp(const Surface& surface, const std::string& path, std::strin
     const std::optional<FileStamp> file = stamp_of(path);
     if (!file) return true;  // written, and gone at once: nothing kept for a report
     SavedPictures::Entry e;
-    e.path = path;
+    e.path = file_key(path);
     e.ops = ops;
     e.width = w, e.height = h, e.scale = scale;
     e.back = surface.back_color();
@@ -249,7 +252,7 @@ std::optional<SavedReportPicture> saved_report_picture(const std::string& path) 
     SavedReportPicture out;
     {
         const std::lock_guard<std::mutex> lock(saved_mutex);
-        const SavedPictures::Entry* e = saved_pictures().current(path);
+        const SavedPictures::Entry* e = saved_pictures().current(file_key(path));
         if (!e) return std::nullopt;
         image = e->image;
         out.dots_per_inch = e->dots_per_inch;

@@ -25,7 +25,7 @@ inline constexpr int kReportPictureScale = 2;  // 192 dots per inch at the view'
 bool save_report_bmp(const Surface& surface, const std::string& path, std::string* error = nullptr,
                      int scale = kReportPictureScale);
 
-// The picture save_report_bmp saved at `path` (the same spelling of the path), while the file
+// The picture save_report_bmp saved at `path` (doubled separators and dots aside), while the file
 // there is the one it wrote: its pixels and the resolution its file states. Its PNG for a report
 // (drawing_png.h) is started, for RichDocument::insert_picture to take. None once the file was
 // changed, replaced or removed, or when the picture was not kept (only the latest are).
