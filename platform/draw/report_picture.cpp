@@ -35,11 +35,6 @@ void put_le(std::string& out, std::size_t at, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
 }
 
-// The picture as a BMP of 8 bits a pixel compressed by runs (BI_RLE8), stating the resolution: a
-// drawing's few colours in long runs take a few bytes a row where the 24-bit one takes three a
-// pixel. Empty for a picture of more than 256 colours, which is written with 24 bits. Each row,
-// from the bottom, is runs of at most 255 pixels of one colour and its end; the picture's end
-// closes the last.
 // The pixels from row[x] on equal to row[x], at most `most` (row[x] itself counted).
 int run_length(const std::uint32_t* row, int x, int w, int most) {
     const std::uint32_t p = row[x];
@@ -57,6 +52,11 @@ int run_length(const std::uint32_t* row, int x, int w, int most) {
     return n;
 }
 
+// The picture as a BMP of 8 bits a pixel compressed by runs (BI_RLE8), stating the resolution: a
+// drawing's few colours in long runs take a few bytes a row where the 24-bit one takes three a
+// pixel. Empty for a picture of more than 256 colours, which is written with 24 bits. Each row,
+// from the bottom, is runs of at most 255 pixels of one colour and its end; the picture's end
+// closes the last.
 std::string rle8_bmp(const Image& image, int dots_per_metre) {
     const int w = image.width(), h = image.height();
     std::vector<std::uint32_t> palette;
