@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -122,15 +123,14 @@ struct Catena : bench::ProgrammaHeadless {
     }
 };
 
+// The chain again on the same project (Misura), and the same with every picture of the views
+// painted again (ImmaginiNuove).
 void Catena_(benchmark::State& st, const Caso& c, bool immagini_nuove) {
     Catena p(c);
     if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
     for (auto _ : st)
         if (!p.Passo(c, immagini_nuove)) return st.SkipWithError(p.errore.c_str());
 }
-// The chain again on the same project, and the same with no picture of the views left from before.
-void Misura(benchmark::State& st, const Caso& c) { Catena_(st, c, false); }
-void ImmaginiNuove(benchmark::State& st, const Caso& c) { Catena_(st, c, true); }
 
 const Caso kTraveContinua{kModuloTraveContinua, 0, [] {}, [] { Finestra<TraveCon>()->BarraArmature.click_button(27); }};
 const Caso kSolaio{kModuloSolaio, 0, [] {}, [] { Finestra<Solaio>()->AggiornaCalcoli(); }};
@@ -170,31 +170,19 @@ Caso Sezioni_() {
     c.relazione = [] { return Finestra<Sezioni>()->FileRelazione; };
     return c;
 }
-BENCHMARK_CAPTURE(Misura, trave_continua, kTraveContinua)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, solaio, kSolaio)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, trave_rovescia, kTraveRovescia)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, muro_gravita, Muro_(1))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, muro_mensola, Muro_(2))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, muro_cantina, Muro_(3))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, foro_dimensionato, Foro_(false))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, foro_larghezze_fisse, Foro_(true))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, scala_soletta, Scala_())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, plinto, kPlinto)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, pilastri, kPilastri)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, trave_continua, kTraveContinua)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, solaio, kSolaio)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, trave_rovescia, kTraveRovescia)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, muro_gravita, Muro_(1))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, muro_mensola, Muro_(2))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, muro_cantina, Muro_(3))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, foro_dimensionato, Foro_(false))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, foro_larghezze_fisse, Foro_(true))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, scala_soletta, Scala_())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, plinto, kPlinto)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, pilastri, kPilastri)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImmaginiNuove, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
+// Each case by its name, run as Misura/<name> and ImmaginiNuove/<name>.
+const bool kRegistrati = [] {
+    const std::pair<const char*, Caso> casi[] = {
+        {"trave_continua", kTraveContinua}, {"solaio", kSolaio}, {"trave_rovescia", kTraveRovescia},
+        {"muro_gravita", Muro_(1)}, {"muro_mensola", Muro_(2)}, {"muro_cantina", Muro_(3)},
+        {"foro_dimensionato", Foro_(false)}, {"foro_larghezze_fisse", Foro_(true)}, {"scala_soletta", Scala_()},
+        {"scala_ginocchio", kScalaG}, {"plinto", kPlinto}, {"pilastri", kPilastri}, {"sezioni", Sezioni_()}};
+    for (const bool nuove : {false, true})
+        for (const auto& [nome, caso] : casi)
+            benchmark::RegisterBenchmark((std::string(nuove ? "ImmaginiNuove/" : "Misura/") + nome).c_str(),
+                                         [caso, nuove](benchmark::State& st) { Catena_(st, caso, nuove); })
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
