@@ -210,8 +210,9 @@ void narrow_header(std::vector<std::uint8_t>& stream, std::uint64_t data) {
 // The one filter of every row of a drawing: a row like the one above (most of a line drawing's
 // rows, and every row of a vertical line) filters to zeros.
 constexpr Filter kDrawingFilter = Up;
-// It looks at no byte on the left, so that it filters RGB rows as well as the RGBA ones.
-static_assert(kDrawingFilter == Up || kDrawingFilter == None);
+// It looks at no byte on the left, so that it filters RGB rows as well as the RGBA ones, and a
+// row like the one above filters to zeros.
+static_assert(kDrawingFilter == Up);
 
 // The zlib stream of the filtered rows, as libpng makes it: its level, window, memory and
 // strategy, each row handed over with its filter byte, then the finish. Empty when zlib fails.
@@ -238,19 +239,34 @@ std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::
     };
     std::uint8_t* row = rows.data();
     std::uint8_t* above = rows.data() + n;  // zeros above the first row
+    const std::size_t w = static_cast<std::size_t>(image.width());
+    bool zeros = false;  // `line` holds a row of zeros filtered by Up
     for (int y = 0; y < image.height() && ok; ++y) {
-        if (channels == 3) rgb_row(image, y, row);
-        else rgba_row(image, y, row);
-        const Filter f = choose_filter(row, above, n, allowed);
-        line[0] = static_cast<std::uint8_t>(filter_type(f));
-        filter_row(f, row, above, n, line.data() + 1);
+        const std::uint32_t* pixels = image.pixels().data() + static_cast<std::size_t>(y) * w;
+        if (drawing && y > 0 && std::memcmp(pixels, pixels - w, 4 * w) == 0) {
+            // A drawing's row like the one above (most of them: a line is two rows thick, and
+            // the background between lines): filtered by Up, its bytes are zeros, and the row
+            // above stays the one to filter the next by.
+            if (!zeros) {
+                line[0] = static_cast<std::uint8_t>(filter_type(kDrawingFilter));
+                std::memset(line.data() + 1, 0, n);
+                zeros = true;
+            }
+        } else {
+            if (channels == 3) rgb_row(image, y, row);
+            else rgba_row(image, y, row);
+            const Filter f = choose_filter(row, above, n, allowed);
+            line[0] = static_cast<std::uint8_t>(filter_type(f));
+            filter_row(f, row, above, n, line.data() + 1);
+            zeros = false;
+            std::swap(row, above);
+        }
         z.next_in = line.data();
         z.avail_in = static_cast<uInt>(line.size());
         while (ok && z.avail_in > 0) {
             ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
             if (z.avail_out == 0) drain();
         }
-        std::swap(row, above);
     }
     for (int ret = Z_OK; ok && ret != Z_STREAM_END;) {
         ret = deflate(&z, Z_FINISH);

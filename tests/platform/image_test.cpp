@@ -116,20 +116,21 @@ TEST(Image, EncodedPngIsQtsOwnPngByteForByte) {
 }
 
 // A report's picture is written with the settings for drawings: every pixel read back as it was
-// (a drawing, noise, the single row and column, a narrow zlib window), and a drawing's file no
-// larger than twice the one of Qt's settings.
+// (a drawing, one whose rows come in equal pairs, noise, the single row and column, a narrow zlib
+// window), and a drawing's file no larger than twice the one of Qt's settings.
 TEST(Image, DrawingPngKeepsEveryPixel) {
     std::uint32_t seed = 99;
     const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
     for (const auto& [w, h] : {std::pair{1, 1}, {1, 9}, {9, 1}, {17, 5}, {40, 40}, {950, 478}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        platform::Image drawing(w, h), noise(w, h);
+        platform::Image drawing(w, h), doubled(w, h), noise(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 drawing.set_pixel(x, y, (x + 2 * y) % 37 == 0 || y % 23 == 0 ? 0xFF0000FFu : 0xFFFFFFFFu);
+                doubled.set_pixel(x, y, (x + y / 2) % 29 == 0 || y / 2 % 17 == 0 ? 0xFF102030u : 0xFFF0F0F0u);  // rows in pairs
                 noise.set_pixel(x, y, next());
             }
-        for (const platform::Image* img : {&drawing, &noise}) {
+        for (const platform::Image* img : {&drawing, &doubled, &noise}) {
             const std::vector<std::uint8_t> png = platform::png::encode(*img, 7559, 7559, platform::png::Settings::Drawing);
             platform::Image back;
             ASSERT_TRUE(back.load_bytes(png));
