@@ -38,14 +38,4 @@ public:
     std::string errore;
 };
 
-// Every picture in the folder given a new time of change, as if written by another program: the
-// views' pictures kept from their last save are then no longer taken for them (a view paints and
-// writes its picture again, a report reads a picture from its file), as at a project's first run.
-inline void ImmaginiToccate(const std::filesystem::path& cartella) {
-    std::error_code ec;
-    const auto adesso = std::filesystem::file_time_type::clock::now();
-    for (const auto& f : std::filesystem::directory_iterator(cartella, ec))
-        if (f.is_regular_file(ec)) std::filesystem::last_write_time(f.path(), adesso, ec);
-}
-
 }  // namespace dunor::bench

@@ -33,7 +33,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <utility>
 
 #include <unistd.h>
 
@@ -97,15 +96,11 @@ struct Catena : bench::ProgrammaHeadless {
         if (!d.MNU_File_SalvaCome_Click()) errore = "the project was not saved";
     }
 
-    // Open, run, "Aggiorna Calcoli": false, with `errore`, when no report was saved. With
-    // `immagini_nuove` the views' pictures of the iteration before are marked as changed on the
-    // disk first (bench::ImmaginiToccate), so that every view paints and writes its picture again,
-    // as at the first run of a project.
-    bool Passo(const Caso& c, bool immagini_nuove) {
+    // Open, run, "Aggiorna Calcoli": false, with `errore`, when no report was saved.
+    bool Passo(const Caso& c) {
         Dunor& d = dunor();
         Modulo.DatiModificati = false;
         d.MNU_File_ChiudiMod.click();
-        if (immagini_nuove) bench::ImmaginiToccate(rt::map_path(Percorsi.PercorsoLavori) / "Img");
         ui.answer_file_dialog(progetto.string());
         d.MNU_File_Apri.click();
         if (!Modulo.FormModulo) return (errore = "the project did not open"), false;
@@ -123,13 +118,11 @@ struct Catena : bench::ProgrammaHeadless {
     }
 };
 
-// The chain again on the same project (Misura), and the same with every picture of the views
-// painted again (ImmaginiNuove).
-void Catena_(benchmark::State& st, const Caso& c, bool immagini_nuove) {
+void Misura(benchmark::State& st, const Caso& c) {
     Catena p(c);
     if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
     for (auto _ : st)
-        if (!p.Passo(c, immagini_nuove)) return st.SkipWithError(p.errore.c_str());
+        if (!p.Passo(c)) return st.SkipWithError(p.errore.c_str());
 }
 
 const Caso kTraveContinua{kModuloTraveContinua, 0, [] {}, [] { Finestra<TraveCon>()->BarraArmature.click_button(27); }};
@@ -170,19 +163,18 @@ Caso Sezioni_() {
     c.relazione = [] { return Finestra<Sezioni>()->FileRelazione; };
     return c;
 }
-// Each case by its name, run as Misura/<name> and ImmaginiNuove/<name>.
-const bool kRegistrati = [] {
-    const std::pair<const char*, Caso> casi[] = {
-        {"trave_continua", kTraveContinua}, {"solaio", kSolaio}, {"trave_rovescia", kTraveRovescia},
-        {"muro_gravita", Muro_(1)}, {"muro_mensola", Muro_(2)}, {"muro_cantina", Muro_(3)},
-        {"foro_dimensionato", Foro_(false)}, {"foro_larghezze_fisse", Foro_(true)}, {"scala_soletta", Scala_()},
-        {"scala_ginocchio", kScalaG}, {"plinto", kPlinto}, {"pilastri", kPilastri}, {"sezioni", Sezioni_()}};
-    for (const bool nuove : {false, true})
-        for (const auto& [nome, caso] : casi)
-            benchmark::RegisterBenchmark((std::string(nuove ? "ImmaginiNuove/" : "Misura/") + nome).c_str(),
-                                         [caso, nuove](benchmark::State& st) { Catena_(st, caso, nuove); })
-                ->Unit(benchmark::kMillisecond);
-    return true;
-}();
+BENCHMARK_CAPTURE(Misura, trave_continua, kTraveContinua)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, solaio, kSolaio)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, trave_rovescia, kTraveRovescia)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, muro_gravita, Muro_(1))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, muro_mensola, Muro_(2))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, muro_cantina, Muro_(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, foro_dimensionato, Foro_(false))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, foro_larghezze_fisse, Foro_(true))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, scala_soletta, Scala_())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, plinto, kPlinto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, pilastri, kPilastri)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
 
 }  // namespace

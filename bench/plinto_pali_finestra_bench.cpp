@@ -7,8 +7,7 @@
 // - The sheet: each iteration prepares it (drawn, recorded in "Data.dis", fitted, bitmap saved)
 //   and writes its DXF under "\Doc" through the "DXF" word. Goal: under 50 ms.
 // - "Aggiorna Calcoli" by limit states with 20 bars: the re-check, the sheet of its bars and the
-//   report with the plan picture, saved; and the same with no picture left from the iteration
-//   before. Goal: under 0.3 s.
+//   report with the plan picture, saved. Goal: under 0.3 s.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -112,15 +111,10 @@ void BM_TavolaEDxfPlintoPali(benchmark::State& st) {
 }
 BENCHMARK(BM_TavolaEDxfPlintoPali)->Unit(benchmark::kMillisecond);
 
-// With `immagini_nuove` the pictures of the iteration before are marked as changed on the disk
-// first (bench::ImmaginiToccate): every view paints and writes its picture again, as at the first
-// "Aggiorna Calcoli" of a project.
-void AggiornaCalcoliPlintoPali(benchmark::State& st, bool immagini_nuove) {
+void BM_AggiornaCalcoliPlintoPali(benchmark::State& st) {
     ProgrammaPali p("dunor_bench_pali_relazione", 20);
     if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
-    const std::filesystem::path img = rt::map_path(Percorsi.PercorsoLavori) / "Img";
     for (auto _ : st) {
-        if (immagini_nuove) bench::ImmaginiToccate(img);
         p.w->AggiornaCalcoli();
         if (!p.w->riverifica().Riuscito) st.SkipWithError(p.w->riverifica().Messaggio.c_str());
     }
@@ -129,9 +123,6 @@ void AggiornaCalcoliPlintoPali(benchmark::State& st, bool immagini_nuove) {
     if (p.w->RTBox.Text().find("[Immagine non disponibile") != std::string::npos) st.SkipWithError("no picture");
     st.counters["bars"] = Armature.NumFerri;
 }
-void BM_AggiornaCalcoliPlintoPali(benchmark::State& st) { AggiornaCalcoliPlintoPali(st, false); }
-void BM_AggiornaCalcoliPlintoPaliImmaginiNuove(benchmark::State& st) { AggiornaCalcoliPlintoPali(st, true); }
 BENCHMARK(BM_AggiornaCalcoliPlintoPali)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AggiornaCalcoliPlintoPaliImmaginiNuove)->Unit(benchmark::kMillisecond);
 
 }  // namespace

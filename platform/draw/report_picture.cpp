@@ -134,35 +134,57 @@ std::optional<FileStamp> stamp_of(const std::string& path) {
     return s;
 }
 
-// The latest pictures saved, by file: the drawing each was painted from (its ops as recorded,
-// size, background and scale), its pixels and the file written.
+// The latest pictures painted, by file: the drawing each was painted from (its ops as recorded,
+// size, background and scale) and its pixels; for the one the file holds, the file as written.
+// A view that draws two pictures in turn into one file (its pen left as the other drawing left it)
+// has both kept: the file is written again, not the picture painted again.
 class SavedPictures {
 public:
-    struct Entry {
-        std::string path;
+    struct Drawing {
         std::vector<DrawOp> ops;
         int width = 0, height = 0, scale = 0;
         Color back = 0;
+        bool operator==(const Drawing&) const = default;
+    };
+    struct Entry {
+        std::string path;
+        Drawing drawing;
         std::shared_ptr<const Image> image;
-        int dots_per_inch = 96;
-        FileStamp file;
+        std::optional<FileStamp> file;  // set when the file holds this picture, as written
     };
 
-    // The entry of `path` whose file is still the one written; null for none.
-    Entry* current(const std::string& path) {
-        const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
+    // The picture painted from `d` for `path`; null for none.
+    Entry* painted(const std::string& path, const Drawing& d) {
+        const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                     [&](const Entry& e) { return e.path == path && e.drawing == d; });
+        return it == entries_.end() ? nullptr : touch(it);
+    }
+    // The picture that the file at `path` holds, while it is the one written; null for none.
+    Entry* in_file(const std::string& path) {
+        const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path && e.file; });
         if (it == entries_.end()) return nullptr;
         const std::optional<FileStamp> now = stamp_of(path);
-        if (!now || !(*now == it->file)) {
-            entries_.erase(it);
+        if (!now || !(*now == *it->file)) {
+            it->file.reset();
             return nullptr;
         }
-        // The latest used last: the first are dropped first.
-        std::rotate(it, it + 1, entries_.end());
-        return &entries_.back();
+        return touch(it);
     }
+    // `e`, just painted or written, as the picture its file holds (`file` unset when no file stands).
     void keep(Entry e) {
-        forget(e.path);
+        // The other picture of the file stays, no longer its file's; an older one goes.
+        int others = 0;
+        for (Entry& k : entries_)
+            if (k.path == e.path) {
+                k.file.reset();
+                others += !(k.drawing == e.drawing);
+            }
+        // Oldest first: all but the latest other go, and the same drawing's older copy.
+        std::erase_if(entries_, [&](const Entry& k) {
+            if (k.path != e.path) return false;
+            if (k.drawing == e.drawing) return true;
+            return others-- > 1;
+        });
         entries_.push_back(std::move(e));
         std::size_t bytes = 0;
         for (const Entry& k : entries_) bytes += k.image->pixels().size() * 4;
@@ -171,13 +193,19 @@ public:
             entries_.erase(entries_.begin());
         }
     }
-    void forget(const std::string& path) {
-        std::erase_if(entries_, [&](const Entry& e) { return e.path == path; });
+    void forget_file(const std::string& path) {
+        for (Entry& e : entries_)
+            if (e.path == path) e.file.reset();
     }
 
 private:
+    // The latest used last: the first are dropped first.
+    Entry* touch(std::vector<Entry>::iterator it) {
+        std::rotate(it, it + 1, entries_.end());
+        return &entries_.back();
+    }
     // Every view of a module's report with room to spare; a few sheets' pictures of pixels.
-    static constexpr std::size_t kMaxEntries = 48;
+    static constexpr std::size_t kMaxEntries = 64;
     static constexpr std::size_t kMaxBytes = 256u << 20;
     std::vector<Entry> entries_;
 };
@@ -192,6 +220,25 @@ SavedPictures& saved_pictures() {
 
 std::mutex saved_mutex;
 
+// The picture's file: a drawing's few colours compressed by runs, any other picture at 24 bits.
+bool write_picture(const Image& image, int dots_per_inch, const std::string& path, std::string* error) {
+    const std::string rle = rle8_bmp(image, dots_per_metre(dots_per_inch));
+    if (rle.empty()) {
+        QImage raster(reinterpret_cast<const uchar*>(image.pixels().data()), image.width(), image.height(),
+                      static_cast<qsizetype>(image.width()) * 4, QImage::Format_RGB32);
+        raster.setDotsPerMeterX(dots_per_metre(dots_per_inch));
+        raster.setDotsPerMeterY(dots_per_metre(dots_per_inch));
+        return save_bmp_qimage(raster, path, error);
+    }
+    try {
+        dunor::rt::replace_file(path, rle, dunor::rt::Sync::Cached);
+    } catch (const dunor::rt::Error& e) {
+        if (error) *error = "cannot write picture: " + path + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool save_report_bmp(const Surface& surface, const std::string& path, std::string* error, int scale) {
@@ -200,48 +247,29 @@ bool save_report_bmp(const Surface& surface, const std::string& path, std::strin
         if (error) *error = "cannot save a surface of 0 pixels: " + path;
         return false;
     }
-    const std::vector<DrawOp>& ops = surface.ops();
+    const std::string key = file_key(path);
+    SavedPictures::Drawing drawing{surface.ops(), w, h, scale, surface.back_color()};
+    std::shared_ptr<const Image> image;
     {
-        // The same drawing saved again (a redraw of the view): its file stands.
         const std::lock_guard<std::mutex> lock(saved_mutex);
-        if (const SavedPictures::Entry* e = saved_pictures().current(file_key(path));
-            e && e->width == w && e->height == h && e->scale == scale && e->back == surface.back_color() && e->ops == ops)
-            return true;
-        saved_pictures().forget(file_key(path));
+        // The same drawing saved again (a redraw of the view): its file stands.
+        if (const SavedPictures::Entry* e = saved_pictures().in_file(key); e && e->drawing == drawing) return true;
+        // A drawing painted before: its file written again from its pixels.
+        if (const SavedPictures::Entry* e = saved_pictures().painted(key, drawing)) image = e->image;
+        saved_pictures().forget_file(key);
     }
-    draw_detail::ensure_gui_application();
-    // Painted straight into the pixels kept, over the background: a 32-bit RGB raster is
-    // 0xFFRRGGBB, as an Image (the painter, the lines set directly and the fills keep it opaque).
-    auto image = std::make_shared<Image>(w * scale, h * scale, draw_detail::to_qcolor(surface.back_color()).rgba());
-    {
-        QImage raster(reinterpret_cast<uchar*>(image->pixels().data()), image->width(), image->height(),
-                      static_cast<qsizetype>(image->width()) * 4, QImage::Format_RGB32);
-        draw_detail::paint_ops_finer(raster, ops, scale);
-        // A drawing's few colours compressed by runs, any other picture at 24 bits.
-        const std::string rle = rle8_bmp(*image, dots_per_metre(96 * scale));
-        if (!rle.empty()) {
-            try {
-                dunor::rt::replace_file(path, rle, dunor::rt::Sync::Cached);
-            } catch (const dunor::rt::Error& e) {
-                if (error) *error = "cannot write picture: " + path + ": " + e.what();
-                return false;
-            }
-        } else {
-            raster.setDotsPerMeterX(dots_per_metre(96 * scale));
-            raster.setDotsPerMeterY(dots_per_metre(96 * scale));
-            if (!save_bmp_qimage(raster, path, error)) return false;
-        }
+    if (!image) {
+        draw_detail::ensure_gui_application();
+        // Painted straight into the pixels kept, over the background: a 32-bit RGB raster is
+        // 0xFFRRGGBB, as an Image (the painter, the lines set directly and the fills keep it opaque).
+        auto painted = std::make_shared<Image>(w * scale, h * scale, draw_detail::to_qcolor(surface.back_color()).rgba());
+        QImage raster(reinterpret_cast<uchar*>(painted->pixels().data()), painted->width(), painted->height(),
+                      static_cast<qsizetype>(painted->width()) * 4, QImage::Format_RGB32);
+        draw_detail::paint_ops_finer(raster, drawing.ops, scale);
+        image = std::move(painted);
     }
-    const std::optional<FileStamp> file = stamp_of(path);
-    if (!file) return true;  // written, and gone at once: nothing kept for a report
-    SavedPictures::Entry e;
-    e.path = file_key(path);
-    e.ops = ops;
-    e.width = w, e.height = h, e.scale = scale;
-    e.back = surface.back_color();
-    e.image = std::move(image);
-    e.dots_per_inch = 96 * scale;
-    e.file = *file;
+    if (!write_picture(*image, 96 * scale, path, error)) return false;
+    SavedPictures::Entry e{key, std::move(drawing), std::move(image), stamp_of(path)};
     const std::lock_guard<std::mutex> lock(saved_mutex);
     saved_pictures().keep(std::move(e));
     return true;
@@ -252,10 +280,10 @@ std::optional<SavedReportPicture> saved_report_picture(const std::string& path) 
     SavedReportPicture out;
     {
         const std::lock_guard<std::mutex> lock(saved_mutex);
-        const SavedPictures::Entry* e = saved_pictures().current(file_key(path));
+        const SavedPictures::Entry* e = saved_pictures().in_file(file_key(path));
         if (!e) return std::nullopt;
         image = e->image;
-        out.dots_per_inch = e->dots_per_inch;
+        out.dots_per_inch = 96 * e->drawing.scale;
     }
     drawing_png(image);  // under way while the report goes on, taken by the document for these pixels
     out.image = *image;

@@ -134,8 +134,9 @@ TEST(ReportPicture, ThinLinesAreThePaintersPixels) {
 }
 
 // A view saves its picture at every redraw: the file is written only when the drawing changed
-// since, or when the file is no longer the one written; the picture kept for the report is the
-// file's pixels, and none is given for a file changed or removed behind it.
+// since (two drawings in turn each written again), or when the file is no longer the one written;
+// the picture kept for the report is the file's pixels, and none is given for a file changed or
+// removed behind it.
 TEST(ReportPicture, WrittenOnceForADrawingAndKeptWhileItsFileStands) {
     namespace fs = std::filesystem;
     const std::string file = (dunor::testing::temp_root() / "vista.bmp").string();
@@ -159,6 +160,8 @@ TEST(ReportPicture, WrittenOnceForADrawingAndKeptWhileItsFileStands) {
         {"the same drawing again", [] {}, false},
         {"the list cleared and drawn the same", [&] { s.cls(); s.line(0, 0, 600, 450); }, false},
         {"a line more", [&] { s.line(600, 0, 0, 450); }, true},
+        {"the drawing before, again", [&] { s.cls(); s.line(0, 0, 600, 450); }, true},
+        {"and the one after it", [&] { s.line(600, 0, 0, 450); }, true},
         {"a new background", [&] { s.set_back_color(0xC0C0C0); s.line(0, 0, 600, 450); }, true},
         {"the file replaced", [&] { ASSERT_TRUE(Image(3, 3, 0xFF00FF00u).save_bmp(file)); EXPECT_FALSE(saved_report_picture(file)); }, true},
         {"the file removed", [&] { fs::remove(file); EXPECT_FALSE(saved_report_picture(file)); }, true},
