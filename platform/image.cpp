@@ -453,7 +453,7 @@ std::string_view encode_bmp24(const QImage& image, std::unique_ptr<char[]>& spil
 }  // namespace
 
 bool save_bmp_qimage(const QImage& image, const std::string& path, std::string* error) {
-    // 24 bits a pixel (a report picture of a drawing's few colours is written by runs instead).
+    // 24 bits a pixel, as the report pictures have always been.
     std::unique_ptr<char[]> spill;
     const std::string_view data = image.isNull() ? std::string_view() : encode_bmp24(image, spill);
     // The bitmaps are the result views' pictures, written again whenever their drawing changed (the
