@@ -370,15 +370,15 @@ void put_le(char* at, std::uint32_t v, int bytes) {
 // colour table, rows from the bottom, each padded to four bytes with zeros), in one pass over the
 // pixels. A picture of a result view is written again whenever its drawing changed (the bar
 // editor's at every release of a drag), and fresh memory of a picture's size costs more to touch
-// than the encoding itself: the buffer of the last picture up to 8 MB is kept for the next one. `spill` holds a
-// larger one while it is written.
+// than the encoding itself: the buffer of the last picture up to 32 MB (a sheet at twice its
+// pixels) is kept for the next one. `spill` holds a larger one while it is written.
 std::string_view encode_bmp24(const QImage& image, std::unique_ptr<char[]>& spill) {
     const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
                            ? image
                            : image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const int w = rgb.width(), h = rgb.height();
     const std::size_t row = (static_cast<std::size_t>(w) * 24 + 31) / 32 * 4;
-    constexpr std::size_t kHeader = 14 + 40, kKept = 8u << 20;
+    constexpr std::size_t kHeader = 14 + 40, kKept = 32u << 20;
     const std::size_t n = kHeader + row * static_cast<std::size_t>(h);
     // Every byte is written below: the buffer need not be cleared first.
     thread_local std::unique_ptr<char[]> kept;
