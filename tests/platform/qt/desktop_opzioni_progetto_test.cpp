@@ -62,6 +62,8 @@ TEST(DesktopOpzioniProgetto, AnOptionChangedIsAskedAboutAtCtrlM) {
                 };
             };
 
+            Menu* voce_apri = testing::menu_item(main, "&File", "&Apri...");
+            ASSERT_NE(voce_apri, nullptr);
             ASSERT_NE(testing::open_module(main, kTraveCon), nullptr);
             nel_dialogo(QFileDialog::AcceptSave, "Salva", "opzioni");
             scegli(main, "&File", "Salva &Come ...");
@@ -70,6 +72,14 @@ TEST(DesktopOpzioniProgetto, AnOptionChangedIsAskedAboutAtCtrlM) {
             const std::string salvato = dunor::rt::read_file(file);
             const double diametro = dunor::OpzioniModulo.FiMinPrinc + 2;
             const std::string testo = dunor::rt::number_text(diametro);
+            // The project opened again from "Apri...".
+            const auto riapri = [&] {
+                nel_dialogo(QFileDialog::AcceptOpen, "Apri", file.string());
+                qt_action(*voce_apri)->trigger();
+                const bool aperto = wait_until([] { return dunor::Modulo.ModuloAperto; }, 5000);
+                pump(300);
+                return aperto;
+            };
 
             for (const char* pulsante : {"No", "S\u00EC"}) {
                 SCOPED_TRACE(pulsante);
@@ -82,6 +92,7 @@ TEST(DesktopOpzioniProgetto, AnOptionChangedIsAskedAboutAtCtrlM) {
                         testing::select_text(casella);
                         testing::type_text(casella, QString::fromStdString(testo));
                         pump(50);
+                        EXPECT_TRUE(testing::save_screenshot(m, "opzioni-progetto.png"));
                         digitato = true;
                         return testing::modal_button(m, "OK");
                     }
@@ -103,18 +114,12 @@ TEST(DesktopOpzioniProgetto, AnOptionChangedIsAskedAboutAtCtrlM) {
                 EXPECT_EQ(domande, std::vector<std::string>{"Salvare le modifiche in: opzioni.trc"});
                 if (std::string(pulsante) == "No") {
                     EXPECT_EQ(dunor::rt::read_file(file), salvato);
-                    nel_dialogo(QFileDialog::AcceptOpen, "Apri", file.string());
-                    scegli(main, "&File", "&Apri...");
-                    ASSERT_TRUE(wait_until([] { return dunor::Modulo.ModuloAperto; }, 5000));
-                    pump(300);
+                    ASSERT_TRUE(riapri());
                     EXPECT_NE(dunor::OpzioniModulo.FiMinPrinc, diametro);
                 }
             }
             EXPECT_NE(dunor::rt::read_file(file), salvato);
-            nel_dialogo(QFileDialog::AcceptOpen, "Apri", file.string());
-            scegli(main, "&File", "&Apri...");
-            ASSERT_TRUE(wait_until([] { return dunor::Modulo.ModuloAperto; }, 5000));
-            pump(300);
+            ASSERT_TRUE(riapri());
             EXPECT_EQ(dunor::OpzioniModulo.FiMinPrinc, diametro);
             EXPECT_FALSE(dunor::Modulo.DatiModificati);
             risposta = nullptr;
