@@ -156,6 +156,7 @@ bool vista_assente(const Vista& v) {
         case kArmatura: return !f.Armatura;
         case kRelazione: return !f.Relazione;
         case kEsecutivi: return !f.Esecutivi;
+        case kPendio: return !f.Pendio;
         default: return false;
     }
 }

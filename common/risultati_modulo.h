@@ -12,9 +12,11 @@ namespace dunor {
 
 class FinestraCalcolo;
 
-// The result views of a window (toolbar buttons 28 … 31 and their "&Vista" items).
+// The result views of a window (toolbar buttons 28 … 32 and their "&Vista" items). The slope
+// view (32, "&Pendio") is one module's own: only a window that says so has it.
 struct VisteFinestra {
     bool Diagrammi = true, Armatura = true, Relazione = true, Esecutivi = true;
+    bool Pendio = false;
 };
 
 // A window that lacks some of the result views says which it has: the commands of the others
