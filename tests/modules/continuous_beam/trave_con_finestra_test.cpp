@@ -2,8 +2,10 @@
 // through their key events and editors, tabs, the page buttons, the run and the project files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -894,6 +896,40 @@ TEST_F(FinestraTrave, ASupportNameKeepsWhatIsTyped) {
     EXPECT_EQ(w().dati().NomeAppoggio[1], "Pila4");
     EXPECT_EQ(w().dati().NomeAppoggio[3], "p.to 3-è");
     EXPECT_EQ(cella(1, 3, 1), "p.to 3-è");
+}
+
+// A project holding a span of 10^8 or 3·10^9 cm opens at once: its preview draws the beam's
+// outline, not a hatch stroke every 20 cm of it (5 million of them took 2.8 GB and seconds at
+// open), so it draws no more than the same beam with a span of 500 cm; its run is refused
+// with the span named and the grid's largest length.
+TEST_F(FinestraTrave, AProjectOfAnAbsurdSpanOpensSmallAndItsRunIsRefused) {
+    for (const auto& [nome, luce] : {std::pair{"trave-luce-1e8.trc", 1e8}, std::pair{"trave-luce-3e9.trc", 3e9}}) {
+        SCOPED_TRACE(nome);
+        const std::filesystem::path file = lavori() / nome;
+        std::filesystem::copy_file(std::filesystem::path(DUNOR_FIXTURES_DIR) / "continuous_beam" / nome, file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Modulo.DatiModificati = false;
+        ui.answer_file_dialog(file.string());
+        dunor().MNU_File_Apri.click();
+        ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
+        ASSERT_EQ(dunor().CheckAnte.Value(), platform::vbChecked);
+        const auto& luci = w().dati().LuceCampata;
+        const auto campata = std::find(luci.begin(), luci.end(), luce) - luci.begin();
+        ASSERT_GE(campata, 1);
+        ASSERT_LE(campata, w().dati().NumCampate);
+        const std::size_t aperta = dunor().Picture3.ops().size();
+        const std::size_t prima = messaggi().size();
+        w().Esegui();
+        ASSERT_GT(messaggi().size(), prima);
+        EXPECT_NE(messaggi()[prima].find("Luce campata " + std::to_string(campata) + "="), std::string::npos)
+            << messaggi()[prima];
+        EXPECT_NE(messaggi()[prima].find("Valore massimo: 32767"), std::string::npos) << messaggi()[prima];
+        EXPECT_FALSE(w().RisultatiCorrenti());
+        scheda(1);
+        digita(0, static_cast<int>(campata) + 1, 1, "500");
+        ASSERT_DOUBLE_EQ(luci[static_cast<std::size_t>(campata)], 500);
+        EXPECT_LE(aperta, dunor().Picture3.ops().size());
+    }
 }
 
 // The preview follows every edit: the support a new span brings is drawn at once, named as the
