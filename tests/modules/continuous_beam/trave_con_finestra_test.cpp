@@ -1079,12 +1079,17 @@ struct CasoRifiuto {
     const char* testo;      // typed into the cell
     const char* messaggio;  // the refusal
     const char* cella;      // what the cell (and the data) keep; nullptr: what it held
+    // Told on the status bar, with a beep, as any key the cell refuses (a digit past the
+    // field's bound), not in a message box.
+    bool barra = false;
 };
 
 class Rifiuto : public FinestraTrave, public ::testing::WithParamInterface<CasoRifiuto> {};
 
 // A value outside its field's range is refused as it is typed, with a message naming the field;
-// the cell keeps the last value taken and the data hold what the cell shows.
+// the cell keeps the last value taken and the data hold what the cell shows. A digit that would
+// pass the bound is refused as its key is typed, the reason on the status bar (it was dropped
+// without a word, and the run designed the value typed so far).
 TEST_P(Rifiuto, AValueOutsideItsFieldIsRefusedWithItsName) {
     const CasoRifiuto& c = GetParam();
     apri_modulo();
@@ -1093,9 +1098,22 @@ TEST_P(Rifiuto, AValueOutsideItsFieldIsRefusedWithItsName) {
     digita(2, 1, 2, "1");
     scheda(c.pagina + 1);
     const std::string prima = cella(c.pagina, c.riga, c.colonna);
-    digita(c.pagina, c.riga, c.colonna, c.testo);
-    ASSERT_FALSE(messaggi().empty());
-    EXPECT_EQ(messaggi().back(), c.messaggio);
+    const std::size_t messaggi_prima = messaggi().size();
+    const int beep = ui.beeps();
+    digita(c.pagina, c.riga, c.colonna, c.testo, !c.barra);
+    if (c.barra) {
+        EXPECT_EQ(messaggi().size(), messaggi_prima);
+        if (*c.messaggio) {
+            EXPECT_EQ(TestoPannello(4), c.messaggio);
+            EXPECT_GT(ui.beeps(), beep);
+        } else {
+            EXPECT_EQ(ui.beeps(), beep);  // the largest length is taken
+        }
+        w().press_key(13);
+    } else {
+        ASSERT_FALSE(messaggi().empty());
+        EXPECT_EQ(messaggi().back(), c.messaggio);
+    }
     const std::string tenuto = c.cella ? c.cella : prima;
     EXPECT_EQ(cella(c.pagina, c.riga, c.colonna), tenuto);
     // The page read back gives the cell's value: nothing else reached the data.
@@ -1113,9 +1131,11 @@ TEST_P(Rifiuto, AValueOutsideItsFieldIsRefusedWithItsName) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, Rifiuto,
     ::testing::Values(CasoRifiuto{"luce_negativa", 0, 2, 1, "-300", "Luce: valore non ammesso (da 0 a 32767 cm).", "300"},
-                      CasoRifiuto{"luce_oltre_il_campo", 0, 2, 1, "500500", "Luce: valore non ammesso (da 0 a 32767 cm).", "5005"},
+                      CasoRifiuto{"luce_oltre_il_campo", 0, 2, 1, "500500", "Luce: valore non ammesso (da 0 a 32767 cm).", "5005", true},
+                      CasoRifiuto{"luce_appena_oltre", 0, 2, 1, "32768", "Luce: valore non ammesso (da 0 a 32767 cm).", "3276", true},
+                      CasoRifiuto{"luce_massima", 0, 2, 1, "32767", "", "32767", true},
                       CasoRifiuto{"peso_negativo", 0, 2, 2, "-", "Peso perm. G1: valore negativo non ammesso.", nullptr},
-                      CasoRifiuto{"appoggio_oltre", 1, 1, 2, "40000", "Larghezza Appoggio: valore non ammesso (da 0 a 32767 cm).", "4000"},
+                      CasoRifiuto{"appoggio_oltre", 1, 1, 2, "40000", "Larghezza Appoggio: valore non ammesso (da 0 a 32767 cm).", "4000", true},
                       CasoRifiuto{"carico_negativo", 3, 1, 1, "5-", "Carico Iniziale: valore negativo non ammesso.", "5"},
                       CasoRifiuto{"distanza_negativa", 4, 1, 2, "-", "Distanza da Sinistra: valore negativo non ammesso.", nullptr}),
     [](const auto& i) { return std::string(i.param.nome); });
