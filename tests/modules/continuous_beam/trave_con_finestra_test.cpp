@@ -658,21 +658,20 @@ TEST_F(FinestraTrave, LayoutOfTheButtonAndTheCountsPage) {
 }
 
 // The run button checks the input with its messages; the cover and the coefficient both speak,
-// and OK to the 1/30 warning does not start a run they refused.
+// and the run ends without the 1/30 question, whose OK would not start a run they refused.
 TEST_F(FinestraTrave, TheRunChecksTheInputWithItsMessages) {
     apri_modulo();
     casella(1, "1,5");
     casella(13, "0");
     scheda(1);
     digita(0, 2, 1, "2000");
-    for (int k = 0; k < 3; ++k) ui.answer_message(platform::vbOK);
+    for (int k = 0; k < 2; ++k) ui.answer_message(platform::vbOK);
+    const std::size_t prima = messaggi().size();
     dunor().cmdElabora.click();
     const auto m = messaggi();
-    ASSERT_GE(m.size(), 3u);
-    EXPECT_EQ(m[m.size() - 3], "Copriferro=1,5: Valore non ammesso.\r\nValore minimo: 2");
-    EXPECT_EQ(m[m.size() - 2], "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15");
-    EXPECT_EQ(m.back().substr(0, 36), "Altezza Trave campata 1 < di 1/30 de");
-    EXPECT_EQ(ui.messages().back().button_set(), platform::vbOKCancel);
+    ASSERT_EQ(m.size(), prima + 2);
+    EXPECT_EQ(m[prima], "Copriferro=1,5: Valore non ammesso.\r\nValore minimo: 2");
+    EXPECT_EQ(m[prima + 1], "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15");
     EXPECT_EQ(w().TXT_Dati[13].focused(), true);
     // With the cover and the coefficient mended: Cancel to the warning stops, OK goes on.
     casella(1, "3");
