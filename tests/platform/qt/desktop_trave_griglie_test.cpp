@@ -53,6 +53,20 @@ void scrivi(QWidget* w, const QString& testo, bool invio = true) {
     pump(50);
 }
 
+// The beam window opened from "&Struttura" as a user opens it; nullptr when it does not show.
+dunor::TraveCon* apri_trave(Form& main) {
+    Menu* voce = nullptr;
+    for (Menu* m : main.menus())
+        if (m->Caption() == "&Struttura")
+            for (Menu* i : m->items())
+                if (i->Caption().starts_with("&Trave Continua")) voce = i;
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    if (!wait_until([] { return testing::shown_form("TraveCon") != nullptr; })) return nullptr;
+    pump(300);
+    return dynamic_cast<dunor::TraveCon*>(testing::shown_form("TraveCon"));
+}
+
 TEST(DesktopTraveGriglie, WhatTheCellsShowIsWhatTheBeamHolds) {
     std::vector<std::string> messaggi;
     bool fatto = false;
@@ -60,16 +74,9 @@ TEST(DesktopTraveGriglie, WhatTheCellsShowIsWhatTheBeamHolds) {
         testing::ModalCloser closer([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
         });
-        Menu* voce = nullptr;
-        for (Menu* m : main.menus())
-            if (m->Caption() == "&Struttura")
-                for (Menu* i : m->items())
-                    if (i->Caption().starts_with("&Trave Continua")) voce = i;
-        ASSERT_NE(voce, nullptr);
-        qt_action(*voce)->trigger();
-        ASSERT_TRUE(wait_until([] { return testing::shown_form("TraveCon") != nullptr; }));
-        pump(300);
-        auto& trave = dynamic_cast<dunor::TraveCon&>(*testing::shown_form("TraveCon"));
+        dunor::TraveCon* aperta = apri_trave(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& trave = *aperta;
         ASSERT_EQ(trave.dati().MetodoCalcolo, 1) << "the code columns are the limit states'";
         QWidget* finestra = qt_window(main);
 
@@ -214,16 +221,9 @@ TEST(DesktopTraveGriglie, TheLoadGridMovesAsASpreadsheetAndTheMenuShortcutsWinIn
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
         testing::ModalCloser closer;
-        Menu* voce = nullptr;
-        for (Menu* m : main.menus())
-            if (m->Caption() == "&Struttura")
-                for (Menu* i : m->items())
-                    if (i->Caption().starts_with("&Trave Continua")) voce = i;
-        ASSERT_NE(voce, nullptr);
-        qt_action(*voce)->trigger();
-        ASSERT_TRUE(wait_until([] { return testing::shown_form("TraveCon") != nullptr; }));
-        pump(300);
-        auto& trave = dynamic_cast<dunor::TraveCon&>(*testing::shown_form("TraveCon"));
+        dunor::TraveCon* aperta = apri_trave(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& trave = *aperta;
         ASSERT_EQ(trave.dati().MetodoCalcolo, 1) << "the code columns are the limit states'";
         const auto& d = trave.dati();
 
@@ -373,16 +373,9 @@ TEST(DesktopTraveGriglie, ASpanKeyPastTheLargestLengthIsToldOnTheStatusLine) {
         testing::ModalCloser closer([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
         });
-        Menu* voce = nullptr;
-        for (Menu* m : main.menus())
-            if (m->Caption() == "&Struttura")
-                for (Menu* i : m->items())
-                    if (i->Caption().starts_with("&Trave Continua")) voce = i;
-        ASSERT_NE(voce, nullptr);
-        qt_action(*voce)->trigger();
-        ASSERT_TRUE(wait_until([] { return testing::shown_form("TraveCon") != nullptr; }));
-        pump(300);
-        auto& trave = dynamic_cast<dunor::TraveCon&>(*testing::shown_form("TraveCon"));
+        dunor::TraveCon* aperta = apri_trave(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& trave = *aperta;
         testing::click_tab(trave.SSTab1, 1);
         pump(100);
         auto& campate = trave.GridTraCon[0];
