@@ -1,5 +1,6 @@
 #include "common/finestra_calcolo.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -114,7 +115,16 @@ void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
     };
     try {
         rt::TextFileReader f(file);
-        if (modulo_ == kModuloMuro) tipo = f.read_line();
+        if (modulo_ == kModuloMuro) {
+            // The kind line names the body that follows: a line that names none of the kinds is
+            // not a wall's project, however the rest reads.
+            const std::string letto = f.read_line();
+            const auto k = std::find(kTipiMuro.begin(), kTipiMuro.end(), rt::trim(letto));
+            if (k == kTipiMuro.end())
+                rt::raise(rt::kTypeMismatch,
+                          "\"" + file.string() + "\": the wall kind line reads \"" + letto + "\", no wall kind");
+            tipo = *k;
+        }
         // The body is read for the wall kind of this file, not for the one the program shows.
         tipo_muro_letto_ = tipo;
         const std::string versione = f.read_line();
