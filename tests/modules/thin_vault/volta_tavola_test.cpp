@@ -139,7 +139,8 @@ TEST_F(TavolaVoltaFinestra, SalvaComePortaLaRelazioneSoloConIDatiDelCalcolo) {
     const std::size_t prima = messaggi().size();
     dunor().BarraStrum.click_button(30);
     ASSERT_EQ(messaggi().size(), prima + 1);
-    EXPECT_EQ(messaggi().back(), w().AvvisoRelazioneAssente());
+    // The vault writes its report at its run: the message names that command.
+    EXPECT_EQ(messaggi().back(), "La relazione non \xC3\xA8 ancora disponibile: avviare il calcolo con \"Esegui\".");
     // The run of what was saved writes its own.
     esegui();
     EXPECT_EQ(Percorsi.FileRelazione, "vol4.rtf");
