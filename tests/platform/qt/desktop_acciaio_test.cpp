@@ -31,6 +31,17 @@ namespace {
 using testing::pump;
 using testing::wait_until;
 
+// Box i of "Dati" typed over as the user does: its tab, a click, its text selected, the keys.
+void scrivi_casella(dunor::Acciaio& w, int i, const QString& t) {
+    testing::click_tab(w.SSTab1, 0);
+    pump(50);
+    QWidget* box = qt_widget(w.TXT_Dati[i]);
+    testing::click(box);
+    testing::select_text(box);
+    testing::type_text(box, t);
+    pump(50);
+}
+
 TEST(DesktopAcciaio, TheThreeTabsThePicturesAndAPick) {
     std::vector<std::string> messaggi;
     bool fatto = false;
@@ -162,15 +173,7 @@ TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
         ASSERT_TRUE(wait_until([] { return testing::shown_form("Acciaio") != nullptr; }));
         pump(300);
         auto& w = dynamic_cast<dunor::Acciaio&>(*testing::shown_form("Acciaio"));
-        const auto scrivi = [&](int i, const QString& t) {
-            testing::click_tab(w.SSTab1, 0);
-            pump(50);
-            QWidget* box = qt_widget(w.TXT_Dati[i]);
-            testing::click(box);
-            testing::select_text(box);
-            testing::type_text(box, t);
-            pump(50);
-        };
+        const auto scrivi = [&](int i, const QString& t) { scrivi_casella(w, i, t); };
         const auto stato = [&] { return qobject_cast<QLabel*>(qt_widget(w.LB_Msg))->text().toStdString(); };
         const auto scegli = [&](const std::string& nome) {
             testing::click_tab(w.SSTab1, 2);
@@ -258,15 +261,7 @@ TEST(DesktopAcciaio, ThePrintoutsOfTheModuleBeforeGoAndAnEditKeepsThePick) {
         auto& w = dynamic_cast<dunor::Acciaio&>(*testing::shown_form("Acciaio"));
         EXPECT_FALSE(attiva("&File", "Stampa &Relazione"));
         EXPECT_FALSE(attiva("&File", "Stampa &Disegno"));
-        const auto scrivi = [&](int i, const QString& t) {
-            testing::click_tab(w.SSTab1, 0);
-            pump(50);
-            QWidget* box = qt_widget(w.TXT_Dati[i]);
-            testing::click(box);
-            testing::select_text(box);
-            testing::type_text(box, t);
-            pump(50);
-        };
+        const auto scrivi = [&](int i, const QString& t) { scrivi_casella(w, i, t); };
         scrivi(4, "300");
         scrivi(5, "1000");
         testing::click_tab(w.SSTab1, 2);
