@@ -103,8 +103,9 @@ const Vista& vista(int tasto) {
 platform::Menu& voce(Dunor& d, const Vista& v) { return d.control<platform::Menu>(v.voce); }
 
 // The other views are closed: their buttons released with their showing tooltips, their items
-// unchecked.
+// unchecked. The title names the report only while the report is shown.
 void rilascia_altre(Dunor& d, int tasto) {
+    if (tasto != kRelazione && d.Caption().starts_with("Relazione (")) d.SetCaption("Dunor");
     for (const Vista& v : kViste) {
         if (v.tasto == tasto) continue;
         platform::ToolbarButton& b = d.BarraStrum.Buttons(v.tasto);

@@ -189,6 +189,9 @@ bool Dunor::AvviaModulo() {
     Picture3.cls();
     Picture3.SetPicture({});
     DisattivaMenuRisultati();
+    // The printouts of the module before go with it: the new window has nothing to print until
+    // it shows its report or its drawing.
+    DisattivaStampa(0);
     if (Modulo.ModuloAperto) chiudi_finestra_aperta();
     // The side panel comes back whatever view of whatever window hid it (a project opened from a
     // window had that window closed before this one is made): the new window hides it itself

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "modules/thin_vault/window/volta.h"
 #include "platform/qt/qt_views.h"
 #include "runtime/numbers.h"
@@ -181,6 +182,15 @@ TEST(DesktopVolta, TavolaERelazione) {
         editor->verticalScrollBar()->setValue(editor->cursorRect().top() + editor->verticalScrollBar()->value() - 20);
         pump(300);
         fotografa(qt_window(main), "volta-relazione-membrana.png");
+        // The title names the report while it is shown, and the view shown after it.
+        EXPECT_EQ(main.Caption(), "Relazione (" + dunor::Percorsi.FileRelazione + ")");
+        auto* disegni = testing::menu_item(main, "&Vista", "&Esecutivi");
+        ASSERT_NE(disegni, nullptr);
+        qt_action(*disegni)->trigger();
+        pump(300);
+        EXPECT_TRUE(qt_widget(v.Picture1)->isVisible());
+        EXPECT_EQ(qt_window(main)->windowTitle().toStdString().rfind("Relazione", 0), std::string::npos)
+            << qt_window(main)->windowTitle().toStdString();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
