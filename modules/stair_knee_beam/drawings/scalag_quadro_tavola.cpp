@@ -8,6 +8,7 @@
 #include "common/drawing/pezzi_scala.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/testo_vettoriale.h"
 #include "common/stato_vista.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
 #include "runtime/numbers.h"
@@ -164,6 +165,31 @@ void uncino(double x, double y, double dx, double dy, double raggio, std::string
     const int colore = Disegno.ColoreDis;
     DisegnaUncino(x - dx / n, y - dy / n, x, y, raggio, lato, coda);
     Disegno.ColoreDis = colore;
+}
+
+long cifra_uncino(const QuadroTavolaSG& q, double x, double y, double dx, double dy, double raggio,
+                  std::string_view lato, bool accanto) {
+    const long v = ArrotondaSG(q.LunghezzaUncino);
+    const std::string s = std::to_string(v);
+    const double n = std::hypot(dx, dy), r = raggio > 0 ? raggio : 0;
+    const double ux = n > 0 ? dx / n : 1, uy = n > 0 ? dy / n : 0, verso = lato == "B" ? -1 : 1;
+    const double nx = -uy * verso, ny = ux * verso;  // towards the side the hook turns to
+    const double h = q.AltQuote, g = h / 3;
+    const MisuraTesto m = MisuraTestoVettoriale(s, h);
+    const double w = m.lunghezza, a = m.alto - m.basso;
+    // The figure's box: past the bend, centred on the line through the bend's centre along the
+    // leg, a third of its height clear of it; or beside the leg's end on the side away from the
+    // tail, as clear of the leg.
+    double px, py;
+    if (accanto) {
+        const double largo = std::fabs(nx) * w + std::fabs(ny) * a, lungo = std::fabs(ux) * w + std::fabs(uy) * a;
+        px = x - nx * (g + largo / 2) - ux * lungo / 2, py = y - ny * (g + largo / 2) - uy * lungo / 2;
+    } else {
+        const double lungo = std::fabs(ux) * w + std::fabs(uy) * a, d = r + g + lungo / 2;
+        px = x + nx * r + ux * d, py = y + ny * r + uy * d;
+    }
+    testo(s, px - w / 2, py - (m.basso + m.alto) / 2, h, 0);
+    return v;
 }
 
 void punto(double x, double y, double r) {
