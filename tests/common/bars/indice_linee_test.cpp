@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct Foglio {
     const char* nome;
     std::vector<SegmentoFoglio> (*linee)(std::mt19937&);
 };
+
+void PrintTo(const Foglio& f, std::ostream* os) { *os << f.nome; }
 
 std::vector<SegmentoFoglio> corte(std::mt19937& g) {
     // A long sheet of short strokes, as a beam's schedule is.
