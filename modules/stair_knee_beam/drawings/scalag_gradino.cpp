@@ -97,7 +97,7 @@ MisureGradinoSG ParticolareGradinoSG(platform::Surface& target, const QuadroTavo
         const double x3 = zx + sg * k * (10 * ca + Y + P), y3 = zy + 25 * sg * sa;
         linea(zx, fy, x3, y3);
         uncino(x3, y3, x3 - zx, y3 - fy, rk, lato2, coda);
-        L += cifra_uncino(q, x3, y3, x3 - zx, y3 - fy, rk, lato2, true);
+        L += cifra_uncino(q, x3, y3, x3 - zx, y3 - fy, rk, lato2, PostoCifraUncino::Accanto);
         const long l3 = cm(std::hypot(x3 - zx, y3 - fy));
         L += l3;
         testo_ancorato(std::to_string(l3), zx, fy, q.AltQuote, al * 180 / M_PI, D > 0 ? "Q_BD" : "Q_BS");

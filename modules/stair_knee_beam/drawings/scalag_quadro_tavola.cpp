@@ -168,7 +168,7 @@ void uncino(double x, double y, double dx, double dy, double raggio, std::string
 }
 
 long cifra_uncino(const QuadroTavolaSG& q, double x, double y, double dx, double dy, double raggio,
-                  std::string_view lato, bool accanto) {
+                  std::string_view lato, PostoCifraUncino posto) {
     const long v = ArrotondaSG(q.LunghezzaUncino);
     const std::string s = std::to_string(v);
     const double n = std::hypot(dx, dy), r = raggio > 0 ? raggio : 0;
@@ -177,16 +177,21 @@ long cifra_uncino(const QuadroTavolaSG& q, double x, double y, double dx, double
     const double h = q.AltQuote, g = h / 3;
     const MisuraTesto m = MisuraTestoVettoriale(s, h);
     const double w = m.lunghezza, a = m.alto - m.basso;
-    // The figure's box: past the bend, centred on the line through the bend's centre along the
-    // leg, a third of its height clear of it; or beside the leg's end on the side away from the
-    // tail, as clear of the leg.
-    double px, py;
-    if (accanto) {
-        const double largo = std::fabs(nx) * w + std::fabs(ny) * a, lungo = std::fabs(ux) * w + std::fabs(uy) * a;
-        px = x - nx * (g + largo / 2) - ux * lungo / 2, py = y - ny * (g + largo / 2) - uy * lungo / 2;
-    } else {
-        const double lungo = std::fabs(ux) * w + std::fabs(uy) * a, d = r + g + lungo / 2;
-        px = x + nx * r + ux * d, py = y + ny * r + uy * d;
+    // The figure's box, a third of its height clear of the bar, across and along the leg.
+    const double largo = std::fabs(nx) * w + std::fabs(ny) * a, lungo = std::fabs(ux) * w + std::fabs(uy) * a;
+    double px = 0, py = 0;
+    switch (posto) {
+        case PostoCifraUncino::Oltre: {
+            const double d = r + g + lungo / 2;
+            px = x + nx * r + ux * d, py = y + ny * r + uy * d;
+            break;
+        }
+        case PostoCifraUncino::Accanto:
+            px = x - nx * (g + largo / 2) - ux * lungo / 2, py = y - ny * (g + largo / 2) - uy * lungo / 2;
+            break;
+        case PostoCifraUncino::Dentro:
+            px = x + nx * (2 * r + g + largo / 2) - ux * lungo / 2, py = y + ny * (2 * r + g + largo / 2) - uy * lungo / 2;
+            break;
     }
     testo(s, px - w / 2, py - (m.basso + m.alto) / 2, h, 0);
     return v;

@@ -116,7 +116,7 @@ MisureStrisceSG StrisceTavolaSG(platform::Surface& target, const QuadroTavolaSG&
         linea(xP + 2, y3, xP + 2, y3 - (hP - 2));
         uncino(xP + 2, y3 - (hP - 2), 0, -1, r, "A", u);
         l += quota_testo(q, hP - 2, xP + 2, y3, 90, "Q_AS");
-        l += cifra_uncino(q, xP + 2, y3 - (hP - 2), 0, -1, r, "A");
+        l += cifra_uncino(q, xP + 2, y3 - (hP - 2), 0, -1, r, "A", PostoCifraUncino::Dentro);
         linea(xP + 2, y3, xP + B + 52, y3);
         l += quota_testo(q, B + 50, xP + B + 52, y3, 0, "Q_AS");
         const double xs = xP + B + 48 + hP, xd = xP + Wt - B - 48 - hP, yf = y3 - hP + 4;
@@ -125,7 +125,7 @@ MisureStrisceSG StrisceTavolaSG(platform::Surface& target, const QuadroTavolaSG&
         linea(xP + Wt - 2, y3, xP + Wt - 2, y3 - (hP - 2));
         uncino(xP + Wt - 2, y3 - (hP - 2), 0, -1, r, "B", u);
         l += quota_testo(q, hP - 2, xP + Wt - 2, y3, 270, "Q_AD");
-        l += cifra_uncino(q, xP + Wt - 2, y3 - (hP - 2), 0, -1, r, "B");
+        l += cifra_uncino(q, xP + Wt - 2, y3 - (hP - 2), 0, -1, r, "B", PostoCifraUncino::Dentro);
         linea(xP + Wt - 2, y3, xP + Wt - B - 52, y3);
         l += quota_testo(q, B + 50, xP + Wt - B - 52, y3, 0, "Q_AD");
         linea(xP + Wt - B - 52, y3, xd, yf);
@@ -145,11 +145,11 @@ MisureStrisceSG StrisceTavolaSG(platform::Surface& target, const QuadroTavolaSG&
         linea(xP + 2, y4, xP + 2, y4 + gamba);
         uncino(xP + 2, y4 + gamba, 0, 1, r, "B", u);
         l += quota_testo(q, gamba, xP + 2, y4, 90, "Q_AD");
-        l += cifra_uncino(q, xP + 2, y4 + gamba, 0, 1, r, "B");
+        l += cifra_uncino(q, xP + 2, y4 + gamba, 0, 1, r, "B", PostoCifraUncino::Dentro);
         linea(xP + Wt - 2, y4, xP + Wt - 2, y4 + gamba);
         uncino(xP + Wt - 2, y4 + gamba, 0, 1, r, "A", u);
         l += quota_testo(q, gamba, xP + Wt - 2, y4 + gamba, 270, "Q_AD");
-        l += cifra_uncino(q, xP + Wt - 2, y4 + gamba, 0, 1, r, "A");
+        l += cifra_uncino(q, xP + Wt - 2, y4 + gamba, 0, 1, r, "A", PostoCifraUncino::Dentro);
         e.LunghezzaDiritto = l;
         const double ax = xP + Wt / 2;
         testo_ancorato(q.ArmInfPianerottolo, ax, y4 + 2, q.AltTesto, 0, "Q_AC");
