@@ -246,10 +246,11 @@ TEST_F(Tavola, TheHandComputedStair) {
 
     // Step bars, cover 2 (slab of 16): depth hs = a + s / cos α − 2 tan α, closed part hb = hs − 2 / cos α − 2;
     // the first bar 146, hb, 144 and its leg down the knee beam H / cos α − 2 / cos α − Rh − 2; the
-    // second 73, √2 hb, 10 and the same leg. Each weighed for 10 steps of two flights.
+    // second 73, √2 hb, 10, the same leg and its two hooks, 10 each, as its text writes it. Each
+    // weighed for 10 steps of two flights.
     const auto rd = [](double v) { return static_cast<double>(std::lround(std::nearbyint(v))); };
     const double hs = 17 + 16 / ca - 2 * tga, hb = hs - 2 / ca - 2, gamba = H / ca - 2 / ca - Rh - 2;
-    const double g1 = rd(146) + rd(hb) + rd(144) + rd(gamba), g2 = rd(73) + rd(std::sqrt(2.0) * hb) + 10 + rd(gamba);
+    const double g1 = rd(146) + rd(hb) + rd(144) + rd(gamba), g2 = rd(73) + rd(std::sqrt(2.0) * hb) + 10 + rd(gamba) + 20;
     EXPECT_DOUBLE_EQ(mt.LunghezzaFerroGradino1, g1);
     EXPECT_DOUBLE_EQ(mt.LunghezzaFerroGradino2, g2);
     const double Ag = M_PI * std::pow(diametro_a_mano(p.Gradino.ArmGradino), 2) / 400;
