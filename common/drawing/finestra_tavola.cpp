@@ -81,6 +81,7 @@ bool TavolaFinestra::Passo(const std::function<bool()>& riuscita) {
     std::error_code ec;
     std::filesystem::remove(rt::map_path(bmp), ec);
     bool ok = dunor::PredisposizioneDisegni(finestra_, Picture1_, [this] { Settaggio(); });
+    motivo_ = dunor::MotivoPassoDisegnoFallito();
     Picture1_.SetVisible(visibile);
     if (ok && riuscita) ok = riuscita();
     if (!ok) {
@@ -155,9 +156,15 @@ std::string TavolaFinestra::Stampa() {
     return pagina;
 }
 
+std::string TavolaFinestra::TestoNonCorrente(bool superata) const {
+    if (superata) return kTavolaSuperata;
+    if (!motivo_.empty()) return std::string(kTavolaFallita) + "\r\n" + motivo_;
+    return kTavolaNonDisponibile;
+}
+
 void TavolaFinestra::AvvisoNonCorrente(bool superata) const {
     platform::Screen::SetMousePointer(platform::vbDefault);
-    platform::MsgBox(superata ? kTavolaSuperata : kTavolaNonDisponibile, platform::vbExclamation, finestra_.Caption());
+    platform::MsgBox(TestoNonCorrente(superata), platform::vbExclamation, finestra_.Caption());
 }
 
 }  // namespace dunor
