@@ -156,15 +156,12 @@ std::string TavolaFinestra::Stampa() {
     return pagina;
 }
 
-std::string TavolaFinestra::TestoNonCorrente(bool superata) const {
-    if (superata) return kTavolaSuperata;
-    if (!motivo_.empty()) return std::string(kTavolaFallita) + "\r\n" + motivo_;
-    return kTavolaNonDisponibile;
-}
-
 void TavolaFinestra::AvvisoNonCorrente(bool superata) const {
     platform::Screen::SetMousePointer(platform::vbDefault);
-    platform::MsgBox(TestoNonCorrente(superata), platform::vbExclamation, finestra_.Caption());
+    const std::string testo = superata         ? std::string(kTavolaSuperata)
+                              : motivo_.empty() ? std::string(kTavolaNonDisponibile)
+                                                : std::string(kTavolaFallita) + "\r\n" + motivo_;
+    platform::MsgBox(testo, platform::vbExclamation, finestra_.Caption());
 }
 
 }  // namespace dunor

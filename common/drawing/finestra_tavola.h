@@ -73,8 +73,6 @@ public:
     // A pass that a step of it stopped says so (kTavolaNonPreparata, the step's cause), and the
     // cause stays for AvvisoNonCorrente until this window's next pass.
     bool Passo(const std::function<bool()>& riuscita = {});
-    // The cause of the last pass's failure; empty when it stood or stopped without one.
-    const std::string& MotivoPassoFallito() const { return motivo_; }
 
     // "Disegno": the sheet's picture and its scroll bars shown, the zoom commands on.
     void Mostra();
@@ -98,8 +96,7 @@ public:
     // The refusal of a sheet that is not current (`superata`: the bars were edited after it);
     // when the last pass failed on a step, that step's cause (kTavolaFallita).
     void AvvisoNonCorrente(bool superata) const;
-    // The text of that refusal.
-    std::string TestoNonCorrente(bool superata) const;
+
 
 private:
     FinestraCalcolo& finestra_;
@@ -110,7 +107,7 @@ private:
     const std::string sigla_;
     OrigineTavola origine_;
     bool mouse_collegato_ = false;
-    std::string motivo_;
+    std::string motivo_;  // the cause of this window's last pass that a step stopped
 };
 
 }  // namespace dunor

@@ -142,8 +142,6 @@ public:
     // on) is not saved and the project's earlier report file goes: it is told as not completed,
     // with the step's cause.
     EsitoRelazione salvataggio();
-    // The first step that failed since the writer began, when one did.
-    const rt::FailureWatch& guasti() const { return guasti_; }
 
     platform::RichTextBox& box;
     const CorniceRelazione& cornice;
