@@ -426,6 +426,13 @@ void StampaRelazione() {
         platform::MsgBox(Modulo.FormModulo->AvvisoRelazioneNonAggiornata(), platform::vbExclamation, d->Caption());
         return;
     }
+    // Nothing written to print (a report dropped where its command was left on): no dialog over
+    // an empty box, and the command greyed.
+    if (Modulo.FormModulo && !RelazioneDaStampare()) {
+        AggiornaStampaRelazione();
+        platform::MsgBox(Modulo.FormModulo->AvvisoRelazioneAssente(), platform::vbExclamation, d->Caption());
+        return;
+    }
     std::string documento = Percorsi.FileRelazione;
     if (const auto punto = documento.rfind('.'); punto != std::string::npos) documento.erase(punto);
     documento = NomeStampa(documento.empty() ? Percorsi.NomeFileBase : documento, kStampaRelazione);

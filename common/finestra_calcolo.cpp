@@ -69,9 +69,9 @@ bool FinestraCalcolo::ha(Membro m) const {
     return false;
 }
 
-std::string MessaggioRelazioneNonSeguita(const std::string& file) {
+std::string MessaggioRelazioneNonSeguita(const std::string& file, const std::string& comando) {
     return "La relazione di calcolo non è stata scritta nel file:\r\n" + rt::shown_path(file) +
-           "\r\n\r\nEseguire \"Aggiorna Calcoli\" per scriverla di nuovo.";
+           "\r\n\r\nEseguire \"" + comando + "\" per scriverla di nuovo.";
 }
 
 void FinestraCalcolo::RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {
@@ -89,7 +89,7 @@ void FinestraCalcolo::RelazioneDopoSalvaCome(const std::string& lavori_prima, co
     }
     Percorsi.FileRelazione.clear();
     OrigineFileRelazione.Dimentica();
-    platform::MsgBox(MessaggioRelazioneNonSeguita(r.File), platform::vbExclamation, Caption());
+    platform::MsgBox(MessaggioRelazioneNonSeguita(r.File, ComandoRelazione()), platform::vbExclamation, Caption());
 }
 
 void FinestraCalcolo::Chiudi() {

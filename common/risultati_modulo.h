@@ -60,6 +60,15 @@ void RelazioneScritta(const std::string& file);
 // the window does not say otherwise (RelazioneNonAggiornata).
 bool RelazioneCorrente(FinestraCalcolo& w);
 
+// Whether the open module has a report to print: a window with a report view whose report was
+// written and saved (the program's FileRelazione). One made stale by an edit is still there: its
+// printout is refused with the window's word (AvvisoRelazioneNonAggiornata).
+bool RelazioneDaStampare();
+// "Stampa Relazione" (File menu and print button) on while the open module has a report to print,
+// greyed while it has none. The report's writing and dropping (RelazioneScritta, ScartaRelazione)
+// call it.
+void AggiornaStampaRelazione();
+
 // The report dropped: the program's FileRelazione emptied, the open window's report box emptied
 // (and not taken for an edit to save), and a main-window caption naming the report put back to
 // "Dunor". The report's file stays in "\Doc" as it was written.

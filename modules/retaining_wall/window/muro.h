@@ -285,6 +285,7 @@ public:
     void AggiornaCalcoli();
     // A gravity wall's report is the slope check's (muro_relazione.cpp).
     std::string AvvisoRelazioneAssente() override;
+    std::string ComandoRelazione() const override;
     RisultatiMuro RisultatiVerifica;
     FessureMuro Fessure;
     // The last re-check's verdicts of the distribution bars, which the report's section tables print.

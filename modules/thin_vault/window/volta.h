@@ -71,6 +71,7 @@ public:
     // The vault has no diagrams and no bar editor: its report and its sheet.
     VisteFinestra VisteDisponibili() const override { return {false, false, true, true}; }
     // The report is written by the run itself (the vault has no "Aggiorna Calcoli").
+    std::string ComandoRelazione() const override { return "Esegui"; }
     std::string AvvisoRelazioneAssente() override {
         return "La relazione non \xC3\xA8 ancora disponibile: avviare il calcolo con \"Esegui\".";
     }

@@ -148,6 +148,22 @@ TEST_F(TavolaVoltaFinestra, SalvaComePortaLaRelazioneSoloConIDatiDelCalcolo) {
     EXPECT_TRUE(fs::exists(doc / "vol4.rtf"));
 }
 
+// A report that cannot follow "Salva come" (its file gone from "\Doc" since the run): the message
+// names the vault's command that writes it again, its run, not a command it does not have.
+TEST_F(TavolaVoltaFinestra, UnaRelazioneCheNonSegueIlSalvaComeNominaEsegui) {
+    ASSERT_TRUE(salva("volta.vlt"));
+    esegui();
+    ASSERT_EQ(Percorsi.FileRelazione, "volta.rtf");
+    fs::remove(lavori() / "Doc" / "volta.rtf");
+    const std::size_t prima = messaggi().size();
+    ASSERT_TRUE(salva("volta2.vlt"));
+    ASSERT_EQ(messaggi().size(), prima + 1);
+    EXPECT_EQ(messaggi().back(), "La relazione di calcolo non \xC3\xA8 stata scritta nel file:\r\n" +
+                                     (lavori() / "Doc" / "volta2.rtf").string() +
+                                     "\r\n\r\nEseguire \"Esegui\" per scriverla di nuovo.");
+    EXPECT_EQ(Percorsi.FileRelazione, "");
+}
+
 TEST_F(TavolaVoltaFinestra, UnCalcoloRifiutatoNonLasciaRelazioneNeTavola) {
     esegui();
     ASSERT_TRUE(w().UltimaRelazione().Salvata);
