@@ -247,6 +247,7 @@ TEST_F(SessioneProgramma, LatiFerriModuli_ScalaGinocchioBarreDellaTavolaEDistint
     };
     const Riga righe[] = {
         {"Staffe gradini", 0},          {"Ferro a molla gradini", 1},     {"Ferro piegato gradini", 2},
+        {"Ferri piegati pianerottolo", 3}, {"Ferri inferiori pianerottolo", 4},
         {"Ferri sup. testata sin.", 5}, {"Ferri parete testata sin.", 6}, {"Ferri inf. testata sin.", 7},
         {"Ferri sup. testata des.", 8}, {"Ferri parete testata des.", 9}, {"Ferri inf. testata des.", 10},
     };

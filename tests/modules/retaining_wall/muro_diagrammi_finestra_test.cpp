@@ -55,7 +55,8 @@ std::vector<std::string> testi_barrati(platform::Surface& pic) {
 
 // The report pictures of each kind of wall, as its example's run saves them: no line through the
 // letters of a text (layer 2's "γ = 2000 [kg/m³]" of the cantilever wall stood on the boundary
-// line between the layers).
+// line between the layers; the global-stability picture's slice numbers on the next slice's side
+// and its "x" on the arrow's head).
 TEST_F(DiagrammiMuroFinestra, NessunTestoDelleImmaginiDellaRelazioneSuUnaLinea) {
     for (int tipo : {1, 2, 3}) {
         SCOPED_TRACE(tipo);
@@ -65,6 +66,14 @@ TEST_F(DiagrammiMuroFinestra, NessunTestoDelleImmaginiDellaRelazioneSuUnaLinea) 
         ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
         for (platform::PictureBox* pic : {&w().Pic0, &w().Armatura.Pic1, &w().Armatura.Pic2})
             EXPECT_TRUE(testi_barrati(*pic).empty()) << pic->Name() << etichette_test::Elenco(testi_barrati(*pic));
+        // The global-stability picture the slope check saves for the report.
+        w().Pendio.Mostra(true);
+        w().Pendio.cmdVerPendio.click();
+        ASSERT_TRUE(w().RisultatiStabilita.PendioVerificato);
+        EXPECT_TRUE(testi_barrati(w().Pendio.picStab).empty()) << etichette_test::Elenco(testi_barrati(w().Pendio.picStab));
+        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS"))
+            w().Pendio.picStab.save_png(std::string(dir) + "/stat_pendio_" + std::to_string(tipo) + ".png");
+        w().Pendio.Mostra(false);
         if (tipo == 1) continue;
         // The reinforcement views the report takes after "Aggiorna Calcoli".
         Metodo.InsArmatureAuto = true;
