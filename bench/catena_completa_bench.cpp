@@ -2,9 +2,10 @@
 // module's shipped defaults saved once as a project, then each iteration opens that project from
 // "Apri", runs it ("Esegui", bars laid out) and presses "Aggiorna Calcoli" (re-check, sheet,
 // report written and saved). The sections have no bar editor: their run writes the report itself.
-// The columns run their shipped stack. The steel members' window is left out: its shipped
-// defaults hold no member to run, and it writes no report. An iteration whose report was not
-// saved refuses the figure.
+// The columns run their shipped stack. The trusses run from their own "Elabora", which writes
+// the report; the plane frame's run writes its report itself. The steel members' window is left
+// out: its shipped defaults hold no member to run, and it writes no report. An iteration whose
+// report was not saved refuses the figure.
 // Goal: every module under 100 ms.
 //
 // Median wall clock of 5 repetitions [ms] on the shared machine (load 15-20 on 15 cores, so
@@ -47,8 +48,10 @@
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/sections/window/sezioni.h"
+#include "modules/plane_frame/window/telaio.h"
 #include "modules/slab_opening/window/foro.h"
 #include "modules/spread_footing/window/plinto.h"
+#include "modules/steel_elements/window/elem_acc.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "modules/stair_slab/window/scala.h"
 #include "platform/ui/constants.h"
@@ -67,6 +70,7 @@ struct Caso {
     // The report the chain saved, as its window names it; empty for none.
     std::function<std::string()> relazione = [] { return Percorsi.FileRelazione; };
     int conferme = 0;                                    // questions of the run answered "OK"
+    std::function<void()> esegui;                        // the run; empty for the main window's "Esegui"
 };
 
 template <class W>
@@ -109,7 +113,8 @@ struct Catena : bench::ProgrammaHeadless {
         std::filesystem::remove_all(rt::map_path(Percorsi.PercorsoLavori) / "Doc", ec);
         std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori) / "Doc");
         for (int i = 0; i < c.conferme; ++i) ui.answer_message(platform::vbOK);
-        d.cmdElabora.click();
+        if (c.esegui) c.esegui();
+        else d.cmdElabora.click();
         if (!c.relazione_dalla_corsa) c.aggiorna();
         const std::string r = c.relazione();
         if (r.empty() || !std::filesystem::exists(rt::map_path(Percorsi.PercorsoLavori) / "Doc" / r))
@@ -158,6 +163,13 @@ const Caso kPlinto{kModuloPlinto, 0, [] {}, [] { Finestra<Plinto>()->AggiornaCal
 // The columns' shipped stack: "Aggiorna Calcoli" re-checks it, draws its sheet (whose bitmap gives
 // the report's picture) and writes the report.
 const Caso kPilastri{kModuloPilastri, 0, [] {}, [] { Finestra<Pilastri>()->AggiornaCalcoli(); }};
+// The truss tab's shipped truss, solved by its "Elabora" (the main window's run is off there).
+Caso Traliccio_() {
+    Caso c{kModuloElemAcc, 0, [] {}, [] {}, true};
+    c.esegui = [] { Finestra<ElemAcc>()->cmdTralic.click(); };
+    return c;
+}
+const Caso kTelaio{kModuloTelaio, 0, [] {}, [] {}, true};
 Caso Sezioni_() {
     Caso c{kModuloSezioni, 0, [] {}, [] {}, true};
     c.relazione = [] { return Finestra<Sezioni>()->FileRelazione; };
@@ -175,6 +187,8 @@ BENCHMARK_CAPTURE(Misura, scala_soletta, Scala_())->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(Misura, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, plinto, kPlinto)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, pilastri, kPilastri)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, traliccio, Traliccio_())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, telaio, kTelaio)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
 
 }  // namespace
