@@ -279,6 +279,104 @@ std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::
     return stream;
 }
 
+// A drawing's colours, at most 256, each given the next index as it is met.
+class Palette {
+public:
+    static constexpr int kMost = 256;
+    // The index of the opaque pixel p; -1 once a 257th colour is met.
+    int index(std::uint32_t p) {
+        if (p == last_) return last_index_;
+        std::size_t k = (p * 2654435761u) >> (32 - kBits);
+        while (slots_[k].pixel != 0 && slots_[k].pixel != p) k = (k + 1) & (kSlots - 1);
+        if (slots_[k].pixel == 0) {
+            if (colours_.size() == kMost) return -1;
+            slots_[k] = {p, static_cast<int>(colours_.size())};
+            colours_.push_back(p);
+        }
+        last_ = p;
+        last_index_ = slots_[k].index;
+        return last_index_;
+    }
+    const std::vector<std::uint32_t>& colours() const { return colours_; }
+
+private:
+    // Four slots a colour: a short probe. An opaque pixel is never 0, the empty slot's mark.
+    static constexpr int kBits = 10;
+    static constexpr std::size_t kSlots = std::size_t{1} << kBits;
+    struct Slot {
+        std::uint32_t pixel = 0;
+        int index = 0;
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+    std::vector<std::uint32_t> colours_;
+    std::uint32_t last_ = 0;
+    int last_index_ = 0;
+};
+
+// The zlib stream of an opaque drawing of at most 256 colours as rows of palette indices, one byte
+// a pixel, each filtered by Up; the colours into `palette`. A third of the bytes of its RGB rows
+// to deflate, in runs that zlib's run strategy takes as they come. Empty for a picture of more
+// colours, or when zlib fails.
+std::vector<std::uint8_t> indexed_data(const Image& image, std::uint64_t data, std::vector<std::uint32_t>& palette) {
+    const std::size_t w = static_cast<std::size_t>(image.width());
+    Palette colours;
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, window_bits(data), 8, Z_RLE) != Z_OK) return {};
+    std::vector<std::uint8_t> stream, rows(2 * w, 0), line(w + 1);
+    std::uint8_t buffer[8192];
+    z.next_out = buffer;
+    z.avail_out = sizeof buffer;
+    bool ok = true;
+    const auto drain = [&] {
+        stream.insert(stream.end(), buffer, buffer + (sizeof buffer - z.avail_out));
+        z.next_out = buffer;
+        z.avail_out = sizeof buffer;
+    };
+    std::uint8_t* row = rows.data();
+    std::uint8_t* above = rows.data() + w;  // zeros above the first row
+    line[0] = static_cast<std::uint8_t>(filter_type(kDrawingFilter));
+    bool zeros = false;  // `line` holds a row of zeros
+    for (int y = 0; y < image.height() && ok; ++y) {
+        const std::uint32_t* pixels = image.pixels().data() + static_cast<std::size_t>(y) * w;
+        if (y > 0 && std::memcmp(pixels, pixels - w, 4 * w) == 0) {
+            // A row like the one above: its indices too, zeros once filtered.
+            if (!zeros) {
+                std::memset(line.data() + 1, 0, w);
+                zeros = true;
+            }
+        } else {
+            for (std::size_t x = 0; x < w; ++x) {
+                const int k = colours.index(pixels[x]);
+                if (k < 0) {
+                    ok = false;
+                    break;
+                }
+                row[x] = static_cast<std::uint8_t>(k);
+            }
+            if (!ok) break;
+            filter_row(kDrawingFilter, row, above, w, line.data() + 1);
+            zeros = false;
+            std::swap(row, above);
+        }
+        z.next_in = line.data();
+        z.avail_in = static_cast<uInt>(line.size());
+        while (ok && z.avail_in > 0) {
+            ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
+            if (z.avail_out == 0) drain();
+        }
+    }
+    for (int ret = Z_OK; ok && ret != Z_STREAM_END;) {
+        ret = deflate(&z, Z_FINISH);
+        ok = ret == Z_OK || ret == Z_STREAM_END;
+        if (z.avail_out == 0 || ret == Z_STREAM_END) drain();
+    }
+    deflateEnd(&z);
+    if (!ok) return {};
+    narrow_header(stream, data);
+    palette = colours.colours();
+    return stream;
+}
+
 }  // namespace
 
 Filter choose_filter(const std::uint8_t* row, const std::uint8_t* prev, std::size_t n, unsigned allowed) {
@@ -307,11 +405,17 @@ std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int d
     if (h == 1) allowed &= ~static_cast<unsigned>(Up | Average | Paeth);
     if (w == 1) allowed &= ~static_cast<unsigned>(Sub | Average | Paeth);
     // The size of the filtered rows as libpng counts it for its window, large pictures aside.
-    // A drawing with no transparent pixel is written as RGB: a quarter fewer bytes to deflate.
-    const int channels = settings == Settings::Drawing && opaque(image) ? 3 : 4;
-    const std::uint64_t rowbytes = static_cast<std::uint64_t>(channels) * w;
-    const std::uint64_t data = rowbytes < 32768 && h < 32768 ? (rowbytes + 1) * h : 0xFFFFFFFFu;
-    const std::vector<std::uint8_t> stream = image_data(image, allowed, data, settings, channels);
+    const auto data_size = [&](std::uint64_t rowbytes) -> std::uint64_t {
+        return rowbytes < 32768 && h < 32768 ? (rowbytes + 1) * h : 0xFFFFFFFFu;
+    };
+    // A drawing with no transparent pixel is written with its colours' indices when it has at
+    // most 256, else as RGB: a third, or three quarters, of the bytes to deflate.
+    const bool drawing = settings == Settings::Drawing && opaque(image);
+    std::vector<std::uint32_t> palette;
+    std::vector<std::uint8_t> stream;
+    if (drawing) stream = indexed_data(image, data_size(w), palette);
+    const int channels = !palette.empty() ? 1 : drawing ? 3 : 4;
+    if (palette.empty()) stream = image_data(image, allowed, data_size(static_cast<std::uint64_t>(channels) * w), settings, channels);
     if (stream.empty()) return {};
 
     std::vector<std::uint8_t> out = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -320,9 +424,16 @@ std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int d
     for (int k = 0; k < 4; ++k) header[k] = static_cast<std::uint8_t>(w >> (24 - 8 * k));
     for (int k = 0; k < 4; ++k) header[4 + k] = static_cast<std::uint8_t>(h >> (24 - 8 * k));
     header[8] = 8;   // bits a channel
-    header[9] = channels == 3 ? 2 : 6;  // RGB or RGBA
+    header[9] = channels == 1 ? 3 : channels == 3 ? 2 : 6;  // palette indices, RGB or RGBA
     header[10] = header[11] = header[12] = 0;  // deflate, adaptive filters, not interlaced
     chunk(out, "IHDR", header, sizeof header);
+    if (!palette.empty()) {
+        std::vector<std::uint8_t> plte;
+        plte.reserve(3 * palette.size());
+        for (const std::uint32_t c : palette)
+            for (const int shift : {16, 8, 0}) plte.push_back(static_cast<std::uint8_t>(c >> shift));
+        chunk(out, "PLTE", plte.data(), plte.size());
+    }
     if (dots_per_metre_x > 0 || dots_per_metre_y > 0) {
         std::uint8_t phys[9];
         const auto x = static_cast<std::uint32_t>(dots_per_metre_x), y = static_cast<std::uint32_t>(dots_per_metre_y);

@@ -28,7 +28,9 @@ Filter choose_filter(const std::uint8_t* row, const std::uint8_t* prev, std::siz
 // the line drawings of the report pictures, mostly one background colour in long runs and rows
 // alike from one to the next: every row filtered by Up and zlib's fastest level, which deflates
 // these several times faster than libpng's settings for a file at most twice as large; an opaque
-// picture is written as RGB, a quarter fewer bytes.
+// picture of at most 256 colours (a diagram's lines, fills and the grey edges of its texts) is
+// written as one palette index a pixel, deflated by runs, a third of the bytes of RGB, any other
+// opaque one as RGB, a quarter fewer than RGBA.
 enum class Settings { Qt, Drawing };
 
 // The whole file, with a pHYs chunk of the resolution (dots a metre) when either is above 0;

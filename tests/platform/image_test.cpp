@@ -117,7 +117,8 @@ TEST(Image, EncodedPngIsQtsOwnPngByteForByte) {
 
 // A report's picture is written with the settings for drawings: every pixel read back as it was
 // (a drawing, one whose rows come in equal pairs, noise, the single row and column, a narrow zlib
-// window), and a drawing's file no larger than twice the one of Qt's settings.
+// window, a palette full or one colour short of it), and a drawing's file no larger than twice
+// the one of Qt's settings.
 TEST(Image, DrawingPngKeepsEveryPixel) {
     std::uint32_t seed = 99;
     const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
@@ -138,6 +139,20 @@ TEST(Image, DrawingPngKeepsEveryPixel) {
         }
         const std::vector<std::uint8_t> png = platform::png::encode(drawing, 0, 0, platform::png::Settings::Drawing);
         EXPECT_LE(png.size(), 2 * drawing.encode_png().size() + 64);
+    }
+    // A drawing of at most 256 colours goes as palette indices (colour type 3), one of 257 as RGB
+    // (2), the 257th met in its last row; either reads back as it was.
+    for (const int colori : {1, 255, 256, 257}) {
+        SCOPED_TRACE(std::to_string(colori) + " colours");
+        platform::Image img(300, 40, 0xFFFFFFFFu);
+        for (int k = 1; k < colori; ++k)
+            img.set_pixel(k % 300, k < 256 ? 3 + k / 300 : 39, 0xFF000000u | static_cast<std::uint32_t>(k) * 0x010203u);
+        const std::vector<std::uint8_t> png = platform::png::encode(img, 7559, 7559, platform::png::Settings::Drawing);
+        ASSERT_GT(png.size(), 25u);
+        EXPECT_EQ(png[25], colori <= 256 ? 3 : 2);
+        platform::Image back;
+        ASSERT_TRUE(back.load_bytes(png));
+        EXPECT_TRUE(back == img);
     }
 }
 
