@@ -99,12 +99,12 @@ void LeggiOpzioni(rt::TextFileReader& f, std::span<const VoceOpzione> voci, Stat
             case T::Intero16: n.*v.letto_reale = intero(v); break;
             case T::Intero: {
                 const double x = intero(v);
-                n.*v.letto_intero = v.tronca ? static_cast<int>(x) : rt::cint(x);
+                n.*v.letto_intero = OpzioneIntera(x, v.tronca);
                 break;
             }
             case T::Interruttore:
             case T::Vero: n.*v.letto_si = LeggiOpzione(f) != 0; break;
-            case T::TipoFiniture: tipo = rt::cint(LeggiOpzione16(f, v.nome)); break;
+            case T::TipoFiniture: tipo = OpzioneIntera(LeggiOpzione16(f, v.nome)); break;
         }
     o = n;
     if (tipo_carico_finiture) *tipo_carico_finiture = tipo;

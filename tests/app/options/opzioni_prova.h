@@ -85,6 +85,18 @@ protected:
         scrivi_config(righe_generali());
         LeggiConfig("Gen");
         CalcolaMateriali();
+        // The options the test window's block does not hold lie within their bounds, as the
+        // settings' blocks of the modules hold them, so that OK takes a page as it opens.
+        StatoOpzioniModulo& o = OpzioniModulo;
+        o.OpzFiMinPrinc = o.OpzFiMinPar = o.OpzFiMinRipart = o.OpzFiMinStaf = o.OpzFiLegatura = 8;
+        o.OpzPassoMinStaf = 10;
+        o.OpzNumSez = 10;
+        o.OpzTipoEstremi = 1;
+        o.OpzLateriz = 25;
+        o.OpzAltTitolo = 5;
+        o.OpzAltTesto = 3;
+        o.OpzAltQuote = 2.5;
+        Metodo.TipoCaricoFiniture = 1;
     }
     void TearDown() override {
         AzzeraStatoProgramma();  // no dialog outlives the test's back end
