@@ -55,7 +55,8 @@ inline bool EntroLimiti(double v, const LimiteOpzione& l) { return v >= l.minimo
 std::string MessaggioOpzioneNonAmmessa(const std::string& nome, double valore, const LimiteOpzione& l);
 
 // The first working option of module `modulo` that lies outside its bounds, as
-// MessaggioOpzioneNonAmmessa says it; "" when every one lies within.
+// MessaggioOpzioneNonAmmessa says it; "" when every one lies within, or when no block was read
+// into the options (OpzioniLette: the 0 of options never set, which the runs replace).
 std::string OpzioneNonAmmessa(int modulo, const StatoOpzioniModulo& o, int tipo_carico_finiture);
 
 }  // namespace dunor

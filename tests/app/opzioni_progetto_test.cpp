@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/dunor.h"
+#include "platform/ui/bars.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
@@ -188,6 +189,22 @@ protected:
                dunor().MNU_Vista_Disegni.Enabled() || dunor().MNU_File_Esporta.Enabled();
     }
     void esegui() { dunor().BarraStrum.click_button(27); }
+    // "Aggiorna Calcoli" of the window's bar toolbar, where it has one and it is enabled.
+    void aggiorna_calcoli() {
+        auto* b = dynamic_cast<platform::Toolbar*>(Modulo.FormModulo->find("BarraArmature"));
+        if (!b) return;
+        // From the reinforcement view, where the bar toolbar shows.
+        platform::ToolbarButton& armatura = dunor().BarraStrum.Buttons(29);
+        const bool mostra = !b->shown() && armatura.Enabled() && armatura.Value() != platform::tbrPressed;
+        if (mostra) dunor().BarraStrum.click_button(29);
+        if (b->shown())
+            for (int i = 1; i <= b->ButtonCount(); ++i)
+                if (b->Buttons(i).ToolTipText() == "Aggiorna Calcoli" && b->Buttons(i).Enabled()) {
+                    b->click_button(i);
+                    break;
+                }
+        if (armatura.Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
+    }
 
     // The file opens naming the option, every run is refused with the same words and leaves no
     // result, nothing lands in the log, and "Salva" writes the file back as it was.
@@ -251,6 +268,10 @@ TEST_F(OpzioniProgetto, OptionsThatBrokeARunOpenAndAreRefusedByName) {
         // A misleading advice for a minimum diameter of 0, a bar without a diameter for −1.
         {5, 5, 0, "\u00D8 minimo armatura principale=0: Valore non ammesso.\r\nValore minimo: 5"},
         {5, 5, -1, "\u00D8 minimo armatura principale=-1: Valore non ammesso.\r\nValore minimo: 5"},
+        // The beam's minimum main diameter and stirrup spacing beyond 16 bits.
+        {2, 1, 40000, "\u00D8 min. armatura principale=40000: Valore non ammesso.\r\nValore massimo: 30"},
+        {2, 4, 40000, "Passo minimo delle staffe=40000: Valore non ammesso.\r\nValore massimo: 33"},
+        {15, 6, 40000, "Diametro minimo armatura a staffe=40000: Valore non ammesso.\r\nValore massimo: 26"},
     };
     for (const Caso& k : casi) {
         const std::string nome = "opzione-" + std::to_string(k.modulo) + "-" + std::to_string(k.riga) + "-" +
@@ -281,8 +302,9 @@ TEST_F(OpzioniProgetto, EveryOptionJustOutsideItsBoundsIsRefused) {
 }
 
 // Every bounded line at its lower bound, then every one at its upper bound: the project opens
-// without a word on its options, and its run goes through the module's own checks with no error
-// in the program's log.
+// without a word on its options, its run goes through the module's own checks, and where it
+// gives results the re-check, the construction sheet, its DXF and the report follow, all with no
+// error in the program's log.
 TEST_F(OpzioniProgetto, OptionsAtTheirBoundsRunWithoutAnError) {
     for (const auto& [m, righe] : blocchi()) {
         for (bool alto : {false, true}) {
@@ -302,6 +324,29 @@ TEST_F(OpzioniProgetto, OptionsAtTheirBoundsRunWithoutAnError) {
                 ui.answer_message([](const platform::MessageBoxRequest& r) { return r.answers().front(); });
             esegui();
             for (const std::string& t : da(n)) EXPECT_EQ(t.find("Valore non ammesso"), std::string::npos) << caso << ": " << t;
+            n = ui.messages().size();
+            bool tavola = false;
+            if (risultati()) {
+                for (int k = 0; k < 6; ++k)
+                    ui.answer_message([](const platform::MessageBoxRequest& r) { return r.answers().front(); });
+                aggiorna_calcoli();
+                if (dunor().MNU_Vista_Disegni.Enabled()) {
+                    tavola = true;
+                    dunor().MNU_Vista_Disegni.click();
+                    if (dunor().MNU_File_Esporta.Enabled()) dunor().MNU_File_Esporta.click();
+                    dunor().MNU_Vista_Disegni.click();
+                }
+                if (dunor().MNU_Vista_Relazione.Enabled()) {
+                    dunor().MNU_Vista_Relazione.click();
+                    dunor().MNU_Vista_Relazione.click();
+                }
+            }
+            for (const std::string& t : da(n)) {
+                EXPECT_EQ(t.find("Impossibile"), std::string::npos) << caso << ": " << t;
+                EXPECT_EQ(t.find("dopo il calcolo"), std::string::npos) << caso << ": " << t;
+            }
+            // The slab's sheet (its block layout divides by the block depth) is drawn at both bounds.
+            if (m == 1) EXPECT_TRUE(tavola) << caso;
             EXPECT_EQ(errori().size(), errori_prima) << caso << ": " << ::testing::PrintToString(errori());
         }
     }

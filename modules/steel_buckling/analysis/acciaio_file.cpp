@@ -81,6 +81,10 @@ void LeggiOpzioniAcciaio(rt::TextFileReader& f, StatoOpzioniModulo& o) {
     n.OpzPSMassetto = valore("PSMassetto");
     n.OpzSpessPavimento = valore("SpessPavimento");
     n.OpzPSPavimento = valore("PSPavimento");
+    // A block of zeros holds options never set (as LeggiOpzioni takes one).
+    n.OpzioniLette = n.OpzFiMinPrinc != 0 || n.OpzFiMinPar != 0 || n.OpzFiMinStaf != 0 || n.OpzPassoMinStaf != 0 ||
+                     n.OpzNumSez != 0 || n.OpzSpessIntonaco != 0 || n.OpzPSIntonaco != 0 || n.OpzSpessMassetto != 0 ||
+                     n.OpzPSMassetto != 0 || n.OpzSpessPavimento != 0 || n.OpzPSPavimento != 0;
     o = n;
 }
 

@@ -28,6 +28,7 @@
 #include "common/tabella_moduli.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/ui.h"
+#include "tests/support/opzioni_entro_limiti.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::testing {
@@ -85,18 +86,8 @@ protected:
         scrivi_config(righe_generali());
         LeggiConfig("Gen");
         CalcolaMateriali();
-        // The options the test window's block does not hold lie within their bounds, as the
-        // settings' blocks of the modules hold them, so that OK takes a page as it opens.
-        StatoOpzioniModulo& o = OpzioniModulo;
-        o.OpzFiMinPrinc = o.OpzFiMinPar = o.OpzFiMinRipart = o.OpzFiMinStaf = o.OpzFiLegatura = 8;
-        o.OpzPassoMinStaf = 10;
-        o.OpzNumSez = 10;
-        o.OpzTipoEstremi = 1;
-        o.OpzLateriz = 25;
-        o.OpzAltTitolo = 5;
-        o.OpzAltTesto = 3;
-        o.OpzAltQuote = 2.5;
-        Metodo.TipoCaricoFiniture = 1;
+        // The options the test window's block does not hold lie within their bounds.
+        OpzioniEntroLimiti();
     }
     void TearDown() override {
         AzzeraStatoProgramma();  // no dialog outlives the test's back end

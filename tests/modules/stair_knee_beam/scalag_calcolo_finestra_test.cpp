@@ -111,7 +111,7 @@ TEST_F(FinestraScalaG, ProgettoDelCalcoloEFallimento) {
     EXPECT_EQ(w().Risultati.Progetto.Torsione.TorsioneEstremoDx, 0);
 
     dunor().OpzTA.click();
-    OpzioniModulo.PassoMinStaf = 500;
+    OpzioniModulo.PassoMinStaf = 33;  // the largest minimum spacing the options take
     const std::size_t n = messaggi().size();
     dunor().BarraStrum.click_button(27);
     ASSERT_EQ(messaggi().size(), n + 1);
