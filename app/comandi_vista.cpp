@@ -103,8 +103,9 @@ const Vista& vista(int tasto) {
 platform::Menu& voce(Dunor& d, const Vista& v) { return d.control<platform::Menu>(v.voce); }
 
 // The other views are closed: their buttons released with their showing tooltips, their items
-// unchecked.
+// unchecked. The title names the report only while the report is shown.
 void rilascia_altre(Dunor& d, int tasto) {
+    if (tasto != kRelazione && d.Caption().starts_with("Relazione (")) d.SetCaption("Dunor");
     for (const Vista& v : kViste) {
         if (v.tasto == tasto) continue;
         platform::ToolbarButton& b = d.BarraStrum.Buttons(v.tasto);
@@ -156,6 +157,7 @@ bool vista_assente(const Vista& v) {
         case kArmatura: return !f.Armatura;
         case kRelazione: return !f.Relazione;
         case kEsecutivi: return !f.Esecutivi;
+        case kPendio: return !f.Pendio;
         default: return false;
     }
 }
@@ -422,6 +424,13 @@ void StampaRelazione() {
     // must be the current one.
     if (Modulo.FormModulo && Modulo.FormModulo->RelazioneNonAggiornata()) {
         platform::MsgBox(Modulo.FormModulo->AvvisoRelazioneNonAggiornata(), platform::vbExclamation, d->Caption());
+        return;
+    }
+    // Nothing written to print (a report dropped where its command was left on): no dialog over
+    // an empty box, and the command greyed.
+    if (Modulo.FormModulo && !RelazioneDaStampare()) {
+        AggiornaStampaRelazione();
+        platform::MsgBox(Modulo.FormModulo->AvvisoRelazioneAssente(), platform::vbExclamation, d->Caption());
         return;
     }
     std::string documento = Percorsi.FileRelazione;

@@ -421,9 +421,6 @@ void Dunor::BarraStrum_ButtonClick(platform::ToolbarButton& b) {
             if (!ChiudiModulo() || !aperto) break;
             for (int p = 4; p <= 6; ++p) StatusBar1.Panels(p).SetText("");
             BarraStrum.Buttons(20).SetEnabled(false);
-            BarraStrum.Buttons(32).SetVisible(false);
-            BarraStrum.Buttons(33).SetWidth(290);
-            MNU_Vista_Pendio.SetEnabled(false);
             break;
         }
         default: break;

@@ -217,6 +217,10 @@ private:
     void BarraStrum_ButtonClick(platform::ToolbarButton& b);
     void CheckAnte_Click();
     void cmdElabora_Click();
+    // The commands of the main window that belong to one module (the wall's slope view, the
+    // section menus) withdrawn: hidden and greyed, as with no module open. Every opening and
+    // closing of a module goes through it, before the module shows its own (imposta_pannello).
+    void ritira_comandi_moduli();
     void imposta_pannello(int modulo);
     void rilascia_modulo(int modulo);
     // The module's window, made for a module that has one built; nullptr otherwise.

@@ -97,6 +97,9 @@ bool Dunor::ApriFile() {
     CommonDialog1.SetInitDir(rt::map_path(Percorsi.PercorsoLavori).string());
     CommonDialog1.SetFilter(filtro);
     CommonDialog1.SetFilterIndex(1);
+    // Annulla is the user's answer, whatever another command left of the dialog's settings (the
+    // report's print dialog raises its Annulla).
+    CommonDialog1.SetCancelError(false);
     if (!CommonDialog1.ShowOpen() || CommonDialog1.FileName().empty()) {
         Percorsi.DialogoAnnullato = true;
         return false;
@@ -174,6 +177,9 @@ bool Dunor::Dialogo_SalvaFile() {
     CommonDialog1.SetFilterIndex(1);
     CommonDialog1.SetDefaultExt(i >= 1 && i <= kNumeroModuli ? RigaTabellaModuli(i).estensione : "");
     CommonDialog1.SetInitDir(rt::map_path(Percorsi.PercorsoLavori).string());
+    // Annulla cancels the save and whatever asked for it (the question before a project is
+    // left), as the open dialog's does.
+    CommonDialog1.SetCancelError(false);
     if (!CommonDialog1.ShowSave() || CommonDialog1.FileName().empty()) {
         Percorsi.DialogoAnnullato = true;
         return false;

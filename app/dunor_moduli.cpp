@@ -91,6 +91,16 @@ void Dunor::chiudi_finestra_aperta() {
     Modulo.ModuloAperto = false;
 }
 
+void Dunor::ritira_comandi_moduli() {
+    BarraStrum.Buttons(32).SetVisible(false);
+    BarraStrum.Buttons(32).SetEnabled(false);
+    BarraStrum.Buttons(33).SetWidth(290);
+    MNU_Vista_Pendio.SetEnabled(false);
+    MNU_Modifica.SetVisible(false);
+    MNU_Verifiche.SetVisible(false);
+    MNU_Sezioni.SetVisible(false);
+}
+
 void Dunor::imposta_pannello(int i) {
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &Frame_Op_Metodo, &Frame_Op_Carichi, &Frame_Op_Tensioni, &Frame_CdC, &Frame_Ante, &Check_InsArmature,
@@ -179,6 +189,9 @@ bool Dunor::AvviaModulo() {
     Picture3.cls();
     Picture3.SetPicture({});
     DisattivaMenuRisultati();
+    // The printouts of the module before go with it: the new window has nothing to print until
+    // it shows its report or its drawing.
+    DisattivaStampa(0);
     if (Modulo.ModuloAperto) chiudi_finestra_aperta();
     // The side panel comes back whatever view of whatever window hid it (a project opened from a
     // window had that window closed before this one is made): the new window hides it itself
@@ -208,9 +221,7 @@ bool Dunor::AvviaModulo() {
     Modulo.DatiModificati = false;
     cmdElabora.SetVisible(true);
     cmdElabora.SetEnabled(true);
-    MNU_Modifica.SetVisible(false);
-    MNU_Verifiche.SetVisible(false);
-    MNU_Sezioni.SetVisible(false);
+    ritira_comandi_moduli();
     ScriviLogModulo("\r Time " + platform::time_text(platform::now()));
     imposta_pannello(i);
 
@@ -286,8 +297,6 @@ void Dunor::MNU_Struttura_muro_Click(int k) {
     SetTag(kTipiMuro[static_cast<std::size_t>(k - 1)]);
     for (int m = 1; m <= 3; ++m) MNU_Struttura_muro[m].SetChecked(m == k);
     BarraModuli.Buttons(kModuloMuro).SetValue(platform::tbrPressed);
-    BarraStrum.Buttons(32).SetVisible(false);
-    MNU_Vista_Pendio.SetEnabled(false);
     if (Modulo.IndiceModulo > 0 && Modulo.IndiceModulo != kModuloMuro) {
         rilascia_modulo(Modulo.IndiceModulo);
         StatusBar1.Panels(5).SetText("");
@@ -315,8 +324,6 @@ void Dunor::BarraModuli_ButtonClick(platform::ToolbarButton& b) {
         }
         salvataggio_chiesto_ = true;
     }
-    BarraStrum.Buttons(32).SetVisible(false);
-    MNU_Vista_Pendio.SetEnabled(false);
     if (premuto) {
         if (Modulo.IndiceModulo > 0 && Modulo.IndiceModulo != n) {
             rilascia_modulo(Modulo.IndiceModulo);
@@ -349,8 +356,6 @@ void Dunor::BarraModuli_ButtonMenuClick(platform::ButtonMenu& m) {
         }
         salvataggio_chiesto_ = true;
     }
-    BarraStrum.Buttons(32).SetVisible(false);
-    MNU_Vista_Pendio.SetEnabled(false);
     for (int k = 1; k <= 3; ++k) MNU_Struttura_muro[k].SetChecked(k == m.Index());
     if (Modulo.IndiceModulo > 0 && Modulo.IndiceModulo != kModuloMuro) {
         rilascia_modulo(Modulo.IndiceModulo);
@@ -393,9 +398,7 @@ bool Dunor::ChiudiModulo() {
         MNU_Opz_Modulo.SetCaption("Opzioni Modulo");
         BarraStrum.Buttons(20).SetToolTipText("Opzioni Modulo");
     }
-    MNU_Modifica.SetVisible(false);
-    MNU_Verifiche.SetVisible(false);
-    MNU_Sezioni.SetVisible(false);
+    ritira_comandi_moduli();
     Picture2.SetVisible(true);
     platform::Screen::SetMousePointer(platform::vbDefault);
     Modulo.IndiceModulo = 0;

@@ -149,6 +149,7 @@ void AttivaStampa(int tipo) {
 }
 
 void DisattivaStampaDisegno() { abilita_voce_stampa(2, false); }
+void DisattivaStampaRelazione() { abilita_voce_stampa(1, false); }
 
 void DisattivaStampa(int tipo) {
     abilita_pulsante(7, false);

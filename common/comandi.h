@@ -31,6 +31,9 @@ void DisattivaStampa(int tipo);
 // "Stampa Disegno" greyed in the File menu and in the print button's menu, the button itself
 // left as it is (for the report): a window with no drawing to print.
 void DisattivaStampaDisegno();
+// "Stampa Relazione" greyed in the File menu and in the print button's menu, the button itself
+// left as it is (for the drawing): a window with no report to print.
+void DisattivaStampaRelazione();
 // The main window's part of hiding a module window's faces before another is shown: the tool
 // tips of buttons 28 … 31 back to "Mostra …", status panels 5 and 6 cleared, the run button
 // cmdElabora disabled and the left panel Picture2 hidden.

@@ -1,5 +1,6 @@
 #include "common/finestra_calcolo.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -70,9 +71,9 @@ bool FinestraCalcolo::ha(Membro m) const {
     return false;
 }
 
-std::string MessaggioRelazioneNonSeguita(const std::string& file) {
+std::string MessaggioRelazioneNonSeguita(const std::string& file, const std::string& comando) {
     return "La relazione di calcolo non è stata scritta nel file:\r\n" + rt::shown_path(file) +
-           "\r\n\r\nEseguire \"Aggiorna Calcoli\" per scriverla di nuovo.";
+           "\r\n\r\nEseguire \"" + comando + "\" per scriverla di nuovo.";
 }
 
 void FinestraCalcolo::RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {
@@ -90,7 +91,7 @@ void FinestraCalcolo::RelazioneDopoSalvaCome(const std::string& lavori_prima, co
     }
     Percorsi.FileRelazione.clear();
     OrigineFileRelazione.Dimentica();
-    platform::MsgBox(MessaggioRelazioneNonSeguita(r.File), platform::vbExclamation, Caption());
+    platform::MsgBox(MessaggioRelazioneNonSeguita(r.File, ComandoRelazione()), platform::vbExclamation, Caption());
 }
 
 void FinestraCalcolo::Chiudi() {
@@ -116,7 +117,16 @@ void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
     };
     try {
         rt::TextFileReader f(file);
-        if (modulo_ == kModuloMuro) tipo = f.read_line();
+        if (modulo_ == kModuloMuro) {
+            // The kind line names the body that follows: a line that names none of the kinds is
+            // not a wall's project, however the rest reads.
+            const std::string letto = f.read_line();
+            const auto k = std::find(kTipiMuro.begin(), kTipiMuro.end(), rt::trim(letto));
+            if (k == kTipiMuro.end())
+                rt::raise(rt::kTypeMismatch,
+                          "\"" + file.string() + "\": the wall kind line reads \"" + letto + "\", no wall kind");
+            tipo = *k;
+        }
         // The body is read for the wall kind of this file, not for the one the program shows.
         tipo_muro_letto_ = tipo;
         const std::string versione = f.read_line();

@@ -149,9 +149,13 @@ public:
     // Whether the report in the window's box no longer stands for the window's data: it is
     // then not printed.
     virtual bool RelazioneNonAggiornata() { return false; }
+    // The command that writes the window's report, as the user finds it: "Aggiorna Calcoli" (the
+    // re-check with the bars as placed); a window whose report its own run writes names the run.
+    // The messages about a report to write again name it.
+    virtual std::string ComandoRelazione() const { return "Aggiorna Calcoli"; }
     // What the refused printout of such a report tells the user.
     virtual std::string AvvisoRelazioneNonAggiornata() {
-        return "La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.";
+        return "La relazione non è aggiornata: eseguire \"" + ComandoRelazione() + "\" prima di stamparla.";
     }
     // After "Salva come" has written the project under its new name (and maybe folder), which
     // were `nome_prima` in `lavori_prima`: the window's report follows the project, under the
@@ -165,7 +169,10 @@ public:
     // What "Mostra Relazione" tells the user while no report has been written yet: what to do
     // first (the view stays as it was).
     virtual std::string AvvisoRelazioneAssente() {
-        return "La relazione non è ancora disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
+        const std::string c = ComandoRelazione();
+        if (c == "Aggiorna Calcoli")
+            return "La relazione non è ancora disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
+        return "La relazione non è ancora disponibile: eseguire \"" + c + "\".";
     }
 
     // The data lines that ScritturaDati writes, read into the window's own data (not its
@@ -333,7 +340,7 @@ void AvviaRighelliRelazione();
 // The message of a defaults block that cannot be read.
 std::string MessaggioDefaultNonValidi(std::string_view chiave);
 // The message of a report that could not follow its project saved under a new name: `file` as
-// the program keeps it.
-std::string MessaggioRelazioneNonSeguita(const std::string& file);
+// the program keeps it, `comando` the command that writes it again (ComandoRelazione).
+std::string MessaggioRelazioneNonSeguita(const std::string& file, const std::string& comando);
 
 }  // namespace dunor

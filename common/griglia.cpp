@@ -1,5 +1,8 @@
 #include "common/griglia.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "common/comandi.h"
 
 #include "runtime/numbers.h"
@@ -80,6 +83,12 @@ void togli_rifiuto(const platform::Grid& griglia) {
     r = {};
 }
 
+// The window's reason for the key its editor's KeyPress is refusing, until the grid tells it.
+std::string& motivo_finestra() {
+    static std::string m;
+    return m;
+}
+
 // Why the open editor of a cell refused `key`: the editors take what the grid takes, and refuse
 // besides a second separator, a second leading zero and a minus past the start.
 std::string perche_editore(const platform::Grid& griglia, int key, int indice) {
@@ -94,6 +103,14 @@ std::string perche_editore(const platform::Grid& griglia, int key, int indice) {
 
 }  // namespace
 
+void MotivoTastoRifiutato(std::string perche) { motivo_finestra() = std::move(perche); }
+
+std::string TestoDopoTasto(std::string_view testo, int inizio, int lunghezza, int tasto) {
+    const std::size_t a = std::min(testo.size(), static_cast<std::size_t>(std::max(0, inizio)));
+    const std::size_t b = std::min(testo.size(), a + static_cast<std::size_t>(std::max(0, lunghezza)));
+    return std::string(testo.substr(0, a)) + static_cast<char>(tasto) + std::string(testo.substr(b));
+}
+
 void TogliRifiutoGriglia() {
     Rifiuto& r = rifiuto_mostrato();
     if (r.testo.empty()) return;
@@ -104,8 +121,10 @@ void TogliRifiutoGriglia() {
 void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice) {
     // From its first opening on, the editor's own refusals are told as the grid's are.
     griglia.CellEditorKey = [&griglia, indice](int typed, int taken) {
+        std::string motivo = std::move(motivo_finestra());
+        motivo_finestra().clear();
         if (taken == 0)
-            segnala_rifiuto(griglia, perche_editore(griglia, typed, indice));
+            segnala_rifiuto(griglia, motivo.empty() ? perche_editore(griglia, typed, indice) : motivo);
         else
             togli_rifiuto(griglia);
     };

@@ -7,6 +7,7 @@
 // then moves between cells on Tab, Shift+Tab and, outside the editing of a cell's own text, the
 // arrows left and right.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -27,6 +28,13 @@ namespace dunor {
 // in the same cell ("-200" keeps 200 and the line says why the sign is not there); the first key
 // taken in another cell clears it.
 void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice);
+// The reason a window's KeyPress gives for the key it refuses in a cell's editor (a value that
+// would pass its field's bounds): the status bar names the column and this reason, in place of
+// the editor's own, for that key alone.
+void MotivoTastoRifiutato(std::string perche);
+// The text an editor would hold after `tasto` is typed at `inizio` over a selection of
+// `lunghezza` characters (a one-byte text: a number's).
+std::string TestoDopoTasto(std::string_view testo, int inizio, int lunghezza, int tasto);
 // A run or a view shown makes a refused key old news: the status bar's refusal, while it still
 // shows, is cleared.
 void TogliRifiutoGriglia();

@@ -52,6 +52,22 @@ bool OrigineRelazione::Corrente(const std::string& file) const {
 void RelazioneScritta(const std::string& file) {
     Percorsi.FileRelazione = file;
     OrigineFileRelazione.Ricorda(file);
+    AggiornaStampaRelazione();
+}
+
+bool RelazioneDaStampare() {
+    const FinestraCalcolo* w = Modulo.ModuloAperto ? Modulo.FormModulo : nullptr;
+    return w && VisteDisponibili(*w).Relazione && !Percorsi.FileRelazione.empty();
+}
+
+void AggiornaStampaRelazione() {
+    // A main window without the print commands (a bare frame around a dialog) has none to switch.
+    platform::MdiForm* p = Modulo.FinestraPrincipale;
+    if (!p || !p->find("MNU_File_Stampa_Doc", 1)) return;
+    if (RelazioneDaStampare())
+        AttivaStampa(1);
+    else
+        DisattivaStampaRelazione();
 }
 
 bool RelazioneCorrente(FinestraCalcolo& w) {
@@ -72,6 +88,7 @@ void ScartaRelazione() {
     Relazione.RelazioneDaRigenerare = false;
     if (platform::MdiForm* p = Modulo.FinestraPrincipale; p && p->Caption().starts_with("Relazione ("))
         p->SetCaption("Dunor");
+    AggiornaStampaRelazione();
 }
 
 void InizioCalcolo() {

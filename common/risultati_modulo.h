@@ -12,9 +12,11 @@ namespace dunor {
 
 class FinestraCalcolo;
 
-// The result views of a window (toolbar buttons 28 … 31 and their "&Vista" items).
+// The result views of a window (toolbar buttons 28 … 32 and their "&Vista" items). The slope
+// view (32, "&Pendio") is one module's own: only a window that says so has it.
 struct VisteFinestra {
     bool Diagrammi = true, Armatura = true, Relazione = true, Esecutivi = true;
+    bool Pendio = false;
 };
 
 // A window that lacks some of the result views says which it has: the commands of the others
@@ -57,6 +59,15 @@ void RelazioneScritta(const std::string& file);
 // Whether the program's report stands for the project of `w` as it is now (OrigineRelazione), and
 // the window does not say otherwise (RelazioneNonAggiornata).
 bool RelazioneCorrente(FinestraCalcolo& w);
+
+// Whether the open module has a report to print: a window with a report view whose report was
+// written and saved (the program's FileRelazione). One made stale by an edit is still there: its
+// printout is refused with the window's word (AvvisoRelazioneNonAggiornata).
+bool RelazioneDaStampare();
+// "Stampa Relazione" (File menu and print button) on while the open module has a report to print,
+// greyed while it has none. The report's writing and dropping (RelazioneScritta, ScartaRelazione)
+// call it.
+void AggiornaStampaRelazione();
 
 // The report dropped: the program's FileRelazione emptied, the open window's report box emptied
 // (and not taken for an edit to save), and a main-window caption naming the report put back to

@@ -1,5 +1,7 @@
 #include "runtime/errors.h"
 
+#include <utility>
+
 namespace dunor::rt {
 
 std::string_view error_description(int number) {
@@ -29,6 +31,13 @@ Error::Error(int number, std::string detail)
       number_(number),
       detail_(std::move(detail)) {}
 
+Error::Error(int number, std::string detail, std::string reason) : Error(number, std::move(detail)) {
+    reason_ = std::move(reason);
+}
+
 void raise(int number, std::string detail) { throw Error(number, std::move(detail)); }
+void raise(int number, std::string detail, std::string reason) {
+    throw Error(number, std::move(detail), std::move(reason));
+}
 
 }  // namespace dunor::rt

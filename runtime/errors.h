@@ -34,16 +34,22 @@ class Error : public std::runtime_error {
 public:
     // detail: English, names the offending value ("cint: 40000 outside -32768..32767").
     Error(int number, std::string detail);
+    // reason: Italian, what the user is told the step failed on and what to correct ("la
+    // profondità delle pignatte vale 0 cm: …"); empty when the error has no words of its own.
+    Error(int number, std::string detail, std::string reason);
 
     int number() const { return number_; }
     std::string_view description() const { return error_description(number_); }
     const std::string& detail() const { return detail_; }
+    const std::string& reason() const { return reason_; }
 
 private:
     int number_;
     std::string detail_;
+    std::string reason_;
 };
 
 [[noreturn]] void raise(int number, std::string detail);
+[[noreturn]] void raise(int number, std::string detail, std::string reason);
 
 }  // namespace dunor::rt

@@ -14,11 +14,11 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
+#include "runtime/text_file.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
-#include "common/stato_progetto.h"
 #include "common/stato_unita.h"
 #include "platform/ui/services.h"
 
@@ -84,6 +84,15 @@ std::array<double, 12> coefficienti_mostrati() {
     DatiMateriali copia = Materiali;
     acciaio_predefinito(copia);
     return coefficienti(CalcolaMateriali(copia));
+}
+
+// The open project's options as its save writes them; empty with no window open.
+std::string opzioni_del_progetto() {
+    FinestraCalcolo* w = Modulo.ModuloAperto ? Modulo.FormModulo : nullptr;
+    if (!w) return {};
+    rt::TextFileWriter f("opzioni");  // never closed: a text in memory
+    w->SalvaConfigModulo(f);
+    return f.bytes();
 }
 
 std::unique_ptr<Opzioni>& dialogo() {
@@ -478,16 +487,10 @@ void Opzioni::ApriConfig() {
 
     auto it = pagine_.find(Modulo.IndiceModulo);
     if (!generale_ && it != pagine_.end()) {
-        if (Modulo.ModuloAperto && Modulo.FormModulo) {
-            // The page shows the options of "Dunor.cfg"; reading them goes through memory (the
-            // open window reads its block there), which is then put back as it was: only OK
-            // makes them current.
-            const RipristinoStatoProgetto ripristino;
-            if (LeggiConfig(std::to_string(Modulo.IndiceModulo))) {
-                pagina_.opzioni = OpzioniModulo;
-                pagina_.TipoCaricoFiniture = Metodo.TipoCaricoFiniture;
-            }
-        }
+        // The page shows the open project's own options, those its run uses and its save writes
+        // (a new project's are the settings' block, taken when it was made), as memory holds them.
+        pagina_.opzioni = OpzioniModulo;
+        pagina_.TipoCaricoFiniture = Metodo.TipoCaricoFiniture;
         it->second->riempi(Unita.SistemaUniMis);
     }
 
@@ -596,6 +599,7 @@ bool Opzioni::OK_modulo() {
     }
     const StatoOpzioniModulo prima = OpzioniModulo;
     const int tipo_prima = Metodo.TipoCaricoFiniture;
+    const std::string progetto_prima = opzioni_del_progetto();
     // The copy was taken when the dialog opened and nothing else runs while it is modal, so its
     // working values are still memory's.
     OpzioniModulo = pagina_.opzioni;
@@ -609,6 +613,9 @@ bool Opzioni::OK_modulo() {
                          platform::vbExclamation, Caption());
         return false;
     }
+    // Options that change what the project's save writes are an edit of the project, asked
+    // about at every close as a typed box is; an OK that changes nothing is none.
+    if (opzioni_del_progetto() != progetto_prima) Modulo.DatiModificati = true;
     SalvaConfig(std::to_string(modulo));
     AttivaUniMis();
     CalcolaMateriali();

@@ -9,9 +9,10 @@
 //     MostraOpzioni();                                 // modal; destroyed once closed
 //     if (Modulo.OpzioniAnnullate) { Modulo.OpzioniAnnullate = false; ... }
 //
-// The controls edit a copy of the settings; OK commits it (the module's working options, the
-// settings file, the units of the open window, the material constants), "Annulla" and the close
-// box leave memory and "Dunor.cfg" as they were.
+// The controls edit a copy of the settings or of the open project's options; OK commits it (the
+// project's options, and the settings' block for new projects, the units of the open window, the
+// material constants; options changed are an edit of the project), "Annulla" and the close box
+// leave memory and "Dunor.cfg" as they were.
 #include <array>
 #include <map>
 #include <memory>
@@ -41,8 +42,8 @@ public:
     Opzioni();
     ~Opzioni() override;
 
-    // Fills the controls of the page to be shown; for a module page it reads the module's block
-    // of "Dunor.cfg" again (through the open window), so that the page shows the file's options.
+    // Fills the controls of the page to be shown; a module page shows the open project's own
+    // options (a new project's are those of the settings' block).
     void ApriConfig();
     // The defaults of the limit-state coefficients, for the elastic-perfectly plastic law the
     // restore selects; shown in the boxes and committed by OK.

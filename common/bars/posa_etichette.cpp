@@ -8,6 +8,7 @@
 #include <optional>
 #include <variant>
 
+#include "common/bars/indice_linee.h"
 #include "common/bars/tratti_ferro.h"
 #include "common/drawing/posa_testo.h"
 #include "common/drawing/stato_disegno.h"
@@ -218,8 +219,8 @@ std::optional<SpostamentoTesto> PosaPiuLontano(const TestoFoglio& t, double th, 
                                                double ny, double m, const std::vector<Posato>& posati,
                                                const std::vector<Riquadro>& punti,
                                                const std::vector<const SegmentoFoglio*>& fisse,
-                                               const std::vector<SegmentoFoglio>& linee, const auto& fuori,
-                                               const auto& taglia_fissa, const auto& taglia_altri) {
+                                               const std::vector<SegmentoFoglio>& linee, const IndiceLinee& indice,
+                                               const auto& fuori, const auto& taglia_fissa, const auto& taglia_altri) {
     const bool lungo_x = std::fabs(std::sin(th)) < 1e-9;
     const double e = 1e-6 * std::max(1.0, t.altezza);
     const double ax = orizzontale ? kDistacco * t.altezza : m, ay = orizzontale ? m : kDistacco * t.altezza;
@@ -254,6 +255,7 @@ std::optional<SpostamentoTesto> PosaPiuLontano(const TestoFoglio& t, double th, 
     };
     std::optional<SpostamentoTesto> scelto;
     double vicinanza = 0, spostamento = 0;
+    std::vector<std::size_t> presso;
     for (const SpostamentoTesto& d : altrove) {
         const Riquadro r = sposta(t.r, d);
         const double dist = DistanzaRiquadro(r, t.ferro_foglio.empty() ? t.ferro : t.ferro_foglio),
@@ -263,8 +265,9 @@ std::optional<SpostamentoTesto> PosaPiuLontano(const TestoFoglio& t, double th, 
             taglia_fissa(r) || taglia_altri(r))
             continue;
         // No line crossed that it did not cross where it was laid.
-        if (std::any_of(linee.begin(), linee.end(),
-                        [&](const SegmentoFoglio& l) { return attraversa(l, r) && !attraversa(l, t.r); }))
+        indice.Presso(r, presso);
+        if (std::any_of(presso.begin(), presso.end(),
+                        [&](std::size_t k) { return attraversa(linee[k], r) && !attraversa(linee[k], t.r); }))
             continue;
         scelto = d, vicinanza = dist, spostamento = q2;
     }
@@ -291,12 +294,15 @@ std::vector<Riquadro> EtichettePosate(const std::vector<TestoFoglio>& testi) {
     return v;
 }
 
-// The lines with a part within reach that the test keeps.
-std::vector<const SegmentoFoglio*> LineeInPortata(const std::vector<SegmentoFoglio>& linee, const Riquadro& portata,
-                                                  const auto& tiene) {
+// The lines with a part within reach that the test keeps, in their order.
+std::vector<const SegmentoFoglio*> LineeInPortata(const std::vector<SegmentoFoglio>& linee, const IndiceLinee& indice,
+                                                  const Riquadro& portata, const auto& tiene) {
     std::vector<const SegmentoFoglio*> v;
-    for (const SegmentoFoglio& s : linee)
-        if (std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
+    std::vector<std::size_t> presso;
+    indice.Presso(portata, presso);
+    for (const std::size_t k : presso)
+        if (const SegmentoFoglio& s = linee[k];
+            std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
             std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 && tiene(s))
             v.push_back(&s);
     return v;
@@ -326,9 +332,18 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         if (l.fisso) fisse.push_back(&l);
     const std::vector<Ferro> ferri = RaccogliFerri(testi);
     const std::vector<const std::vector<SegmentoFoglio>*> ferri_foglio = RaccogliFerriFoglio(testi);
+    std::vector<SegmentoFoglio> linee_fisse;
+    for (const SegmentoFoglio* l : fisse) linee_fisse.push_back(*l);
+    const IndiceLinee indice_fisse(linee_fisse);
+    std::vector<std::size_t> presso_fisse;
     const auto taglia_fissa = [&](const Riquadro& r) {
-        return std::any_of(fisse.begin(), fisse.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
+        indice_fisse.Presso(r, presso_fisse);
+        return std::any_of(presso_fisse.begin(), presso_fisse.end(),
+                           [&](std::size_t k) { return attraversa(linee_fisse[k], r); });
     };
+    // The lines near a text or a place, found without looking at every line of the sheet.
+    const IndiceLinee indice(linee);
+    std::vector<std::size_t> presso_linee;
     const std::vector<Riquadro> etichette_posate = EtichettePosate(testi);
     const auto su_etichetta = [&](const Riquadro& r) {
         return std::any_of(etichette_posate.begin(), etichette_posate.end(), [&](const Riquadro& e) { return Sovrapposti(r, e); });
@@ -360,7 +375,10 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         // dimension's number as a label does. A view (`campo` given) keeps its own rules.
         const Riquadro inchiostro = allarga(t.r, -kInchiostro * t.altezza, -kInchiostro * t.altezza);
         const auto barrata = [&](const SegmentoFoglio& l) { return attraversa(l, inchiostro); };
-        const bool su_linea = !t.fisso && campo == nullptr && std::any_of(linee.begin(), linee.end(), barrata);
+        const bool su_linea = !t.fisso && campo == nullptr && [&] {
+            indice.Presso(inchiostro, presso_linee);
+            return std::any_of(presso_linee.begin(), presso_linee.end(), [&](std::size_t k) { return barrata(linee[k]); });
+        }();
         // Struck through and clear of everything else: only a place clear of every line will do, and
         // a number keeps off the labels' laid places (placed after it, they would find it there).
         const bool solo_linea =
@@ -392,7 +410,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 if (Sovrapposti(r, *p)) return false;
             return true;
         };
-        const std::vector<const SegmentoFoglio*> nuove = LineeInPortata(linee, portata, [&](const SegmentoFoglio& s) {
+        const std::vector<const SegmentoFoglio*> nuove = LineeInPortata(linee, indice, portata, [&](const SegmentoFoglio& s) {
             return !attraversa(s, t.r) || di_altri(s) || (solo_linea && barrata(s));
         });
         std::vector<SpostamentoTesto> prove =
@@ -458,8 +476,8 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         // line there: struck through by another bar it would read as that bar's. Only such a
         // label: every other one is placed as above.
         const auto piu_lontano = [&] {
-            return PosaPiuLontano(t, th, orizzontale, passo, nx, ny, m, posati, punti, fisse, linee, fuori, taglia_fissa,
-                                  taglia_altri);
+            return PosaPiuLontano(t, th, orizzontale, passo, nx, ny, m, posati, punti, fisse, linee, indice, fuori,
+                                  taglia_fissa, taglia_altri);
         };
         const auto posa_a = [&](const SpostamentoTesto& d) {
             if (etichetta && !t.ferro_foglio.empty() && taglia_altri(sposta(t.r, d)))

@@ -81,6 +81,7 @@ bool TavolaFinestra::Passo(const std::function<bool()>& riuscita) {
     std::error_code ec;
     std::filesystem::remove(rt::map_path(bmp), ec);
     bool ok = dunor::PredisposizioneDisegni(finestra_, Picture1_, [this] { Settaggio(); });
+    motivo_ = dunor::MotivoPassoDisegnoFallito();
     Picture1_.SetVisible(visibile);
     if (ok && riuscita) ok = riuscita();
     if (!ok) {
@@ -157,7 +158,10 @@ std::string TavolaFinestra::Stampa() {
 
 void TavolaFinestra::AvvisoNonCorrente(bool superata) const {
     platform::Screen::SetMousePointer(platform::vbDefault);
-    platform::MsgBox(superata ? kTavolaSuperata : kTavolaNonDisponibile, platform::vbExclamation, finestra_.Caption());
+    const std::string testo = superata         ? std::string(kTavolaSuperata)
+                              : motivo_.empty() ? std::string(kTavolaNonDisponibile)
+                                                : std::string(kTavolaFallita) + "\r\n" + motivo_;
+    platform::MsgBox(testo, platform::vbExclamation, finestra_.Caption());
 }
 
 }  // namespace dunor

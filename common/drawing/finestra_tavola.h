@@ -25,6 +25,12 @@ inline constexpr const char* kTavolaNonDisponibile =
 inline constexpr const char* kTavolaSuperata =
     "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
     "per aggiornare il disegno esecutivo e la relazione.";
+// What a sheet whose last pass failed says, before the cause of the step that failed.
+inline constexpr const char* kTavolaNonPreparata = "Impossibile preparare il disegno esecutivo:";
+inline constexpr const char* kTavolaFallita =
+    "Il disegno esecutivo non è disponibile: la sua ultima preparazione non è riuscita:";
+// The cause of a pass that stopped without a step of its own telling why.
+inline constexpr const char* kDisegnoNonCompletato = "il disegno non è stato completato.";
 // What a print that failed says (its cause goes to the module's log).
 inline constexpr const char* kTavolaNonStampata = "Il disegno non è stato stampato.";
 
@@ -64,6 +70,8 @@ public:
     // saved as a bitmap (PredisposizioneDisegni), Picture1 shown again as it was. The pass
     // stands when it ran and `riuscita` (when given) answers true; a pass that does not stand
     // leaves no bitmap, one that stands but could not be saved is named on status panel 4.
+    // A pass that a step of it stopped says so (kTavolaNonPreparata, the step's cause), and the
+    // cause stays for AvvisoNonCorrente until this window's next pass.
     bool Passo(const std::function<bool()>& riuscita = {});
 
     // "Disegno": the sheet's picture and its scroll bars shown, the zoom commands on.
@@ -85,8 +93,10 @@ public:
     // logged under "<sigla>-SD " and told with kTavolaNonStampata.
     std::string Stampa();
 
-    // The refusal of a sheet that is not current (`superata`: the bars were edited after it).
+    // The refusal of a sheet that is not current (`superata`: the bars were edited after it);
+    // when the last pass failed on a step, that step's cause (kTavolaFallita).
     void AvvisoNonCorrente(bool superata) const;
+
 
 private:
     FinestraCalcolo& finestra_;
@@ -97,6 +107,7 @@ private:
     const std::string sigla_;
     OrigineTavola origine_;
     bool mouse_collegato_ = false;
+    std::string motivo_;  // the cause of this window's last pass that a step stopped
 };
 
 }  // namespace dunor

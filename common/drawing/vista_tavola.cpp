@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/drawing/display_list.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/drawing/area_visibile.h"
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
@@ -14,6 +15,7 @@
 #include "platform/draw/report_picture.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/services.h"
 
 namespace dunor {
 
@@ -64,21 +66,43 @@ void PosaVistaTavola(platform::Form& finestra, platform::PictureBox& Picture1, p
     Vista.YOrigineSalv = v.YOrigineSalv;
 }
 
+namespace {
+std::string& motivo_ultimo_passo() {
+    static std::string m;
+    return m;
+}
+}  // namespace
+
+const std::string& MotivoPassoDisegnoFallito() { return motivo_ultimo_passo(); }
+
 bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, const std::function<void()>& settaggio) {
     bool ok = false;
+    motivo_ultimo_passo().clear();
+    const rt::FailureWatch guasti;
     rt::run_trapped("02-PD ", [&](int&) {
         Picture1.set_auto_redraw(true);
         if (settaggio) settaggio();
         Vista.XOrigine = Vista.XOrigineSalv;
         Vista.YOrigine = Vista.YOrigineSalv;
         Mouse.LivelloZoom = 0;
-        ok = EseguiPassoDisegno(w, Picture1);
+        // A part of the sheet that stopped, though the pass went on past it, leaves the sheet
+        // short: the pass does not stand.
+        const rt::FailureWatch parti;
+        ok = EseguiPassoDisegno(w, Picture1) && !parti.failed();
         Picture1.set_auto_redraw(false);
         const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
         std::string errore;
         if (!platform::save_report_bmp(Picture1, rt::map_path(bmp).string(), &errore))
             rt::log_trapped_error("02-PD ", 10, rt::kAccessError, rt::shown_path(bmp) + ": " + errore);
     });
+    if (!ok && guasti.failed()) {
+        // The step that stopped the sheet, and why: not left for the sheet's commands to blame
+        // a re-check never run.
+        motivo_ultimo_passo() = rt::failure_text(guasti.failure());
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        platform::MsgBox(std::string(kTavolaNonPreparata) + "\r\n" + motivo_ultimo_passo(), platform::vbExclamation,
+                         "Disegno");
+    }
     return ok;
 }
 

@@ -4,6 +4,7 @@
 // of a picture of fixed size, whatever the window's: the sheet and its DXF stay where they are
 // when the window grows, the fit brings the sheet into view). The beam and the floor slab share it.
 #include <functional>
+#include <string>
 
 #include "common/drawing/finestra_disegno.h"
 #include "platform/draw/surface.h"
@@ -46,7 +47,12 @@ void PosaVistaTavola(platform::Form& finestra, platform::PictureBox& Picture1, p
 // copied from the one it kept, the zoom level 0, the sheet drawn and recorded in "Data.dis"
 // (w.Esegui_Dis_e_Dxf), the view fitted to it, and its bitmap saved as the project's name with
 // ".bmp" in the working folder's "\Img" (a bitmap that cannot be saved is logged). False when
-// the display list could not be written (the pass says so) or the pass was trapped ("02-PD ").
+// the display list could not be written (the pass says so), the pass was trapped ("02-PD "), or
+// a part of the sheet failed under a trap of its own.
 bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, const std::function<void()>& settaggio);
+// A pass that a step of it stopped says so ("Impossibile preparare il disegno esecutivo:", the
+// step's cause, under "Disegno"); the cause stays here until the next pass (empty after a pass
+// that stood or failed without one), for the sheet's commands to give.
+const std::string& MotivoPassoDisegnoFallito();
 
 }  // namespace dunor

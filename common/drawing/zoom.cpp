@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/clessidra.h"
+#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/lista_disegno.h"
@@ -264,21 +265,30 @@ void ScalaStampaSuPagina(platform::Printer& stampante, double x1, double y1, dou
 
 std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampante) {
     auto& d = Disegno;
-    const CambioBersaglio cambio;
-    d.Stampante = &stampante;
-    d.StampaInCorso = true;
-    Clessidra clessidra;
-    d.DisegnoSuSchermo = true;
-    stampante.set_orientation(platform::Orientation::Landscape);
-    stampante.set_line_width_mm(kSpessoreLineaStampaMm);
-    ScalaStampaSuPagina(stampante, d.ScalaX1, d.ScalaY1, d.ScalaX2, d.ScalaY2);
-    d.NoRegDis = true;
-    try {
-        finestra.Esegui_Dis_e_Dxf();
-    } catch (...) {
-        stampante.kill_doc();  // half a drawing is not a printout
-        throw;
+    // The window's drawing goes to the view as well, at the printer's window or at a set-up of the
+    // window's own: the user's view (picture, scale and position) comes back as soon as the page
+    // is drawn, before it is sent, so that a question of the printer (replace the file?) and
+    // whatever follows stand over the view the user had.
+    std::optional<zoom::VistaConservata> vista;
+    if (d.PicDisegno != nullptr && d.PicDisegno != &stampante) vista.emplace(*d.PicDisegno);
+    {
+        const CambioBersaglio cambio;
+        d.Stampante = &stampante;
+        d.StampaInCorso = true;
+        Clessidra clessidra;
+        d.DisegnoSuSchermo = true;
+        stampante.set_orientation(platform::Orientation::Landscape);
+        stampante.set_line_width_mm(kSpessoreLineaStampaMm);
+        ScalaStampaSuPagina(stampante, d.ScalaX1, d.ScalaY1, d.ScalaX2, d.ScalaY2);
+        d.NoRegDis = true;
+        try {
+            finestra.Esegui_Dis_e_Dxf();
+        } catch (...) {
+            stampante.kill_doc();  // half a drawing is not a printout
+            throw;
+        }
     }
+    if (vista) vista->Ripristina();
     return stampante.end_doc();
 }
 

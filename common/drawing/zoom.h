@@ -51,9 +51,12 @@ inline constexpr double kSpessoreLineaStampaMm = 0.25;
 // and its bottom (or, for a window taller than the page, its right edge) moved out to the page's
 // proportions, so the whole window is on the page; the window's Esegui_Dis_e_Dxf
 // draws again on the view and on the printer, recording nothing, its lines at their printed weight
-// (kSpessoreLineaStampaMm). Returns where the page went (the PDF's path; empty when the user
-// would not replace the file). The flags are back at their resting values on every exit; a failure of the
-// printer (platform::PrintError) reaches the caller with the document left unsent.
+// (kSpessoreLineaStampaMm). The view (PicDisegno) is then given back as it was, its scale, its
+// extents and its sheet redrawn from the display list (zoom::VistaConservata), before the page is
+// sent: what the printer asks stands over the user's view. Returns where the page went (the PDF's
+// path; empty when the user would not replace the file). The flags are back at their resting
+// values on every exit; a failure of the printer (platform::PrintError) reaches the caller with
+// the document left unsent.
 std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampante);
 
 }  // namespace dunor

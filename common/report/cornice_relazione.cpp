@@ -239,6 +239,8 @@ EsitoRelazione ScrittoreRelazione::chiusura() {
 
 EsitoRelazione ScrittoreRelazione::salvataggio() {
     const CorniceRelazione& c = cornice;
+    // A report with a step missing must not pass for the whole one.
+    if (guasti_.failed()) return interrotta(*this, kRelazioneNonCompletata, rt::failure_text(guasti_.failure()));
     EsitoRelazione e;
     e.Font = font();
     e.Fallimenti = fallimenti;

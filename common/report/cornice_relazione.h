@@ -11,6 +11,7 @@
 #include "common/report/testo_relazione.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/rich_text_box.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -120,7 +121,7 @@ public:
     void verifica(bool fallisce, bool conta = true);
     void fine_riga();
     // One step under the trap: a failure is logged with the writer's tag and the step number,
-    // and the report goes on.
+    // and the report goes on as far as it can, but is not saved (salvataggio).
     void passo(int n, const std::function<void()>& f);
     // The picture "<NomeFileBase><suffisso>" of "\Img" inserted from its file at the caret (the
     // user's clipboard is left alone), no wider than the report's lines and an A4 page's text (a
@@ -136,7 +137,10 @@ public:
     void inizio();
     // The signature, the save and the messages.
     EsitoRelazione chiusura();
-    // The save and the messages alone, for a report that writes its own signatures.
+    // The save and the messages alone, for a report that writes its own signatures. A report of
+    // which a step failed (a step of its own, or one of the routines it called that trap and go
+    // on) is not saved and the project's earlier report file goes: it is told as not completed,
+    // with the step's cause.
     EsitoRelazione salvataggio();
 
     platform::RichTextBox& box;
@@ -149,10 +153,16 @@ protected:
     virtual FontRelazione& font() = 0;
 
 private:
+    rt::FailureWatch guasti_;
     const char* tag;
     bool grassetto_ = false, grassetto_prima_ = false, marcato_ = false;
     std::map<std::string, std::string> percorsi_mancanti_;  // where each missing picture was looked for
 };
+
+// What a report that could not be completed tells: "La relazione di calcolo non è stata
+// completata né salvata:" and its cause.
+inline constexpr const char* kRelazioneNonCompletata =
+    "La relazione di calcolo non \xC3\xA8 stata completata n\xC3\xA9 salvata:\r\n";
 
 // A report that could not be completed: left unsaved as far as it got, the earlier report file of
 // the project removed (it no longer stands for the data) and `messaggio` with the cause said.

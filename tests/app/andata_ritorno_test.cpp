@@ -32,12 +32,11 @@ struct Caso {
     int riga_opzione;        // the line of "Ø min principale" counted from the file's end; 0: none
     bool nuovo;              // the file written after "Nuovo" is one of the files tried
     int domande_ok;          // the run's questions answered OK (the stair's slab depth)
-    int domande_no_nuovo = 0;  // the questions of the run after "Nuovo" answered No (go on anyway?)
 };
 
 const Caso kCasi[] = {
     {"Solaio", 1, 0, ".sol", 27, true, 0},         {"TraveContinua", 2, 0, ".trc", 21, true, 0},
-    {"SbalzoAngolo", 3, 0, ".sba", 23, true, 0},  {"SbalzoLaterale", 4, 0, ".slt", 20, true, 0, 1},
+    {"SbalzoAngolo", 3, 0, ".sba", 23, true, 0},  {"SbalzoLaterale", 4, 0, ".slt", 20, true, 0},
     {"Foro", 5, 0, ".for", 21, true, 0},          {"TraveRovescia", 6, 0, ".trv", 14, true, 0},
     {"PlintoDiretto", 7, 0, ".pls", 11, true, 0},  {"ScalaRampante", 9, 0, ".scr", 25, true, 1},
     {"ScalaGinocchio", 10, 0, ".scg", 33, true, 0}, {"Pilastri", 11, 0, ".pil", 10, true, 0},
@@ -67,7 +66,6 @@ protected:
     void salva() { dunor().MNU_File_Salva.click(); }
     void esegui(const Caso& c, bool dopo_nuovo = false) {
         for (int k = 0; k < (dopo_nuovo ? 0 : c.domande_ok); ++k) ui.answer_message(platform::vbOK);
-        for (int k = 0; k < (dopo_nuovo ? c.domande_no_nuovo : 0); ++k) ui.answer_message(platform::vbNo);
         // The steel elements' run of the main window is off: "Elabora" solves the open truss.
         if (c.modulo == 14)
             dynamic_cast<ElemAcc&>(*Modulo.FormModulo).cmdTralic.click();

@@ -18,6 +18,8 @@
 #include "common/bars/cifre_lati.h"
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/plinto/finestra/finestra_plinto_tavola.h"
 #include "common/stato_metodo.h"
@@ -186,6 +188,80 @@ TEST_P(LatiFerriModuli, OgniFiguraDiUnFerroSommaLaSuaLunghezza) {
         if (t.size() == 7 && numero(t[6])) nel_dxf.insert(t[6]);
     }
     for (const std::string& s : scritte) EXPECT_EQ(nel_dxf.count(s), 1u) << "the editor's " << s << " is not on the sheet";
+}
+
+// The knee-beam stair's sheet draws bars the editor does not hold: the head beams', the steps'
+// and the landings' developed bars, each with the figures of its legs and hooks, its string
+// ("2ø12") and its length on a line of its own ("L=396"), in that order in the display list. The
+// figures of each such bar, back to the text before its string.
+struct BarraSviluppata {
+    std::string barra;
+    long L = 0;
+    std::vector<long> cifre;
+};
+std::vector<BarraSviluppata> barre_sviluppate(const std::vector<RecordDis>& lista) {
+    std::vector<BarraSviluppata> v;
+    std::vector<long> gruppo, prima;
+    std::string barra;
+    for (const RecordDis& r : lista) {
+        if (tipo_record(r) != "Testo") continue;
+        const std::string s = rt::trim(r.Stringa);
+        if (!s.empty() && s.find_first_not_of("0123456789") == std::string::npos) {
+            gruppo.push_back(std::stol(s));
+        } else if (s.starts_with("L=")) {
+            v.push_back({barra, std::stol(s.substr(2)), prima});
+            gruppo.clear(), prima.clear();
+        } else {
+            prima = gruppo, barra = s;
+            gruppo.clear();
+        }
+    }
+    return v;
+}
+
+// The sheet's developed bars of the stair's defaults, as a bender reads them: the figures of each
+// add up to its L (the hooks' too), and the bill weighs each at the L written on it.
+TEST_F(SessioneProgramma, LatiFerriModuli_ScalaGinocchioBarreDellaTavolaEDistinta) {
+    dunor().MNU_Struttura[10].click();
+    ASSERT_NE(Modulo.FormModulo, nullptr);
+    auto& w = dynamic_cast<ScalaG&>(*Modulo.FormModulo);
+    dunor().Check_InsArmature.SetValue(platform::vbChecked);
+    ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w.Risultati.riuscito) << w.Risultati.messaggio;
+    w.BarraArmature_ButtonClick(27);  // "Aggiorna Calcoli": the sheet, then the report with its bill
+    ASSERT_TRUE(w.UltimaRelazione.Esito.Salvata);
+    const std::vector<BarraSviluppata> barre = barre_sviluppate(LeggiDisplayList());
+    for (const BarraSviluppata& b : barre) {
+        std::string elenco;
+        long somma = 0;
+        for (const long c : b.cifre) elenco += " " + std::to_string(c), somma += c;
+        EXPECT_EQ(somma, b.L) << b.barra << " L=" << b.L << ":" << elenco;
+    }
+    // In the order the sheet draws them: the step's stirrup and its two bars, the landings'
+    // two, then each head beam's top, side and bottom bars.
+    ASSERT_EQ(barre.size(), 11u);
+    struct Riga {
+        const char* riferimento;
+        std::size_t barra;
+    };
+    const Riga righe[] = {
+        {"Staffe gradini", 0},          {"Ferro a molla gradini", 1},     {"Ferro piegato gradini", 2},
+        {"Ferri piegati pianerottolo", 3}, {"Ferri inferiori pianerottolo", 4},
+        {"Ferri sup. testata sin.", 5}, {"Ferri parete testata sin.", 6}, {"Ferri inf. testata sin.", 7},
+        {"Ferri sup. testata des.", 8}, {"Ferri parete testata des.", 9}, {"Ferri inf. testata des.", 10},
+    };
+    const auto& d = w.UltimaRelazione.Distinta;
+    for (const Riga& r : righe) {
+        int trovate = 0;
+        for (const auto* t : {&d.B, &d.D})
+            for (const auto& x : *t)
+                if (x.Riferimento == r.riferimento) {
+                    ++trovate;
+                    EXPECT_EQ(x.Lunghezza, barre[r.barra].L) << r.riferimento << " against " << barre[r.barra].barra;
+                }
+        EXPECT_EQ(trovate, 1) << r.riferimento;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OgniModulo, LatiFerriModuli, ::testing::ValuesIn(kModuli),

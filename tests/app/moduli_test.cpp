@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/comandi_vista.h"
 #include "common/servizi_principale.h"
 #include "common/stato_metodo.h"
 #include "common/tabella_moduli.h"
+#include "dunor_version.h"
 #include "tests/app/programma_prova.h"
 
 namespace dunor::testing {
@@ -313,6 +315,61 @@ TEST_F(Moduli, ClosingAModuleReleasesItsShownViews) {
             EXPECT_FALSE(dunor().control<platform::Menu>(voce).Checked()) << voce;
         }
     }
+}
+
+// The wall's slope button stayed on the main toolbar when another module was opened from the
+// "&Struttura" menu or from its project file, and its click emptied that module's window. Each
+// module shows only its own commands: every way from a wall to another module (or to none)
+// leaves the wall's commands hidden and greyed, and a stale click or an accelerator reaching
+// them sends nothing to the window. The wall's own button pressed again keeps them.
+TEST_F(Moduli, AModuleOpenedAfterAWallShowsNoneOfTheWallsCommands) {
+    struct Caso {
+        const char* via;
+        int modulo;  // what is open after it (0: none)
+        std::function<void()> apri;
+    };
+    const Caso casi[] = {
+        {"Struttura menu", 2, [this] { scegli_modulo(2); }},
+        {"Struttura menu, sections", 19, [this] { scegli_modulo(19); }},
+        {"Struttura menu, a window with no options", 7, [this] { scegli_modulo(7); }},
+        {"module toolbar", 1, [this] { dunor().BarraModuli.click_button(1); }},
+        {"project file",
+         2,
+         [this] {
+             scrivi(lavori() / "trave1.trc",
+                    {std::string("DUNOR ") + kVersionText, " 7,5 ", "Trave", " 1 ", " 14 ", " 10 "});
+             ui.answer_file_dialog((lavori() / "trave1.trc").string());
+             dunor().MNU_File_Apri.click();
+         }},
+        {"Chiudi Modulo", 0, [this] { dunor().MNU_File_ChiudiMod.click(); }},
+        {"the toolbar's close button", 0, [this] { dunor().BarraStrum.click_button(34); }},
+    };
+    auto& pendio = dunor().BarraStrum.Buttons(32);
+    for (const Caso& c : casi) {
+        dunor().MNU_Struttura_muro[2].click();
+        ASSERT_EQ(Modulo.IndiceModulo, kModuloMuro) << c.via;
+        ASSERT_TRUE(pendio.Visible()) << c.via;
+        c.apri();
+        ASSERT_EQ(Modulo.IndiceModulo, c.modulo) << c.via;
+        EXPECT_FALSE(pendio.Visible()) << c.via;
+        EXPECT_FALSE(pendio.Enabled()) << c.via;
+        EXPECT_EQ(dunor().BarraStrum.Buttons(33).Width(), 290) << c.via;
+        EXPECT_FALSE(dunor().MNU_Vista_Pendio.Enabled()) << c.via;
+        for (platform::Menu* m : {&dunor().MNU_Modifica, &dunor().MNU_Verifiche, &dunor().MNU_Sezioni})
+            EXPECT_EQ(m->Visible(), c.modulo == 19) << c.via << " " << m->display_name();
+        EXPECT_THROW(dunor().BarraStrum.click_button(32), platform::UiError) << c.via;
+        chiamate().clear();
+        TastoPremuto(32, platform::tbrPressed);
+        MNU_Vista_Pendio_Click();
+        EXPECT_TRUE(chiamate().empty()) << c.via << ": " << chiamate().front();
+        EXPECT_EQ(pendio.Value(), platform::tbrUnpressed) << c.via;
+        EXPECT_FALSE(dunor().MNU_Vista_Pendio.Checked()) << c.via;
+    }
+
+    dunor().MNU_Struttura_muro[2].click();
+    dunor().BarraModuli.click_button(kModuloMuro);
+    EXPECT_EQ(Modulo.IndiceModulo, kModuloMuro);
+    EXPECT_TRUE(pendio.Visible()) << "the wall's own button again";
 }
 
 // The steel-elements window, closing itself, hides the left panel through the main window.

@@ -14,14 +14,17 @@
 #include "common/stato.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
+#include "common/finestra_calcolo.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/steel_buckling/window/acciaio.h"
+#include "modules/thin_vault/window/volta.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 #include "runtime/trap.h"
 #include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
@@ -433,6 +436,113 @@ TEST_F(RisultatiModuli, TheSheetSetUpStandsInATinyWindow) {
             Modulo.DatiModificati = false;
             dunor().MNU_File_ChiudiMod.click();
         }
+    }
+}
+
+}  // namespace
+}  // namespace dunor::testing
+
+namespace dunor::testing {
+namespace {
+
+// Pins: a report that could not follow "Salva come", a stale one refused at print and "Mostra
+// Relazione" before any told the user to run "Aggiorna Calcoli", in windows that have no such
+// command: their report is written by their run (the gravity wall's by its slope check). Each
+// text names the window's own command; those of the windows that do re-check stay as they were.
+TEST_F(RisultatiModuli, TheReportMessagesNameTheCommandThatWritesTheReport) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> apri;
+        const char* comando;
+    };
+    const auto da_menu = [&](int m) { return [this, m] { dunor().MNU_Struttura[m].click(); }; };
+    const Caso casi[] = {
+        {"volta", da_menu(18), "Esegui"},
+        {"telaio piano", da_menu(16), "Esegui"},
+        {"trave reticolare", da_menu(14), "Esegui"},
+        {"verifica sezioni", da_menu(kSezioni), "Esegui"},
+        {"muro a gravit\xC3\xA0", [&] { dunor().MNU_Struttura_muro[1].click(); }, "Verifica Pendio"},
+        {"muro a mensola", [&] { dunor().MNU_Struttura_muro[2].click(); }, "Aggiorna Calcoli"},
+        {"trave continua", da_menu(kTraveCon), "Aggiorna Calcoli"},
+        {"solaio", da_menu(kSolaio), "Aggiorna Calcoli"},
+    };
+    const std::string file = "C:\\Dunor\\Lavori\\Doc\\b.rtf";
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Modulo.DatiModificati = false;
+        c.apri();
+        ASSERT_NE(Modulo.FormModulo, nullptr);
+        FinestraCalcolo& w = *Modulo.FormModulo;
+        const std::string comando = std::string("\"") + c.comando + "\"";
+        const std::string seguita = MessaggioRelazioneNonSeguita(file, w.ComandoRelazione());
+        EXPECT_EQ(seguita, "La relazione di calcolo non \xC3\xA8 stata scritta nel file:\r\n" + rt::shown_path(file) +
+                               "\r\n\r\nEseguire " + comando + " per scriverla di nuovo.");
+        const std::string superata = w.AvvisoRelazioneNonAggiornata(), assente = w.AvvisoRelazioneAssente();
+        if (std::string(c.comando) == "Aggiorna Calcoli") {
+            // The windows that re-check keep their words byte for byte.
+            EXPECT_EQ(assente, "La relazione non \xC3\xA8 ancora disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.");
+            EXPECT_EQ(superata, "La relazione non \xC3\xA8 aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.");
+            continue;
+        }
+        for (const std::string& t : {superata, assente}) EXPECT_EQ(t.find("Aggiorna Calcoli"), std::string::npos) << t;
+    }
+}
+
+// Pins: "Stampa Relazione" (File menu, Ctrl+R, the print button's entry) stayed on after "Nuovo"
+// and opened the print dialog over an empty report box, and a report written by a run or by
+// "Aggiorna Calcoli" was not printable until its view had been shown. The command is on exactly
+// while the window has a report: greyed in a new window, on once the command that writes the
+// report has run (a vault run again over its report shown writes a new one, still printable),
+// greyed after "Nuovo".
+TEST_F(RisultatiModuli, TheReportPrintIsOnOnlyWhileTheWindowHasAReport) {
+    struct Caso {
+        const char* nome;
+        int modulo;
+        bool riesame;  // its report waits for "Aggiorna Calcoli"
+    };
+    const Caso casi[] = {
+        {"volta", 18, false},
+        {"trave rovescia", kTraveRov, true},
+        {"trave continua", kTraveCon, true},
+    };
+    const auto stampa = [&] {
+        const bool voce = dunor().MNU_File_Stampa_Doc[1].Enabled();
+        EXPECT_EQ(dunor().BarraStrum.Buttons(7).ButtonMenus(1).Enabled(), voce) << "the print button's entry";
+        return voce;
+    };
+    const auto aggiorna_calcoli = [&](int modulo) {
+        if (modulo == kTraveRov) return finestra<TraveRov>().BarraArmature.click_button(27);
+        finestra<TraveCon>().BarraArmature.click_button(27);
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Modulo.DatiModificati = false;
+        dunor().MNU_Struttura[c.modulo].click();
+        EXPECT_FALSE(stampa()) << "a new window";
+        esegui();
+        if (c.riesame) {
+            EXPECT_FALSE(stampa()) << "the run, before \"Aggiorna Calcoli\"";
+            aggiorna_calcoli(c.modulo);
+        }
+        ASSERT_FALSE(Percorsi.FileRelazione.empty());
+        EXPECT_TRUE(stampa()) << "the report written";
+        EXPECT_TRUE(dunor().BarraStrum.Buttons(7).Enabled());
+        torna_ai_dati();
+        dunor().BarraStrum.click_button(30);
+        if (!c.riesame) {
+            dunor().BarraStrum.click_button(27);
+            EXPECT_TRUE(stampa()) << "run again with its report shown";
+            EXPECT_FALSE(Modulo.FormModulo->control<platform::RichTextBox>("RTBox").Text().empty());
+        }
+        // It prints: the dialog, no message.
+        const std::size_t messaggi = ui.messages().size(), dialoghi = ui.print_dialogs().size();
+        ui.cancel_print_dialog();
+        dunor().MNU_File_Stampa_Doc[1].click();
+        EXPECT_EQ(ui.print_dialogs().size(), dialoghi + 1);
+        EXPECT_EQ(ui.messages().size(), messaggi);
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_Nuovo.click();
+        EXPECT_FALSE(stampa()) << "after Nuovo";
     }
 }
 

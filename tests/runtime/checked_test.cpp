@@ -154,6 +154,61 @@ TEST_F(ErrorTrap, SuccessLogsNothing) {
     EXPECT_TRUE(logged_.empty());
 }
 
+// A chain of steps learns whether any step under it failed, a step that trapped and went on
+// included, and why: the first failure, with the error's own words when it has them.
+TEST_F(ErrorTrap, AWatchKeepsTheFirstFailureUnderIt) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> passi;
+        bool fallito;
+        std::string testo;  // what failure_text tells
+    };
+    const auto passo = [](const char* tag, int n, std::function<void()> f) {
+        run_trapped(tag, [&](int& cl) {
+            cl = n;
+            f();
+        });
+    };
+    const std::vector<Caso> casi = {
+        {"none", [&] { passo("01-A ", 1, [] {}); }, false, ""},
+        {"own words, the later failure ignored",
+         [&] {
+             passo("01-A ", 4, [] { raise(kInvalidCall, "depth 0", "la profondità vale 0 cm: correggere."); });
+             passo("01-B ", 7, [] { checked_div(1, 0); });
+         },
+         true, "la profondità vale 0 cm: correggere."},
+        {"no words: the routine, the step and the error",
+         [&] { passo("01-RDC ", 3, [] { (void)std::vector<int>(1).at(4); }); }, true,
+         "errore di calcolo nella procedura 01-RDC al passo 3 (Errore 9: Indice non compreso nell'intervallo). "
+         "Controllare i dati e le opzioni del modulo."},
+        {"nested traps",
+         [&] { passo("01-R ", 1, [&] { passo("01-T ", 2, [] { cint(1e6); }); }); }, true,
+         "errore di calcolo nella procedura 01-T al passo 2 (Errore 6: Overflow). Controllare i dati e le opzioni del "
+         "modulo."},
+        {"a muted survey",
+         [&] {
+             const MutedLog muto;
+             passo("01-S ", 1, [] { cint(1e6); });
+         },
+         false, ""},
+        {"told by a routine that traps on its own", [] { note_trapped_failure("01-PD ", 2, kOverflow, "motivo"); },
+         true, "motivo"},
+    };
+    for (const Caso& c : casi) {
+        FailureWatch esterno;
+        {
+            FailureWatch w;
+            c.passi();
+            EXPECT_EQ(w.failed(), c.fallito) << c.nome;
+            if (c.fallito) EXPECT_EQ(failure_text(w.failure()), c.testo) << c.nome;
+        }
+        EXPECT_EQ(esterno.failed(), c.fallito) << c.nome;  // every watch alive sees it
+        FailureWatch dopo;
+        passo("01-Z ", 1, [] {});
+        EXPECT_FALSE(dopo.failed()) << c.nome;  // nothing of a watch gone stays behind
+    }
+}
+
 TEST(ErrorTrapSink, NeverFailsItsCaller) {
     set_log_sink([](std::string_view) { throw std::runtime_error("disk gone"); });
     bool ok = true;

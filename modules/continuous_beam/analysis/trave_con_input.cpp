@@ -80,12 +80,18 @@ std::optional<LimiteCella> LimiteDiCella(int p, int c) {
     }
 }
 
-std::optional<std::string> CellaNonAmmessa(const LimiteCella& l, double v) {
+std::optional<std::string> MotivoCellaNonAmmessa(const LimiteCella& l, double v) {
     if (l.massimo && !(v >= (l.negativi ? -*l.massimo : 0) && v <= *l.massimo))
-        return l.campo + ": valore non ammesso (da " + (l.negativi ? "-" + rt::number_text(*l.massimo) : "0") +
-               " a " + rt::number_text(*l.massimo) + (l.unita.empty() ? "" : " " + l.unita) + ").";
-    if (!l.negativi && v < 0) return l.campo + ": valore negativo non ammesso.";
+        return "valore non ammesso (da " + (l.negativi ? "-" + rt::number_text(*l.massimo) : std::string("0")) + " a " +
+               rt::number_text(*l.massimo) + (l.unita.empty() ? "" : " " + l.unita) + ").";
+    if (!l.negativi && v < 0) return std::string("valore negativo non ammesso.");
     return std::nullopt;
+}
+
+std::optional<std::string> CellaNonAmmessa(const LimiteCella& l, double v) {
+    const auto m = MotivoCellaNonAmmessa(l, v);
+    if (!m) return std::nullopt;
+    return l.campo + ": " + *m;
 }
 
 std::optional<double> LimitaDistanza(double v, double luce) {

@@ -52,6 +52,8 @@ std::optional<LimiteCella> LimiteDiCella(int p, int c);
 // The message that refuses v in such a cell ("Luce: valore non ammesso (da 0 a 32767 cm)."),
 // none when v is taken.
 std::optional<std::string> CellaNonAmmessa(const LimiteCella& l, double v);
+// Its reason alone, without the field ("valore non ammesso (da 0 a 32767 cm).").
+std::optional<std::string> MotivoCellaNonAmmessa(const LimiteCella& l, double v);
 
 // The distance of a load typed on a span of length `luce`: none (the cell is emptied) when it is
 // negative, else at most the length.

@@ -119,14 +119,6 @@ EsitoVerifica VerificaDati(const DatiTrave& d, const DomandaVerifica& domanda, c
                 false);
         return ferma(1);
     }
-    for (int i = 1; i <= n; ++i)
-        if (d.AltezzaTotale[i] < d.LuceCampata[i] / 30) {
-            const bool ok = domanda("Altezza Trave campata " + std::to_string(i) + " < di 1/30 della luce \r\n" +
-                                        "'Annulla' per rettificare il valore dell'altezza;\r\n'OK' per proseguire.",
-                                    true);
-            // OK only passes this warning: an earlier failure stands.
-            if (!ok) return ferma(-1);
-        }
     for (int i = 0; i <= n + 1; ++i)
         if ((d.AltezzaAla[i] == 0 && d.AltezzaTotale[i] > 0) || (d.BaseAnima[i] == 0 && d.BaseMaggiore[i] > 0)) {
             domanda("Per sezione rettangolare assumere:" + a + "Altezza Ala = Altezza Totale," + a +
@@ -161,6 +153,16 @@ EsitoVerifica VerificaDati(const DatiTrave& d, const DomandaVerifica& domanda, c
                 domanda("Momento non definito." + a, true);
                 return ferma(-1);
             }
+    // The depth question comes last, and only for data that can run: its OK goes on, which a
+    // refused value would not let it do.
+    if (!e.ok) return e;
+    for (int i = 1; i <= n; ++i)
+        if (d.AltezzaTotale[i] < d.LuceCampata[i] / 30) {
+            const bool ok = domanda("Altezza Trave campata " + std::to_string(i) + " < di 1/30 della luce \r\n" +
+                                        "'Annulla' per rettificare il valore dell'altezza;\r\n'OK' per proseguire.",
+                                    true);
+            if (!ok) return ferma(-1);
+        }
     return e;
 }
 

@@ -27,8 +27,8 @@ EsitoVerifica VerificaBaseValori(const DatiTrave& d, bool distribuiti_attivi);
 // alone when ok_annulla is false) and returns true for OK.
 using DomandaVerifica = std::function<bool(const std::string& testo, bool ok_annulla)>;
 
-// Values out of range and inconsistent data. A failed cover or homogenisation check stands
-// whatever the answers to the later questions. `acapo` breaks the lines of the questions (the
+// Values out of range and inconsistent data, then the depth-to-span question: asked only when
+// nothing was refused (a failed cover or homogenisation check is told, and the run ends). `acapo` breaks the lines of the questions (the
 // program's line break; empty takes "\r\n").
 EsitoVerifica VerificaDati(const DatiTrave& d, const DomandaVerifica& domanda, const std::string& acapo = "\r\n");
 

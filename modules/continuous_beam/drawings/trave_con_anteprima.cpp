@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "common/drawing/tratteggio.h"
 #include "common/stato_vista.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
@@ -106,7 +107,7 @@ void Disegno::carico_distribuito(int k, int r, int colonna) {
     spessore(1);
     linea(xs, yr + sq * qs, xs, yr, colore);
     s_.set_draw_width(1);
-    if (colonna < 0 && a > 0)
+    if (colonna < 0 && a > 0 && TrattiDisegnabili(a, 20))
         for (double o = 20; o <= a; o += 20) linea(xs + o, yr, xs + o, yr + sq * (qs + o * (qe - qs) / a), 2);
 }
 
@@ -215,6 +216,7 @@ void Disegno::tutto(const SegnoAnteprima& m) {
             const double g1 = y0_ + sg * d.CaricoG1[k], g2 = g1 + sg * d.CaricoG2[k];
             blocco(xa, xb, y0_, g1, 1);
             blocco(xa, xb, g1, g2, 1);
+            if (!TrattiDisegnabili(L(d, k), 20)) continue;
             for (double o = 20; o <= L(d, k); o += 20) {
                 linea(xa + o, y0_, xa + o, g1, 1);
                 linea(xa + o, g1, xa + o, g2, 1);
@@ -274,7 +276,7 @@ void Disegno::tutto(const SegnoAnteprima& m) {
                 case 7: linea(xo + B * u_ + 20 * u_, yS, xo + B * u_ + 20 * u_, yS - 2 * h * u_, 12); break;
                 default: break;
             }
-            if (c >= 4 && c <= 7) {
+            if (c >= 4 && c <= 7 && TrattiDisegnabili(40 + h, 20)) {
                 s_.set_draw_width(1);
                 const double xm = x_[i] + L(d, i) / 2;
                 for (double q = 0; q <= 40 + h; q += 20) linea(xm, yT_ - q, xm, yT_ - q - 10, 12);

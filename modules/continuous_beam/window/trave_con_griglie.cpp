@@ -489,6 +489,14 @@ void TraveCon::txtCella_KeyPress(int p, int& k) {
         return;
     }
     k = FiltraTastoCellaNumero(k, t, e.SelText(), pos);
+    // A digit that would take the value past its field's bounds is refused as it is typed, told
+    // on the status bar as any key the cell refuses: the cell keeps the value typed so far.
+    if (k >= '0' && k <= '9')
+        if (const std::optional<LimiteCella> l = LimiteDiCella(p, g.Col()); l && !colonna_codice(p, g.Col()))
+            if (auto no = MotivoCellaNonAmmessa(*l, ValoreCella(TestoDopoTasto(t, pos, e.SelLength(), k)))) {
+                MotivoTastoRifiutato(std::move(*no));
+                k = 0;
+            }
 }
 
 void TraveCon::txtCella_KeyDown(int p, int& k, int shift) {

@@ -7,6 +7,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_vista.h"
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -37,6 +38,19 @@ void QuotaTestoTavola(const std::string& t, double x, double y, double angolo, c
 }
 
 TestiDettaglioContrappeso TestiDettaglio(const DettaglioContrappeso& d) {
+    // The legs are written in whole centimetres of a short whole number: a longer one stops the
+    // sheet with what to correct, not on an overflow.
+    constexpr double kMassimo = 32767;
+    if (!(std::fabs(d.Ancoraggio) <= kMassimo))
+        rt::raise(rt::kOverflow, "end leg " + rt::number_text(d.Ancoraggio) + " cm",
+                  "la piega a squadro dei ferri della trave di contrappeso vale " + rt::number_text(d.Ancoraggio) +
+                      " cm, pi\xC3\xB9 di quanto il disegno esecutivo possa quotare (32767 cm): correggere l'opzione "
+                      "\"Piega a squadro\" nelle opzioni del modulo.");
+    if (!(std::fabs((d.x2 - d.x1) * kR2) <= kMassimo))
+        rt::raise(rt::kOverflow, "main leg " + rt::number_text((d.x2 - d.x1) * kR2) + " cm",
+                  "un ferro della trave di contrappeso \xC3\xA8 lungo " + rt::number_text(std::round((d.x2 - d.x1) * kR2)) +
+                      " cm, pi\xC3\xB9 di quanto il disegno esecutivo possa quotare (32767 cm): controllare le misure "
+                      "dello sbalzo.");
     TestiDettaglioContrappeso t;
     t.Principale = rt::cint((d.x2 - d.x1) * kR2);
     t.Ancoraggio = rt::cint(d.Ancoraggio);

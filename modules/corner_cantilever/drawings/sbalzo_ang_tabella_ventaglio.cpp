@@ -6,10 +6,26 @@
 
 #include "common/bars/cifre_lati.h"
 
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
 namespace dunor {
+
+namespace {
+
+// A leg written in the table: a short whole number of centimetres. A longer one stops the sheet
+// with what to correct, not on an overflow.
+int quota(double v) {
+    if (!(std::fabs(v) <= 32767))
+        rt::raise(rt::kOverflow, "fan bar leg " + rt::number_text(v) + " cm",
+                  "un lato di un ferro a ventaglio misura " + rt::number_text(std::round(v)) +
+                      " cm, pi\xC3\xB9 di quanto il disegno esecutivo possa quotare (32767 cm): controllare le misure "
+                      "dello sbalzo e l'opzione \"Piega a squadro\" nelle opzioni del modulo.");
+    return rt::cint(v);
+}
+
+}  // namespace
 
 TabellaVentaglio ImpaginaTabellaVentaglio(const DatiTabellaVentaglio& d) {
     TabellaVentaglio t;
@@ -42,10 +58,10 @@ TabellaVentaglio ImpaginaTabellaVentaglio(const DatiTabellaVentaglio& d) {
         r.XForma = t.XColonne[3] + 30;
         r.YForma = r.YAlto - kScostamentoFormaVentaglio;
         r.YTesti = r.YAlto - t.AltezzaRiga / 2 - d.AltTesto / 2;
-        r.QuotaInterna = rt::cint(d.AltezzaInternaSbalzo);
-        r.QuotaSuperiore = rt::cint(d.LunghezzaSuperiore[k]);
-        r.QuotaAncoraggio = rt::cint(d.Ancoraggio[k]);
-        r.QuotaRitorno = rt::cint(d.Ritorno[k]);
+        r.QuotaInterna = quota(d.AltezzaInternaSbalzo);
+        r.QuotaSuperiore = quota(d.LunghezzaSuperiore[k]);
+        r.QuotaAncoraggio = quota(d.Ancoraggio[k]);
+        r.QuotaRitorno = quota(d.Ritorno[k]);
         if (k < d.Lunghezza.size()) {
             // The figures the bar editor writes on the bar, in its order (top, edge, return, the
             // anchorage), rounded once to add up to the bar's one length.

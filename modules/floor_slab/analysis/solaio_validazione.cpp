@@ -108,6 +108,8 @@ EsitoDatiSolaio VerificaDatiSolaio(const DatiSolaio& d, const std::string& acapo
                                 -1, kSchedaCampate});
     if (d.AltezzaSolaio < 8)
         avviso("Altezza solaio=" + testo(d.AltezzaSolaio) + no + "Valore minimo: 8 cm", kCampoAltezzaSolaio);
+    // A refused value ends the run: the question would be asked of data that cannot run.
+    if (!e.avvisi.empty()) return e;
     for (int i = 1; i <= n && i < static_cast<int>(d.LuceCampata.size()); ++i)
         if (d.AltezzaSolaio < d.LuceCampata[i] / 30) {
             e.domanda = AvvisoSolaio{"Altezza del solaio < di 1/30 della luce della campata " + std::to_string(i) +

@@ -45,7 +45,7 @@ struct EsitoDatiSolaio {
     // Every value out of range, in the order the window shows them; the run stops when there is one.
     std::vector<AvvisoSolaio> avvisi;
     // The depth-to-span question (OK goes on, Annulla stops and focuses box 16 on its tab), for
-    // the first span longer than 30 depths; asked after the messages.
+    // the first span longer than 30 depths; only when no value was refused.
     std::optional<AvvisoSolaio> domanda;
 };
 // `acapo` breaks the lines of the messages and of the question ("\r\n", the program's line break).

@@ -252,11 +252,13 @@ EsitoTavolaSolaio disegna_tavola(const TavolaSolaio& t, platform::Surface& Pictu
         Vista.DisegnoEsecutivo = false;
         d.UsaCoordAss = 0;
         rt::log_trapped_error(tag, cl, err.number(), err.description());
+        rt::note_trapped_failure(tag, cl, err.number(), err.reason());
         throw;
     } catch (const std::out_of_range&) {
         Vista.DisegnoEsecutivo = false;
         d.UsaCoordAss = 0;
         rt::log_trapped_error(tag, cl, rt::kSubscript, rt::error_description(rt::kSubscript));
+        rt::note_trapped_failure(tag, cl, rt::kSubscript);
         throw rt::Error(rt::kSubscript, std::string(tag) + "cl: " + std::to_string(cl));
     }
     d.UsaCoordAss = 0;
@@ -321,6 +323,7 @@ bool PredisposizioneDisegniSolaio(FinestraDisegno& w, platform::Surface& Picture
         cl = 2;
     } catch (const rt::Error& e) {
         rt::log_trapped_error("01-PD ", cl, e.number(), e.description());
+        rt::note_trapped_failure("01-PD ", cl, e.number(), e.reason());
         scarta_passo(bmp);
         platform::Screen::SetMousePointer(platform::vbDefault);
         return false;

@@ -26,6 +26,17 @@ double at(const std::vector<double>& v, int i) {
 // a \ b times b: the whole blocks of length b in a.
 double blocchi(double a, double b) { return rt::int_div(a, b) * std::round(b); }
 
+// The blocks are laid by whole centimetres of their depth: a depth that rounds to nothing (or
+// beyond any slab) lays none, and the sheet stops naming the option to correct rather than on
+// a division by zero.
+void controlla_profondita_blocchi(double Lb) {
+    if (std::nearbyint(Lb) >= 1 && Lb <= 1e6) return;
+    rt::raise(rt::kInvalidCall, "block depth " + rt::number_text(Lb) + " cm",
+              "la profondit\xC3\xA0 delle pignatte vale " + rt::number_text(Lb) +
+                  " cm e non permette di disporle nel disegno esecutivo: correggere l'opzione "
+                  "\"Dimensione profondit\xC3\xA0 delle pignatte.\" nelle opzioni del modulo con un valore di almeno 1 cm.");
+}
+
 const std::string kDiam(rt::kDiameterSign);
 
 double caratteri(const std::string& s) { return static_cast<double>(rt::len(s)); }
@@ -546,6 +557,7 @@ ParteTavola NoteSezioneAA(const GeometriaTavolaSolaio& g, double x0, double yA) 
 // ---- the block layout -----------------------------------------------------------------------
 
 LayoutCampata LayoutLateriziCampata(double L, double B1, double B2, double FP, double Lb, double Lr, double xf) {
+    controlla_profondita_blocchi(Lb);
     LayoutCampata c;
     c.Lc = L - B1 / 2 - B2 / 2;
     if (L >= Lr) {
@@ -573,6 +585,7 @@ LayoutCampata LayoutLateriziCampata(double L, double B1, double B2, double FP, d
 LayoutSbalzo LayoutLateriziSbalzo(double S, double B, double FP, double Lb, double Cd, double xt, bool sinistro) {
     LayoutSbalzo s;
     if (!(S >= Lb + B / 2 + FP + Cd)) return s;
+    controlla_profondita_blocchi(Lb);
     s.ConBlocchi = true;
     s.A = S - B / 2 - FP - Cd;
     s.T = blocchi(s.A, Lb);

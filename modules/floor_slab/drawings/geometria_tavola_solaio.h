@@ -164,6 +164,8 @@ ParteTavola FerriSezioneAA(const GeometriaTavolaSolaio& g, const FerriLongTab& f
 ParteTavola NoteSezioneAA(const GeometriaTavolaSolaio& g, double x0, double yA);
 
 // ---- the block layout -----------------------------------------------------------------------
+// A block depth Lb that rounds below 1 cm (or runs past 10^6 cm) lays no block: the layouts
+// raise an rt::Error whose reason names the option to correct.
 
 struct GruppoLaterizi {
     double xa = 0, xb = 0;

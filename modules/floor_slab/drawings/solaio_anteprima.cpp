@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/tratteggio.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr double kScalaCarichi = 0.15;  // drawing units per kg/m² of load
 constexpr double kPassoTratteggio = 20;  // hatch lines every 20 units from a band's left end
-constexpr int kMaxTratteggi = 5000;      // more lines than pixels: the band is left plain
 
 // Colours of the 16-colour palette.
 constexpr int kRosso = 4, kBlu = 1, kAzzurro = 9, kGrigio = 8, kRossoChiaro = 12, kNero = 0;
@@ -43,7 +43,7 @@ private:
         linea(xb, ya, xb, yb, colore);
         linea(xb, yb, xa, yb, colore);
         linea(xa, yb, xa, ya, colore);
-        if (!std::isfinite(lung) || (lung - 1) / kPassoTratteggio > kMaxTratteggi) return;
+        if (!TrattiDisegnabili(lung - 1, kPassoTratteggio)) return;
         for (int k = 1; k * kPassoTratteggio <= lung - 1; ++k) linea(xa + k * kPassoTratteggio, ya, xa + k * kPassoTratteggio, yb, colore);
     }
     void nome(int j);

@@ -243,6 +243,13 @@ void TabelleSolaio::Sollecitazioni(bool tutte) {
     const RisultatiSolaio& r = *c_.Risultati;
     const int n = r.n;
     const int ns = c_.NumSezCampata;
+    // A negative count leaves the table fewer rows than its heading: stopped naming the option.
+    if (ns < 0)
+        rt::raise(rt::kSubscript, "sections per span " + std::to_string(ns),
+                  "il numero di divisioni per campata vale " + std::to_string(ns) +
+                      ": le tabelle delle sollecitazioni non possono essere scritte. Correggere l'opzione "
+                      "\"Numero di divisioni da elaborare per ciascuna campata.\" nelle opzioni del modulo con un valore di "
+                      "almeno 1.");
     const int R = n * ns + 3;
     const std::string uf = rt::trim(c_.UMForza);
     const int si = c_.SistemaUniMis == "SI" ? 1 : 0;

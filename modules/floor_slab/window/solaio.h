@@ -294,6 +294,10 @@ private:
     // The bar editor drawn again after a print or export made while it shows.
     void RidisegnaEditorDopoTavola();
     void invalida_tavola();
+    // What a drawing command refused says: the bars edited after the drawing, the cause of the
+    // last pass when a step of it failed, else that "Aggiorna Calcoli" must run first.
+    std::string avviso_tavola() const;
+    std::string motivo_tavola_;  // the cause of the last drawing pass that failed on a step
     std::optional<RisultatiSolaio> risultati_tavola_;  // what the drawing draws
     std::string impronta_verifica_;    // the bars the drawing and the report were made from ("" none)
     bool armature_cambiate_ = false;   // the drawing went because the bars were edited

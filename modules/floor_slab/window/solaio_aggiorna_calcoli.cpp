@@ -7,6 +7,7 @@
 
 #include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_modulo.h"
@@ -28,6 +29,11 @@ ContestoRelazioneSolaio ContestoRelazioneSolaioCorrente() {
     return c;
 }
 
+std::string MessaggioDisegnoNonPreparato(const std::string& causa) {
+    return std::string(kMsgDisegnoNonPreparato) + "\r\n" + causa +
+           "\r\n\r\nLa relazione di calcolo non \xC3\xA8 stata scritta.";
+}
+
 EsitoAggiornaCalcoliSolaio AggiornaCalcoliSolaio(platform::RichTextBox& box, const RisultatiSolaio& r,
                                                  const SolaioArmature& s, StatoArmature& a,
                                                  ContestoRelazioneSolaio contesto, const PreparaDisegniSolaio& prepara) {
@@ -41,12 +47,14 @@ EsitoAggiornaCalcoliSolaio AggiornaCalcoliSolaio(platform::RichTextBox& box, con
     // The drawing's pass counts on a copy of the run: the report reads its totals.
     RisultatiSolaio disegno = r;
     disegno.Totali = {};
+    rt::FailureWatch guasti;
     if (prepara) prepara(disegno, e.Riverifica);
     e.Totali = disegno.Totali;
     e.DisegnoPronto = e.Totali.Validi;
     if (!e.DisegnoPronto) {
         Percorsi.FileRelazione.clear();
-        e.Relazione.Messaggi.push_back(kMsgDisegnoNonPreparato);
+        e.Relazione.Messaggi.push_back(MessaggioDisegnoNonPreparato(
+            guasti.failed() ? rt::failure_text(guasti.failure()) : std::string(kDisegnoNonCompletato)));
         return e;
     }
     // The report prints the materials the design was computed with.

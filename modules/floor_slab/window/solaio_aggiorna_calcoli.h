@@ -22,8 +22,11 @@ struct EsitoAggiornaCalcoliSolaio {
 // (Validi only when it ran to its end).
 using PreparaDisegniSolaio = std::function<void(RisultatiSolaio&, const RiverificaSolaio&)>;
 
-inline constexpr const char* kMsgDisegnoNonPreparato =
-    "Impossibile preparare il disegno esecutivo del solaio: la relazione di calcolo non \xC3\xA8 stata scritta.";
+// What a drawing pass that fails tells: this, the step that failed and why, then that no report
+// was written (MessaggioDisegnoNonPreparato).
+inline constexpr const char* kMsgDisegnoNonPreparato = "Impossibile preparare il disegno esecutivo del solaio:";
+// The pass's cause: the reason of the step that failed in it, else that the pass did not end.
+std::string MessaggioDisegnoNonPreparato(const std::string& causa);
 
 // The report's context from the program's working settings: units, project, heading, module
 // options and title. The caller adds the steel's text and the ruler.

@@ -6,6 +6,7 @@
 #include "common/comandi.h"
 #include "common/log.h"
 #include "common/drawing/comandi_zoom.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/servizi_principale.h"
 #include "common/stato_modulo.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -66,6 +68,13 @@ void Solaio::invalida_tavola() {
     DisegnoPronto = false;
     risultati_tavola_.reset();
     esito_tavola_ = {};
+    motivo_tavola_.clear();
+}
+
+std::string Solaio::avviso_tavola() const {
+    if (armature_cambiate_) return kDisegnoSuperato;
+    if (!motivo_tavola_.empty()) return std::string(kTavolaFallita) + "\r\n" + motivo_tavola_;
+    return kDisegnoNonPronto;
 }
 
 void Solaio::Esegui_Dis_e_Dxf() {
@@ -90,12 +99,14 @@ bool Solaio::PredisposizioneDisegni(RisultatiSolaio& r) {
     if (!armatura_.Pronta()) return false;
     risultati_tavola_ = r;
     const bool visibile = Picture1.Visible();
+    const rt::FailureWatch guasti;
     const bool ok = PredisposizioneDisegniSolaio(*this, Picture1, [this] { settaggio_tavola(); }, storia_zoom_);
     Mouse.LivelloZoom = storia_zoom_.livello;
     Picture1.SetVisible(visibile);
     platform::Screen::SetMousePointer(platform::vbDefault);
     if (!ok || !esito_tavola_.Riuscito) {
         invalida_tavola();
+        if (guasti.failed()) motivo_tavola_ = rt::failure_text(guasti.failure());
         return false;
     }
     r.Totali = esito_tavola_.Totali;
@@ -118,7 +129,7 @@ void Solaio::MostraDisegno() {
     ControllaArmatureCambiate();
     if (!DisegnoPronto) {
         platform::Screen::SetMousePointer(platform::vbDefault);
-        platform::MsgBox(armature_cambiate_ ? kDisegnoSuperato : kDisegnoNonPronto, platform::vbExclamation, Caption());
+        platform::MsgBox(avviso_tavola(), platform::vbExclamation, Caption());
         return;
     }
     Disegno.PicDisegno = &Picture1;
@@ -135,7 +146,7 @@ void Solaio::StampaTavola() {
     ControllaArmatureCambiate();
     if (!DisegnoPronto || !risultati_tavola_) {
         platform::Screen::SetMousePointer(platform::vbDefault);
-        platform::MsgBox(armature_cambiate_ ? kDisegnoSuperato : kDisegnoNonPronto, platform::vbExclamation, Caption());
+        platform::MsgBox(avviso_tavola(), platform::vbExclamation, Caption());
         return;
     }
     std::unique_ptr<platform::Printer> stampante;
@@ -162,7 +173,7 @@ void Solaio::EsportaDXF() {
     ControllaArmatureCambiate();
     if (!DisegnoPronto || !risultati_tavola_) {
         platform::Screen::SetMousePointer(platform::vbDefault);
-        platform::MsgBox(armature_cambiate_ ? kDisegnoSuperato : kDisegnoNonPronto, platform::vbExclamation, Caption());
+        platform::MsgBox(avviso_tavola(), platform::vbExclamation, Caption());
         return;
     }
     {

@@ -213,6 +213,13 @@ void TraveRov::txtCella_KeyPress(int p, int& k) {
         return;
     }
     k = FiltraTastoCellaNumero(k, t, e.SelText(), pos);
+    // A digit that would take a length past its bound is refused as it is typed, told on the
+    // status bar as any key the cell refuses: the cell keeps the value typed so far.
+    if (k >= '0' && k <= '9' && solo_positivi(p, c) &&
+        !MisuraAmmessaRov(ValoreCellaRov(TestoDopoTasto(t, pos, e.SelLength(), k)))) {
+        MotivoTastoRifiutato("valore non ammesso (da 0 a " + rt::number_text(kMaxMisuraRov) + " cm).");
+        k = 0;
+    }
 }
 
 void TraveRov::txtCella_KeyDown(int p, int& k, int shift) {

@@ -1,6 +1,7 @@
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_validazione.h"
 
 #include "common/util/numeri_input.h"
+#include "common/util/rifiuti_prima.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_input.h"
 #include "runtime/numbers.h"
 
@@ -49,6 +50,7 @@ std::vector<AvvisoSbalzoLat> VerificaDatiSbalzoLat(const DatiSbalzoLat& d, doubl
         r.push_back({"Larghezza laterizi=" + numero(Lateriz, sep) +
                          ": Valore non ammesso.\nImpostarla nelle opzioni del modulo (maggiore di 0)",
                      -1, -1, false});
+    DomandeSoloSenzaRifiuti(r, [](const AvvisoSbalzoLat& a) { return a.domanda; });
     return r;
 }
 

@@ -26,8 +26,8 @@ struct AvvisoSbalzoLat {
 // cantilever's (box 24 on the "Sbalzo" tab); then what the run cannot work with: a span, joist
 // spacing or rib not above 0 (boxes 7, 14, 13), a cantilever or floor depth not above twice the
 // cover (boxes 8, 11), and a block width `Lateriz` of the module options not above 0 (no box:
-// casella and scheda -1). The values are written with the user's separator `sep`. No finding:
-// the run may go on.
+// casella and scheda -1). The values are written with the user's separator `sep`. The question
+// comes only when nothing is refused (a refusal ends the run). No finding: the run may go on.
 std::vector<AvvisoSbalzoLat> VerificaDatiSbalzoLat(const DatiSbalzoLat& d, double Lateriz, char sep);
 
 // Whether the run goes on after the findings, given the user's answers to the questions (true:

@@ -83,6 +83,8 @@ public:
     // the data only while they are as the run read them.
     const EsitoRelazione& UltimaRelazione() const { return ultima_relazione_; }
     bool RelazioneNonAggiornata() override;
+    // The report is written by the run itself.
+    std::string ComandoRelazione() const override { return "Esegui"; }
     std::string AvvisoRelazioneNonAggiornata() override;
     std::string AvvisoRelazioneAssente() override;
     // Storey and item of the last cell entered on any page.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/bars/posa_etichette.h"
 #include "runtime/format.h"
 
 namespace dunor {
@@ -288,16 +289,25 @@ DisegnoPendio VistaCondizione(const DatiMuro& d, const RisultatiPendio& r, int c
                " Fs = " + rt::format_number(k.FsMin, "0.00 ") + (k.FsMin >= 1 ? "> 1  OK!" : "< 1  NON VERIF.!")};
     g.Elementi.push_back(t);
 
-    const int n = k.NumStrisceCritico;
-    for (int i = 1; i <= n && i < static_cast<int>(k.Strisce.size()); ++i) {
+    // Each slice's number (the slice between sides i and i + 1) outside the slip circle, against
+    // the middle of the slice's base: there no slice's side runs. Rows further out, each a height
+    // beyond the last, for the numbers that the slices beside leave no room for.
+    const int n = std::min(k.NumStrisceCritico, static_cast<int>(k.Strisce.size()) - 1);
+    const double cx = s.RX(xc), cy = s.RY(yc);
+    for (int i = 1; i <= n; ++i) {
         const StrisciaPendio& st = k.Strisce[static_cast<std::size_t>(i)];
         c.LineaR(st.XBase, st.YBase, st.XTesta, st.YTesta, kColoreStrisce);
         if (i < n) {
+            const StrisciaPendio& dopo = k.Strisce[static_cast<std::size_t>(i + 1)];
             TestoPendio num;
             num.x = s.RX(st.XBase);
             num.y = s.RY(st.YBase + 60 + n - 2 * i);
             num.Righe = {std::to_string(i)};
             num.Colore = kColoreStrisce;
+            const double mx = (s.RX(st.XBase) + s.RX(dopo.XBase)) / 2, my = (s.RY(st.YBase) + s.RY(dopo.YBase)) / 2;
+            const double lx = mx - cx, ly = my - cy, l = std::hypot(lx, ly);
+            if (l > 0)
+                for (int fila = 0; fila < 6; ++fila) num.Posti.push_back({mx, my, lx / l, ly / l, 0.15 + 1.15 * fila});
             g.Elementi.push_back(num);
         }
     }
@@ -309,7 +319,17 @@ DisegnoPendio VistaCondizione(const DatiMuro& d, const RisultatiPendio& r, int c
     c.LineaR(7 * p, p, 9 * p, 0, mag);
     c.LineaR(9 * p, 0, 7 * p, -p, mag);
     c.LineaR(7 * p, -p, 7 * p, p, mag);
-    g.Elementi.push_back(TestoPendio{s.RX(8 * p), s.RY(p / 6), {"x"}, mag});
+    // The "x" beyond the arrow's head, above the axis (the wall's top and the ground behind it
+    // may run along it), else over the head, else under the axis.
+    {
+        TestoPendio x{s.RX(8 * p), s.RY(p / 6), {"x"}, mag, {}};
+        const double r2 = std::sqrt(0.5);
+        x.Posti = {{s.RX(9 * p), s.RY(0), r2, -r2, 0.1},
+                   {s.RX(8 * p), s.RY(p), 0, -1, 0.1},
+                   {s.RX(9 * p), s.RY(0), r2, r2, 0.1},
+                   {s.RX(8 * p), s.RY(-p), 0, 1, 0.1}};
+        g.Elementi.push_back(x);
+    }
     c.LineaR(0, 0, 0, 7 * p, mag);
     c.LineaR(-p, 7 * p, 0, 9 * p, mag);
     c.LineaR(0, 9 * p, p, 7 * p, mag);
@@ -337,16 +357,83 @@ DisegnoPendio CerchioVistaPendio(const ScalaPendio& s, double xc, double yc, dou
     return g;
 }
 
-void DisegnaPendio(platform::Surface& s, const DisegnoPendio& g, bool persistente) {
+namespace {
+
+// A text's box in the picture (y down): from its top left corner, w wide, h high.
+Riquadro BoxTesto(double x, double y, double w, double h) { return {x, y, x + w, y + h}; }
+
+}  // namespace
+
+DisegnoPendio PosaTestiPendio(const DisegnoPendio& g, const std::function<MisuraTestoPendio(const std::string&)>& misura) {
+    DisegnoPendio out = g;
+    // The lines, the arcs as chords of a few degrees (counter-clockwise as shown, y down).
+    std::vector<SegmentoFoglio> linee;
+    for (const ElementoPendio& e : g.Elementi) {
+        if (const auto* t = std::get_if<TrattoPendio>(&e)) {
+            linee.push_back({t->x1, t->y1, t->x2, t->y2, false});
+        } else if (const auto* a = std::get_if<ArcoPendio>(&e); a && a->Raggio > 0) {
+            double fine = a->Fine;
+            while (fine <= a->Inizio) fine += 2 * kPi;
+            const int tratti = std::max(1, static_cast<int>(std::ceil((fine - a->Inizio) / (kPi / 90))));
+            for (int j = 0; j < tratti; ++j) {
+                const double t1 = a->Inizio + (fine - a->Inizio) * j / tratti, t2 = a->Inizio + (fine - a->Inizio) * (j + 1) / tratti;
+                linee.push_back({a->x + a->Raggio * std::cos(t1), a->y - a->Raggio * std::sin(t1), a->x + a->Raggio * std::cos(t2),
+                                 a->y - a->Raggio * std::sin(t2), false});
+            }
+        }
+    }
+    // Texts without places first, where they are (a block's lines one under the other, the
+    // later ones from the left edge).
+    std::vector<Riquadro> posati;
+    for (const ElementoPendio& e : g.Elementi)
+        if (const auto* t = std::get_if<TestoPendio>(&e); t && t->Posti.empty()) {
+            double y = t->y;
+            for (std::size_t r = 0; r < t->Righe.size(); ++r) {
+                const MisuraTestoPendio m = misura(t->Righe[r]);
+                posati.push_back(BoxTesto(r == 0 ? t->x : std::min(t->x, 0.0), y, m.Larghezza, m.Altezza));
+                y += m.Altezza;
+            }
+        }
+    const auto ostacoli = [&](const Riquadro& b) {
+        int n = 0;
+        for (const SegmentoFoglio& l : linee) n += Attraversa(l, b) ? 1 : 0;
+        for (const Riquadro& p : posati) n += Sovrapposti(b, p) ? 1 : 0;
+        return n;
+    };
+    for (ElementoPendio& e : out.Elementi) {
+        auto* t = std::get_if<TestoPendio>(&e);
+        if (!t || t->Posti.empty() || t->Righe.empty()) continue;
+        const MisuraTestoPendio m = misura(t->Righe.front());
+        const double w = m.Larghezza, h = m.Altezza;
+        Riquadro scelto{};
+        int meno = -1;
+        for (const TestoPendio::Posto& p : t->Posti) {
+            const double d = (std::fabs(p.Dx) * w + std::fabs(p.Dy) * h) / 2 + p.Scarto * h;
+            const Riquadro b = BoxTesto(p.x + p.Dx * d - w / 2, p.y + p.Dy * d - h / 2, w, h);
+            const int o = ostacoli(b);
+            if (meno < 0 || o < meno) meno = o, scelto = b;
+            if (o == 0) break;
+        }
+        t->x = scelto.x1, t->y = scelto.y1;
+        posati.push_back(scelto);
+    }
+    return out;
+}
+
+void DisegnaPendio(platform::Surface& s, const DisegnoPendio& posare, bool persistente) {
     if (persistente) {
         s.set_auto_redraw(true);
         s.cls();
-        s.scale(0, 0, g.Scala.Larghezza, g.Scala.Altezza);
+        s.scale(0, 0, posare.Scala.Larghezza, posare.Scala.Altezza);
         s.set_draw_width(1);
     } else {
         s.set_auto_redraw(false);
         s.refresh();
     }
+    // The texts that keep clear of the lines, measured in the surface's font and scale.
+    const DisegnoPendio g = PosaTestiPendio(posare, [&s](const std::string& t) {
+        return MisuraTestoPendio{s.text_width(t), s.text_height(t)};
+    });
     const platform::Color testo = s.fore_color();
     for (const ElementoPendio& e : g.Elementi) {
         if (const auto* t = std::get_if<TrattoPendio>(&e)) {

@@ -3,6 +3,7 @@
 // profile, water, surcharges), the grids of centres, the trial circles of a search and the
 // result of one condition. First as geometry in the picture's scale coordinates (y down), then
 // drawn on the surface given.
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,6 +47,14 @@ struct TestoPendio {  // lines printed from (x, y); every line after the first a
     double x = 0, y = 0;
     std::vector<std::string> Righe;
     platform::Color Colore = 0;
+    // A text kept clear of the picture's lines and texts (a slice's number, an axis's letter):
+    // the places it may take, nearest its own slice or arrow first, each its top left corner
+    // (x, y) given as a point the text's box is laid against: the box's centre lies along
+    // (Dx, Dy) from it, half the box's extent that way plus Scarto further. None: it stays.
+    struct Posto {
+        double x = 0, y = 0, Dx = 0, Dy = 0, Scarto = 0;
+    };
+    std::vector<Posto> Posti;
 };
 struct RiempimentoPendio {  // border flood fill, bounded by black
     double x = 0, y = 0;
@@ -73,6 +82,16 @@ DisegnoPendio VistaCondizione(const DatiMuro& d, const RisultatiPendio& r, int c
 // The trial circle of a search, for the transient layer: arc and radii in green, slice sides in
 // orange.
 DisegnoPendio CerchioVistaPendio(const ScalaPendio& s, double xc, double yc, double r, const CerchioPendio& c);
+
+// g with each text that has places (TestoPendio::Posti) at the first of them whose box, as
+// `misura` gives its width and height, crosses no line or arc of g and overlaps no text laid
+// before it (the texts without places are laid first, where they are); one with no such place at
+// its first. The places are tried in order, so a slice's number keeps as near its slice as the
+// other numbers leave room for.
+struct MisuraTestoPendio {
+    double Larghezza = 0, Altezza = 0;
+};
+DisegnoPendio PosaTestiPendio(const DisegnoPendio& g, const std::function<MisuraTestoPendio(const std::string&)>& misura);
 
 // Draws g on s. persistente: the surface is cleared, scaled, and g goes to the persistent image;
 // otherwise the transient layer is replaced by g.

@@ -5,10 +5,14 @@
 #include <numbers>
 #include <cstdio>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/testi_viste.h"
 #include "modules/retaining_wall/drawings/terreno_esecutivo.h"
+#include "runtime/text.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -122,26 +126,76 @@ void QuoteEStratiMuro(platform::Surface& pic, const DatiMuro& d, const SezioneTe
             q(top - d.ProfonditaFalda, top, (strati ? 25 * k : 45 * k) - 20 * k, "Q_AC", -2 * k);
         }
     }
-    // The layers' labels beside the heel.
+    // The layers' labels beside the heel: each a circle with the layer's number and three lines
+    // of its data, kept as one clear of the picture's lines and texts as a sheet's label is (a
+    // sloped boundary between two layers ran through the lower layer's data).
     const auto et = EtichetteStratiMuro(d);
-    double D = 0;
     const platform::Color nero = platform::qb_color(0);
+    struct Blocco {
+        double px = 0, py = 0;  // the circle's centre, view coordinates
+        std::string numero, righe[3];
+    };
+    std::vector<Blocco> blocchi;
+    double D = 0;
     for (std::size_t j = 0; j < et.size(); ++j) {
         const bool ultimo = j + 1 == et.size();
         const double a = ultimo ? 300 : d.Strati[j + 1].AltezzaStrato;
         D += a;
         const double X = x0 + B + 20 * k;
         const double Y = ultimo ? y0 + hv + H - D + 150 : y0 + hc + H - D + a / 2;
-        const double px = X, py = -Y;
+        // The cohesion in the unit it is typed in and Tab. 2 gives it.
+        blocchi.push_back({X, -Y, std::to_string(et[j].Numero),
+                           {"γ = " + et[j].Peso + " " + um + "/m³]", "φ = " + et[j].Attrito + "°",
+                            "c = " + et[j].Coesione + " " + um + "/cm²] "}});
+    }
+    const double dy_righe[3] = {-18 * k, -7 * k, 4 * k};
+    pic.set_font_name("Arial");
+    // A text's box, Y upwards, from its top left corner in view coordinates.
+    const auto riquadro = [&](double x, double yv, const std::string& t) {
+        const double w = pic.text_width(rt::rtrim(t)), h = pic.text_height(t);
+        return Riquadro{std::min(x, x + w), std::min(-yv, -(yv + h)), std::max(x, x + w), std::max(-yv, -(yv + h))};
+    };
+    const auto unione = [](const Riquadro& a, const Riquadro& b) {
+        return Riquadro{std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+    };
+    std::vector<TestoFoglio> testi;
+    std::vector<SegmentoFoglio> linee;
+    const platform::Font prima = pic.font();
+    for (const platform::DrawOp& op : pic.ops()) {
+        if (const auto* t = std::get_if<platform::TextOp>(&op)) {
+            pic.set_font(t->state.font);
+            TestoFoglio f{t->text, t->x, -t->y, 0, 0, {}, true, {}, {}};
+            f.r = riquadro(t->x, t->y, t->text);
+            f.altezza = f.r.y2 - f.r.y1;
+            testi.push_back(std::move(f));
+        } else if (const auto* l = std::get_if<platform::LineOp>(&op)) {
+            linee.push_back({l->x1, -l->y1, l->x2, -l->y2, true});
+        }
+    }
+    pic.set_font(prima);
+    const std::size_t primo = testi.size();
+    for (const Blocco& b : blocchi) {
+        const double r = 10 * k;
+        Riquadro box{b.px - r, -b.py - r, b.px + r, -b.py + r};
+        pic.set_font_size(7);
+        for (int i = 0; i < 3; ++i) box = unione(box, riquadro(b.px + 30 * k, b.py + dy_righe[i], b.righe[i]));
+        TestoFoglio f{b.righe[0], box.x1, box.y1, pic.text_height(b.righe[0]), 0, {}, false, {}, {}};
+        f.r = box;
+        testi.push_back(std::move(f));
+    }
+    const double l = pic.scale_left(), t = pic.scale_top();
+    const double rr = l + pic.scale_width(), bb = t + pic.scale_height();
+    const Riquadro campo{std::min(l, rr), std::min(-t, -bb), std::max(l, rr), std::max(-t, -bb)};
+    const std::vector<SpostamentoTesto> sp = PosaTestiFoglio(testi, {}, linee, &campo);
+    for (std::size_t j = 0; j < blocchi.size(); ++j) {
+        const SpostamentoTesto& s = sp[primo + j];
+        const double px = blocchi[j].px + s.dx, py = blocchi[j].py - s.dy;
         pic.circle(px, py, 10 * k, platform::qb_color(12));
         pic.set_font_name("Arial");
         pic.set_font_size(8.25);
-        ScriviVista(pic, px - 5 * k, py - 7 * k, std::to_string(et[j].Numero), nero);
+        ScriviVista(pic, px - 5 * k, py - 7 * k, blocchi[j].numero, nero);
         pic.set_font_size(7);
-        ScriviVista(pic, px + 30 * k, py - 18 * k, "γ = " + et[j].Peso + " " + um + "/m³]", nero);
-        ScriviVista(pic, px + 30 * k, py - 7 * k, "φ = " + et[j].Attrito + "°", nero);
-        // The cohesion in the unit it is typed in and Tab. 2 gives it.
-        ScriviVista(pic, px + 30 * k, py + 4 * k, "c = " + et[j].Coesione + " " + um + "/cm²] ", nero);
+        for (int i = 0; i < 3; ++i) ScriviVista(pic, px + 30 * k, py + dy_righe[i], blocchi[j].righe[i], nero);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "common/materials/materiali.h"
+#include "common/risultati_modulo.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/drawings/diagramma_pressioni.h"
@@ -44,9 +45,17 @@ class Muro final : public FinestraModulo<DatiMuro>,
                    public ConAnteprimaSegnata<0>,
                    public ConDisabilitaTasti,
                    public ConSalvaConfigFerri,
-                   public ConAggiornaValori {
+                   public ConAggiornaValori,
+                   public ConVisteRisultati {
 public:
     explicit Muro(platform::MdiForm& principale);
+
+    // Every result view, and the slope view of its own.
+    VisteFinestra VisteDisponibili() const override {
+        VisteFinestra v;
+        v.Pendio = true;
+        return v;
+    }
 
     // The calculation-window contract.
     void CosaFare() override;
@@ -276,6 +285,7 @@ public:
     void AggiornaCalcoli();
     // A gravity wall's report is the slope check's (muro_relazione.cpp).
     std::string AvvisoRelazioneAssente() override;
+    std::string ComandoRelazione() const override;
     RisultatiMuro RisultatiVerifica;
     FessureMuro Fessure;
     // The last re-check's verdicts of the distribution bars, which the report's section tables print.

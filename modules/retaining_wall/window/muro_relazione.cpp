@@ -139,6 +139,10 @@ void RelazioneDopoPendioMuro(Muro& w, bool completata) {
 
 std::string Muro::AvvisoRelazioneAssente() { return AvvisoRelazioneAssenteMuro(dati_); }
 
+std::string Muro::ComandoRelazione() const {
+    return EMuroGravita(dati_) ? "Verifica Pendio" : FinestraCalcolo::ComandoRelazione();
+}
+
 std::string AvvisoRelazioneAssenteMuro(const DatiMuro& d) {
     if (EMuroGravita(d))
         return "La relazione non \xC3\xA8 ancora disponibile: eseguire la verifica del pendio dopo il calcolo.";

@@ -366,11 +366,19 @@ void Sezioni::Attivazione() {
     imposta_tolleranza();
     Picture1.set_font_name("Arial");
     Picture1.set_font_size(7);
-    if (SezioneVerifica.NumVerticiPoligono > 2) {
+    const int vertici = SezioneVerifica.NumVerticiPoligono;
+    if (vertici > 2) {
         PoligonoIniziato = 1;
         SetTag(tag == "DisSez" ? "" : tag);
     } else {
         PreparaFile();
+        // An outline of one or two vertices (begun and saved, or begun before the window was
+        // activated again) stays the section's: the drawing goes on from its last vertex, and a
+        // save writes what the project holds.
+        if (vertici >= 1 && static_cast<int>(dati_.Poligono.size()) == vertici) {
+            SezioneVerifica.NumVerticiPoligono = vertici;
+            PoligonoIniziato = 1;
+        }
     }
     CombCarichi = 0;
     DisegnoSez();

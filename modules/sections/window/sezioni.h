@@ -59,6 +59,8 @@ public:
     void Esegui_Dis_e_Dxf() override;
     // The section's report, which the window names itself, follows the project saved as.
     void RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) override;
+    // The section's report is written by its check.
+    std::string ComandoRelazione() const override { return "Esegui"; }
     // The drawing fits the view, not the whole window (the panel stands beside it): "Zoom
     // Estensione" keeps the units square.
     double LarghezzaInterna() const override { return Picture1.Width(); }

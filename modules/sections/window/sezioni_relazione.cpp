@@ -200,7 +200,7 @@ void Sezioni::RelazioneDopoSalvaCome(const std::string& lavori_prima, const std:
                                              Percorsi.NomeFile, nuova);
     if (!r.Riuscita) {
         senza_relazione();
-        platform::MsgBox(MessaggioRelazioneNonSeguita(r.File), platform::vbExclamation, Caption());
+        platform::MsgBox(MessaggioRelazioneNonSeguita(r.File, ComandoRelazione()), platform::vbExclamation, Caption());
         return;
     }
     FileRelazione = nuova;

@@ -6,7 +6,8 @@ namespace dunor::sez {
 
 StratiCaricati RicostruisciStrati(DatiSezione& d, const Conferma& conferma) {
     StratiCaricati r;
-    if (d.Materiale != "Calcestruzzo" || d.Poligono.empty()) return r;
+    // An outline of fewer than three vertices has no section to lay bars in: the file's stand.
+    if (d.Materiale != "Calcestruzzo" || d.Poligono.size() < 3) return r;
     r.basi = BasiSez(d.Poligono, d.CopriferroSup, d.CopriferroInf);
     auto strato = [&](bool sup) {
         StratoFerri& s = sup ? d.FerriSup : d.FerriInf;

@@ -15,7 +15,8 @@ struct StratiCaricati {
     BasiSezione basi;
 };
 
-// Only for "Calcestruzzo"; the other materials keep the bar lines of the file untouched.
+// Only for "Calcestruzzo" on an outline of three vertices or more; the other materials, and an
+// outline only begun, keep the bar lines of the file untouched.
 // `conferma` answers the area search's warning.
 StratiCaricati RicostruisciStrati(DatiSezione& d, const Conferma& conferma);
 

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/materials/materiali.h"
 #include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "modules/slab_opening/analysis/foro_armature.h"
 #include "modules/slab_opening/analysis/foro_profilati.h"
 #include "modules/slab_opening/analysis/foro_rigidezze.h"
@@ -35,8 +37,9 @@ RisultatiForo Fallito(std::string messaggio) {
 OpzioniForo OpzioniForoDa(const StatoOpzioniModulo& o, const std::array<double, 14>& psi1,
                           const std::array<double, 14>& psi2, double peso_spec_cls, int tipo_carico_finiture) {
     OpzioniForo r;
-    r.FiMinPrinc = o.FiMinPrinc;
-    r.FiMinStaf = o.FiMinStaf;
+    // A 0 is a diameter never set: the run takes its own.
+    if (o.FiMinPrinc != 0) r.FiMinPrinc = o.FiMinPrinc;
+    if (o.FiMinStaf != 0) r.FiMinStaf = o.FiMinStaf;
     r.PassoMinStaf = o.PassoMinStaf;
     r.AncorUncino = o.AncorUncino;
     r.Psi1 = psi1[2];
@@ -87,6 +90,13 @@ std::string PreparaAnalisiForo(DatiForo& d, const MaterialiCalcolo& m, const Opz
     const bool ca = d.MaterialeCA == 1;
     const bool acciaio = !ca && d.MaterialeAcciaio == 1;
     const bool slu = d.MetodoCalcolo == 1;
+    // A negative least diameter would lay bars of no area and blame the slab's depth.
+    if (ca)
+        for (const auto& [fi, nome] : {std::pair{o.FiMinPrinc, "\xC3\x98 minimo armatura principale."},
+                                       std::pair{o.FiMinStaf, "\xC3\x98 minimo armatura a staffe."}})
+            if (!(fi > 0))
+                return "Diametro minimo non valido (" + rt::number_text(fi) + " mm): correggere l'opzione \"" + nome +
+                       "\" nelle opzioni del modulo.\r\nCalcolo non eseguito.";
 
     r = RisultatiForo{};
     sigma = 0;

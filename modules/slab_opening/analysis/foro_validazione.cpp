@@ -138,11 +138,6 @@ EsitoVerificaForo VerificaDatiForo(const DatiForo& d, const MessaggioVerificaFor
     };
     const std::string verifica = acapo + "Verificare i dati.";
 
-    if (v(kForoCopriferro) < 2)
-        if (auto r = chiedi("Copriferro=" + testo(v(kForoCopriferro)) + ": Valore non ammesso." + acapo +
-                                "Valore minimo: 2" + domanda,
-                            -1, kSchedaForoSolaio, kForoCopriferro))
-            return *r;
     if (v(kForoCoeffOmog) == 0)
         return avviso("Coeff. omogen.=" + testo(v(kForoCoeffOmog)) + ": Valore non ammesso." + acapo +
                           "Valore consigliato: 15",
@@ -183,16 +178,6 @@ EsitoVerificaForo VerificaDatiForo(const DatiForo& d, const MessaggioVerificaFor
     if (v(kForoDistanzaForoY) > v(kForoLuceSolaioY) - v(kForoLuceForoY))
         return avviso("Foro eccedente i limiti del solaio nella direzione Y." + verifica, kSchedaForoForo,
                       kForoDistanzaForoY);
-    if (v(kForoSpessoreSoletta) < 4)
-        if (auto r = chiedi("Soletta=" + testo(v(kForoSpessoreSoletta)) + ": Valore non ammesso dalla normativa." +
-                                acapo + "Valore minimo: 4" + domanda,
-                            kSchedaForoSolaio, kSchedaForoSolaio, kForoSpessoreSoletta))
-            return *r;
-    // Annulla brings the depth's tab forward too, as every other stop does.
-    if (v(kForoAltezzaSolaio) < v(kForoLuceSolaioX) / 30)
-        if (auto r = chiedi("Altezza del solaio < di 1/30 della luce." + domanda, -1, kSchedaForoSolaio,
-                            kForoAltezzaSolaio))
-            return *r;
     if (d.Personalizza == 1) {
         const struct {
             int casella;
@@ -223,6 +208,23 @@ EsitoVerificaForo VerificaDatiForo(const DatiForo& d, const MessaggioVerificaFor
         if (!(v(kForoDistYVertice) >= 0 && v(kForoDistYVertice) <= v(kForoLuceForoY)))
             return avviso(m, kSchedaForoForo, kForoDistYVertice);
     }
+    // The questions come last, for data that can run: their OK goes on, which a refused value
+    // would not let it do.
+    if (v(kForoCopriferro) < 2)
+        if (auto r = chiedi("Copriferro=" + testo(v(kForoCopriferro)) + ": Valore non ammesso." + acapo +
+                                "Valore minimo: 2" + domanda,
+                            -1, kSchedaForoSolaio, kForoCopriferro))
+            return *r;
+    if (v(kForoSpessoreSoletta) < 4)
+        if (auto r = chiedi("Soletta=" + testo(v(kForoSpessoreSoletta)) + ": Valore non ammesso dalla normativa." +
+                                acapo + "Valore minimo: 4" + domanda,
+                            kSchedaForoSolaio, kSchedaForoSolaio, kForoSpessoreSoletta))
+            return *r;
+    // Annulla brings the depth's tab forward too, as every other stop does.
+    if (v(kForoAltezzaSolaio) < v(kForoLuceSolaioX) / 30)
+        if (auto r = chiedi("Altezza del solaio < di 1/30 della luce." + domanda, -1, kSchedaForoSolaio,
+                            kForoAltezzaSolaio))
+            return *r;
     return e;
 }
 

@@ -30,10 +30,11 @@ EsitoVerificaForo VerificaBaseValoriForo(DatiForo& d, const std::function<bool(i
 // alone; `scheda` is a tab to bring forward first (-1 none).
 using MessaggioVerificaForo = std::function<bool(const std::string& testo, bool ok_annulla, int scheda)>;
 
-// Values the design cannot take: the cover, the homogenisation coefficient, every size below its
+// Values the design cannot take: the homogenisation coefficient, every size below its
 // minimum (the box named with it) or beyond 100 m and every load beyond 100 000, the opening against
-// the slab, the topping, the depth against the span, fixed rim-beam widths, a joist spacing not
-// above the rib, a depth not above the topping and a shape's vertex outside its opening.
+// the slab, fixed rim-beam widths, a joist spacing not above the rib, a depth not above the
+// topping and a shape's vertex outside its opening; then the questions (the cover, the topping,
+// the depth against the span), only when nothing was refused.
 EsitoVerificaForo VerificaDatiForo(const DatiForo& d, const MessaggioVerificaForo& mostra,
                                    const std::string& acapo = "\r\n");
 

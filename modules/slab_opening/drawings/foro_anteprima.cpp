@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/drawing/tratteggio.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -16,8 +17,6 @@ constexpr double g = kDistaccoSezioniForo;
 constexpr double off = kScostamentoEvidenzaForo;
 // Colours of the 16-colour palette.
 constexpr int kBlu = 1, kCiano = 3, kRosso = 4, kGiallo = 6, kGrigio = 8, kAzzurro = 9, kRossoChiaro = 12;
-// A dashed cut mark can never need more strokes than this (a beam of 1 km).
-constexpr double kMaxTratti = 5000;
 
 class Schizzo {
 public:
@@ -44,7 +43,7 @@ private:
     }
     // The dashed mark across an edge beam in plan: strokes 10 long every 20 up to the limit.
     void taglio(double x, double y, bool in_alto, double limite) {
-        if (!(limite / 20 <= kMaxTratti)) return;
+        if (!TrattiDisegnabili(limite, 20)) return;
         s_.set_draw_width(1);
         for (double t = 0; t <= limite; t += 20) {
             if (in_alto)

@@ -177,7 +177,7 @@ GeometriaComandiForo Foro::GeometriaComandi() const {
     const RisultatiForo* r = Risultati();
     if (!r) return {};
     return GeometriaComandiDi(dati_analisi_, *r, telaio_ferri_, conteggi_ferri_, dati_analisi_.v(kForoCopriferro),
-                              static_cast<int>(OpzioniModulo.FiMinPrinc), static_cast<int>(OpzioniModulo.FiMinStaf),
+                              static_cast<int>(opzioni_run_.FiMinPrinc), static_cast<int>(opzioni_run_.FiMinStaf),
                               OpzioniModulo.PassoMinStaf);
 }
 

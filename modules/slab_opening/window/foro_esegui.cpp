@@ -162,8 +162,8 @@ void Foro::AvviaAnalisi() {
         p.Copriferro = dati_.v(kForoCopriferro);
         p.AncorL = OpzioniModulo.AncorL;
         p.AncStaf = OpzioniModulo.AncStaf;
-        p.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
-        p.FiMinStaf = static_cast<int>(OpzioniModulo.FiMinStaf);
+        p.FiMinPrinc = static_cast<int>(o.FiMinPrinc);
+        p.FiMinStaf = static_cast<int>(o.FiMinStaf);
         const EsitoPredisposizioneForo e = PredisposizioneFerri(Armature, dati_, r, p, MisureVisteFerri());
         telaio_ferri_ = e.telaio;
         if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbExclamation, Caption());

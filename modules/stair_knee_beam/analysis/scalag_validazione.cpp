@@ -66,12 +66,6 @@ EsitoVerificaScalaG VerificaDatiScalaG(const DatiScalaG& dati, const MostraMessa
     if (d.AltezzaPianerottolo < 8)
         return rifiuta(kSgAltezzaPianerottolo,
                        "Altezza solaio=" + v(d.AltezzaPianerottolo) + ": Valore non ammesso." + acapo + "Valore minimo: 8");
-    if (d.AltezzaPianerottolo < (2 * d.LarghezzaRampa + d.LarghezzaTrombino + d.BaseTraveGinocchio) / 30 &&
-        !chiedi(kSgAltezzaPianerottolo,
-                "Altezza del pianerottolo < di 1/30 della luce " + acapo +
-                    "'Annulla' per rettificare il valore dell'altezza;" + acapo + "'OK' per proseguire.",
-                TipoMessaggioScalaG::OkAnnulla))
-        return e;
     struct Negativo {
         double valore;
         int casella;
@@ -153,33 +147,6 @@ EsitoVerificaScalaG VerificaDatiScalaG(const DatiScalaG& dati, const MostraMessa
             return rifiuta(kSgLarghezzaTravetto, "Larghezza travetto (" + v(d.LarghezzaTravetto) +
                                                      " cm) superiore all'interasse (" + v(d.InterasseTravetti) +
                                                      " cm). Valore non ammesso.");
-        const auto domanda = [&](int casella, const std::string& testo) {
-            return chiedi(casella, testo + acapo + "Procedere comunque?", TipoMessaggioScalaG::SiNo);
-        };
-        if (d.SpessoreSoletta < 4 &&
-            !domanda(kSgSpessoreSoletta,
-                     "Spessore soletta pianerottoli = " + v(d.SpessoreSoletta) + " cm. Valore non ammesso."))
-            return e;
-        if (d.InterasseTravetti > 15 * d.SpessoreSoletta &&
-            !domanda(kSgInterasseTravetti, "Interasse (" + v(d.InterasseTravetti) +
-                                               " cm) superiore a 15 volte lo spessore soletta. Valore non ammesso."))
-            return e;
-        if (d.InterasseTravetti > 80 &&
-            !domanda(kSgInterasseTravetti,
-                     "Interasse (" + v(d.InterasseTravetti) + " cm) superiore a 80 cm. Valore non ammesso."))
-            return e;
-        if (d.LarghezzaTravetto < 5 &&
-            !domanda(kSgLarghezzaTravetto,
-                     "Larghezza travetto (" + v(d.LarghezzaTravetto) + " cm) inferiore a 5 cm. Valore non ammesso."))
-            return e;
-        if (d.LarghezzaTravetto < d.InterasseTravetti / 8 &&
-            !domanda(kSgLarghezzaTravetto, "Larghezza travetto (" + v(d.LarghezzaTravetto) +
-                                               " cm) inferiore a 1/8 dell'interasse. Valore non ammesso."))
-            return e;
-        if (d.SpessoreSolettaRampa < 4 &&
-            !domanda(kSgSpessoreSolettaRampa,
-                     "Spessore soletta scala = " + v(d.SpessoreSolettaRampa) + " cm. Valore non ammesso."))
-            return e;
     }
     const double inizio = -d.LuceSbalzoSx, fine = d.LuceComplessiva + d.LuceSbalzoDx;
     struct Ascissa {
@@ -231,6 +198,44 @@ EsitoVerificaScalaG VerificaDatiScalaG(const DatiScalaG& dati, const MostraMessa
         if (!(std::fabs(c.valore) <= c.massimo))
             return rifiuta(c.casella, c.nome + v(c.valore) + acapo + "Valore troppo grande non ammesso (max " +
                                           v(c.massimo) + ").");
+    // The questions come last, and only for data that can run: their OK or Sì goes on, which a
+    // refused value would not let them do.
+    if (!e.ok) return e;
+    if (d.AltezzaPianerottolo < (2 * d.LarghezzaRampa + d.LarghezzaTrombino + d.BaseTraveGinocchio) / 30 &&
+        !chiedi(kSgAltezzaPianerottolo,
+                "Altezza del pianerottolo < di 1/30 della luce " + acapo +
+                    "'Annulla' per rettificare il valore dell'altezza;" + acapo + "'OK' per proseguire.",
+                TipoMessaggioScalaG::OkAnnulla))
+        return e;
+    if (d.SolaioAlleggerito == 1) {
+        const auto domanda = [&](int casella, const std::string& testo) {
+            return chiedi(casella, testo + acapo + "Procedere comunque?", TipoMessaggioScalaG::SiNo);
+        };
+        if (d.SpessoreSoletta < 4 &&
+            !domanda(kSgSpessoreSoletta,
+                     "Spessore soletta pianerottoli = " + v(d.SpessoreSoletta) + " cm. Valore non ammesso."))
+            return e;
+        if (d.InterasseTravetti > 15 * d.SpessoreSoletta &&
+            !domanda(kSgInterasseTravetti, "Interasse (" + v(d.InterasseTravetti) +
+                                               " cm) superiore a 15 volte lo spessore soletta. Valore non ammesso."))
+            return e;
+        if (d.InterasseTravetti > 80 &&
+            !domanda(kSgInterasseTravetti,
+                     "Interasse (" + v(d.InterasseTravetti) + " cm) superiore a 80 cm. Valore non ammesso."))
+            return e;
+        if (d.LarghezzaTravetto < 5 &&
+            !domanda(kSgLarghezzaTravetto,
+                     "Larghezza travetto (" + v(d.LarghezzaTravetto) + " cm) inferiore a 5 cm. Valore non ammesso."))
+            return e;
+        if (d.LarghezzaTravetto < d.InterasseTravetti / 8 &&
+            !domanda(kSgLarghezzaTravetto, "Larghezza travetto (" + v(d.LarghezzaTravetto) +
+                                               " cm) inferiore a 1/8 dell'interasse. Valore non ammesso."))
+            return e;
+        if (d.SpessoreSolettaRampa < 4 &&
+            !domanda(kSgSpessoreSolettaRampa,
+                     "Spessore soletta scala = " + v(d.SpessoreSolettaRampa) + " cm. Valore non ammesso."))
+            return e;
+    }
     return e;
 }
 

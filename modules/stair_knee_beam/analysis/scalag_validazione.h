@@ -37,7 +37,8 @@ inline constexpr double kAzioneConcentrataMassimaScalaG = 1000000;
 EsitoVerificaScalaG ControllaCampiVuotiScalaG(const DatiScalaG& d);
 
 // VerificaDati on the named values (the block width worked out again on a copy): the refusals
-// and questions in their order; a refusal, or a question answered No, ends it. Besides them, the
+// in their order, a refusal ending it, then the questions (the depth, then the joists'), asked
+// only when nothing was refused; a question answered No ends it. Besides them, the
 // values that would break the run: a flight of length 0, a knee beam or head beam not deeper and
 // wider than twice the cover, a step not deeper than the cover, a cantilever on a column of
 // width 0, a lightened landing whose topping is thicker than the landing or whose joists are

@@ -81,14 +81,14 @@ MisureGradinoSG ParticolareGradinoSG(platform::Surface& target, const QuadroTavo
         }
     }
 
-    // 4. One step stirrup, its three legs written and summed with 20 for the hooks.
+    // 4. One step stirrup, its three legs and its two hooks written and summed.
     {
         const double zx = O + sg * k * (P / 2 - F), zy = Q - k * (0.7 * alz + 0.5 * s);
         const auto cm = [&](double l) { return ArrotondaSG(std::fabs(l) / k); };
         const double x1 = zx + sg * k * (P + len);
         linea(zx, zy, x1, zy);
         uncino(x1, zy, sg, 0, rk, lato1, coda);
-        long L = cm(x1 - zx);
+        long L = cm(x1 - zx) + cifra_uncino(q, x1, zy, sg, 0, rk, lato1);
         testo_ancorato(std::to_string(cm(x1 - zx)), zx, zy, q.AltQuote, 0, D > 0 ? "Q_AD" : "Q_AS");
         const double fy = zy - k * (alz + X);
         linea(zx, zy, zx, fy);
@@ -97,10 +97,10 @@ MisureGradinoSG ParticolareGradinoSG(platform::Surface& target, const QuadroTavo
         const double x3 = zx + sg * k * (10 * ca + Y + P), y3 = zy + 25 * sg * sa;
         linea(zx, fy, x3, y3);
         uncino(x3, y3, x3 - zx, y3 - fy, rk, lato2, coda);
+        L += cifra_uncino(q, x3, y3, x3 - zx, y3 - fy, rk, lato2, PostoCifraUncino::Accanto);
         const long l3 = cm(std::hypot(x3 - zx, y3 - fy));
         L += l3;
         testo_ancorato(std::to_string(l3), zx, fy, q.AltQuote, al * 180 / M_PI, D > 0 ? "Q_BD" : "Q_BS");
-        L += 20;
         e.LunghezzaStaffaGradino = static_cast<double>(L);
         const std::string& st = q.StaffeGradini;
         const std::size_t i0 = st.rfind("Staffe ", 0) == 0 ? 7 : 0, i1 = st.find(" cm");

@@ -11,7 +11,7 @@ namespace dunor {
 struct MisureGradinoSG {
     double xs = 0, ys = 0, r1 = 0;  // small circle
     double O = 0, Q = 0, J = 0;     // large circle
-    double LunghezzaStaffaGradino = 0;  // the three legs written and 20 for the hooks
+    double LunghezzaStaffaGradino = 0;  // the three legs and the two hooks written
     int StaffePerGradino = 0;           // the integer part of W over the stirrups' spacing
     double Peso = 0;                    // kg: every stirrup of every step of both flights
 };

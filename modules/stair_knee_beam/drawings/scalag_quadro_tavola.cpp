@@ -8,6 +8,7 @@
 #include "common/drawing/pezzi_scala.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/testo_vettoriale.h"
 #include "common/stato_vista.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
 #include "runtime/numbers.h"
@@ -164,6 +165,36 @@ void uncino(double x, double y, double dx, double dy, double raggio, std::string
     const int colore = Disegno.ColoreDis;
     DisegnaUncino(x - dx / n, y - dy / n, x, y, raggio, lato, coda);
     Disegno.ColoreDis = colore;
+}
+
+long cifra_uncino(const QuadroTavolaSG& q, double x, double y, double dx, double dy, double raggio,
+                  std::string_view lato, PostoCifraUncino posto) {
+    const long v = ArrotondaSG(q.LunghezzaUncino);
+    const std::string s = std::to_string(v);
+    const double n = std::hypot(dx, dy), r = raggio > 0 ? raggio : 0;
+    const double ux = n > 0 ? dx / n : 1, uy = n > 0 ? dy / n : 0, verso = lato == "B" ? -1 : 1;
+    const double nx = -uy * verso, ny = ux * verso;  // towards the side the hook turns to
+    const double h = q.AltQuote, g = h / 3;
+    const MisuraTesto m = MisuraTestoVettoriale(s, h);
+    const double w = m.lunghezza, a = m.alto - m.basso;
+    // The figure's box, a third of its height clear of the bar, across and along the leg.
+    const double largo = std::fabs(nx) * w + std::fabs(ny) * a, lungo = std::fabs(ux) * w + std::fabs(uy) * a;
+    double px = 0, py = 0;
+    switch (posto) {
+        case PostoCifraUncino::Oltre: {
+            const double d = r + g + lungo / 2;
+            px = x + nx * r + ux * d, py = y + ny * r + uy * d;
+            break;
+        }
+        case PostoCifraUncino::Accanto:
+            px = x - nx * (g + largo / 2) - ux * lungo / 2, py = y - ny * (g + largo / 2) - uy * lungo / 2;
+            break;
+        case PostoCifraUncino::Dentro:
+            px = x + nx * (2 * r + g + largo / 2) - ux * lungo / 2, py = y + ny * (2 * r + g + largo / 2) - uy * lungo / 2;
+            break;
+    }
+    testo(s, px - w / 2, py - (m.basso + m.alto) / 2, h, 0);
+    return v;
 }
 
 void punto(double x, double y, double r) {

@@ -31,6 +31,7 @@ struct QuadroTavolaSG {
     double x0 = 0, y0 = 0, yA = 0, DistanzaSezAA = 0, Mg = 25;
     double AltTitolo = 20, AltTesto = 10, AltQuote = 8;
     double RaggioUncino = 3, CodaUncino = 5, AncorUncino = 8;
+    double LunghezzaUncino = 10;  // a hook as a bar's length counts it (and its figure writes it)
 
     // Knee beam along its axis: the span, the cantilevers as they act (0 when not past the
     // column's outer face), the columns and their faces, the stretches, the overhangs.
@@ -95,6 +96,14 @@ void testo_ancorato(const std::string& t, double x, double y, double altezza, do
 long quota_testo(const QuadroTavolaSG& q, double lunghezza, double x, double y, double angolo, std::string_view codice);
 // A hook at the end (x, y) of a bar arriving along (dx, dy), turning left ("A") or right ("B").
 void uncino(double x, double y, double dx, double dy, double raggio, std::string_view lato, double coda);
+// Where a hook's figure stands: past its bend along the leg it closes; beside the leg's end, on
+// the side away from the tail; beside the tail, on its far side from the leg (inside a bar whose
+// hooks turn inwards).
+enum class PostoCifraUncino { Oltre, Accanto, Dentro };
+// The figure of the hook drawn by `uncino` with the same arguments: the length a bar's L counts
+// for it, written level; returns the number written.
+long cifra_uncino(const QuadroTavolaSG& q, double x, double y, double dx, double dy, double raggio,
+                  std::string_view lato, PostoCifraUncino posto = PostoCifraUncino::Oltre);
 // A filled bar dot of radius r in colour 12; in the DXF file a polyline r wide in colour 1.
 void punto(double x, double y, double r);
 // A whole circle outline in the colour in force.

@@ -7,6 +7,7 @@
 #include "common/drawing/pezzi_scala.h"
 #include "common/drawing/profilo_gradini.h"
 #include "common/drawing/stato_disegno.h"
+#include "modules/stair_knee_beam/drawings/scalag_strisce.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -202,16 +203,16 @@ void travetti_e_pignatte(const TelaioSezioneBB& f, MisureSezioneBBSG& e) {
 }
 
 // 9. Landing bars, both groups given: per joist when lightened, per metre of landing when solid.
+// Each at the length the landings strip writes on it, the sum of its figures there.
 void ferri_pianerottolo(const TelaioSezioneBB& f, MisureSezioneBBSG& e) {
     const QuadroTavolaSG& q = f.q;
-    const double hp = f.hp;
     const std::string& inf = q.ArmInfPianerottolo;
     const std::string& pie = q.ArmPiegatiPianerottolo;
     if (inf.empty() || pie.empty()) return;
     e.FerriPianerottolo = true;
-    const double DA = q.DA, c = q.c, B = q.B;
-    e.LunghezzaFerriInf = 2 * q.W + q.T + 2 * B - 2 * c + 2 * DA;
-    e.LunghezzaFerriPiegati = 2 * (30 + (hp - 4) * std::sqrt(2.0) + hp + B + DA - c);
+    const FigureFerriStrisciaSG figure = FigureFerriStriscia(q);
+    e.LunghezzaFerriInf = static_cast<double>(figure.LunghezzaDiritto());
+    e.LunghezzaFerriPiegati = static_cast<double>(figure.LunghezzaPiegato());
     if (q.ALL == 1) {
         e.Peso += PesoFerri(inf, e.LunghezzaFerriInf, e.NumTravetti);
         e.Peso += PesoFerri(pie, e.LunghezzaFerriPiegati, e.NumTravetti);

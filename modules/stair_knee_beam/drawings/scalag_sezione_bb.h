@@ -2,7 +2,8 @@
 // The section "Sez. B-B" through the first flight: the knee beam seen beyond the cut with its
 // columns cut by break lines, the cantilevers, the steps, the landings with the head beams cut
 // across, the flight slab's soffit, the joists and blocks of a lightened landing and the heights.
-// It measures and weighs the landing bars and the distribution bars.
+// It counts and weighs the landing bars (at the lengths the landings strip writes on them) and the
+// distribution bars.
 #include <vector>
 
 #include "modules/stair_knee_beam/drawings/scalag_quadro_tavola.h"
@@ -22,7 +23,7 @@ struct MisureSezioneBBSG {
     double NumLaterizi = 0;  // blocks of the two landings: Blocchi × (2W + T) / Lateriz
     std::vector<ZonaTravettiSG> Zone;
     bool FerriPianerottolo = false;  // both landing texts given: lengths and weights set
-    double LunghezzaFerriInf = 0, LunghezzaFerriPiegati = 0;  // straight L1, bent L2
+    double LunghezzaFerriInf = 0, LunghezzaFerriPiegati = 0;  // straight, bent: as the strip writes them
     int NumFerriInf = 0, NumFerriPiegati = 0;
     double LunghezzaRipartitori = 0;
     int NumRipartitori = 0;

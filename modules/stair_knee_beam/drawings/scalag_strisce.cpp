@@ -9,6 +9,19 @@ namespace dunor {
 
 using namespace tavola_sg;
 
+FigureFerriStrisciaSG FigureFerriStriscia(const QuadroTavolaSG& q) {
+    const double hP = q.hp, B = q.B, Wt = 2 * (B + q.W) + q.T;
+    FigureFerriStrisciaSG f;
+    f.GambaPiegato = ArrotondaSG(hP - 2);
+    f.SopraPiegato = ArrotondaSG(B + 50);
+    f.ObliquoPiegato = ArrotondaSG(std::sqrt(2.0) * (hP - 4));
+    f.SottoPiegato = ArrotondaSG(Wt - 2 * (B + 48 + hP));
+    f.Diritto = ArrotondaSG(Wt - 4);
+    f.GambaDiritto = ArrotondaSG(hP - 4 - q.RaggioUncino);
+    f.Uncino = ArrotondaSG(q.LunghezzaUncino);
+    return f;
+}
+
 MisureStrisceSG StrisceTavolaSG(platform::Surface& target, const QuadroTavolaSG& q, double xG, double yG, double xP,
                                 double yP) {
     Disegno.PicDisegno = &target;
@@ -62,7 +75,8 @@ MisureStrisceSG StrisceTavolaSG(platform::Surface& target, const QuadroTavolaSG&
         e.Peso += 2 * q.N * PesoFerri(etichetta, l);
         testo_ancorato("L=" + std::to_string(ArrotondaSG(l)), ax, y1, q.AltTesto, 0, "Q_BC");
     }
-    // 6. The second bar developed; its length text counts the hooks, the stored length not.
+    // 6. The second bar developed, with its two hooks' figures: its length is what they and its
+    // legs add up to, as written and as weighed.
     {
         const double y2 = yG - w - 2 * H - 40;
         linea(xG + w, y2, xm, y2);
@@ -73,14 +87,16 @@ MisureStrisceSG StrisceTavolaSG(platform::Surface& target, const QuadroTavolaSG&
         linea(xm + hb, y2 - hb, xm + hb + 10, y2 - hb);
         uncino(xm + hb + 10, y2 - hb, 1, 0, r, "A", u);
         l += quota_testo(q, 10, xm + hb, y2 - hb, 0, "Q_BD");
+        l += cifra_uncino(q, xm + hb + 10, y2 - hb, 1, 0, r, "A");
         const double fondo = y2 + w - H / ca + w / ca + r;
         linea(xG + w, y2, xG + w, fondo);
         uncino(xG + w, fondo, 0, -1, r, "A", u);
         l += quota_testo(q, y2 - fondo, xG + w, y2, 90, "Q_AS");
+        l += cifra_uncino(q, xG + w, fondo, 0, -1, r, "A");
         testo_ancorato(etichetta, ax, y2 + 2, q.AltTesto, 0, "Q_AC");
         e.LunghezzaFerroGradino2 = l;
         e.Peso += 2 * q.N * PesoFerri(etichetta, l);
-        testo_ancorato("L=" + std::to_string(ArrotondaSG(l + 20)), ax, y2, q.AltTesto, 0, "Q_BC");
+        testo_ancorato("L=" + std::to_string(ArrotondaSG(l)), ax, y2, q.AltTesto, 0, "Q_BC");
     }
 
     // Landings strip: 7. outline.
@@ -109,25 +125,28 @@ MisureStrisceSG StrisceTavolaSG(platform::Surface& target, const QuadroTavolaSG&
     // 10. The bent bar developed.
     {
         const double y3 = yP - H - 20;
+        const FigureFerriStrisciaSG f = FigureFerriStriscia(q);
         double l = 0;
         linea(xP + 2, y3, xP + 2, y3 - (hP - 2));
         uncino(xP + 2, y3 - (hP - 2), 0, -1, r, "A", u);
-        l += quota_testo(q, hP - 2, xP + 2, y3, 90, "Q_AS");
+        l += quota_testo(q, f.GambaPiegato, xP + 2, y3, 90, "Q_AS");
+        l += cifra_uncino(q, xP + 2, y3 - (hP - 2), 0, -1, r, "A", PostoCifraUncino::Dentro);
         linea(xP + 2, y3, xP + B + 52, y3);
-        l += quota_testo(q, B + 50, xP + B + 52, y3, 0, "Q_AS");
+        l += quota_testo(q, f.SopraPiegato, xP + B + 52, y3, 0, "Q_AS");
         const double xs = xP + B + 48 + hP, xd = xP + Wt - B - 48 - hP, yf = y3 - hP + 4;
         linea(xP + B + 52, y3, xs, yf);
-        l += quota_testo(q, std::sqrt(2.0) * (hP - 4), xP + B + 52, y3, 315, "Q_AD");
+        l += quota_testo(q, f.ObliquoPiegato, xP + B + 52, y3, 315, "Q_AD");
         linea(xP + Wt - 2, y3, xP + Wt - 2, y3 - (hP - 2));
         uncino(xP + Wt - 2, y3 - (hP - 2), 0, -1, r, "B", u);
-        l += quota_testo(q, hP - 2, xP + Wt - 2, y3, 270, "Q_AD");
+        l += quota_testo(q, f.GambaPiegato, xP + Wt - 2, y3, 270, "Q_AD");
+        l += cifra_uncino(q, xP + Wt - 2, y3 - (hP - 2), 0, -1, r, "B", PostoCifraUncino::Dentro);
         linea(xP + Wt - 2, y3, xP + Wt - B - 52, y3);
-        l += quota_testo(q, B + 50, xP + Wt - B - 52, y3, 0, "Q_AD");
+        l += quota_testo(q, f.SopraPiegato, xP + Wt - B - 52, y3, 0, "Q_AD");
         linea(xP + Wt - B - 52, y3, xd, yf);
-        l += quota_testo(q, std::sqrt(2.0) * (hP - 4), xP + Wt - B - 52, y3, 45, "Q_AS");
+        l += quota_testo(q, f.ObliquoPiegato, xP + Wt - B - 52, y3, 45, "Q_AS");
         linea(xs, yf, xd, yf);
-        l += quota_testo(q, xd - xs, xd, yf, 0, "Q_BS");
-        e.LunghezzaSagomato = l + 20;
+        l += quota_testo(q, f.SottoPiegato, xd, yf, 0, "Q_BS");
+        e.LunghezzaSagomato = l;
         const double ax = (xs + xd) / 2;
         testo_ancorato(q.ArmPiegatiPianerottolo, ax + 5, yf + 2, q.AltTesto, 0, "Q_AC");
         testo_ancorato("L=" + std::to_string(ArrotondaSG(e.LunghezzaSagomato)), ax + 5, yf, q.AltTesto, 0, "Q_BC");
@@ -136,14 +155,17 @@ MisureStrisceSG StrisceTavolaSG(platform::Surface& target, const QuadroTavolaSG&
     {
         const double y4 = yP - H - 20 - 3 * hP + 2, gamba = hP - 4 - r;
         linea(xP + 2, y4, xP + Wt - 2, y4);
-        double l = quota_testo(q, Wt - 4, xP + 2, y4, 0, "Q_BD");
+        const FigureFerriStrisciaSG f = FigureFerriStriscia(q);
+        double l = quota_testo(q, f.Diritto, xP + 2, y4, 0, "Q_BD");
         linea(xP + 2, y4, xP + 2, y4 + gamba);
         uncino(xP + 2, y4 + gamba, 0, 1, r, "B", u);
-        l += quota_testo(q, gamba, xP + 2, y4, 90, "Q_AD");
+        l += quota_testo(q, f.GambaDiritto, xP + 2, y4, 90, "Q_AD");
+        l += cifra_uncino(q, xP + 2, y4 + gamba, 0, 1, r, "B", PostoCifraUncino::Dentro);
         linea(xP + Wt - 2, y4, xP + Wt - 2, y4 + gamba);
         uncino(xP + Wt - 2, y4 + gamba, 0, 1, r, "A", u);
-        l += quota_testo(q, gamba, xP + Wt - 2, y4 + gamba, 270, "Q_AD");
-        e.LunghezzaDiritto = l + 20;
+        l += quota_testo(q, f.GambaDiritto, xP + Wt - 2, y4 + gamba, 270, "Q_AD");
+        l += cifra_uncino(q, xP + Wt - 2, y4 + gamba, 0, 1, r, "A", PostoCifraUncino::Dentro);
+        e.LunghezzaDiritto = l;
         const double ax = xP + Wt / 2;
         testo_ancorato(q.ArmInfPianerottolo, ax, y4 + 2, q.AltTesto, 0, "Q_AC");
         testo_ancorato("L=" + std::to_string(ArrotondaSG(e.LunghezzaDiritto)), ax, y4, q.AltTesto, 0, "Q_BC");

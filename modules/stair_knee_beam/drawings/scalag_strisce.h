@@ -18,6 +18,20 @@ struct MisureStrisceSG {
     double Peso = 0;                // kg: the two step bars × 2 NumGradini
 };
 
+// The figures of the landings strip's two developed bars, each a leg's length as written (whole
+// cm): the bent bar's end leg down the knee beam, its top run, its 45° leg (each twice, one at
+// either knee beam) and the bottom run between; the straight bar's run and its end legs (twice);
+// each bar's two hooks. The bars' lengths are what their figures add up to: the L the strip
+// writes, the section B-B stores for the bill and the sheet weighs.
+struct FigureFerriStrisciaSG {
+    long GambaPiegato = 0, SopraPiegato = 0, ObliquoPiegato = 0, SottoPiegato = 0;
+    long Diritto = 0, GambaDiritto = 0;
+    long Uncino = 0;
+    long LunghezzaPiegato() const { return 2 * (GambaPiegato + SopraPiegato + ObliquoPiegato + Uncino) + SottoPiegato; }
+    long LunghezzaDiritto() const { return Diritto + 2 * (GambaDiritto + Uncino); }
+};
+FigureFerriStrisciaSG FigureFerriStriscia(const QuadroTavolaSG& q);
+
 // The step section from (xG, yG), the strip from (xP, yP).
 MisureStrisceSG StrisceTavolaSG(platform::Surface& target, const QuadroTavolaSG& q, double xG, double yG, double xP,
                                 double yP);

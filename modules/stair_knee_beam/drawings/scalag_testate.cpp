@@ -90,7 +90,7 @@ MisureTestataSG testata(const QuadroTavolaSG& q, const TestataTavolaSG& tb, cons
     linea(xp + 15, y0 + 15, xp + 55, y0 + 15);
     testo(tb.ArmParete, xp + 17, y0 + 18, q.AltQuote, 0);
 
-    // 6. The developed bars, their legs written and summed.
+    // 6. The developed bars, their legs and hooks written and summed.
     colori(12, "     1");
     const double yb = y0 - Ht - 50, xm = (xa + xb) / 2;
     const auto etichette = [&](const std::string& barra, double y, double lunghezza) {
@@ -102,12 +102,14 @@ MisureTestataSG testata(const QuadroTavolaSG& q, const TestataTavolaSG& tb, cons
         linea(xa, yb, xa, yb - gamba);
         uncino(xa, yb - gamba, 0, -1, Rh, "A", Tc);
         double l = quota_testo(q, gamba, xa, yb, 90, "Q_AS");
+        l += cifra_uncino(q, xa, yb - gamba, 0, -1, Rh, "A", PostoCifraUncino::Dentro);
         linea(xa, yb, xb, yb);
         l += quota_testo(q, xb - xa, xa, yb, 0, "Q_AD");
         linea(xb, yb - gamba, xb, yb);
         uncino(xb, yb - gamba, 0, -1, Rh, "B", Tc);
         l += quota_testo(q, gamba, xb, yb, 270, "Q_AD");
-        e.LunghezzaSup = l + 20;
+        l += cifra_uncino(q, xb, yb - gamba, 0, -1, Rh, "B", PostoCifraUncino::Dentro);
+        e.LunghezzaSup = l;
         etichette(tb.ArmSup, yb, e.LunghezzaSup);
         e.Peso += PesoFerri(tb.ArmSup, e.LunghezzaSup);
     }
@@ -130,10 +132,12 @@ MisureTestataSG testata(const QuadroTavolaSG& q, const TestataTavolaSG& tb, cons
         linea(xa, y, xa, y + gamba);
         uncino(xa, y + gamba, 0, 1, Rh, "B", Tc);
         l += quota_testo(q, gamba, xa, y, 90, "Q_AD");
+        l += cifra_uncino(q, xa, y + gamba, 0, 1, Rh, "B", PostoCifraUncino::Dentro);
         linea(xb, y, xb, y + gamba);
         uncino(xb, y + gamba, 0, 1, Rh, "A", Tc);
         l += quota_testo(q, gamba, xb, y, 270, "Q_AS");
-        e.LunghezzaInf = l + 20;
+        l += cifra_uncino(q, xb, y + gamba, 0, 1, Rh, "A", PostoCifraUncino::Dentro);
+        e.LunghezzaInf = l;
         etichette(tb.ArmInf, y, e.LunghezzaInf);
         e.Peso += PesoFerri(tb.ArmInf, e.LunghezzaInf);
     }

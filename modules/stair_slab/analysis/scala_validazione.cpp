@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/util/rifiuti_prima.h"
 #include "modules/stair_slab/analysis/scala_input.h"
 #include "runtime/numbers.h"
 
@@ -133,6 +134,7 @@ std::vector<AvvisoScala> VerificaDati(const DatiScala& dati, const std::string& 
         if (!(std::abs(c.valore) <= c.massimo))
             avviso(c.nome + testo(c.valore) + acapo + "Valore troppo grande non ammesso (max " + testo(c.massimo) + ").",
                    c.casella);
+    DomandeSoloSenzaRifiuti(v, [](const AvvisoScala& a) { return a.domanda != DomandaScala::Nessuna; });
     return v;
 }
 

@@ -35,8 +35,9 @@ struct AvvisoScala {
     // stops with the focus on the box.
     DomandaScala domanda = DomandaScala::Nessuna;
 };
-// Every check that fails, in the order the window asks them; the window stops at the first
-// message that is not a question, or at a question answered no. The joists are those of
+// Every check that fails, in the order the window asks them, the questions only when nothing is
+// refused (a refusal ends the run); the window stops at the first message that is not a
+// question, or at a question answered no. The joists are those of
 // GeoTravetto. `acapo` breaks the lines.
 std::vector<AvvisoScala> VerificaDati(const DatiScala& d, const std::string& acapo = "\r\n");
 

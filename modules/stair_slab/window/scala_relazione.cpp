@@ -95,6 +95,8 @@ void ScalaR::ScartaRelazione() {
     relazione_scritta_ = false;
     impronta_relazione_.clear();
     RTBox.SetText("");
+    // Nothing left to print.
+    AggiornaStampaRelazione();
 }
 
 void ScalaR::SegnalaRelazioneSuperata() {

@@ -1,6 +1,8 @@
 #include "modules/steel_buckling/window/acciaio.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/comandi.h"
 #include "common/file_progetto.h"
@@ -350,14 +352,24 @@ void Acciaio::ImmissioneCompleta() {
     // The box was put right: the line of the connection or the composition again.
     if (!rifiuto_.empty() && LB_Msg.Caption() == rifiuto_) LB_Msg.SetCaption(riga_messaggio());
     rifiuto_.clear();
-    ListProfilati.Clear();
     const TabellaProfiliAcciaio t = LeggiProfiliAcciaio(std::filesystem::path(rt::map_path(percorso_programma())) / kFileProfiliAcciaio);
     if (!t.Errore.empty()) {
+        ListProfilati.Clear();
         LB_Msg.SetCaption(t.Errore);
         return;
     }
     const Composizione c = DatiComposizione(dati_.Composizione);
-    for (const std::string& nome : ElencoProfili(t, c.Famiglia1, c.Famiglia2)) ListProfilati.AddItem(nome);
+    const std::vector<std::string> elenco = ElencoProfili(t, c.Famiglia1, c.Famiglia2);
+    std::vector<std::string> mostrato;
+    for (int i = 0; i < ListProfilati.ListCount(); ++i) mostrato.push_back(ListProfilati.List(i));
+    // The same list keeps the profile chosen in it: an edit of the boxes does not undo the
+    // choice, and the check of that profile is made again for the data as they stand now.
+    if (elenco == mostrato && ListProfilati.ListIndex() >= 0) {
+        if (!risultati_) ListProfilati_Click();
+        return;
+    }
+    ListProfilati.Clear();
+    for (const std::string& nome : elenco) ListProfilati.AddItem(nome);
 }
 
 void Acciaio::ListProfilati_Click() {

@@ -129,8 +129,9 @@ void Acciaio::CosaFare() {
             if (parola == "Zoom Precedente") tieni = !*z;
         } else if (parola == "Disegno") {
             ApriDisegno();
-            // Showing the drawing turns the print commands on; this one has nothing to print.
-            DisattivaStampaDisegno();
+            // Showing the drawing turns the print commands on; this one has nothing to print
+            // (and the window no report): the print button goes with its drawing's item.
+            DisattivaStampa(2);
         } else if (parola == "Nascondi Controlli") {
             NascondiControlliPrincipale();
             for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &SSTab1, &RTBox})

@@ -54,6 +54,8 @@ public:
     // The views a result of this window has: the report of a current truss solution, the joint's
     // drawing after a good joint run; no diagrams, no reinforcement.
     VisteFinestra VisteDisponibili() const override;
+    // The truss's report is written by its run.
+    std::string ComandoRelazione() const override { return "Esegui"; }
     void Chiudi() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;

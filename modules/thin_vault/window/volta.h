@@ -70,6 +70,11 @@ public:
 
     // The vault has no diagrams and no bar editor: its report and its sheet.
     VisteFinestra VisteDisponibili() const override { return {false, false, true, true}; }
+    // The report is written by the run itself (the vault has no "Aggiorna Calcoli").
+    std::string ComandoRelazione() const override { return "Esegui"; }
+    std::string AvvisoRelazioneAssente() override {
+        return "La relazione non \xC3\xA8 ancora disponibile: avviare il calcolo con \"Esegui\".";
+    }
 
     // Fills the steel list (emptied first) and selects the entry of the program's Fyk (the first,
     // B450C, while no grade was chosen), none for a Fyk of no entry; the box keeps its stress.

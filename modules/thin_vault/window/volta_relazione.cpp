@@ -2,6 +2,7 @@
 // file, made the program's current report only when it was saved.
 #include "common/report/cornice_relazione.h"
 #include "common/report/pagina_relazione.h"
+#include "common/report/stato_relazione.h"
 #include "common/risultati_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/thin_vault/report/volta_relazione.h"
@@ -25,6 +26,9 @@ void Volta4f::ScriviRelazione() {
     c.Dati = &dati_;
     relazione_ = CreaFileRTF_TA(RTBox, c, risultati_);
     RelazioneScritta(relazione_.Salvata ? relazione_.FileRelazione : std::string());
+    // Writing the report (also into the box shown by a run made over it) is no edit of the user's
+    // to save back.
+    Relazione.RelazioneDaRigenerare = false;
     MostraEsitoRelazione(relazione_, Caption());
 }
 

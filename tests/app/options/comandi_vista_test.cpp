@@ -21,6 +21,7 @@
 #include "common/drawing/zoom.h"
 #include "common/finestra_calcolo.h"
 #include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/servizi_principale.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -41,10 +42,17 @@ namespace {
 
 // A calculation window with the controls the commands use; it records the words it gets, its
 // clearings and relabellings, and prints its drawing (one line) when asked.
-class FinestraViste final : public testing::FinestraVuota, public ConAnalisiCarichi {
+class FinestraViste final : public testing::FinestraVuota, public ConAnalisiCarichi, public ConVisteRisultati {
 public:
-    FinestraViste(platform::MdiForm& p, int modulo) : FinestraVuota(p, RigaTabellaModuli(modulo).finestra, modulo) {
+    FinestraViste(platform::MdiForm& p, int modulo)
+        : FinestraVuota(p, RigaTabellaModuli(modulo).finestra, modulo), muro_(modulo == kModuloMuro) {
         Picture1.set_geometry_twips(0, 0, 6000, 4000);
+    }
+    // Every view; the slope view as the wall's window has it.
+    VisteFinestra VisteDisponibili() const override {
+        VisteFinestra v;
+        v.Pendio = muro_;
+        return v;
     }
     void CosaFare() override {
         parole.push_back(Tag());
@@ -83,6 +91,9 @@ public:
     platform::RichTextBox RTBox{*this, "RTBox"};
     platform::PictureBox Picture1{*this, "Picture1"};
     platform::CheckBox chkSnap{*this, "chkSnap"};
+
+private:
+    const bool muro_;
 };
 
 // The headless back end with printers: a document printed on a chosen printer is recorded (the
@@ -321,20 +332,24 @@ TEST_F(ComandiVista, ViewTogglesFromTheMenu) {
     // Every item shows and closes its view with its own words.
     scrivi_relazione("Prova.rtf", 1);
     Percorsi.FileRelazione = "Prova.rtf";
-    voce("MNU_Vista_Pendio").SetEnabled(true);  // as the wall's window does
     struct Caso {
         const char* voce;
         int tasto;
         std::vector<std::string> mostra, chiudi;
+        int modulo = 2;  // the slope is the wall's
     };
     const Caso casi[] = {
         {"MNU_Vista_Diagram", 28, {"Mostra Diagrammi"}, {"Chiudi Diagrammi"}},
         {"MNU_Vista_Arm", 29, {"Mostra Armatura"}, {"Chiudi Armatura"}},
         {"MNU_Vista_Relazione", 30, {"Apri Relazione"}, {"Chiudi Relazione"}},
         {"MNU_Vista_Disegni", 31, {"Disegno", "Zoom Estensione"}, {"Chiudi Vista"}},
-        {"MNU_Vista_Pendio", 32, {"Mostra Pendio"}, {"Chiudi Pendio"}},
+        {"MNU_Vista_Pendio", 32, {"Mostra Pendio"}, {"Chiudi Pendio"}, kModuloMuro},
     };
     for (const Caso& k : casi) {
+        if (Modulo.IndiceModulo != k.modulo) {
+            apri(k.modulo);
+            voce("MNU_Vista_Pendio").SetEnabled(true);  // as the wall's window does
+        }
         std::vector<std::string> attese = {"Nascondi Controlli"};
         attese.insert(attese.end(), k.mostra.begin(), k.mostra.end());
         w().parole.clear();

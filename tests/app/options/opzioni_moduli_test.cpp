@@ -313,12 +313,14 @@ TEST_F(OpzioniModulo_, TheLoadTypeOfTheFinishes) {
 
 // The dialog used to leave typed options in the stored values after "Annulla".
 TEST_F(OpzioniModulo_, AnnullaLeavesStoredAndWorkingValuesAndTheFile) {
+    apri_modulo(2);
+    // The open project's own options: 14, where the settings' block holds 16.
     OpzioniModulo.OpzFiMinPrinc = 14;
     OpzioniModulo.FiMinPrinc = 14;
     const std::string cfg = rt::read_file(file_config());
-    mostra_modulo(2, [](Opzioni& f) {
+    mostra("Modulo", [](Opzioni& f) {
         auto& t = f.control<TextBox>("txtFiMinPrinc", 2);
-        EXPECT_EQ(t.Text(), "16") << "the page shows the file's options";
+        EXPECT_EQ(t.Text(), "14") << "the page shows the project's options";
         riscrivi(t, "20");
         annulla(f);
     });

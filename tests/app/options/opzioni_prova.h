@@ -12,6 +12,7 @@
 
 #include "tests/support/finestra_vuota.h"
 #include "app/options/opzioni.h"
+#include "app/options/valori_opzioni.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
@@ -132,12 +133,15 @@ protected:
         return b;
     }
 
-    // Opens a calculation window of the tests on module m, as the main window would.
+    // Opens a calculation window of the tests on module m, as the main window would: a new
+    // project, whose options are those of the module's block of "Dunor.cfg".
     void apri_modulo(int m) {
         finestra_ = std::make_unique<FinestraOpzioni>(principale_, m);
         Modulo.IndiceModulo = m;
         Modulo.FormModulo = finestra_.get();
         Modulo.ModuloAperto = true;
+        OpzioniDelProgramma(*finestra_);
+        Agg_Parametri();
     }
     FinestraOpzioni& finestra() { return *finestra_; }
 

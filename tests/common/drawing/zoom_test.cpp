@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "common/drawing/display_list.h"
@@ -215,7 +216,9 @@ TEST_F(Zoom, MissingListIsTheCallersError) {
 struct StampaProva : platform::PdfTarget {
     std::vector<platform::PrintedPage> pagine;
     bool guasta = false;
+    std::function<void()> al_invio;  // what happens as the page is sent (a question to the user)
     std::string print(const std::vector<platform::PrintedPage>& pages, const platform::PrintJob& job) override {
+        if (al_invio) al_invio();
         if (guasta) throw platform::PrintError("printer out of paper");
         pagine = pages;
         return platform::PdfTarget::print(pages, job);
@@ -261,8 +264,8 @@ TEST_F(Stampa, PrintsTheFittedWindowLandscapeAtOneScale) {
     EXPECT_NEAR(map.x_factor, map.y_factor, 1e-9 * map.x_factor);
     EXPECT_NEAR(printer->scale_top() + printer->scale_height(), 55, 1e-9);
     EXPECT_NEAR(printer->scale_width(), 150.0 * printer->width_pixels() / printer->height_pixels(), 1e-9);
-    // The drawing went to the view as well, and nothing was recorded.
-    EXPECT_EQ(linee(pic.ops()).size(), vista + 1);
+    // The view shows what it showed, and nothing was recorded.
+    EXPECT_EQ(linee(pic.ops()).size(), vista);
     EXPECT_EQ(LeggiDisplayList(), before);
     EXPECT_FALSE(Disegno.StampaInCorso);
     EXPECT_FALSE(Disegno.DisegnoSuSchermo);
@@ -363,6 +366,84 @@ TEST_F(Stampa, TheLinesPrintAtADrawingOfficesWeight) {
     ASSERT_EQ(tutte.size(), 3u);
     EXPECT_NEAR(tutte[1], 3.0, 1.1);
 }
+
+struct CasoVista {
+    const char* nome;
+    bool zoomata;         // the user zoomed in after the fit
+    bool stampante_guasta;
+    bool disegno_fallisce;  // the window's drawing fails half way on the printer
+};
+
+void PrintTo(const CasoVista& c, std::ostream* os) { *os << c.nome; }
+
+class StampaVista : public Stampa, public ::testing::WithParamInterface<CasoVista> {};
+
+// The print drew the window's drawing on the view too, at the set-up the drawing makes for
+// itself (a sheet clears its picture and sets its own scale), and left it so: the view at
+// another scale, a second copy of the sheet over the user's, also while the printer asked
+// whether to replace its file. The view comes back as the user had it, fitted or zoomed, before
+// the page is sent, however the print ends.
+TEST_P(StampaVista, TheViewComesBackAsTheUserHadIt) {
+    const CasoVista& c = GetParam();
+    finestra.disegno = [&] {
+        platform::Surface& p = *Disegno.PicDisegno;
+        p.cls();
+        p.scale(0, 0, 1000, 750);
+        Disegno.X1 = -10, Disegno.Y1 = 60, Disegno.X2 = 190, Disegno.Y2 = -20;
+        Linea();
+        Disegno.X1 = 0, Disegno.Y1 = 0, Disegno.X2 = 100, Disegno.Y2 = 100;
+        Linea();
+        if (c.disegno_fallisce && Disegno.StampaInCorso) rt::raise(rt::kOverflow, "a drawing that fails half way");
+    };
+    ASSERT_TRUE(EseguiPassoDisegno(finestra, pic));
+    ZoomEstensioni(finestra);
+    if (c.zoomata) {
+        const double l = pic.scale_left(), t = pic.scale_top(), w = pic.scale_width(), h = pic.scale_height();
+        pic.cls();
+        pic.scale(l + w / 4, t + h / 4, l + w * 3 / 4, t + h * 3 / 4);
+        Disegno.DisegnoSuSchermo = true;
+        RidisegnaDaFile();
+        Disegno.DisegnoSuSchermo = false;
+    }
+    const auto scala = [&] {
+        return std::vector<double>{pic.scale_left(), pic.scale_top(), pic.scale_width(), pic.scale_height()};
+    };
+    const auto estensioni = [] {
+        return std::vector<double>{Disegno.XMinDis, Disegno.XMaxDis, Disegno.YMinDis, Disegno.YMaxDis};
+    };
+    const std::vector<double> scala_prima = scala(), estensioni_prima = estensioni();
+    const platform::Image prima = pic.render();
+    ASSERT_FALSE(linee(pic.ops()).empty());
+    bool inviata = false;
+    target->guasta = c.stampante_guasta;
+    target->al_invio = [&] {
+        inviata = true;
+        EXPECT_EQ(scala(), scala_prima) << "as the page is sent";
+        EXPECT_TRUE(pic.render() == prima) << "as the page is sent";
+    };
+    if (c.stampante_guasta)
+        EXPECT_THROW(StampaDisegno(finestra, *printer), platform::PrintError);
+    else if (c.disegno_fallisce)
+        EXPECT_THROW(StampaDisegno(finestra, *printer), rt::Error);
+    else
+        EXPECT_FALSE(StampaDisegno(finestra, *printer).empty());
+    EXPECT_EQ(inviata, !c.disegno_fallisce);
+    EXPECT_EQ(scala(), scala_prima);
+    EXPECT_EQ(estensioni(), estensioni_prima);
+    EXPECT_TRUE(pic.render() == prima);
+    if (!c.disegno_fallisce && !c.stampante_guasta) {
+        ASSERT_FALSE(target->pagine.empty());
+        EXPECT_EQ(linee(target->pagine[0].ops).size(), 2u);  // the page has the drawing
+    }
+    printer->kill_doc();
+}
+
+INSTANTIATE_TEST_SUITE_P(Viste, StampaVista,
+                         ::testing::Values(CasoVista{"fitted", false, false, false},
+                                           CasoVista{"zoomed", true, false, false},
+                                           CasoVista{"printer_fails", true, true, false},
+                                           CasoVista{"drawing_fails", false, false, true}),
+                         [](const ::testing::TestParamInfo<CasoVista>& i) { return std::string(i.param.nome); });
 
 // A failed print left StampaInCorso set, and every later drawing went to the printer too.
 TEST_F(Stampa, AFailedPrintLeavesTheFlagsAtRest) {

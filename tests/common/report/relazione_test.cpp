@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/report/cornice_relazione.h"
 #include "common/report/pagina_relazione.h"
@@ -11,6 +14,8 @@
 #include "common/report/tabella_rtf.h"
 #include "common/report/testo_relazione.h"
 #include "tests/common/report/finestra_relazione.h"
+#include "runtime/errors.h"
+#include "runtime/trap.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor {
@@ -97,6 +102,69 @@ TEST_F(RelazioneCompleta, TheFrameSetsAnA4PageWithItsMargins) {
         platform::RichDocument letta;
         letta.set_text_rtf(w.RTBox.TextRTF());
         EXPECT_EQ(letta.wrap_width(), 11906 - 2 * margine);
+    }
+}
+
+// A step that failed, the report's own or one inside it that trapped and went on, left a report
+// saved as whole with a part missing: it is not saved, the earlier report goes, the step's cause
+// is told.
+TEST_F(RelazioneCompleta, AReportWithAFailedStepIsNotSavedAsWhole) {
+    struct Scrittore : relazione::ScrittoreRelazione {
+        using ScrittoreRelazione::ScrittoreRelazione;
+        FontRelazione f;
+        FontRelazione& font() override { return f; }
+    };
+    const auto lavori = testing::temp_root() / "Lavori";
+    std::filesystem::create_directories(lavori / "Doc");
+    struct Caso {
+        const char* nome;
+        std::function<void(Scrittore&)> passo;
+        const char* causa;  // empty: the report is saved
+    };
+    const std::vector<Caso> casi = {
+        {"every step ends", [](Scrittore& s) { s.passo(12, [&] { s.testo("Tabella"); }); }, ""},
+        {"a step of its own",
+         [](Scrittore& s) {
+             s.passo(12, [&] { rt::raise(rt::kSubscript, "row 5 of 3", "il numero di divisioni vale -1."); });
+             s.passo(13, [&] { s.testo("Dopo"); });
+         },
+         "il numero di divisioni vale -1."},
+        {"a routine inside a step that traps and goes on",
+         [](Scrittore& s) {
+             s.passo(12, [&] {
+                 rt::run_trapped("00-RDC ", [](int& cl) {
+                     cl = 0;
+                     (void)std::vector<int>(1).at(3);
+                 });
+                 s.testo("Dopo");
+             });
+         },
+         "procedura 00-RDC al passo 0 (Errore 9"},
+    };
+    for (const Caso& c : casi) {
+        CorniceRelazione cornice;
+        cornice.PercorsoLavori = lavori.string();
+        cornice.NomeFile = "Solaio.sol";
+        const auto file = lavori / "Doc" / "Solaio.rtf";
+        std::ofstream(file) << "relazione di prima";
+        Scrittore s(w.RTBox, cornice, "00-T ");
+        s.inizio();
+        c.passo(s);
+        const EsitoRelazione e = s.chiusura();
+        if (std::string(c.causa).empty()) {
+            EXPECT_TRUE(e.Salvata) << c.nome;
+            EXPECT_EQ(e.FileRelazione, "Solaio.rtf") << c.nome;
+            EXPECT_TRUE(e.Messaggi.empty()) << c.nome;
+            continue;
+        }
+        EXPECT_FALSE(e.Salvata) << c.nome;
+        EXPECT_EQ(e.FileRelazione, "") << c.nome;
+        EXPECT_FALSE(std::filesystem::exists(file)) << c.nome;
+        ASSERT_EQ(e.Messaggi.size(), 1u) << c.nome;
+        EXPECT_EQ(e.Messaggi[0].rfind(relazione::kRelazioneNonCompletata, 0), 0u) << c.nome;
+        EXPECT_NE(e.Messaggi[0].find(c.causa), std::string::npos) << c.nome << ": " << e.Messaggi[0];
+        // What could be written stays in the box to be read.
+        EXPECT_NE(w.RTBox.Text().find("Dopo"), std::string::npos) << c.nome;
     }
 }
 

@@ -2,8 +2,10 @@
 // through their key events and editors, tabs, the page buttons, the run and the project files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -656,21 +658,20 @@ TEST_F(FinestraTrave, LayoutOfTheButtonAndTheCountsPage) {
 }
 
 // The run button checks the input with its messages; the cover and the coefficient both speak,
-// and OK to the 1/30 warning does not start a run they refused.
+// and the run ends without the 1/30 question, whose OK would not start a run they refused.
 TEST_F(FinestraTrave, TheRunChecksTheInputWithItsMessages) {
     apri_modulo();
     casella(1, "1,5");
     casella(13, "0");
     scheda(1);
     digita(0, 2, 1, "2000");
-    for (int k = 0; k < 3; ++k) ui.answer_message(platform::vbOK);
+    for (int k = 0; k < 2; ++k) ui.answer_message(platform::vbOK);
+    const std::size_t prima = messaggi().size();
     dunor().cmdElabora.click();
     const auto m = messaggi();
-    ASSERT_GE(m.size(), 3u);
-    EXPECT_EQ(m[m.size() - 3], "Copriferro=1,5: Valore non ammesso.\r\nValore minimo: 2");
-    EXPECT_EQ(m[m.size() - 2], "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15");
-    EXPECT_EQ(m.back().substr(0, 36), "Altezza Trave campata 1 < di 1/30 de");
-    EXPECT_EQ(ui.messages().back().button_set(), platform::vbOKCancel);
+    ASSERT_EQ(m.size(), prima + 2);
+    EXPECT_EQ(m[prima], "Copriferro=1,5: Valore non ammesso.\r\nValore minimo: 2");
+    EXPECT_EQ(m[prima + 1], "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15");
     EXPECT_EQ(w().TXT_Dati[13].focused(), true);
     // With the cover and the coefficient mended: Cancel to the warning stops, OK goes on.
     casella(1, "3");
@@ -892,6 +893,40 @@ TEST_F(FinestraTrave, ASupportNameKeepsWhatIsTyped) {
     EXPECT_EQ(cella(1, 3, 1), "p.to 3-è");
 }
 
+// A project holding a span of 10^8 or 3·10^9 cm opens at once: its preview draws the beam's
+// outline, not a hatch stroke every 20 cm of it (5 million of them took 2.8 GB and seconds at
+// open), so it draws no more than the same beam with a span of 500 cm; its run is refused
+// with the span named and the grid's largest length.
+TEST_F(FinestraTrave, AProjectOfAnAbsurdSpanOpensSmallAndItsRunIsRefused) {
+    for (const auto& [nome, luce] : {std::pair{"trave-luce-1e8.trc", 1e8}, std::pair{"trave-luce-3e9.trc", 3e9}}) {
+        SCOPED_TRACE(nome);
+        const std::filesystem::path file = lavori() / nome;
+        std::filesystem::copy_file(std::filesystem::path(DUNOR_FIXTURES_DIR) / "continuous_beam" / nome, file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Modulo.DatiModificati = false;
+        ui.answer_file_dialog(file.string());
+        dunor().MNU_File_Apri.click();
+        ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
+        ASSERT_EQ(dunor().CheckAnte.Value(), platform::vbChecked);
+        const auto& luci = w().dati().LuceCampata;
+        const auto campata = std::find(luci.begin(), luci.end(), luce) - luci.begin();
+        ASSERT_GE(campata, 1);
+        ASSERT_LE(campata, w().dati().NumCampate);
+        const std::size_t aperta = dunor().Picture3.ops().size();
+        const std::size_t prima = messaggi().size();
+        w().Esegui();
+        ASSERT_GT(messaggi().size(), prima);
+        EXPECT_NE(messaggi()[prima].find("Luce campata " + std::to_string(campata) + "="), std::string::npos)
+            << messaggi()[prima];
+        EXPECT_NE(messaggi()[prima].find("Valore massimo: 32767"), std::string::npos) << messaggi()[prima];
+        EXPECT_FALSE(w().RisultatiCorrenti());
+        scheda(1);
+        digita(0, static_cast<int>(campata) + 1, 1, "500");
+        ASSERT_DOUBLE_EQ(luci[static_cast<std::size_t>(campata)], 500);
+        EXPECT_LE(aperta, dunor().Picture3.ops().size());
+    }
+}
+
 // The preview follows every edit: the support a new span brings is drawn at once, named as the
 // lettered ones before it (and so in the grid and the file); supports named otherwise keep their
 // names and a new one stays unnamed until the user names it.
@@ -1039,12 +1074,17 @@ struct CasoRifiuto {
     const char* testo;      // typed into the cell
     const char* messaggio;  // the refusal
     const char* cella;      // what the cell (and the data) keep; nullptr: what it held
+    // Told on the status bar, with a beep, as any key the cell refuses (a digit past the
+    // field's bound), not in a message box.
+    bool barra = false;
 };
 
 class Rifiuto : public FinestraTrave, public ::testing::WithParamInterface<CasoRifiuto> {};
 
 // A value outside its field's range is refused as it is typed, with a message naming the field;
-// the cell keeps the last value taken and the data hold what the cell shows.
+// the cell keeps the last value taken and the data hold what the cell shows. A digit that would
+// pass the bound is refused as its key is typed, the reason on the status bar (it was dropped
+// without a word, and the run designed the value typed so far).
 TEST_P(Rifiuto, AValueOutsideItsFieldIsRefusedWithItsName) {
     const CasoRifiuto& c = GetParam();
     apri_modulo();
@@ -1053,9 +1093,22 @@ TEST_P(Rifiuto, AValueOutsideItsFieldIsRefusedWithItsName) {
     digita(2, 1, 2, "1");
     scheda(c.pagina + 1);
     const std::string prima = cella(c.pagina, c.riga, c.colonna);
-    digita(c.pagina, c.riga, c.colonna, c.testo);
-    ASSERT_FALSE(messaggi().empty());
-    EXPECT_EQ(messaggi().back(), c.messaggio);
+    const std::size_t messaggi_prima = messaggi().size();
+    const int beep = ui.beeps();
+    digita(c.pagina, c.riga, c.colonna, c.testo, !c.barra);
+    if (c.barra) {
+        EXPECT_EQ(messaggi().size(), messaggi_prima);
+        if (*c.messaggio) {
+            EXPECT_EQ(TestoPannello(4), c.messaggio);
+            EXPECT_GT(ui.beeps(), beep);
+        } else {
+            EXPECT_EQ(ui.beeps(), beep);  // the largest length is taken
+        }
+        w().press_key(13);
+    } else {
+        ASSERT_FALSE(messaggi().empty());
+        EXPECT_EQ(messaggi().back(), c.messaggio);
+    }
     const std::string tenuto = c.cella ? c.cella : prima;
     EXPECT_EQ(cella(c.pagina, c.riga, c.colonna), tenuto);
     // The page read back gives the cell's value: nothing else reached the data.
@@ -1073,9 +1126,11 @@ TEST_P(Rifiuto, AValueOutsideItsFieldIsRefusedWithItsName) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, Rifiuto,
     ::testing::Values(CasoRifiuto{"luce_negativa", 0, 2, 1, "-300", "Luce: valore non ammesso (da 0 a 32767 cm).", "300"},
-                      CasoRifiuto{"luce_oltre_il_campo", 0, 2, 1, "500500", "Luce: valore non ammesso (da 0 a 32767 cm).", "5005"},
+                      CasoRifiuto{"luce_oltre_il_campo", 0, 2, 1, "500500", "Luce: valore non ammesso (da 0 a 32767 cm).", "5005", true},
+                      CasoRifiuto{"luce_appena_oltre", 0, 2, 1, "32768", "Luce: valore non ammesso (da 0 a 32767 cm).", "3276", true},
+                      CasoRifiuto{"luce_massima", 0, 2, 1, "32767", "", "32767", true},
                       CasoRifiuto{"peso_negativo", 0, 2, 2, "-", "Peso perm. G1: valore negativo non ammesso.", nullptr},
-                      CasoRifiuto{"appoggio_oltre", 1, 1, 2, "40000", "Larghezza Appoggio: valore non ammesso (da 0 a 32767 cm).", "4000"},
+                      CasoRifiuto{"appoggio_oltre", 1, 1, 2, "40000", "Larghezza Appoggio: valore non ammesso (da 0 a 32767 cm).", "4000", true},
                       CasoRifiuto{"carico_negativo", 3, 1, 1, "5-", "Carico Iniziale: valore negativo non ammesso.", "5"},
                       CasoRifiuto{"distanza_negativa", 4, 1, 2, "-", "Distanza da Sinistra: valore negativo non ammesso.", nullptr}),
     [](const auto& i) { return std::string(i.param.nome); });

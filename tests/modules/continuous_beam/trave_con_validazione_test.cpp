@@ -40,23 +40,43 @@ TEST_F(Verifiche, AGoodBeamPassesBoth) {
     EXPECT_TRUE(q.testi.empty());
 }
 
-// A cover of 1.5 and a homogenisation coefficient of 0 both speak before the other checks, and
-// answering OK to the 1/30 warning after them does not let the run start.
-TEST_F(Verifiche, OkToTheSlendernessWarningDoesNotEraseAnEarlierFailure) {
-    DatiTrave d = TraveSemplice(2, 1800);  // 50 cm deep on 18 m: below 1/30
-    d.Copriferro = 1.5;
-    d.CoeffOmog = 0;
-    Domande q;
-    q.risposte = {true, true, true, true};
-    const EsitoVerifica e = VerificaDati(d, q.funzione());
-    EXPECT_FALSE(e.ok);
-    ASSERT_GE(q.testi.size(), 3u);
-    EXPECT_EQ(q.testi[0], "Copriferro=1,5: Valore non ammesso.\r\nValore minimo: 2");
-    EXPECT_EQ(q.testi[1], "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15");
-    EXPECT_EQ(q.testi[2],
-              "Altezza Trave campata 1 < di 1/30 della luce \r\n'Annulla' per rettificare il valore dell'altezza;\r\n"
-              "'OK' per proseguire.");
-    EXPECT_EQ(e.casella, 13);
+// A cover of 1.5 and a homogenisation coefficient of 0 both speak, and the run ends there: the
+// 1/30 question, whose OK would go on, is not asked of data the run refuses (it was, and its OK
+// did nothing). A refusal later in the checks (an undefined force) keeps it unasked too.
+TEST_F(Verifiche, NoSlendernessQuestionAfterARefusal) {
+    const struct {
+        const char* nome;
+        void (*cambia)(DatiTrave&);
+        std::vector<std::string> testi;
+        int casella;
+    } casi[] = {
+        {"cover and coefficient",
+         [](DatiTrave& d) {
+             d.Copriferro = 1.5;
+             d.CoeffOmog = 0;
+         },
+         {"Copriferro=1,5: Valore non ammesso.\r\nValore minimo: 2",
+          "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15"},
+         13},
+        {"a force of 0",
+         [](DatiTrave& d) {
+             d.NumForzeConc[1] = 1;
+             DimensionaCarichi(d);
+             d.ForzaDistanza[1][1] = 100;
+         },
+         {"Forza Concentrata non definita.\r\n"},
+         -1},
+    };
+    for (const auto& c : casi) {
+        DatiTrave d = TraveSemplice(2, 1800);  // 50 cm deep on 18 m: below 1/30
+        c.cambia(d);
+        Domande q;
+        q.risposte = {true, true, true, true};
+        const EsitoVerifica e = VerificaDati(d, q.funzione());
+        EXPECT_FALSE(e.ok) << c.nome;
+        EXPECT_EQ(q.testi, c.testi) << c.nome;
+        EXPECT_EQ(e.casella, c.casella) << c.nome;
+    }
 }
 
 TEST_F(Verifiche, TheSlendernessWarningAsksForEverySpanAndCancelStops) {

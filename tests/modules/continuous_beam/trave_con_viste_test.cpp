@@ -512,20 +512,16 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
     dunor().BarraStrum.click_button(30);
 
     // A new run: no sheet, and no report until "Aggiorna Calcoli" (the older one is neither
-    // shown nor printed: the print button is off, the File menu refuses). The bars edited above
-    // are dropped when the run asks about them.
+    // shown nor printed: the print button is off, the report's print commands greyed, with
+    // nothing to print). The bars edited above are dropped when the run asks about them.
     ui.answer_message(platform::vbNo);
     esegui();
     EXPECT_FALSE(trave().Viste().TavolaPronta());
     EXPECT_TRUE(trave().Viste().RelazioneSuperata());
     EXPECT_EQ(Percorsi.FileRelazione, "");
     EXPECT_FALSE(dunor().BarraStrum.Buttons(7).Enabled());
-    const std::size_t prima_stampa = ui.messages().size(), dialoghi = ui.print_dialogs().size();
-    dunor().MNU_File_Stampa_Doc[1].click();
-    ASSERT_EQ(ui.messages().size(), prima_stampa + 1);
-    EXPECT_EQ(ui.messages().back().text,
-              "La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.");
-    EXPECT_EQ(ui.print_dialogs().size(), dialoghi);
+    EXPECT_FALSE(dunor().MNU_File_Stampa_Doc[1].Enabled());
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(7).ButtonMenus(1).Enabled());
     EXPECT_FALSE(fs::exists(pdf));
 }
 

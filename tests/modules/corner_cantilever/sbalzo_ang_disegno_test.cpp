@@ -358,5 +358,37 @@ TEST_F(DisegnoSbalzoAng, VistaRelazione) {
     PulsanteBarraStrum(31)->SetValue(platform::tbrUnpressed);
 }
 
+// A bend longer than the sheet can write (set after the run, past any check of the run's): the
+// pass stops saying which step and what to correct, and the sheet's commands then give that
+// cause, not that "Aggiorna Calcoli" was never run.
+TEST_F(DisegnoSbalzoAng, ASheetThatFailsSaysWhyAndIsNotOffered) {
+    apri();
+    ASSERT_TRUE(salva("Sbalzo.v2.sba"));
+    w().Esegui();
+    ASSERT_TRUE(w().Risultati().Riuscito);
+    const double piega = OpzioniModulo.AncorL;
+    OpzioniModulo.AncorL = 1e6;
+    const std::size_t n = messaggi().size();
+    invia("Aggiorna Calcoli");
+    EXPECT_FALSE(w().TavolaPronta());
+    ASSERT_GT(messaggi().size(), n);
+    const std::string detto = messaggi()[n];
+    EXPECT_TRUE(detto.starts_with(kTavolaNonPreparata)) << detto;
+    EXPECT_NE(detto.find("\"Piega a squadro\""), std::string::npos) << detto;
+    EXPECT_FALSE(fs::exists(lavori() / "Img" / "Sbalzo.v2.bmp"));
+    for (const char* p : {"DXF", "Disegno", "Stampa Disegno"}) {
+        const std::size_t k = messaggi().size();
+        invia(p);
+        ASSERT_EQ(messaggi().size(), k + 1) << p;
+        EXPECT_TRUE(messaggi().back().starts_with(kTavolaFallita)) << p << ": " << messaggi().back();
+        EXPECT_NE(messaggi().back().find("\"Piega a squadro\""), std::string::npos) << p;
+    }
+    EXPECT_FALSE(fs::exists(lavori() / "Doc" / "Sbalzo.v2.dxf"));
+    // The option put right, the sheet is drawn.
+    OpzioniModulo.AncorL = piega;
+    invia("Aggiorna Calcoli");
+    EXPECT_TRUE(w().TavolaPronta());
+}
+
 }  // namespace
 }  // namespace dunor

@@ -3,18 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/finestra_tavola.h"
+#include "common/report/cornice_relazione.h"
 #include "common/stato_metodo.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "platform/draw/surface.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
+#include "modules/floor_slab/window/solaio_aggiorna_calcoli.h"
 #include "tests/modules/floor_slab/solaio_tre_campate.h"
 #include "tests/support/immagini_relazione.h"
 
@@ -181,6 +186,69 @@ TEST_F(AggiornaCalcoliSolaioTest, ASwitchChangedAfterARunLeavesNoResultsLookingC
     pulsante_27();
     EXPECT_NE(w().Risultati(), nullptr);
     EXPECT_TRUE(dunor().BarraStrum.Buttons(28).Enabled());
+}
+
+// An option a run does not use but the drawing or the report does, out of what they can take
+// (set after the run, past any check of the run's): the pass that fails says which step and why,
+// never blames another, and leaves no drawing or report looking current.
+TEST_F(AggiornaCalcoliSolaioTest, AStepThatFailsSaysWhyAndLeavesNothingCurrent) {
+    ui.answer_file_dialog(progetto().string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+    struct Caso {
+        const char* nome;
+        std::function<void()> opzione;
+        bool disegno;         // the drawing stands
+        std::string inizio;   // how the message starts
+        std::string opzione_nominata;
+    };
+    const Caso casi[] = {
+        {"pignatte di profondità 0", [] { OpzioniModulo.Lateriz = 0; }, false, kMsgDisegnoNonPreparato,
+         "\"Dimensione profondità delle pignatte.\""},
+        {"divisioni per campata -1", [] { OpzioniModulo.NumSezCampata = -1; }, true,
+         relazione::kRelazioneNonCompletata, "\"Numero di divisioni da elaborare per ciascuna campata.\""},
+    };
+    for (const Caso& c : casi) {
+        const StatoOpzioniModulo prima_opzioni = OpzioniModulo;
+        pulsante_27();
+        ASSERT_NE(w().Risultati(), nullptr) << c.nome;
+        c.opzione();
+        std::filesystem::remove(lavori() / "Doc" / "solaio3.rtf");
+        std::ofstream(lavori() / "Doc" / "solaio3.rtf") << "relazione di prima";
+        Percorsi.FileRelazione = "solaio3.rtf";
+        const std::size_t prima = messaggi().size();
+        w().AggiornaCalcoli();
+        const auto detti = messaggi_da(prima);
+        ASSERT_FALSE(detti.empty()) << c.nome;
+        EXPECT_TRUE(detti[0].starts_with(c.inizio)) << c.nome << ": " << detti[0];
+        EXPECT_NE(detti[0].find(c.opzione_nominata), std::string::npos) << c.nome << ": " << detti[0];
+        EXPECT_EQ(w().DisegnoPronto, c.disegno) << c.nome;
+        // No report of this pass, and the earlier one does not pass for it: a report cut short
+        // is not saved over it, and the earlier file goes.
+        EXPECT_EQ(Percorsi.FileRelazione, "") << c.nome;
+        if (c.disegno) EXPECT_FALSE(std::filesystem::exists(lavori() / "Doc" / "solaio3.rtf")) << c.nome;
+        if (!c.disegno) {
+            // The drawing's commands give the cause of the failed pass, not "Aggiorna Calcoli" to run.
+            const std::size_t k = messaggi().size();
+            invia("DXF");
+            invia("Disegno");
+            const auto rifiuti = messaggi_da(k);
+            ASSERT_EQ(rifiuti.size(), 2u) << c.nome;
+            for (const auto& m : rifiuti) {
+                EXPECT_TRUE(m.starts_with(kTavolaFallita)) << c.nome << ": " << m;
+                EXPECT_NE(m.find(c.opzione_nominata), std::string::npos) << c.nome << ": " << m;
+            }
+            EXPECT_FALSE(std::filesystem::exists(lavori() / "Doc" / "solaio3.dxf")) << c.nome;
+        }
+        // The option put right, the same pass goes through.
+        OpzioniModulo = prima_opzioni;
+        torna_ai_dati();
+        pulsante_27();
+        w().AggiornaCalcoli();
+        EXPECT_TRUE(w().DisegnoPronto) << c.nome;
+        EXPECT_EQ(Percorsi.FileRelazione, "solaio3.rtf") << c.nome;
+        torna_ai_dati();
+    }
 }
 
 }  // namespace

@@ -636,11 +636,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVerifica{"altezza_sbalzo_sinistro", 8, "7", {"Altezza sbalzo sinistro=7" + kNo + "Valore minimo: 8 cm"}, 8, 1},
         CasoVerifica{"sbalzo_destro", 11, "10", {"Luce sbalzo destro=10" + kNo + "Valore minimo: 15 cm"}, 11, 1},
         CasoVerifica{"altezza_sbalzo_destro", 12, "5", {"Altezza sbalzo destro=5" + kNo + "Valore minimo: 8 cm"}, 12, 1},
-        CasoVerifica{"altezza_solaio", 16, "7,5",
-                     {"Altezza solaio=7,5" + kNo + "Valore minimo: 8 cm",
-                      "Altezza del solaio < di 1/30 della luce della campata 1\r\n'Annulla' per rettificare il valore "
-                      "dell'altezza;\r\n'OK' per proseguire."},
-                     16, 1},
+        // A refused depth ends the run: no depth-to-span question after it.
+        CasoVerifica{"altezza_solaio", 16, "7,5", {"Altezza solaio=7,5" + kNo + "Valore minimo: 8 cm"}, 16, 1},
         CasoVerifica{"casella_vuota", 23, "", {"Campo dati vuoto non ammesso!"}, 23, 0},
         CasoVerifica{"altezza_sbalzo_vuota", 8, "", {"Campo dati vuoto non ammesso!"}, 8, 1}),
     [](const auto& i) { return std::string(i.param.nome); });
@@ -674,15 +671,17 @@ TEST_F(RunSolaio, TheDepthQuestionAnsweredBothWays) {
     EXPECT_TRUE(w().TXT_Dati[kCampoAltezzaSolaio].focused());
     ui.answer_message(platform::vbOK);
     EXPECT_EQ(esegui(), 1);
-    // Two failing values and the question: the messages in order, the focus on the depth.
+    // Two failing values: both told in order, the focus on the depth, and no question after them.
     scrivi(kCampoCopriferro, "1");
     scrivi(kCampoAltezzaSolaio, "6");
     ui.answer_message(platform::vbOK);
     ui.answer_message(platform::vbOK);
-    ui.answer_message(platform::vbOK);
     const std::size_t prima = messaggi().size();
     EXPECT_EQ(esegui(), 0);
-    ASSERT_EQ(messaggi().size(), prima + 3);
+    ASSERT_EQ(messaggi().size(), prima + 2);
+    EXPECT_TRUE(messaggi().back().starts_with("Altezza solaio=6")) << messaggi().back();
+    for (std::size_t k = prima; k < ui.messages().size(); ++k)
+        EXPECT_NE(ui.messages()[k].button_set(), platform::vbOKCancel) << ui.messages()[k].text;
     EXPECT_TRUE(w().TXT_Dati[kCampoAltezzaSolaio].focused());
 }
 

@@ -224,19 +224,26 @@ TEST_F(FinestraTraveRov, TheCellEditorAndItsKeys) {
 }
 
 // Pins typed and pasted lengths without a bound (the preview then drew one hatch line every
-// 20 cm of them): a length beyond the bound is refused with its message, by the editor as by the
-// file reader, and the cell and the beam keep what they had.
+// 20 cm of them): a length beyond the bound is refused, by the editor as by the file reader, and
+// the cell and the beam keep what they had. A digit typed past the bound is refused as its key,
+// the reason on the status bar with a beep (a message box flashed and went with the next Enter);
+// a paste says so in its message.
 TEST_F(FinestraTraveRov, LengthsBeyondTheBoundAreRefusedAsTyped) {
     apri_modulo();
     dunor().Op_Carichi1.click();
     segna();
+    const int beep = ui.beeps();
     digita(0, 2, 1, "100000");
     EXPECT_EQ(cella(0, 2, 1), "10000") << "the sixth digit is refused";
     EXPECT_EQ(w().dati().LuceCampata[1], 10000);
-    EXPECT_EQ(messaggi(), std::vector<std::string>{std::string(kMessaggioMisuraRov)});
-    digita(1, 2, 2, "123456");
+    EXPECT_TRUE(messaggi().empty());
+    EXPECT_EQ(ui.beeps(), beep + 1);
+    digita(1, 2, 2, "123456", false);
+    EXPECT_EQ(TestoPannello(4), "Largh. Pilastro: valore non ammesso (da 0 a 10000 cm).");
+    w().press_key(13);
     EXPECT_EQ(cella(1, 2, 2), "1234") << "a column width: the fifth digit is refused";
     EXPECT_EQ(w().dati().LarghezzaAppoggio[2], 1234);
+    EXPECT_TRUE(messaggi().empty());
     segna();
     Appunti.TestoAppunti = "100000000\t90\t\r";
     scheda(1);

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <variant>
 
 #include "common/drawing/contesto_viste.h"
 #include "muro_prova.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "platform/ui/bars.h"
 
 namespace dunor::testing {
@@ -27,6 +30,59 @@ bool finite(const platform::Surface& s) {
         if (const auto* l = std::get_if<platform::LineOp>(&op))
             if (!std::isfinite(l->x1 + l->y1 + l->x2 + l->y2)) return false;
     return true;
+}
+
+// The texts of a picture that one of its lines strikes through: each text's box as its font
+// measures it, less a fifth of its height above and below (the leading over the letters and the
+// room under the baseline), and the lines through that.
+std::vector<std::string> testi_barrati(platform::Surface& pic) {
+    std::vector<SegmentoFoglio> linee;
+    for (const auto& op : pic.ops())
+        if (const auto* l = std::get_if<platform::LineOp>(&op)) linee.push_back({l->x1, -l->y1, l->x2, -l->y2, false});
+    std::vector<std::string> v;
+    for (const etichette_test::Scritta& t : etichette_test::TestiVista(pic)) {
+        const double h = t.r.y2 - t.r.y1, a = 0.2 * h;
+        const Riquadro segno{t.r.x1, t.r.y1 + a, t.r.x2, t.r.y2 - a};
+        if (rt::trim(t.testo).empty() || !(segno.x2 > segno.x1)) continue;
+        for (const SegmentoFoglio& l : linee)
+            if (Attraversa(l, segno)) {
+                v.push_back("\"" + rt::trim(t.testo) + "\"");
+                break;
+            }
+    }
+    return v;
+}
+
+// The report pictures of each kind of wall, as its example's run saves them: no line through the
+// letters of a text (layer 2's "γ = 2000 [kg/m³]" of the cantilever wall stood on the boundary
+// line between the layers; the global-stability picture's slice numbers on the next slice's side
+// and its "x" on the arrow's head).
+TEST_F(DiagrammiMuroFinestra, NessunTestoDelleImmaginiDellaRelazioneSuUnaLinea) {
+    for (int tipo : {1, 2, 3}) {
+        SCOPED_TRACE(tipo);
+        Modulo.DatiModificati = false;
+        apri(tipo);
+        esegui();
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        for (platform::PictureBox* pic : {&w().Pic0, &w().Armatura.Pic1, &w().Armatura.Pic2})
+            EXPECT_TRUE(testi_barrati(*pic).empty()) << pic->Name() << etichette_test::Elenco(testi_barrati(*pic));
+        // The global-stability picture the slope check saves for the report.
+        w().Pendio.Mostra(true);
+        w().Pendio.cmdVerPendio.click();
+        ASSERT_TRUE(w().RisultatiStabilita.PendioVerificato);
+        EXPECT_TRUE(testi_barrati(w().Pendio.picStab).empty()) << etichette_test::Elenco(testi_barrati(w().Pendio.picStab));
+        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS"))
+            w().Pendio.picStab.save_png(std::string(dir) + "/stat_pendio_" + std::to_string(tipo) + ".png");
+        w().Pendio.Mostra(false);
+        if (tipo == 1) continue;
+        // The reinforcement views the report takes after "Aggiorna Calcoli".
+        Metodo.InsArmatureAuto = true;
+        w().Esegui();
+        w().Armatura.Clic(28);
+        for (platform::PictureBox* pic :
+             {&w().Armatura.PicArm3, &w().Armatura.PicArm4, &w().Armatura.PicArm5, &w().Armatura.PicArm6})
+            EXPECT_TRUE(testi_barrati(*pic).empty()) << pic->Name() << etichette_test::Elenco(testi_barrati(*pic));
+    }
 }
 
 TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {

@@ -269,10 +269,14 @@ TEST_F(FinestraMuro, ProgettiDanneggiatiLascianoQuelloAperto) {
     std::vector<Caso> casi = {{"cut after the boxes", {buono.begin(), buono.begin() + 2 + 22 + 54}},
                               {"30 lower sides", buono},
                               {"200000000 layers", buono},
-                              {"a letter for the layers", buono}};
+                              {"a letter for the layers", buono},
+                              {"a kind line of no wall kind", buono},
+                              {"an empty kind line", buono}};
     casi[1].righe[n_primo] = "30";
     casi[2].righe[strati] = "200000000";
     casi[3].righe[strati] = "x";
+    casi[4].righe[0] = "Mubo a mensola";
+    casi[5].righe[0] = "";
     for (const Caso& c : casi) {
         scrivi_file(lavori() / "guasto.mur", c.righe);
         const std::size_t messaggi_prima = ui.messages().size();
@@ -285,6 +289,21 @@ TEST_F(FinestraMuro, ProgettiDanneggiatiLascianoQuelloAperto) {
         EXPECT_EQ(Percorsi.NomeFile, "buono.mur") << c.nome;
     }
     EXPECT_EQ(righe(lavori() / "buono.mur"), buono) << "nothing written";
+}
+
+// A project whose first line names no wall kind, opened in a fresh program, is not a wall's
+// project: it was opened as a cantilever wall, and a bare save wrote "Muro a mensola" over it.
+TEST_F(FinestraMuro, UnaRigaDelTipoSenzaMuroNonEUnProgetto) {
+    const fs::path file = lavori() / "tipo.mur";
+    fs::copy_file(fs::path(DUNOR_FIXTURES_DIR) / "retaining_wall" / "muro-tipo-sconosciuto.mur", file);
+    const std::string prima = rt::read_file(file);
+    ui.answer_file_dialog(file.string());
+    dunor().MNU_File_Apri.click();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text, "Il file selezionato non è valido.");
+    EXPECT_FALSE(Modulo.ModuloAperto);
+    EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
+    EXPECT_EQ(rt::read_file(file), prima);
 }
 
 // The example blocks shipped in "Dunor.ini" are what the writer makes from the example data,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -468,6 +469,95 @@ TEST_F(FinestraAcciaio, AMissingTableIsNamedAndNothingElseFails) {
     EXPECT_EQ(w().ListProfilati.ListCount(), 0);
     invia("Disegno");
     EXPECT_TRUE(w().Picture1.Visible());
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Pins: back on "Verifica" after an edit of a box the list was filled anew without its choice,
+// so that the profile had to be picked again; it keeps it, and its check is of the data typed.
+TEST_F(FinestraAcciaio, AnEditOfABoxKeepsTheProfileChosen) {
+    apri_modulo();
+    due_angolari();
+    ASSERT_TRUE(scegli("L 60x6"));
+    const std::vector<std::string> a300 = risultati();
+    struct Caso {
+        const char* nome;
+        int casella;
+        const char* testo;
+    };
+    const Caso casi[] = {{"L0", 4, "450"}, {"carico", 5, "7000"}, {"L0 di nuovo", 4, "300"}, {"carico di nuovo", 5, "5000"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        scrivi(c.casella, c.testo);
+        w().SSTab1.select_tab(2);
+        ASSERT_GE(w().ListProfilati.ListIndex(), 0);
+        EXPECT_EQ(rt::trim(w().ListProfilati.Text()), "L 60x6");
+        EXPECT_EQ(w().txtProfil.Text(), "2 Profilati L 60x6");
+        ASSERT_NE(w().Risultati(), nullptr);
+        // The check of the data as typed: the same as picking the profile again.
+        const std::vector<std::string> tenuti = risultati();
+        w().ListProfilati.choose(w().ListProfilati.ListIndex());
+        EXPECT_EQ(risultati(), tenuti);
+        w().SSTab1.select_tab(0);
+    }
+    w().SSTab1.select_tab(2);
+    EXPECT_EQ(risultati(), a300) << "the first data again";
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The two printouts of the File menu, the toolbar's print button and its two items.
+std::vector<bool> stampe(Dunor& d) {
+    platform::ToolbarButton& b = d.BarraStrum.Buttons(7);
+    return {d.MNU_File_Stampa_Doc[1].Enabled(), d.MNU_File_Stampa_Doc[2].Enabled(), b.Enabled(),
+            b.ButtonMenus(1).Enabled(), b.ButtonMenus(2).Enabled()};
+}
+
+// Pins: opened after a module whose report and sheet were shown, the window kept their
+// "Stampa Relazione" and "Stampa Disegno", before and after its run, with nothing to print.
+TEST_F(FinestraAcciaio, NothingToPrintLeavesThePrintCommandsGreyed) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prima;
+    };
+    const Caso casi[] = {
+        {"appena avviato", [] {}},
+        {"dopo la relazione e la tavola della volta",
+         [&] {
+             dunor().MNU_Struttura[18].click();
+             dunor().cmdElabora.click();
+             dunor().MNU_Vista_Relazione.click();
+             dunor().MNU_Vista_Disegni.click();
+             ASSERT_EQ(stampe(dunor()), std::vector<bool>(5, true));
+             Modulo.DatiModificati = false;
+         }},
+    };
+    const std::vector<bool> nessuna(5, false);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        c.prima();
+        if (HasFatalFailure()) return;
+        apri_modulo();
+        EXPECT_EQ(stampe(dunor()), nessuna);
+        due_angolari();
+        ASSERT_TRUE(scegli("L 60x6"));
+        dunor().cmdElabora.click();
+        EXPECT_EQ(stampe(dunor()), nessuna);
+        dunor().BarraStrum.click_button(31);
+        ASSERT_TRUE(w().Picture1.Visible());
+        EXPECT_EQ(stampe(dunor()), nessuna);
+        dunor().BarraStrum.click_button(31);
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+    }
 }
 
 }  // namespace

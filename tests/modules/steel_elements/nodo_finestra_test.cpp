@@ -394,3 +394,35 @@ TEST_F(FinestraNodo, TheControlsFollowTheRulesClickAfterClick) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The union read from the project rules the tab "Bullonatura": a bolted joint's can be chosen,
+// a welded one's cannot; "Disegno Nodo" and "Saldatura" stay off either way (the joint is the
+// file's), and the truss tab stays the one shown.
+TEST_F(FinestraNodo, TheUnionReadFromTheFileRulesTheBoltsTab) {
+    const struct {
+        const char* nome;
+        int unione;
+        bool bulloni;
+    } casi[] = {{"bullonata", kOpzBullonata, true}, {"saldata", kOpzSaldata, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nodo_completo();
+        if (HasFatalFailure()) return;
+        opzione(c.unione);
+        apri(std::string(c.nome) + ".acc");
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(w().opzBullonata.Value(), c.bulloni);
+        EXPECT_EQ(w().SSTab1.TabEnabled(3), c.bulloni);
+        EXPECT_FALSE(w().SSTab1.TabEnabled(0));
+        EXPECT_FALSE(w().SSTab1.TabEnabled(2));
+        EXPECT_EQ(w().SSTab1.Tab(), 1);
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
+}  // namespace
+}  // namespace dunor

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -139,11 +140,28 @@ TEST_F(TavolaVoltaFinestra, SalvaComePortaLaRelazioneSoloConIDatiDelCalcolo) {
     const std::size_t prima = messaggi().size();
     dunor().BarraStrum.click_button(30);
     ASSERT_EQ(messaggi().size(), prima + 1);
-    EXPECT_EQ(messaggi().back(), w().AvvisoRelazioneAssente());
+    // The vault writes its report at its run: the message names that command.
+    EXPECT_EQ(messaggi().back(), "La relazione non \xC3\xA8 ancora disponibile: avviare il calcolo con \"Esegui\".");
     // The run of what was saved writes its own.
     esegui();
     EXPECT_EQ(Percorsi.FileRelazione, "vol4.rtf");
     EXPECT_TRUE(fs::exists(doc / "vol4.rtf"));
+}
+
+// A report that cannot follow "Salva come" (its file gone from "\Doc" since the run): the message
+// names the vault's command that writes it again, its run, not a command it does not have.
+TEST_F(TavolaVoltaFinestra, UnaRelazioneCheNonSegueIlSalvaComeNominaEsegui) {
+    ASSERT_TRUE(salva("volta.vlt"));
+    esegui();
+    ASSERT_EQ(Percorsi.FileRelazione, "volta.rtf");
+    fs::remove(lavori() / "Doc" / "volta.rtf");
+    const std::size_t prima = messaggi().size();
+    ASSERT_TRUE(salva("volta2.vlt"));
+    ASSERT_EQ(messaggi().size(), prima + 1);
+    EXPECT_EQ(messaggi().back(), "La relazione di calcolo non \xC3\xA8 stata scritta nel file:\r\n" +
+                                     (lavori() / "Doc" / "volta2.rtf").string() +
+                                     "\r\n\r\nEseguire \"Esegui\" per scriverla di nuovo.");
+    EXPECT_EQ(Percorsi.FileRelazione, "");
 }
 
 TEST_F(TavolaVoltaFinestra, UnCalcoloRifiutatoNonLasciaRelazioneNeTavola) {
@@ -195,6 +213,46 @@ TEST_F(TavolaVoltaFinestra, CartellaDocNonScrivibile) {
         for (std::size_t k = prima; k < messaggi().size(); ++k)
             EXPECT_NE(messaggi()[k].rfind("Creazione del file completata.", 0), 0u);
     });
+}
+
+// The main window's title names the report only while the report is shown: after "Relazione" the
+// sheet (from the menu and from the toolbar) and a module opened after it left it saying
+// "Relazione (…)", and the sheet's printout asked its replace question under that title.
+TEST_F(TavolaVoltaFinestra, IlTitoloNominaLaRelazioneSoloMentreEMostrata) {
+    ASSERT_TRUE(salva("volta.vlt"));
+    esegui();
+    ASSERT_EQ(Percorsi.FileRelazione, "volta.rtf");
+    struct Caso {
+        const char* nome;
+        std::function<void()> relazione, altra_vista;
+    };
+    const Caso casi[] = {
+        {"menu", [&] { dunor().MNU_Vista_Relazione.click(); }, [&] { dunor().MNU_Vista_Disegni.click(); }},
+        {"barra", [&] { dunor().BarraStrum.click_button(30); }, [&] { dunor().BarraStrum.click_button(31); }},
+        {"barra, poi menu", [&] { dunor().BarraStrum.click_button(30); }, [&] { dunor().MNU_Vista_Disegni.click(); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        c.relazione();
+        ASSERT_EQ(dunor().Caption(), "Relazione (volta.rtf)");
+        c.altra_vista();
+        ASSERT_TRUE(w().UltimaTavola().Disegnata);
+        EXPECT_EQ(dunor().Caption(), "Dunor");
+        // Printed twice: the second printout asks before it replaces the first.
+        w().Invia("Stampa Disegno");
+        ui.answer_message(platform::vbNo);
+        const std::size_t prima = ui.messages().size();
+        w().Invia("Stampa Disegno");
+        ASSERT_EQ(ui.messages().size(), prima + 1);
+        EXPECT_NE(ui.messages().back().text.find("Sostituirlo?"), std::string::npos);
+        EXPECT_EQ(ui.messages().back().title, "Dunor");
+        dunor().MNU_Vista_Disegni.click();
+    }
+    // Another module opened from the report.
+    dunor().BarraStrum.click_button(30);
+    ASSERT_EQ(dunor().Caption(), "Relazione (volta.rtf)");
+    dunor().MNU_Struttura[15].click();
+    EXPECT_EQ(dunor().Caption(), "Dunor");
 }
 
 }  // namespace

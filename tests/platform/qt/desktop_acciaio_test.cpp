@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "modules/steel_buckling/window/acciaio.h"
 #include "platform/qt/qt_views.h"
 #include "runtime/numbers.h"
@@ -28,6 +30,17 @@ namespace {
 
 using testing::pump;
 using testing::wait_until;
+
+// Box i of "Dati" typed over as the user does: its tab, a click, its text selected, the keys.
+void scrivi_casella(dunor::Acciaio& w, int i, const QString& t) {
+    testing::click_tab(w.SSTab1, 0);
+    pump(50);
+    QWidget* box = qt_widget(w.TXT_Dati[i]);
+    testing::click(box);
+    testing::select_text(box);
+    testing::type_text(box, t);
+    pump(50);
+}
 
 TEST(DesktopAcciaio, TheThreeTabsThePicturesAndAPick) {
     std::vector<std::string> messaggi;
@@ -160,15 +173,7 @@ TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
         ASSERT_TRUE(wait_until([] { return testing::shown_form("Acciaio") != nullptr; }));
         pump(300);
         auto& w = dynamic_cast<dunor::Acciaio&>(*testing::shown_form("Acciaio"));
-        const auto scrivi = [&](int i, const QString& t) {
-            testing::click_tab(w.SSTab1, 0);
-            pump(50);
-            QWidget* box = qt_widget(w.TXT_Dati[i]);
-            testing::click(box);
-            testing::select_text(box);
-            testing::type_text(box, t);
-            pump(50);
-        };
+        const auto scrivi = [&](int i, const QString& t) { scrivi_casella(w, i, t); };
         const auto stato = [&] { return qobject_cast<QLabel*>(qt_widget(w.LB_Msg))->text().toStdString(); };
         const auto scegli = [&](const std::string& nome) {
             testing::click_tab(w.SSTab1, 2);
@@ -214,6 +219,85 @@ TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
         EXPECT_NE(stato(), verdetto);
         EXPECT_EQ(stato().find("NON VERIFICATO"), std::string::npos) << stato();
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "acciaio-verdetto-tolto.png"));
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// Opened after the vault's report and sheet were shown, the window greys both printouts (they
+// stayed on, with nothing to print); a profile picked, L0 typed again through its box and the
+// list's tab chosen: the list keeps the profile, highlighted, and shows its check of the new L0.
+TEST(DesktopAcciaio, ThePrintoutsOfTheModuleBeforeGoAndAnEditKeepsThePick) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        auto attiva = [&](const std::string& menu, const std::string& voce) {
+            Menu* m = voce == "Stampa &Relazione" ? &main.control<Menu>("MNU_File_Stampa_Doc", 1)
+                      : voce == "Stampa &Disegno" ? &main.control<Menu>("MNU_File_Stampa_Doc", 2)
+                                                  : testing::menu_item(main, menu, voce);
+            if (!m) ADD_FAILURE() << voce;
+            return m && qt_action(*m)->isEnabled();
+        };
+        auto scegli = [&](const std::string& menu, const std::string& voce) {
+            ASSERT_TRUE(attiva(menu, voce)) << voce;
+            qt_action(*testing::menu_item(main, menu, voce))->trigger();
+            pump(200);
+        };
+        scegli("&Struttura", "&Volta Sottile");
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Volta4f") != nullptr; }));
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        ASSERT_TRUE(wait_until([] { return !dunor::Percorsi.FileRelazione.empty(); }, 20000));
+        scegli("&Vista", "&Relazione");
+        scegli("&Vista", "&Esecutivi");
+        ASSERT_TRUE(attiva("&File", "Stampa &Relazione"));
+        ASSERT_TRUE(attiva("&File", "Stampa &Disegno"));
+        dunor::Modulo.DatiModificati = false;
+
+        scegli("&Struttura", "Instabilità &Acciaio");
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Acciaio") != nullptr; }));
+        pump(300);
+        auto& w = dynamic_cast<dunor::Acciaio&>(*testing::shown_form("Acciaio"));
+        EXPECT_FALSE(attiva("&File", "Stampa &Relazione"));
+        EXPECT_FALSE(attiva("&File", "Stampa &Disegno"));
+        const auto scrivi = [&](int i, const QString& t) { scrivi_casella(w, i, t); };
+        scrivi(4, "300");
+        scrivi(5, "1000");
+        testing::click_tab(w.SSTab1, 2);
+        pump(150);
+        auto* lista = qobject_cast<QListWidget*>(qt_widget(w.ListProfilati));
+        ASSERT_NE(lista, nullptr);
+        const QList<QListWidgetItem*> trovati = lista->findItems("L 60x6", Qt::MatchStartsWith);
+        ASSERT_FALSE(trovati.isEmpty());
+        lista->scrollToItem(trovati.front());
+        pump(50);
+        testing::click(lista->viewport(), lista->visualItemRect(trovati.front()).center());
+        pump(150);
+        ASSERT_NE(w.Risultati(), nullptr);
+        const std::string lambda300 = w.txtRis[2].Text();
+
+        scrivi(4, "450");
+        EXPECT_EQ(w.txtRis[2].Text(), "");
+        testing::click_tab(w.SSTab1, 2);
+        pump(150);
+        ASSERT_NE(lista->currentItem(), nullptr);
+        EXPECT_TRUE(lista->currentItem()->text().startsWith("L 60x6"));
+        EXPECT_TRUE(lista->currentItem()->isSelected());
+        EXPECT_FALSE(w.txtRis[2].Text().empty());
+        EXPECT_NE(w.txtRis[2].Text(), lambda300);
+
+        // A run and the empty drawing view: still nothing to print.
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        pump(200);
+        EXPECT_FALSE(attiva("&File", "Stampa &Relazione"));
+        testing::click(qt_toolbar_button(main.control<Toolbar>("BarraStrum"), 31));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(w.Picture1)->isVisible(); }));
+        pump(200);
+        EXPECT_FALSE(attiva("&File", "Stampa &Relazione"));
+        EXPECT_FALSE(attiva("&File", "Stampa &Disegno"));
+        EXPECT_FALSE(qt_toolbar_button(main.control<Toolbar>("BarraStrum"), 7)->isEnabled());
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

@@ -5,12 +5,15 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "app/dunor.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "platform/qt/qt_views.h"
@@ -85,6 +88,60 @@ TEST(DesktopFileDialogs, ANameTypedWithoutItsExtensionIsSavedWithItAndListedByOp
     EXPECT_TRUE(offered[0].startsWith("File di Dunor (*.sol *.SOL *.trc *.TRC")) << offered[0].toStdString();
     EXPECT_TRUE(shown.contains("trave3campate.trc")) << shown.join(", ").toStdString();
     EXPECT_TRUE(opened);
+}
+
+
+// The report printed and its print dialog cancelled, then a box typed and "Nuovo": the save
+// question's Sì opens the Save As dialog, whose Annulla cancels "Nuovo" and says nothing (it
+// said "Errore imprevisto", the print dialog's way of cancelling left on the main window's).
+TEST(DesktopFileDialogs, AnnullaOfTheSaveQuestionsSaveAsCancelsNuovo) {
+    std::vector<std::string> domande;
+    int errori = -1;
+    EXPECT_TRUE(testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        Menu* volta = item_captioned(main.menus(), "&Volta Sottile");
+        ASSERT_NE(volta, nullptr);
+        qt_action(*volta)->trigger();
+        ASSERT_TRUE(testing::wait_until([] { return testing::shown_form("Volta4f") != nullptr; }));
+        Form& w = *testing::shown_form("Volta4f");
+        testing::click(qt_widget(d.cmdElabora));
+        ASSERT_TRUE(testing::wait_until([] { return !dunor::Percorsi.FileRelazione.empty(); }));
+        qt_action(d.MNU_Vista_Relazione)->trigger();
+        testing::pump(100);
+        ASSERT_TRUE(d.MNU_File_Stampa_Doc[1].Enabled());
+        const int chiusi = closer.closed();
+        qt_action(d.MNU_File_Stampa_Doc[1])->trigger();
+        ASSERT_TRUE(testing::wait_until([&] { return closer.closed() > chiusi; }));
+        qt_action(d.MNU_Vista_Relazione)->trigger();
+        testing::pump(100);
+
+        auto& box = w.control<TextBox>("TXT_Dati", 0);
+        QWidget* campo = qt_widget(box);
+        ASSERT_TRUE(testing::wait_until([&] { return campo->isVisible(); }));
+        QTest::mouseClick(campo, Qt::LeftButton);
+        testing::select_text(campo);
+        QTest::keyClicks(campo, "31");
+        testing::pump(50);
+        ASSERT_TRUE(dunor::Modulo.DatiModificati);
+        const std::string scritto = box.Text();
+        closer.set_answer([&](QWidget* m) -> QAbstractButton* {
+            auto* mb = qobject_cast<QMessageBox*>(m);
+            if (!mb) return nullptr;  // the Save As dialog: Annulla
+            domande.push_back(mb->text().toStdString());
+            return mb->text().startsWith("Salvare le modifiche") ? testing::modal_button(m, QString::fromUtf8("Sì")) : nullptr;
+        });
+        qt_action(d.MNU_File_Nuovo)->trigger();
+        testing::pump(500);
+        errori = closer.failures();
+        EXPECT_EQ(testing::shown_form("Volta4f"), &w);
+        EXPECT_EQ(box.Text(), scritto);
+        EXPECT_TRUE(dunor::Modulo.DatiModificati);
+        EXPECT_EQ(dunor::Percorsi.NomeFile, dunor::kSenzaNome);
+        dunor::Modulo.DatiModificati = false;
+    }));
+    EXPECT_EQ(errori, 0);
+    EXPECT_EQ(domande, std::vector<std::string>{"Salvare le modifiche in: Senza Nome"});
 }
 
 }  // namespace

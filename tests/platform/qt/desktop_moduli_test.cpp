@@ -3,6 +3,8 @@
 // while the beam is open: the message comes and the beam stays, its window, its status panel and
 // its options.
 #include <QAction>
+#include <QImage>
+#include <QWidget>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -11,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/comandi_vista.h"
+#include "app/dunor.h"
 #include "app/registro_finestre.h"
+#include "common/stato_modulo.h"
+#include "common/tabella_moduli.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
@@ -57,6 +63,66 @@ TEST(DesktopModuli, AModuleNotThereYetLeavesTheOpenBeamAsItWas) {
         },
         120000, {}, false));
     EXPECT_EQ(testi, std::vector<std::string>{"Modulo non attivo"});
+}
+
+// What the main window offers the user: its toolbar's visible buttons (the slope's also when
+// enabled) and its menu bar's visible menus, with "&Pendio" of "&Vista" when enabled.
+std::string comandi_mostrati(dunor::Dunor& d) {
+    std::string s = "buttons";
+    for (int b = 1; b <= d.BarraStrum.ButtonCount(); ++b)
+        if (QWidget* w = qt_toolbar_button(d.BarraStrum, b); w && w->isVisible())
+            s += " " + std::to_string(b) + (b == 32 && w->isEnabled() ? "(on)" : "");
+    s += "; menus";
+    for (Menu* m : d.menus())
+        if (qt_action(*m)->isVisible()) s += " " + m->Caption();
+    if (qt_action(d.MNU_Vista_Pendio)->isEnabled()) s += "; &Pendio on";
+    return s;
+}
+
+// The wall's slope button stayed on the main toolbar when another module was opened from the
+// "&Struttura" menu, and its click emptied that module's window (no tabs, the run button
+// greyed). Every module opened after a cantilever wall offers what it offers when opened from
+// the empty main window, and the wall's commands, reached as a stale click or an accelerator
+// would, leave its window as it shows.
+TEST(DesktopModuli, EveryModuleOpenedAfterAWallShowsOnlyItsOwnCommands) {
+    std::vector<std::string> testi;
+    EXPECT_TRUE(testing::run_program_session(
+        [&](Form& main) {
+            auto& d = dynamic_cast<dunor::Dunor&>(main);
+            testing::ModalCloser closer([&](QWidget* w) {
+                if (auto* box = qobject_cast<QMessageBox*>(w)) testi.push_back(box->text().toStdString());
+            });
+            const auto apri = [&](Menu& voce, const char* finestra) {
+                qt_action(voce)->trigger();
+                EXPECT_TRUE(testing::wait_until([&] { return testing::shown_form(finestra) != nullptr; })) << finestra;
+                testing::pump(200);
+            };
+            int provati = 0;
+            for (int i = 1; i <= dunor::kNumeroModuli; ++i) {
+                const dunor::RigaModulo& r = dunor::RigaTabellaModuli(i);
+                if (i == dunor::kModuloMuro || !r.mostrato || !*r.finestra) continue;
+                SCOPED_TRACE(r.finestra);
+                apri(d.MNU_Struttura[i], r.finestra);
+                const std::string propri = comandi_mostrati(d);
+                qt_action(d.MNU_File_ChiudiMod)->trigger();
+                testing::pump(100);
+                apri(d.MNU_Struttura_muro[2], "Muro");
+                ASSERT_NE(comandi_mostrati(d), propri) << "the wall shows its slope view";
+                apri(d.MNU_Struttura[i], r.finestra);
+                EXPECT_EQ(comandi_mostrati(d), propri);
+                const QImage prima = qt_window(main)->grab().toImage();
+                dunor::TastoPremuto(32, tbrPressed);
+                dunor::MNU_Vista_Pendio_Click();
+                testing::pump(200);
+                EXPECT_TRUE(qt_window(main)->grab().toImage() == prima) << "the slope's commands changed the window";
+                qt_action(d.MNU_File_ChiudiMod)->trigger();
+                testing::pump(100);
+                ++provati;
+            }
+            EXPECT_GE(provati, 14);
+        },
+        240000, {}, false));
+    EXPECT_TRUE(testi.empty()) << testi.front();
 }
 
 }  // namespace

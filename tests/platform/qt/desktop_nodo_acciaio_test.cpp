@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,40 @@ TEST(DesktopNodoAcciaio, TheJointDrawingWithTheRootArcsOfItsSection) {
         pump(200);
         EXPECT_FALSE(qt_widget(w.Picture1)->isVisible());
         dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// A bolted joint read from its file: the tab bar offers "Bullonatura" and not "Disegno Nodo" or
+// "Saldatura"; a welded one offers none of the three.
+TEST(DesktopNodoAcciaio, TheBoltsTabOfABoltedJointFromItsFile) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        qt_action(*testing::menu_item(main, "&Struttura", "Tra&ve Reticolare"))->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("ElemAcc") != nullptr; }));
+        const std::filesystem::path lavori = dunor::rt::map_path(dunor::Percorsi.PercorsoLavori);
+        for (const int unione : {dunor::kOpzBullonata, dunor::kOpzSaldata}) {
+            const bool bulloni = unione == dunor::kOpzBullonata;
+            const std::string nome = bulloni ? "nodo-bullonato.acc" : "nodo-saldato.acc";
+            scrivi_progetto(lavori / nome,
+                            {dunor::kChkPilastro, dunor::kChkPilEstSup, dunor::kChkPilEstInf, dunor::kChkTraveLong,
+                             dunor::kChkTraveSn, dunor::kChkTraveDs},
+                            {dunor::kOpzPilOrienH, dunor::kOpzLongSpez, dunor::kOpzSinPasPil, dunor::kOpzDesPasPil, unione});
+            dunor::ElemAcc* w = apri_e_disegna(main, closer, nome);
+            ASSERT_NE(w, nullptr) << nome;
+            testing::click(qt_toolbar_button(dynamic_cast<dunor::Dunor&>(main).BarraStrum, 31));
+            pump(200);
+            auto* schede = qt_widget(w->SSTab1)->findChild<QTabBar*>();
+            ASSERT_NE(schede, nullptr);
+            EXPECT_FALSE(schede->isTabEnabled(0)) << nome;
+            EXPECT_FALSE(schede->isTabEnabled(2)) << nome;
+            EXPECT_EQ(schede->isTabEnabled(3), bulloni) << nome;
+            EXPECT_EQ(schede->currentIndex(), 1) << nome;
+            dunor::Modulo.DatiModificati = false;
+        }
         fatto = true;
     });
     EXPECT_TRUE(finito);

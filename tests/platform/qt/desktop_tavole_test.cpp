@@ -5,6 +5,7 @@
 // and scroll bars, and the picture lies inside what the main window shows of the child; the
 // export leaves the picture as it was, also while its message stands. Pictures:
 // docs/<module>/tavola-adattata-<screen>.png and tavola-dopo-dxf-<screen>.png.
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMdiArea>
@@ -358,6 +359,24 @@ QRectF disegnato(const PictureBox& p) {
 constexpr double kRiempimentoMinimo = 0.90;
 constexpr double kMargineMinimoPx = 3;
 
+// The module opened and run up to its sheet, as the user gets there: `w` is its window, left
+// null after a failure.
+void mostra_tavola(const Tavola& m, Form& main, std::vector<std::string>& messaggi, dunor::FinestraCalcolo*& w) {
+    w = nullptr;
+    if (m.apri) {
+        m.apri(main);
+    } else {
+        Menu* voce = testing::menu_item(main, "&Struttura", m.voce);
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+    }
+    ASSERT_TRUE(wait_until([&] { return testing::shown_form(m.finestra) != nullptr; }));
+    pump(300);
+    auto& f = dynamic_cast<dunor::FinestraCalcolo&>(*testing::shown_form(m.finestra));
+    ASSERT_TRUE(m.prepara(main, f, messaggi)) << (messaggi.empty() ? "" : messaggi.back());
+    w = &f;
+}
+
 class DesktopTavole : public ::testing::TestWithParam<Tavola> {};
 
 TEST_P(DesktopTavole, AdattataIntera_EsportazioneLasciaLaVista) {
@@ -376,17 +395,10 @@ TEST_P(DesktopTavole, AdattataIntera_EsportazioneLasciaLaVista) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
             if (al_messaggio) al_messaggio();
         });
-        if (m.apri) {
-            m.apri(main);
-        } else {
-            Menu* voce = testing::menu_item(main, "&Struttura", m.voce);
-            ASSERT_NE(voce, nullptr);
-            qt_action(*voce)->trigger();
-        }
-        ASSERT_TRUE(wait_until([&] { return testing::shown_form(m.finestra) != nullptr; }));
-        pump(300);
-        auto& w = dynamic_cast<dunor::FinestraCalcolo&>(*testing::shown_form(m.finestra));
-        ASSERT_TRUE(m.prepara(main, w, messaggi)) << (messaggi.empty() ? "" : messaggi.back());
+        dunor::FinestraCalcolo* aperta = nullptr;
+        mostra_tavola(m, main, messaggi, aperta);
+        if (!aperta) return;
+        auto& w = *aperta;
         auto& pic = w.control<PictureBox>("Picture1");
         QWidget* vista = qt_widget(pic);
         ASSERT_TRUE(wait_until([&] { return vista->isVisible(); }, 5000));
@@ -459,6 +471,88 @@ TEST_P(DesktopTavole, AdattataIntera_EsportazioneLasciaLaVista) {
         w.CosaFare();
         pump(300);
         esporta("from a zoomed view");
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// "Stampa Disegno" drew the sheet again on the picture at the printer's window, or at the
+// set-up of the window's own, and left it there: a second copy at another scale over the fitted
+// sheet, also after the question whether to replace the printout, and on a continuous beam a
+// view zoomed in and shifted, with a line of it across the main window's toolbars. The printout
+// goes to its PDF in "Doc" (no printer chosen): the first writes it, each later one asks, and
+// its "No" keeps the file; the main window and the picture stay as the user had them, while the
+// question stands and after it.
+TEST_P(DesktopTavole, StampaLasciaLaVista) {
+    const Tavola& m = GetParam();
+    std::vector<std::string> messaggi;
+    std::function<void()> al_messaggio;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+            if (al_messaggio) al_messaggio();
+        });
+        closer.set_answer([](QWidget* w) -> QAbstractButton* {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            return box && box->text().contains("Sostituirlo?") ? testing::modal_button(w, "No") : nullptr;
+        });
+        dunor::FinestraCalcolo* aperta = nullptr;
+        mostra_tavola(m, main, messaggi, aperta);
+        if (!aperta) return;
+        auto& w = *aperta;
+        auto& pic = w.control<PictureBox>("Picture1");
+        QWidget* vista = qt_widget(pic);
+        QWidget* finestra = qt_window(main);
+        ASSERT_TRUE(wait_until([&] { return vista->isVisible(); }, 5000));
+        pump(300);
+        ASSERT_TRUE(messaggi.empty()) << messaggi.front();
+        const std::filesystem::path pdf = dunor::rt::map_path(dunor::Percorsi.PercorsoLavori + "\\Doc") /
+                                          (dunor::Percorsi.NomeFileBase + " - Disegno.pdf");
+        std::filesystem::remove(pdf);
+
+        const auto stampa = [&](const char* da, bool domanda) {
+            SCOPED_TRACE(da);
+            const QImage prima = vista->grab().toImage(), tutta = finestra->grab().toImage();
+            const double l = pic.scale_left(), t = pic.scale_top(), sw = pic.scale_width(), sh = pic.scale_height();
+            QImage durante, tutta_durante;
+            al_messaggio = [&] {
+                durante = vista->grab().toImage();
+                tutta_durante = finestra->grab().toImage();
+            };
+            messaggi.clear();
+            qt_action(dynamic_cast<dunor::Dunor&>(main).MNU_File_Stampa_Doc[2])->trigger();
+            pump(300);
+            al_messaggio = nullptr;
+            EXPECT_TRUE(std::filesystem::is_regular_file(pdf)) << pdf;
+            if (domanda) {
+                ASSERT_EQ(messaggi.size(), 1u);
+                EXPECT_NE(messaggi[0].find("esiste già"), std::string::npos) << messaggi[0];
+                EXPECT_EQ(pixel_diversi(prima, durante), 0) << "the picture while the question stands";
+                EXPECT_EQ(pixel_diversi(tutta, tutta_durante), 0) << "the main window while the question stands";
+            } else {
+                EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+            }
+            messaggi.clear();
+            EXPECT_EQ(pixel_diversi(prima, vista->grab().toImage()), 0) << "the picture after the print";
+            EXPECT_EQ(pixel_diversi(tutta, finestra->grab().toImage()), 0) << "the main window after the print";
+            EXPECT_DOUBLE_EQ(pic.scale_left(), l);
+            EXPECT_DOUBLE_EQ(pic.scale_top(), t);
+            EXPECT_DOUBLE_EQ(pic.scale_width(), sw);
+            EXPECT_DOUBLE_EQ(pic.scale_height(), sh);
+        };
+
+        stampa("from the sheet as first shown", false);
+        w.SetTag("Zoom Estensione");
+        w.CosaFare();
+        pump(300);
+        stampa("from the fitted sheet", true);
+        w.SetTag("Zoom Piu");
+        w.CosaFare();
+        pump(300);
+        stampa("from a zoomed view", true);
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

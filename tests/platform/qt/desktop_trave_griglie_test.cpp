@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/comandi.h"
 #include "common/stato_modulo.h"
 #include "modules/continuous_beam/analysis/trave_con_dati.h"
 #include "modules/continuous_beam/window/trave_con.h"
@@ -51,6 +53,20 @@ void scrivi(QWidget* w, const QString& testo, bool invio = true) {
     pump(50);
 }
 
+// The beam window opened from "&Struttura" as a user opens it; nullptr when it does not show.
+dunor::TraveCon* apri_trave(Form& main) {
+    Menu* voce = nullptr;
+    for (Menu* m : main.menus())
+        if (m->Caption() == "&Struttura")
+            for (Menu* i : m->items())
+                if (i->Caption().starts_with("&Trave Continua")) voce = i;
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    if (!wait_until([] { return testing::shown_form("TraveCon") != nullptr; })) return nullptr;
+    pump(300);
+    return dynamic_cast<dunor::TraveCon*>(testing::shown_form("TraveCon"));
+}
+
 TEST(DesktopTraveGriglie, WhatTheCellsShowIsWhatTheBeamHolds) {
     std::vector<std::string> messaggi;
     bool fatto = false;
@@ -58,16 +74,9 @@ TEST(DesktopTraveGriglie, WhatTheCellsShowIsWhatTheBeamHolds) {
         testing::ModalCloser closer([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
         });
-        Menu* voce = nullptr;
-        for (Menu* m : main.menus())
-            if (m->Caption() == "&Struttura")
-                for (Menu* i : m->items())
-                    if (i->Caption().starts_with("&Trave Continua")) voce = i;
-        ASSERT_NE(voce, nullptr);
-        qt_action(*voce)->trigger();
-        ASSERT_TRUE(wait_until([] { return testing::shown_form("TraveCon") != nullptr; }));
-        pump(300);
-        auto& trave = dynamic_cast<dunor::TraveCon&>(*testing::shown_form("TraveCon"));
+        dunor::TraveCon* aperta = apri_trave(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& trave = *aperta;
         ASSERT_EQ(trave.dati().MetodoCalcolo, 1) << "the code columns are the limit states'";
         QWidget* finestra = qt_window(main);
 
@@ -161,8 +170,10 @@ TEST(DesktopTraveGriglie, WhatTheCellsShowIsWhatTheBeamHolds) {
         EXPECT_EQ(messaggi.back(), "Luce: valore non ammesso (da 0 a 32767 cm).");
         EXPECT_EQ(campate.TextMatrix(3, 1), terza);
         clic_cella(campate, 3, 1);
+        const std::size_t detti = messaggi.size();
         scrivi(qt_widget(campate), "500500");
-        EXPECT_EQ(messaggi.back(), "Luce: valore non ammesso (da 0 a 32767 cm).");
+        EXPECT_EQ(messaggi.size(), detti) << "a key past the bound is told on the status bar";
+        EXPECT_EQ(dunor::TestoPannello(4), "Luce: valore non ammesso (da 0 a 32767 cm).");
         EXPECT_EQ(campate.TextMatrix(3, 1), "5005");
         EXPECT_DOUBLE_EQ(trave.dati().LuceCampata[2], 5005);
         for (const std::string& m : messaggi) EXPECT_EQ(m.find("error"), std::string::npos) << m;
@@ -210,16 +221,9 @@ TEST(DesktopTraveGriglie, TheLoadGridMovesAsASpreadsheetAndTheMenuShortcutsWinIn
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
         testing::ModalCloser closer;
-        Menu* voce = nullptr;
-        for (Menu* m : main.menus())
-            if (m->Caption() == "&Struttura")
-                for (Menu* i : m->items())
-                    if (i->Caption().starts_with("&Trave Continua")) voce = i;
-        ASSERT_NE(voce, nullptr);
-        qt_action(*voce)->trigger();
-        ASSERT_TRUE(wait_until([] { return testing::shown_form("TraveCon") != nullptr; }));
-        pump(300);
-        auto& trave = dynamic_cast<dunor::TraveCon&>(*testing::shown_form("TraveCon"));
+        dunor::TraveCon* aperta = apri_trave(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& trave = *aperta;
         ASSERT_EQ(trave.dati().MetodoCalcolo, 1) << "the code columns are the limit states'";
         const auto& d = trave.dati();
 
@@ -349,6 +353,52 @@ TEST(DesktopTraveGriglie, TheLoadGridMovesAsASpreadsheetAndTheMenuShortcutsWinIn
         clic_cella(g, 1, 2);
         ASSERT_EQ(trave.ActiveControl(), &g);
         apre_apri("the grid");
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+
+// A span typed key by key past the grid's largest length: the key that would pass 32767 is
+// refused and the status line says why, as for any key a cell refuses; the cell and the beam
+// keep 3276. (The key was dropped without a word, and a run designed a span of 32.76 m the
+// user had not typed.)
+TEST(DesktopTraveGriglie, ASpanKeyPastTheLargestLengthIsToldOnTheStatusLine) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::TraveCon* aperta = apri_trave(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& trave = *aperta;
+        testing::click_tab(trave.SSTab1, 1);
+        pump(100);
+        auto& campate = trave.GridTraCon[0];
+        clic_cella(campate, 2, 1);
+        digita(trave, "32768");
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        EXPECT_EQ(dunor::TestoPannello(4), "Luce: valore non ammesso (da 0 a 32767 cm).");
+        // The status bar's own widget shows it.
+        auto* pannello = qobject_cast<QLabel*>(qt_status_panel(main.control<StatusBar>("StatusBar1"), 4));
+        ASSERT_NE(pannello, nullptr);
+        EXPECT_TRUE(pannello->isVisible());
+        EXPECT_EQ(pannello->text().toStdString(), "Luce: valore non ammesso (da 0 a 32767 cm).");
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "desktop-trave-luce-oltre-il-campo.png"));
+        EXPECT_EQ(trave.txtCella[0].Text(), "3276");
+        tasto(trave, Qt::Key_Return, {}, "\r");
+        EXPECT_EQ(campate.TextMatrix(2, 1), "3276");
+        EXPECT_DOUBLE_EQ(trave.dati().LuceCampata[1], 3276);
+        // The largest length is taken whole.
+        clic_cella(campate, 2, 1);
+        digita(trave, "32767");
+        tasto(trave, Qt::Key_Return, {}, "\r");
+        EXPECT_EQ(campate.TextMatrix(2, 1), "32767");
+        EXPECT_TRUE(messaggi.empty());
         EXPECT_EQ(closer.failures(), 0) << closer.last();
         dunor::Modulo.DatiModificati = false;
         fatto = true;

@@ -281,11 +281,15 @@ TEST_F(TavolaTest, ScreenPassSavesItsBitmapAndAMissingImgFolderIsOnlyLogged) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_TRUE(log[0].starts_with("02-PD  cl: 10\r\nErrore 75: ")) << log[0];
 
-    // A part that fails is logged under the sheet's tag and step and skipped; the rest is drawn.
+    // A part that fails is logged under the sheet's tag and step and skipped; the rest is drawn,
+    // but a sheet short of a part does not stand for the beam: the pass fails.
     log.clear();
     std::filesystem::create_directories(img());
     tavola.PicArm5 = nullptr;
-    const auto senza = PassoSchermo();
+    EXPECT_FALSE(PredisposizioneDisegni(w, Picture1, settaggio));
+    EXPECT_NE(MotivoPassoDisegnoFallito().find("procedura 02-E.D.D al passo 14"), std::string::npos)
+        << MotivoPassoDisegnoFallito();
+    const auto senza = LeggiDisplayList();
     rt::set_log_sink({});
     EXPECT_EQ(esito.PartiFallite, 1);
     ASSERT_EQ(log.size(), 1u);

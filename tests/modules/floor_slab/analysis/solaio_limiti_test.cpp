@@ -171,6 +171,8 @@ TEST(SolaioLimiti, ProgettiConLuceFuoriMisuraRifiutati) {
         ASSERT_EQ(e.avvisi.size(), 1u) << file;
         EXPECT_EQ(e.avvisi[0].messaggio, atteso);
         EXPECT_EQ(e.avvisi[0].scheda, 2);
+        // The run ends there: no depth-to-span question is asked of a refused span.
+        EXPECT_FALSE(e.domanda) << file;
         const RisultatiSolaio r = test::Analizza(d);
         EXPECT_FALSE(r.Riuscito);
         EXPECT_EQ(r.Messaggio, atteso);

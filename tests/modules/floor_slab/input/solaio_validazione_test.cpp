@@ -148,7 +148,9 @@ TEST_F(Verifiche, EachValueCheckShowsItsMessageAndFocusesItsBox) {
     EXPECT_TRUE(VerificaDatiSolaio(d).avvisi.empty());
 }
 
-TEST_F(Verifiche, SeveralMessagesInOneRunThenTheDepthQuestionForTheFirstLongSpan) {
+// Every refused value is told in one run, and then the run ends: the depth question, whose OK
+// would go on, is not asked of data that cannot run (it was, and its OK did nothing).
+TEST_F(Verifiche, SeveralMessagesInOneRunAndNoQuestionAfterThem) {
     DatiSolaio d = SolaioValido();
     d.Copriferro = 1;
     d.AltezzaSolaio = 6;
@@ -156,9 +158,15 @@ TEST_F(Verifiche, SeveralMessagesInOneRunThenTheDepthQuestionForTheFirstLongSpan
     ASSERT_EQ(e.avvisi.size(), 2u);
     EXPECT_EQ(e.avvisi[0].casella, 20);
     EXPECT_EQ(e.avvisi[1].casella, 16);
-    ASSERT_TRUE(e.domanda);
-    EXPECT_EQ(e.domanda->casella, 16);
-    EXPECT_EQ(e.domanda->messaggio,
+    EXPECT_FALSE(e.domanda);
+    // Both values admitted, the slab still shallow for its spans: the question, for the first.
+    d.Copriferro = 2;
+    d.AltezzaSolaio = 8;
+    const EsitoDatiSolaio b = VerificaDatiSolaio(d);
+    EXPECT_TRUE(b.avvisi.empty());
+    ASSERT_TRUE(b.domanda);
+    EXPECT_EQ(b.domanda->casella, 16);
+    EXPECT_EQ(b.domanda->messaggio,
               "Altezza del solaio < di 1/30 della luce della campata 1\r\n'Annulla' per rettificare il valore "
               "dell'altezza;\r\n'OK' per proseguire.");
     // A 20 cm slab over 500 and 700: 500/30 < 20 passes, 700/30 asks for span 2; 600 is just 20.

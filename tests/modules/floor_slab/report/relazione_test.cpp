@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/stato_percorsi.h"
+#include "common/drawing/finestra_tavola.h"
 #include "modules/floor_slab/window/solaio_aggiorna_calcoli.h"
 #include "tests/modules/floor_slab/report/relazione_prova.h"
 
@@ -325,7 +326,7 @@ TEST_F(Relazione, ASaveThatFailsLeavesNoCurrentReport) {
     EXPECT_EQ(Percorsi.FileRelazione, "");
     EXPECT_EQ(g.RTBox.Text(), "");
     ASSERT_EQ(d.Relazione.Messaggi.size(), 1u);
-    EXPECT_EQ(d.Relazione.Messaggi[0], kMsgDisegnoNonPreparato);
+    EXPECT_EQ(d.Relazione.Messaggi[0], MessaggioDisegnoNonPreparato(kDisegnoNonCompletato));
 }
 
 }  // namespace

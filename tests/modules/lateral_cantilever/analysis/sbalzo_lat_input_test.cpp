@@ -67,7 +67,8 @@ DatiSbalzoLat Plausibile() {
     return d;
 }
 
-// The four checks with their messages, boxes and tabs; each runs whatever the others found.
+// The four checks with their messages, boxes and tabs; each refusal runs whatever the others
+// found.
 TEST(InputSbalzoLat, VerificaDati) {
     EXPECT_TRUE(VerificaDatiSbalzoLat(Plausibile(), 25, ',').empty());
     struct Caso {
@@ -103,13 +104,14 @@ TEST(InputSbalzoLat, VerificaDati) {
     ASSERT_EQ(VerificaDatiSbalzoLat(d, 25, '.').size(), 1u);
     EXPECT_EQ(VerificaDatiSbalzoLat(d, 25, '.')[0].messaggio,
               "Il Gradino deve essere compreso tra 0 e 2.5 cm\n Valore digitato non ammesso.");
-    // All four at once, in order.
+    // All four at once: the three refusals in order, and the run ends without the solid band's
+    // question, whose Sì would not let it go on (it was asked first, and its Sì did nothing).
     DatiSbalzoLat tutti = Plausibile();
     tutti.FasciaPiena = 0, tutti.Copriferro = 0, tutti.CoeffOmog = 0, tutti.AltezzaGradino = 31;
     const auto r = VerificaDatiSbalzoLat(tutti, 25, ',');
-    ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ((std::vector<int>{r[0].casella, r[1].casella, r[2].casella, r[3].casella}),
-              (std::vector<int>{16, 15, 6, 24}));
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ((std::vector<int>{r[0].casella, r[1].casella, r[2].casella}), (std::vector<int>{15, 6, 24}));
+    for (const AvvisoSbalzoLat& a : r) EXPECT_FALSE(a.domanda) << a.messaggio;
 }
 
 // What the run cannot work with is refused before it: spans, spacings and ribs not above 0,

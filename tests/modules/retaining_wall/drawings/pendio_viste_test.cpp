@@ -8,6 +8,7 @@
 #include <string>
 
 #include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "common/bars/posa_etichette.h"
 #include "modules/retaining_wall/drawings/pendio_viste.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -215,6 +216,38 @@ TEST(VistaPendio, VistaDellaCondizione) {
     EXPECT_EQ(Testi(VistaCondizione(d, r, 0), kNero)[8], " Fs = 1,00 > 1  OK!");
     r.Condizioni[0].FsMin = 0.99;
     EXPECT_EQ(Testi(VistaCondizione(d, r, 0), kNero)[8], " Fs = 0,99 < 1  NON VERIF.!");
+}
+
+// The slices' numbers laid clear of every line and of one another, outside the slip circle,
+// each within a few heights of its slice's base and in the slices' order; the axis's "x" clear of
+// its arrow. A text a third of its height wide per character and 40 units high.
+TEST(VistaPendio, NumeriDelleStrisceLiberiPressoLaLoroStriscia) {
+    DatiMuro d = Muro();
+    const RisultatiPendio r = Esegui(d);
+    const CondizionePendio& c = r.Condizioni[0];
+    const DisegnoPendio g =
+        PosaTestiPendio(VistaCondizione(d, r, 0), [](const std::string& t) { return MisuraTestoPendio{13.0 * t.size(), 40}; });
+    const ScalaPendio& s = g.Scala;
+    std::vector<SegmentoFoglio> linee;
+    for (const auto& e : g.Elementi)
+        if (const auto* t = std::get_if<TrattoPendio>(&e)) linee.push_back({t->x1, t->y1, t->x2, t->y2, false});
+    std::vector<Riquadro> numeri;
+    for (const auto& e : g.Elementi)
+        if (const auto* t = std::get_if<TestoPendio>(&e); t && !t->Posti.empty()) {
+            const Riquadro b{t->x, t->y, t->x + 13.0 * t->Righe[0].size(), t->y + 40};
+            for (const SegmentoFoglio& l : linee) EXPECT_FALSE(Attraversa(l, b)) << t->Righe[0];
+            for (const Riquadro& altro : numeri) EXPECT_FALSE(Sovrapposti(b, altro)) << t->Righe[0];
+            numeri.push_back(b);
+            if (t->Righe[0] == "x") continue;
+            const std::size_t i = std::stoul(t->Righe[0]);
+            ASSERT_EQ(i, numeri.size());
+            const StrisciaPendio &a = c.Strisce[i], &z = c.Strisce[i + 1];
+            const double mx = (s.RX(a.XBase) + s.RX(z.XBase)) / 2, my = (s.RY(a.YBase) + s.RY(z.YBase)) / 2;
+            const double bx = (b.x1 + b.x2) / 2, by = (b.y1 + b.y2) / 2;
+            EXPECT_GT(std::hypot(bx - s.RX(c.XcCritico), by - s.RY(c.YcCritico)), c.RaggioCritico) << i;
+            EXPECT_LT(std::hypot(bx - mx, by - my), 6 * 40) << i;
+        }
+    EXPECT_EQ(static_cast<int>(numeri.size()), c.NumStrisceCritico);  // N − 1 numbers and the "x"
 }
 
 TEST(VistaPendio, ImmagineConRiempimenti) {

@@ -17,6 +17,7 @@
 #include "common/stato.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
+#include "modules/sections/analysis/proprieta_omogenee.h"
 #include "modules/sections/window/file_sezione.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/headless/headless_backend.h"
@@ -287,6 +288,52 @@ TEST_F(ModificaSezione, AFreehandOutlineClosesWithTheRightButton) {
     stessi(poligono(), {{0, 0}, {30, 0}, {30, 20}, {0, 20}});
     EXPECT_EQ(w().PoligonoIniziato, 1);
     EXPECT_TRUE(w().disegno().riempita);
+}
+
+// An outline begun with one or two clicks and saved opens as it was: a bare save writes the
+// same file (the one vertex and its count were dropped), the drawing goes on from its last
+// vertex, and the run refuses an outline of fewer than three vertices.
+TEST_F(ModificaSezione, AnOutlineBegunKeepsItsVerticesThroughOpenAndSave) {
+    const std::filesystem::path file = testing::temp_root() / "Dunor" / "Lavori" / "iniziata.sez";
+    const auto righe = [&file] {
+        std::vector<std::string> v;
+        std::ifstream f(file, std::ios::binary);
+        for (std::string r; std::getline(f, r);) v.push_back(r);
+        return v;
+    };
+    const std::vector<sez::Punto> clic = {{10, 0}, {40, 0}};
+    for (std::size_t n = 1; n <= clic.size(); ++n) {
+        SCOPED_TRACE(n);
+        w().SetTag("Nuovo");
+        w().CosaFare();
+        for (std::size_t i = 0; i < n; ++i) premi(clic[i]);
+        const std::vector<sez::Punto> attesi(clic.begin(), clic.begin() + static_cast<std::ptrdiff_t>(n));
+        stessi(poligono(), attesi);
+        ui.answer_file_dialog(file.string());
+        ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+        const std::vector<std::string> salvate = righe();
+        dunor().MNU_File_ChiudiMod.click();
+        ui.answer_file_dialog(file.string());
+        dunor().MNU_File_Apri.click();
+        ASSERT_NE(dynamic_cast<Sezioni*>(Modulo.FormModulo), nullptr);
+        stessi(poligono(), attesi);
+        EXPECT_EQ(w().Tag(), "DisSez");
+        Modulo.DatiModificati = true;
+        ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+        EXPECT_EQ(righe(), salvate);
+        dunor().MNU_Verif_TA_PressoFlessione.click();
+        w().Esegui();
+        EXPECT_FALSE(w().VerificaEseguita);
+        ASSERT_FALSE(messaggi().empty());
+        EXPECT_EQ(messaggi().back(), sez::kMsgVerticiInsufficienti);
+    }
+    // The drawing goes on from the vertices read: two more, and the right button on the first
+    // closes it.
+    premi({40, 30});
+    premi({10, 30});
+    premi({10, 0}, platform::vbRightButton);
+    EXPECT_EQ(w().Tag(), "");
+    stessi(poligono(), {{10, 0}, {40, 0}, {40, 30}, {10, 30}});
 }
 
 TEST_F(ModificaSezione, DragsMoveAVertexABarOrTheOutlineAndViewGesturesMoveNothing) {

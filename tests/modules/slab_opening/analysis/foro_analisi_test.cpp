@@ -388,6 +388,44 @@ TEST(AnalisiForo, StirrupsBelowTheMinimumGoOnWithANotice) {
 namespace dunor {
 namespace {
 
+// A least diameter of 0 is one never set: the run takes its own (12 and 8 mm), and runs as with
+// them. A negative one stopped the sizing with advice about the slab's depth: it is refused
+// naming the option.
+TEST(AnalisiForo, LeastDiametersNeverSetOrBelowZero) {
+    std::array<double, 14> psi1{}, psi2{};
+    psi1[2] = 0.5, psi2[2] = 0.3;
+    const auto esegui = [&](double princ, double staf, bool sized) {
+        StatoOpzioniModulo so;
+        so.FiMinPrinc = princ, so.FiMinStaf = staf, so.PassoMinStaf = 5, so.Lateriz = 25;
+        DatiForo d = testing::ForoEsempio();
+        d.Personalizza = sized ? 0 : 1;
+        const MaterialiCalcolo m = MaterialiForo(d, Base());
+        const OpzioniForo o = OpzioniForoDa(so, psi1, psi2, 2500, 0);
+        return sized ? AnalisiForo(d, m, o) : AnalisiForoDimFisse(d, m, o);
+    };
+    const struct {
+        double princ, staf;
+        const char* opzione;  // the option named, none: it runs as with 12 and 8
+    } casi[] = {{0, 8, nullptr}, {12, 0, nullptr}, {0, 0, nullptr},
+                {-1, 8, "\"\xC3\x98 minimo armatura principale.\""}, {12, -1, "\"\xC3\x98 minimo armatura a staffe.\""}};
+    for (const bool sized : {false, true}) {
+        const RisultatiForo base = esegui(12, 8, sized);
+        ASSERT_TRUE(base.Riuscito) << base.Messaggio;
+        for (const auto& c : casi) {
+            SCOPED_TRACE(::testing::Message() << c.princ << " " << c.staf << (sized ? " sized" : " fixed"));
+            const RisultatiForo r = esegui(c.princ, c.staf, sized);
+            if (!c.opzione) {
+                EXPECT_TRUE(r == base) << r.Messaggio;
+                continue;
+            }
+            EXPECT_FALSE(r.Riuscito);
+            EXPECT_FALSE(r.DimensionamentoNonAccettabile);
+            EXPECT_NE(r.Messaggio.find(c.opzione), std::string::npos) << r.Messaggio;
+            EXPECT_EQ(r.Sup.NumFerriInf, 0) << "no bars of the stopped run";
+        }
+    }
+}
+
 TEST(AnalisiForo, OptionsOfTheRun) {
     StatoOpzioniModulo so;
     so.FiMinPrinc = 14, so.FiMinStaf = 6, so.PassoMinStaf = 4, so.AncorUncino = 5, so.PercentFe = 1;

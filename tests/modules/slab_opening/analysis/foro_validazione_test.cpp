@@ -167,15 +167,17 @@ TEST_F(VerificaForo, SizesBelowTheirMinimumOrBeyondTheirMaximumStop) {
     senza.TestoDati[kForoAltezzaTraveBordoSin] = "0";
     AcquisisciParametriForo(senza);
     EXPECT_TRUE(verifica(senza).ok) << (mostrati.empty() ? "" : mostrati[0]);
-    // The cover asks first (minimum 2); a negative one answered OK still stops.
+    // A negative cover is refused whatever the answers, and without the question of a cover
+    // below 2 (it was asked first, and its OK only led to the refusal).
     DatiForo d = ForoEsempio();
     d.TestoDati[kForoCopriferro] = "-1";
     AcquisisciParametriForo(d);
-    EXPECT_FALSE(verifica(d, false).ok);
-    EXPECT_NE(mostrati.at(0).find("Valore minimo: 2"), std::string::npos);
-    const EsitoVerificaForo e = verifica(d, true);
-    EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.messaggio, "Copriferro=-1: Valore non ammesso.\nValore minimo: 0");
+    for (bool ok : {false, true}) {
+        const EsitoVerificaForo e = verifica(d, ok);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(mostrati, std::vector<std::string>{"Copriferro=-1: Valore non ammesso.\nValore minimo: 0"});
+        EXPECT_EQ(e.messaggio, "Copriferro=-1: Valore non ammesso.\nValore minimo: 0");
+    }
     // Beyond any measure: sizes above 100 m, loads above 100 000 kg/m², typed or from a file.
     const struct {
         int casella;

@@ -192,6 +192,17 @@ TEST_F(VerificaScalaG, Domande) {
               "Interasse (50 cm) superiore a 15 volte lo spessore soletta. Valore non ammesso.\r\nProcedere comunque?");
     EXPECT_EQ(e.casella, 27);
     EXPECT_TRUE(verifica(alleggerito, {true, true}).ok);
+    // A question is never asked of a stair the checks refuse: a shallow landing with a negative
+    // flight, or a lightened one with a thin topping and an abscissa off the stair, is told its
+    // refusal alone (the question came first, and its OK or Sì only led to the refusal).
+    DatiScalaG bassa = scala({{kSgAltezzaPianerottolo, "9"}, {kSgLuceRampa, "-10"}});
+    DatiScalaG sottile = scala({{kSgSpessoreSoletta, "3"}, {kSgAscissaF1, "5000"}});
+    sottile.SolaioAlleggerito = 1;
+    for (const DatiScalaG* r : {&bassa, &sottile}) {
+        EXPECT_FALSE(verifica(*r, {true, true, true}).ok);
+        ASSERT_EQ(mostrati.size(), 1u);
+        EXPECT_EQ(mostrati[0].tipo, TipoMessaggioScalaG::Rifiuto) << mostrati[0].testo;
+    }
     // A solid landing asks nothing of its joists; two steps, the abscissae at both ends and a
     // variable load of 0 on the adjacent floor pass.
     DatiScalaG d = scala({{kSgInterasseTravetti, "100"}, {kSgNumGradini, "2"}, {kSgAscissaF1, "540"},

@@ -209,7 +209,7 @@ TEST_F(Pezzi, LandingSections) {
 }
 
 // The step section: the stirrups' spacing from their text, the cover 1.5 under a slab thinner
-// than 5; the step bars weighed for every step of both flights; the second bar's text 20 longer.
+// than 5; the step bars weighed for every step of both flights at the lengths their texts write.
 TEST_F(Pezzi, StepSectionAndStrip) {
     q.FerriGradino = "2\u00F810";
     struct Caso {
@@ -239,7 +239,7 @@ TEST_F(Pezzi, StepSectionAndStrip) {
     q.s = 16;
     MisureStrisceSG x;
     const std::vector<std::string> v = testi_dxf([&] { x = StrisceTavolaSG(foglio, q, 0, -1000, 0, -1500); });
-    EXPECT_TRUE(ha(v, "L=" + std::to_string(std::lround(x.LunghezzaFerroGradino2) + 20)));
+    EXPECT_TRUE(ha(v, "L=" + std::to_string(std::lround(x.LunghezzaFerroGradino2))));
     EXPECT_TRUE(ha(v, "L=" + std::to_string(std::lround(x.LunghezzaFerroGradino1))));
     // The strip: (2W + T) / sp + 1 distribution dots.
     EXPECT_EQ(x.PuntiRipartitori, static_cast<int>((2 * q.W + q.T) / q.PassoFerriPianerottolo) + 1);

@@ -209,10 +209,17 @@ TEST_F(Tavola, TheHandComputedStair) {
     EXPECT_DOUBLE_EQ(mt.NumLaterizi, (nl + nr) * (2 * W + T) / 25);
     EXPECT_DOUBLE_EQ(mt.LarghezzaPignatte, 40);
 
-    // Landing bars per joist: straight 2W + T + 2B − 2c + 2 DA, bent 2 (30 + (hp − 4)√2 + hp + B + DA − c).
-    const double L1 = 2 * W + T + 2 * B - 2 * c + 2 * DA, L2 = 2 * (30 + (hp - 4) * std::sqrt(2.0) + hp + B + DA - c);
-    EXPECT_DOUBLE_EQ(mt.LunghezzaFerriInfPianerottolo, 402);
-    EXPECT_NEAR(mt.LunghezzaFerriPiegatiPianerottolo, L2, 1e-9);
+    // Landing bars per joist, at the lengths the landings strip writes: the straight bar's run
+    // 2 (B + W) + T − 4 with its legs hp − 4 − Rh and hooks of 10; the bent bar's end legs hp − 2,
+    // top runs B + 50, 45° legs (hp − 4)√2 (rounded), hooks of 10 and its bottom run
+    // 2 (B + W) + T − 2 (B + 48 + hp).
+    const double Wt = 2 * (B + W) + T;
+    const double L1 = Wt - 4 + 2 * (hp - 4 - Rh + 10);
+    const double L2 = 2 * (hp - 2 + B + 50 + std::round((hp - 4) * std::sqrt(2.0)) + 10) + Wt - 2 * (B + 48 + hp);
+    EXPECT_DOUBLE_EQ(mt.LunghezzaFerriInfPianerottolo, L1);
+    EXPECT_DOUBLE_EQ(L1, 370);
+    EXPECT_DOUBLE_EQ(mt.LunghezzaFerriPiegatiPianerottolo, L2);
+    EXPECT_DOUBLE_EQ(L2, 396);
     const std::string &inf = p.Pianerottolo.ArmInfPianerottolo, &pie = p.Pianerottolo.ArmPiegatiPianerottolo;
     EXPECT_EQ(mt.NumFerriInfPianerottolo, std::stoi(inf) * mt.NumTravetti);
     EXPECT_EQ(mt.NumFerriPiegatiPianerottolo, std::stoi(pie) * mt.NumTravetti);
@@ -246,10 +253,11 @@ TEST_F(Tavola, TheHandComputedStair) {
 
     // Step bars, cover 2 (slab of 16): depth hs = a + s / cos α − 2 tan α, closed part hb = hs − 2 / cos α − 2;
     // the first bar 146, hb, 144 and its leg down the knee beam H / cos α − 2 / cos α − Rh − 2; the
-    // second 73, √2 hb, 10 and the same leg. Each weighed for 10 steps of two flights.
+    // second 73, √2 hb, 10, the same leg and its two hooks, 10 each, as its text writes it. Each
+    // weighed for 10 steps of two flights.
     const auto rd = [](double v) { return static_cast<double>(std::lround(std::nearbyint(v))); };
     const double hs = 17 + 16 / ca - 2 * tga, hb = hs - 2 / ca - 2, gamba = H / ca - 2 / ca - Rh - 2;
-    const double g1 = rd(146) + rd(hb) + rd(144) + rd(gamba), g2 = rd(73) + rd(std::sqrt(2.0) * hb) + 10 + rd(gamba);
+    const double g1 = rd(146) + rd(hb) + rd(144) + rd(gamba), g2 = rd(73) + rd(std::sqrt(2.0) * hb) + 10 + rd(gamba) + 20;
     EXPECT_DOUBLE_EQ(mt.LunghezzaFerroGradino1, g1);
     EXPECT_DOUBLE_EQ(mt.LunghezzaFerroGradino2, g2);
     const double Ag = M_PI * std::pow(diametro_a_mano(p.Gradino.ArmGradino), 2) / 400;

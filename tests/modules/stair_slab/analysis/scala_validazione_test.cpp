@@ -86,6 +86,18 @@ TEST(ValidazioneScala, CasiLimite) {
     const auto v = VerificaDati(b);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].domanda, DomandaScala::OkAnnulla);
+    // The same question with a value refused after it (a negative landing, a thin topping's
+    // question with an abscissa off the stair): the refusals alone, the run ends without asking
+    // (the question came first, and its OK only led to the refusal).
+    DatiScala r = b;
+    r.LucePianerottoloSx = -5;
+    DatiScala t = testing::ScalaTipo();
+    t.ModoCarichi = 0, t.AltezzaSolaio = 20, t.SolaioAlleggerito = 1, t.SpessoreSoletta = 3, t.AscissaF2 = 541;
+    for (const DatiScala* c : {&r, &t}) {
+        const auto w = VerificaDati(*c);
+        ASSERT_FALSE(w.empty());
+        for (const AvvisoScala& a : w) EXPECT_EQ(a.domanda, DomandaScala::Nessuna) << a.messaggio;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "modules/thin_vault/window/volta.h"
 #include "platform/qt/qt_views.h"
 #include "runtime/numbers.h"
@@ -181,6 +182,52 @@ TEST(DesktopVolta, TavolaERelazione) {
         editor->verticalScrollBar()->setValue(editor->cursorRect().top() + editor->verticalScrollBar()->value() - 20);
         pump(300);
         fotografa(qt_window(main), "volta-relazione-membrana.png");
+        // The title names the report while it is shown, and the view shown after it.
+        EXPECT_EQ(main.Caption(), "Relazione (" + dunor::Percorsi.FileRelazione + ")");
+        auto* disegni = testing::menu_item(main, "&Vista", "&Esecutivi");
+        ASSERT_NE(disegni, nullptr);
+        qt_action(*disegni)->trigger();
+        pump(300);
+        EXPECT_TRUE(qt_widget(v.Picture1)->isVisible());
+        EXPECT_EQ(qt_window(main)->windowTitle().toStdString().rfind("Relazione", 0), std::string::npos)
+            << qt_window(main)->windowTitle().toStdString();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// "Stampa Relazione" through the real File menu: greyed in a new window (it opened the print
+// dialog over an empty report box), on once "Esegui" wrote the report, still on after a run again
+// over the report shown, greyed after "Nuovo".
+TEST(DesktopVolta, StampaRelazioneSoloConUnaRelazione) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        const auto stampa_attiva = [&] { return qt_action(main.control<Menu>("MNU_File_Stampa_Doc", 1))->isEnabled(); };
+        dunor::Volta4f* aperta = apri_volta(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& v = *aperta;
+        EXPECT_FALSE(stampa_attiva()) << "a new window";
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return !dunor::Percorsi.FileRelazione.empty(); }, 20000));
+        pump(200);
+        EXPECT_TRUE(stampa_attiva()) << "the report written";
+        testing::click(qt_toolbar_button(barra, 30));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(v.RTBox)->isVisible(); }, 5000));
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return !dunor::Percorsi.FileRelazione.empty(); }, 20000));
+        pump(200);
+        EXPECT_TRUE(stampa_attiva()) << "run again over the report shown";
+        dunor::Modulo.DatiModificati = false;
+        Menu* nuovo = testing::menu_item(main, "&File", "&Nuovo");
+        ASSERT_NE(nuovo, nullptr);
+        qt_action(*nuovo)->trigger();
+        pump(300);
+        EXPECT_TRUE(dunor::Percorsi.FileRelazione.empty());
+        EXPECT_FALSE(stampa_attiva()) << "after Nuovo";
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
