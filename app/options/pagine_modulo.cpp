@@ -405,12 +405,6 @@ platform::TextBox& PaginaModulo::riga(platform::Container& dove, const Casella& 
     }
     auto& t = crea<platform::TextBox>(dove, c.nome, modulo_);
     t.set_geometry_twips(x + larghezza_didascalia + 60, y, kLarghezzaCasella, kAltezzaCasella);
-    {
-        // "Ø minimo armatura di parete." → "Ø minimo armatura di parete".
-        std::string d = testo;
-        while (!d.empty() && (d.back() == '.' || d.back() == ':')) d.pop_back();
-        didascalie_[c.nome] = {d, unita};
-    }
     if (!unita.empty()) {
         auto& u = crea<platform::Label>(dove, std::string("lblUM") + c.base, modulo_);
         u.SetCaption(unita);
@@ -459,7 +453,15 @@ std::pair<double, double> PaginaModulo::limiti_di(const Casella& c) const {
 }
 
 std::string PaginaModulo::ValoreNonAmmesso() {
-    for (const auto& [nome, box] : caselle_) {
+    // The boxes the user can type into come first: a masonry geometry typed beyond its bounds
+    // writes a load per metre beyond them into the box it keeps disabled, and the geometry's box
+    // is the one to name.
+    std::vector<std::pair<const std::string*, platform::TextBox*>> ordine;
+    for (bool modificabile : {true, false})
+        for (const auto& [nome, box] : caselle_)
+            if ((box->Enabled() && !box->Locked()) == modificabile) ordine.push_back({&nome, box});
+    for (const auto& [n, box] : ordine) {
+        const std::string& nome = *n;
         const Casella& c = *dati_caselle_.at(nome);
         // Only what the module's block holds is refused: a box of an option the module keeps
         // nowhere changes nothing the module takes.
@@ -475,11 +477,12 @@ std::string PaginaModulo::ValoreNonAmmesso() {
         if (pagina && scheda_->Tab() != pagina->index()) scheda_->SetTab(pagina->index());
         platform::TextBox& t = *box;
         if (t.usable()) t.SetFocus();
-        const auto d = didascalie_.find(nome);
-        const std::string didascalia = d != didascalie_.end() ? d->second.first : "";
-        const std::string unita = d != didascalie_.end() ? d->second.second : "";
-        return (didascalia.empty() ? NomeOpzione(modulo_, *c.voce) : didascalia) + ": valore non ammesso (" +
-               t.Text() + ").\r\nIl valore deve essere compreso fra " + rt::number_text(minimo) + " e " +
+        // Named as the run names the option (a caption of the masonry's frame, "Altezza", says
+        // more with the frame's word), with the unit its label shows in the unit system.
+        const auto u = etichette_.find(std::string("lblUM") + c.base);
+        const std::string unita = u != etichette_.end() ? u->second->Caption() : "";
+        return NomeOpzione(modulo_, *c.voce) + ": valore non ammesso (" + t.Text() +
+               ").\r\nIl valore deve essere compreso fra " + rt::number_text(minimo) + " e " +
                rt::number_text(massimo) + (unita.empty() ? "" : " " + unita) + ".";
     }
     // The bar-end shape: a file's shape the picture list does not hold shows no picture.

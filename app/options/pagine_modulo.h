@@ -85,7 +85,6 @@ private:
     std::map<std::string, const Casella*> dati_caselle_;
     std::map<std::string, platform::CheckBox*> spunte_;
     std::map<std::string, platform::Label*> etichette_;
-    std::map<std::string, std::pair<std::string, std::string>> didascalie_;  // box → caption, unit
     std::vector<platform::OptionButton*> tipo_carico_;
     platform::ImageCombo* estremi_ = nullptr;
     std::vector<bool> schede_visibili_;

@@ -15,9 +15,11 @@ using L = OpzioneLimitata;
 
 // The bounds, the same in every module that holds the option. Diameters within the bar tables
 // (6 … 30 mm; stirrups to 26), spacings and counts that the tables index, lengths of some metres,
-// text heights that draw, the shares of the shear the boxes cap. A 0 is taken only where it is a
-// value of its own (no edge beam, no finish, no partition load); a diameter, a spacing, a count,
-// a block depth or a text height of 0 is not taken: no run puts its own in its place.
+// text heights that draw, the shares of the shear the boxes cap. The masonry's load per metre
+// holds what its geometry gives at its bounds (unit weight × thickness × height), which the
+// options page writes into it. A 0 is taken only where it is a value of its own (no edge beam, no
+// finish, no partition load); a diameter, a spacing, a count, a block depth or a text height of 0
+// is not taken: no run puts its own in its place.
 constexpr LimiteOpzione kLimiti[] = {
     {L::FiMinPrinc, 5, 30},      {L::FiMinPar, 5, 30},       {L::FiMinRipart, 5, 30},   {L::FiMinStaf, 5, 26},
     {L::FiLegatura, 5, 30},      {L::PassoMinStaf, 5, 33},   {L::NumSezCampata, 2, 50}, {L::AncorDiritto, 0, 500},
@@ -26,7 +28,7 @@ constexpr LimiteOpzione kLimiti[] = {
     {L::Lateriz, 5, 200},        {L::LuceRipart, 0, 5000},   {L::AltTitolo, 0.5, 20},   {L::AltTesto, 0.5, 20},
     {L::AltQuote, 0.5, 20},      {L::SpessIntonaco, 0, 50},  {L::PSIntonaco, 0, 5000},  {L::SpessMassetto, 0, 50},
     {L::PSMassetto, 0, 5000},    {L::SpessPavimento, 0, 50}, {L::PSPavimento, 0, 5000}, {L::IncTramezzi, 0, 1000},
-    {L::AltMuratura, 0, 2000},   {L::SpessMuratura, 0, 200}, {L::PSMuratura, 0, 5000},  {L::IncMuratura, 0, 100000},
+    {L::AltMuratura, 0, 2000},   {L::SpessMuratura, 0, 200}, {L::PSMuratura, 0, 5000},  {L::IncMuratura, 0, 200000},
     {L::IncTompagno, 0, 5000},   {L::TipoCaricoFiniture, 1, 2},
 };
 

@@ -3,16 +3,23 @@
 // as a file could hold it, opened and run. An option outside its bounds (or beyond the 16 bits
 // of its line) opens, is named with its bounds at the open and at every run, no run takes it,
 // and a save writes the file back as it was; options at their bounds run without an error in
-// the program's log.
+// the program's log. The same bounds through "Opzioni Modulo": a box just outside them is
+// refused at OK, named as the run names it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/dunor.h"
+#include "app/options/pagine_modulo.h"
 #include "platform/ui/bars.h"
+#include "platform/ui/image_combo.h"
+#include "platform/ui/tab_control.h"
+#include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
@@ -118,6 +125,66 @@ const char* nome_voce(L v) {
     return "";
 }
 
+// The box of the options page that edits option `v`; none for the bar-end shape and the load
+// kind, chosen among pictures and option buttons that offer only what the bounds take.
+const char* casella_di(L v) {
+    switch (v) {
+        case L::FiMinPrinc: return "txtFiMinPrinc";
+        case L::FiMinPar: return "txtFiMinPar";
+        case L::FiMinRipart: return "txtFiMinRipart";
+        case L::FiMinStaf: return "txtFiMinStaf";
+        case L::FiLegatura: return "txtFiLegatura";
+        case L::PassoMinStaf: return "txtPassoStaf";
+        case L::NumSezCampata: return "txtNumSez";
+        case L::AncorDiritto: return "txtAncorDirit";
+        case L::AncorL: return "txtAncorL";
+        case L::AncorUncino: return "txtAncor45";
+        case L::AncStaf: return "txtAnc_staf";
+        case L::TaglioParete: return "txtTaglioParete";
+        case L::TaglioSagomati: return "txtTaglioSagomati";
+        case L::PercentFe: return "txtPercentFe";
+        case L::Cordolo: return "txtCordolo";
+        case L::Lateriz: return "txtLateriz";
+        case L::LuceRipart: return "txtRipart";
+        case L::AltTitolo: return "txtFontTitolo";
+        case L::AltTesto: return "txtFontTesto";
+        case L::AltQuote: return "txtFontQuote";
+        case L::SpessIntonaco: return "txtSpessInto";
+        case L::PSIntonaco: return "txtPSInto";
+        case L::SpessMassetto: return "txtSpessMasset";
+        case L::PSMassetto: return "txtPSMasset";
+        case L::SpessPavimento: return "txtSpessPavim";
+        case L::PSPavimento: return "txtPSPavim";
+        case L::IncTramezzi: return "txtIncTram";
+        case L::AltMuratura: return "txtAltMuratura";
+        case L::SpessMuratura: return "txtSpessMuratura";
+        case L::PSMuratura: return "txtPSmuratura";
+        case L::IncMuratura: return "txtIncMuratura";
+        case L::IncTompagno: return "txtIncTompagno";
+        case L::TipoEstremi:
+        case L::TipoCaricoFiniture: return nullptr;
+    }
+    return nullptr;
+}
+
+// The check boxes that make box `nome` editable, in the order the user ticks them.
+std::vector<const char*> spunte_di(const std::string& nome) {
+    if (nome == "txtSpessPavim" || nome == "txtPSPavim") return {"chkPavim"};
+    if (nome == "txtSpessMasset" || nome == "txtPSMasset") return {"chkMasset"};
+    if (nome == "txtSpessInto" || nome == "txtPSInto") return {"chkInton"};
+    if (nome == "txtIncTram") return {"chkTramez"};
+    if (nome == "txtIncTompagno") return {"chkTompagno"};
+    if (nome == "txtIncMuratura") return {"chkMuratura", "chkPeso"};
+    if (nome == "txtAltMuratura" || nome == "txtSpessMuratura" || nome == "txtPSmuratura")
+        return {"chkMuratura", "chkGeom"};
+    return {};
+}
+
+// Just outside a bound: by a tenth where the bounds are a share or the bound is not whole.
+double passo_fuori(const LimiteOpzione& l, double bordo) {
+    return l.massimo - l.minimo < 1 ? 0.1 : (bordo == std::trunc(bordo) ? 1 : 0.1);
+}
+
 // The line (1 …) of option `v` in module m's block.
 int riga_di(int m, L v) {
     const std::vector<std::string>& b = blocchi().at(m);
@@ -128,8 +195,16 @@ int riga_di(int m, L v) {
 
 class LimitiOpzioniProgetto : public SessioneProgramma {
 protected:
+    // The user's answer to a message: "No" to saving what the options dialog changed, the first
+    // button to the module's own questions on its shipped data (the run goes on). Answers
+    // scripted for questions that did not come are used by the next ones.
+    static int risposta(const platform::MessageBoxRequest& r) {
+        return r.text.rfind("Salvare le modifiche", 0) == 0 ? platform::vbNo : r.answers().front();
+    }
     void apri_modulo(int m) {
-        // From no module open: the module's window opens on its shipped project.
+        // From no module open: the module's window opens on its shipped project. (Options
+        // changed in the dialog are not saved.)
+        if (Modulo.ModuloAperto && Modulo.DatiModificati) ui.answer_message(risposta);
         if (Modulo.ModuloAperto) dunor().BarraStrum.click_button(34);
         ASSERT_FALSE(Modulo.ModuloAperto);
         if (m == 12)
@@ -204,6 +279,118 @@ protected:
                     break;
                 }
         if (armatura.Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
+    }
+
+    // The run, answering the module's own questions on the shipped data with their first
+    // button; where it gives results, "Aggiorna Calcoli", the construction sheet, its DXF and the
+    // report. None says an option is not allowed, none fails, and the program's log gains no
+    // error line. Whether the sheet was drawn.
+    bool corsa_completa(const std::string& caso) {
+        const std::size_t errori_prima = errori().size();
+        std::size_t n = ui.messages().size();
+        for (int k = 0; k < 4; ++k)
+            ui.answer_message(risposta);
+        esegui();
+        for (const std::string& t : da(n)) EXPECT_EQ(t.find("Valore non ammesso"), std::string::npos) << caso << ": " << t;
+        n = ui.messages().size();
+        bool tavola = false;
+        if (risultati()) {
+            for (int k = 0; k < 6; ++k)
+                ui.answer_message(risposta);
+            aggiorna_calcoli();
+            if (dunor().MNU_Vista_Disegni.Enabled()) {
+                tavola = true;
+                dunor().MNU_Vista_Disegni.click();
+                if (dunor().MNU_File_Esporta.Enabled()) dunor().MNU_File_Esporta.click();
+                dunor().MNU_Vista_Disegni.click();
+            }
+            if (dunor().MNU_Vista_Relazione.Enabled()) {
+                dunor().MNU_Vista_Relazione.click();
+                dunor().MNU_Vista_Relazione.click();
+            }
+        }
+        for (const std::string& t : da(n)) {
+            EXPECT_EQ(t.find("Impossibile"), std::string::npos) << caso << ": " << t;
+            EXPECT_EQ(t.find("dopo il calcolo"), std::string::npos) << caso << ": " << t;
+        }
+        EXPECT_EQ(errori().size(), errori_prima) << caso << ": " << ::testing::PrintToString(errori());
+        return tavola;
+    }
+
+    // "Opzioni Modulo", the user's actions done on the module's page while it is shown.
+    void opzioni(const std::function<void(platform::Form&)>& azioni) {
+        ui.on_modal("Opzioni", [&azioni](platform::Form& f) {
+            azioni(f);
+            // A page left shown by a failed step goes with "Annulla".
+            if (f.shown()) f.control<platform::CommandButton>("cmd_Annulla").click();
+        });
+        dunor().MNU_Opz_Modulo.click();
+    }
+    // Box `nome` of page m typed over with `testo`, its tab brought to the front and the check
+    // boxes that lock it ticked first, as the user does.
+    static void scrivi_casella(platform::Form& f, int m, const std::string& nome, const std::string& testo) {
+        auto& t = f.control<platform::TextBox>(nome, m);
+        for (platform::Container* p = &t.parent(); p; p = p->outer())
+            if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
+                if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
+                break;
+            }
+        for (const char* s : spunte_di(nome)) {
+            auto& c = f.control<platform::CheckBox>(s, m);
+            if (c.Value() != platform::vbChecked) c.click();
+        }
+        t.SetFocus();
+        t.SetSelStart(0);
+        t.SetSelLength(static_cast<int>(t.Text().size()));
+        t.type(testo);
+        // The key filter of a numeric box takes no minus sign: the text as a paste puts it.
+        if (t.Text() != testo) t.SetText(testo);
+    }
+
+    // The open project's option `l`, outside its bounds, corrected in "Opzioni Modulo" to
+    // `bordo`: OK refuses the page as it opens, naming the box as the run names the option and
+    // giving its bounds as the box shows them; with the bound typed (or the shape chosen) it takes
+    // the page, and the run is no longer refused. The load kind shows as one of its two buttons,
+    // which OK takes; the wall's bar-end shape has no box, and the OK's writing of the settings'
+    // block sets the wall's own.
+    void corretto_nel_dialogo(int m, const LimiteOpzione& l, double bordo, const std::string& caso) {
+        const char* nome = casella_di(l.voce);
+        const bool quota = l.voce == L::TaglioParete || l.voce == L::TaglioSagomati;
+        const double fattore = quota ? 100 : 1;  // the box shows the share in percent
+        const bool forma = l.voce == L::TipoEstremi && m != 12;
+        // Shown within the bounds, and so taken: a share above its bound shows as its bound, the
+        // masonry's load per metre as its geometry gives it (with masonry off, the page picks
+        // its geometry).
+        const bool mostrato_dentro = (quota && bordo == l.massimo) || l.voce == L::IncMuratura;
+        std::vector<std::string> detto;
+        opzioni([&](platform::Form& f) {
+            std::size_t n = ui.messages().size();
+            f.control<platform::CommandButton>("cmd_OK").click();
+            detto = da(n);
+            if (!f.shown()) return;
+            if (nome)
+                scrivi_casella(f, m, nome, rt::number_text(bordo * fattore));
+            else if (forma)
+                f.control<platform::ImageCombo>("cmbEstremi", m).choose(static_cast<int>(bordo));
+            n = ui.messages().size();
+            f.control<platform::CommandButton>("cmd_OK").click();
+            EXPECT_EQ(da(n), std::vector<std::string>{}) << caso;
+            EXPECT_FALSE(f.shown()) << caso;
+        });
+        if ((nome && !mostrato_dentro) || forma) {
+            ASSERT_EQ(detto.size(), 1u) << caso;
+            EXPECT_EQ(detto[0].rfind(NomeOpzione(m, l.voce) + ": valore non ammesso (", 0), 0u) << caso << ": " << detto[0];
+            EXPECT_NE(detto[0].find(rt::number_text(l.minimo * fattore) + " e " + rt::number_text(l.massimo * fattore)),
+                      std::string::npos)
+                << caso << ": " << detto[0];
+        } else {
+            EXPECT_EQ(detto, std::vector<std::string>{}) << caso;
+        }
+        const std::size_t n = ui.messages().size();
+        for (int k = 0; k < 4; ++k)
+            ui.answer_message(risposta);
+        esegui();
+        for (const std::string& t : da(n)) EXPECT_EQ(t.find("Valore non ammesso"), std::string::npos) << caso << ": " << t;
     }
 
     // The file opens naming the option, every run is refused with the same words and leaves no
@@ -281,24 +468,54 @@ TEST_F(LimitiOpzioniProgetto, OptionsThatBrokeARunOpenAndAreRefusedByName) {
     }
 }
 
-// Every bounded line of every module just outside its bounds, below and above: the same refusal.
-TEST_F(LimitiOpzioniProgetto, EveryOptionJustOutsideItsBoundsIsRefused) {
-    for (const auto& [m, righe] : blocchi()) {
-        for (const LimiteOpzione& l : LimitiModulo(m)) {
-            const int riga = riga_di(m, l.voce);
-            ASSERT_GT(riga, 0) << m << " " << nome_voce(l.voce);
-            const double passo = l.massimo - l.minimo < 1 ? 0.1 : 1;  // the shares of the shear
-            for (double v : {l.minimo - passo, l.massimo + passo}) {
-                // A whole option is read whole: below a lower bound of 1 or 2 the next whole number.
-                const std::string nome = std::string("fuori-") + nome_voce(l.voce) + "-" + rt::number_text(v) +
-                                         RigaTabellaModuli(m).estensione;
-                const std::string bytes = progetto(m, nome, {{riga, v}});
-                // The wall writes its bar-end shape as its own (the page has no box for it).
-                rifiutato(m, nome, bytes, MessaggioOpzioneNonAmmessa(NomeOpzione(m, l.voce), v, l),
-                          !(m == 12 && l.voce == L::TipoEstremi));
-            }
+// Every bounded line of every module just outside its bounds, below and above, and at 10^6
+// (beyond the 16 bits of a whole line): the same refusal. Corrected in "Opzioni Modulo", the run
+// goes: the page's OK names the box with its bounds until the bound is typed in.
+class FuoriDaiLimiti : public LimitiOpzioniProgetto, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FuoriDaiLimiti, EveryOptionJustOutsideItsBoundsIsRefusedUntilCorrected) {
+    const int m = GetParam();
+    for (const LimiteOpzione& l : LimitiModulo(m)) {
+        const int riga = riga_di(m, l.voce);
+        ASSERT_GT(riga, 0) << m << " " << nome_voce(l.voce);
+        const double passo = l.massimo - l.minimo < 1 ? 0.1 : 1;  // the shares of the shear
+        for (double v : {l.minimo - passo, l.massimo + passo, 1e6}) {
+            const std::string nome = std::string("fuori-") + nome_voce(l.voce) + "-" + rt::number_text(v) +
+                                     RigaTabellaModuli(m).estensione;
+            const std::string bytes = progetto(m, nome, {{riga, v}});
+            // The wall writes its bar-end shape as its own (the page has no box for it).
+            rifiutato(m, nome, bytes, MessaggioOpzioneNonAmmessa(NomeOpzione(m, l.voce), v, l),
+                      !(m == 12 && l.voce == L::TipoEstremi));
+            if (v != 1e6) corretto_nel_dialogo(m, l, v < l.minimo ? l.minimo : l.massimo, nome);
         }
     }
+}
+
+// One case a module (the modules with a bounded block).
+INSTANTIATE_TEST_SUITE_P(Moduli, FuoriDaiLimiti, ::testing::ValuesIn([] {
+                             std::vector<int> m;
+                             for (const auto& [modulo, righe] : blocchi()) m.push_back(modulo);
+                             return m;
+                         }()),
+                         [](const auto& i) { return "Modulo" + std::to_string(i.param); });
+
+// A masonry geometry beyond its bounds makes a load per metre beyond them, which the page writes
+// into the box the geometry keeps disabled: OK names the geometry's box, the one to correct.
+TEST_F(LimitiOpzioniProgetto, AMasonryGeometryOutsideItsBoundsIsNamedNotTheLoadItGives) {
+    // The beam's masonry on, by its geometry: 20 m high, 2 m thick, 5001 kg/m³.
+    progetto(2, "muratura.trc", {{12, 1}, {13, 1}, {14, 0}, {15, 2000}, {16, 200}, {17, 5001}});
+    const std::size_t n = ui.messages().size();
+    apri("muratura.trc");
+    EXPECT_EQ(da(n), std::vector<std::string>{"Peso specifico muratura=5001: Valore non ammesso.\r\nValore massimo: 5000"});
+    std::vector<std::string> detto;
+    opzioni([&](platform::Form& f) {
+        const std::size_t k = ui.messages().size();
+        f.control<platform::CommandButton>("cmd_OK").click();
+        detto = da(k);
+        EXPECT_TRUE(f.control<platform::TextBox>("txtPSmuratura", 2).focused());
+    });
+    ASSERT_EQ(detto.size(), 1u);
+    EXPECT_EQ(detto[0].rfind("Peso specifico muratura: valore non ammesso (5001).", 0), 0u) << detto[0];
 }
 
 // Every bounded line at its lower bound, then every one at its upper bound: the project opens
@@ -313,41 +530,54 @@ TEST_F(LimitiOpzioniProgetto, OptionsAtTheirBoundsRunWithoutAnError) {
             const std::string nome = std::string(alto ? "massimi" : "minimi") + RigaTabellaModuli(m).estensione;
             const std::string caso = std::to_string(m) + " " + nome;
             progetto(m, nome, cambi);
-            const std::size_t errori_prima = errori().size();
-            std::size_t n = ui.messages().size();
+            const std::size_t n = ui.messages().size();
             apri(nome);
             ASSERT_EQ(Percorsi.NomeFile, nome) << caso << ": " << ::testing::PrintToString(da(n));
             EXPECT_EQ(da(n), std::vector<std::string>{}) << caso;
-            n = ui.messages().size();
-            // A question of the module's own checks on the shipped data goes on with the run.
-            for (int k = 0; k < 4; ++k)
-                ui.answer_message([](const platform::MessageBoxRequest& r) { return r.answers().front(); });
-            esegui();
-            for (const std::string& t : da(n)) EXPECT_EQ(t.find("Valore non ammesso"), std::string::npos) << caso << ": " << t;
-            n = ui.messages().size();
-            bool tavola = false;
-            if (risultati()) {
-                for (int k = 0; k < 6; ++k)
-                    ui.answer_message([](const platform::MessageBoxRequest& r) { return r.answers().front(); });
-                aggiorna_calcoli();
-                if (dunor().MNU_Vista_Disegni.Enabled()) {
-                    tavola = true;
-                    dunor().MNU_Vista_Disegni.click();
-                    if (dunor().MNU_File_Esporta.Enabled()) dunor().MNU_File_Esporta.click();
-                    dunor().MNU_Vista_Disegni.click();
-                }
-                if (dunor().MNU_Vista_Relazione.Enabled()) {
-                    dunor().MNU_Vista_Relazione.click();
-                    dunor().MNU_Vista_Relazione.click();
-                }
-            }
-            for (const std::string& t : da(n)) {
-                EXPECT_EQ(t.find("Impossibile"), std::string::npos) << caso << ": " << t;
-                EXPECT_EQ(t.find("dopo il calcolo"), std::string::npos) << caso << ": " << t;
-            }
+            const bool tavola = corsa_completa(caso);
             // The slab's sheet (its block layout divides by the block depth) is drawn at both bounds.
-            if (m == 1) EXPECT_TRUE(tavola) << caso;
-            EXPECT_EQ(errori().size(), errori_prima) << caso << ": " << ::testing::PrintToString(errori());
+            if (m == 1) {
+                EXPECT_TRUE(tavola) << caso;
+            }
+        }
+    }
+}
+
+// The page of each module on its shipped project, for its lower bounds and then its upper ones:
+// each bounded box typed just outside becomes its bound as it is left (a share above its bound
+// as it is typed), and OK takes the page at the bounds; the run, the re-check, the sheet, its DXF
+// and the report then go through.
+TEST_F(LimitiOpzioniProgetto, TheDialogTakesEachBoxAtItsBoundsAndNoneOutside) {
+    ASSERT_EQ(ModuliConPagina().size(), blocchi().size());
+    for (int m : ModuliConPagina()) {
+        for (bool alto : {false, true}) {
+            const std::string caso = std::to_string(m) + (alto ? " massimi" : " minimi");
+            fornito(m, std::string("pagina") + RigaTabellaModuli(m).estensione);
+            opzioni([&](platform::Form& f) {
+                for (const LimiteOpzione& l : LimitiModulo(m)) {
+                    const char* nome = casella_di(l.voce);
+                    if (!nome) continue;
+                    const bool quota = l.voce == L::TaglioParete || l.voce == L::TaglioSagomati;
+                    const double fattore = quota ? 100 : 1;  // the box shows the share in percent
+                    const double bordo = alto ? l.massimo : l.minimo;
+                    const double fuori = alto ? bordo + passo_fuori(l, bordo) : bordo - passo_fuori(l, bordo);
+                    scrivi_casella(f, m, nome, rt::number_text(fuori * fattore));
+                    f.control<platform::CommandButton>("cmd_Annulla").SetFocus();
+                    EXPECT_EQ(f.control<platform::TextBox>(nome, m).Text(), rt::number_text(bordo * fattore))
+                        << caso << " " << nome;
+                }
+                const std::size_t n = ui.messages().size();
+                f.control<platform::CommandButton>("cmd_OK").click();
+                EXPECT_EQ(da(n), std::vector<std::string>{}) << caso;
+                EXPECT_FALSE(f.shown()) << caso;
+            });
+            for (const LimiteOpzione& l : LimitiModulo(m)) {
+                if (!casella_di(l.voce)) continue;
+                EXPECT_EQ(ValoreOpzione(OpzioniModulo, Metodo.TipoCaricoFiniture, l.voce, false),
+                          alto ? l.massimo : l.minimo)
+                    << caso << " " << nome_voce(l.voce);
+            }
+            corsa_completa(caso);
         }
     }
 }
