@@ -13,16 +13,17 @@ namespace {
 using L = OpzioneLimitata;
 
 
-// The bounds, the same in every module that holds the option. Diameters within the bar tables
-// (6 … 30 mm; stirrups to 26), spacings and counts that the tables index, lengths of some metres,
-// text heights that draw, the shares of the shear the boxes cap. The masonry's load per metre
+// The bounds, the same in every module that holds the option (the inverted beam's divisions
+// start at 2). Diameters within the bar tables (6 … 30 mm; stirrups to 26), spacings and counts
+// that the tables index, lengths of some metres, text heights that draw, the shares of the shear
+// the boxes cap. The masonry's load per metre
 // holds what its geometry gives at its bounds (unit weight × thickness × height), which the
 // options page writes into it. A 0 is taken only where it is a value of its own (no edge beam, no
 // finish, no partition load); a diameter, a spacing, a count, a block depth or a text height of 0
 // is not taken: no run puts its own in its place.
 constexpr LimiteOpzione kLimiti[] = {
     {L::FiMinPrinc, 5, 30},      {L::FiMinPar, 5, 30},       {L::FiMinRipart, 5, 30},   {L::FiMinStaf, 5, 26},
-    {L::FiLegatura, 5, 30},      {L::PassoMinStaf, 5, 33},   {L::NumSezCampata, 2, 50}, {L::AncorDiritto, 0, 500},
+    {L::FiLegatura, 5, 30},      {L::PassoMinStaf, 5, 33},   {L::NumSezCampata, 1, 50}, {L::AncorDiritto, 0, 500},
     {L::AncorL, 0, 500},         {L::AncorUncino, 0, 500},   {L::AncStaf, 0, 100},      {L::TipoEstremi, 1, 4},
     {L::TaglioParete, 0, 0.5},   {L::TaglioSagomati, 0, 0.4}, {L::PercentFe, 0, 10},    {L::Cordolo, 0, 200},
     {L::Lateriz, 5, 200},        {L::LuceRipart, 0, 5000},   {L::AltTitolo, 0.5, 20},   {L::AltTesto, 0.5, 20},
@@ -78,6 +79,9 @@ std::array<std::vector<LimiteOpzione>, 21> tabella() {
     t[6] = righe({{L::FiMinPrinc, L::FiMinPar, L::FiMinStaf, L::PassoMinStaf, L::NumSezCampata, L::AncorDiritto,
                    L::AncorL, L::TipoEstremi, L::AncStaf, L::TaglioParete, L::TaglioSagomati},
                   kTesti});
+    // The beam on elastic soil takes two divisions a span at least.
+    for (LimiteOpzione& l : t[6])
+        if (l.voce == L::NumSezCampata) l.minimo = 2;
     t[7] = righe({{L::FiMinPrinc, L::FiMinRipart, L::FiMinStaf, L::AncorDiritto, L::AncorL, L::AncorUncino,
                    L::TipoEstremi, L::AncStaf},
                   kTesti});

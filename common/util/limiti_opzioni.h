@@ -32,7 +32,8 @@ struct LimiteOpzione {
     double minimo, massimo;  // both included
 };
 
-// The bounds of option `voce` as every module that holds it has them.
+// The bounds of option `voce` as the modules that hold it have them (LimiteOpzioneModulo gives a
+// module's own).
 LimiteOpzione LimiteDi(OpzioneLimitata voce);
 // The bounded options that module `modulo`'s block holds, in its file order; empty for a module
 // without a bounded block.

@@ -443,7 +443,7 @@ TEST_F(LimitiOpzioniProgetto, OptionsThatBrokeARunOpenAndAreRefusedByName) {
         // The slab's block layout divided by a block depth of 0.
         {1, 11, 0, "Dimensione profondit\u00E0 delle pignatte=0: Valore non ammesso.\r\nValore minimo: 5"},
         // A report cut short by −1 sections per span.
-        {1, 12, -1, "Numero di divisioni da elaborare per ciascuna campata=-1: Valore non ammesso.\r\nValore minimo: 2"},
+        {1, 12, -1, "Numero di divisioni da elaborare per ciascuna campata=-1: Valore non ammesso.\r\nValore minimo: 1"},
         // A diameter beyond 16 bits made the file unreadable.
         {1, 1, 1e6, "\u00D8 minimo armatura principale=1000000: Valore non ammesso.\r\nValore massimo: 30"},
         // Bars of 20 km.

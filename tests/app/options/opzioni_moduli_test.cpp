@@ -92,9 +92,9 @@ TEST_F(OpzioniModulo_, BoxesAreClampedWhenLeft) {
     const Caso casi[] = {
         {2, "txtFiMinStaf", "30", "26"},   {2, "txtFiMinStaf", "3", "5"},   {2, "txtPassoStaf", "40", "33"},
         {2, "txtFiMinPrinc", "31", "30"},  {2, "txtFiMinPar", "4", "5"},    {12, "txtFiLegatura", "35", "30"},
-        {12, "txtFiMinRipart", "0", "5"},  {6, "txtNumSez", "1", "2"},      {2, "txtNumSez", "0", "2"},
-        {12, "txtNumSez", "0", "2"},       {2, "txtFiMinPrinc", "16", "16"}, {1, "txtFiMinRipart", "40", "30"},
-        {1, "txtPassoStaf", "4", "5"},     {1, "txtNumSez", "0", "2"},      {1, "txtNumSez", "80", "50"},
+        {12, "txtFiMinRipart", "0", "5"},  {6, "txtNumSez", "1", "2"},      {2, "txtNumSez", "0", "1"},
+        {12, "txtNumSez", "0", "1"},       {2, "txtFiMinPrinc", "16", "16"}, {1, "txtFiMinRipart", "40", "30"},
+        {1, "txtPassoStaf", "4", "5"},     {1, "txtNumSez", "0", "1"},      {1, "txtNumSez", "80", "50"},
         {1, "txtLateriz", "0", "5"},       {3, "txtAncorL", "1000000", "500"}, {5, "txtAncorL", "600", "500"},
         {10, "txtAncorL", "-1", "0"},      {11, "txtAncorDirit", "1000000", "500"}, {1, "txtFontTitolo", "0", "0,5"},
         {16, "txtAncorL", "1000000", "500"}, {16, "txtFiMinPrinc", "0", "5"},
