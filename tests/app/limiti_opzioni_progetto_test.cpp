@@ -260,8 +260,9 @@ protected:
         return e;
     }
     bool risultati() {
-        return dunor().MNU_Vista_Diagram.Enabled() || dunor().MNU_Vista_Relazione.Enabled() ||
-               dunor().MNU_Vista_Disegni.Enabled() || dunor().MNU_File_Esporta.Enabled();
+        return dunor().MNU_Vista_Diagram.Enabled() || dunor().MNU_Vista_Arm.Enabled() ||
+               dunor().MNU_Vista_Relazione.Enabled() || dunor().MNU_Vista_Disegni.Enabled() ||
+               dunor().MNU_File_Esporta.Enabled() || dunor().BarraStrum.Buttons(29).Enabled();
     }
     void esegui() { dunor().BarraStrum.click_button(27); }
     // "Aggiorna Calcoli" of the window's bar toolbar, where it has one and it is enabled.
@@ -297,11 +298,22 @@ protected:
         if (risultati()) {
             for (int k = 0; k < 6; ++k)
                 ui.answer_message(risposta);
+            // The modules whose sheet and report come from the re-check show its bar toolbar.
             aggiorna_calcoli();
             if (dunor().MNU_Vista_Disegni.Enabled()) {
                 tavola = true;
                 dunor().MNU_Vista_Disegni.click();
-                if (dunor().MNU_File_Esporta.Enabled()) dunor().MNU_File_Esporta.click();
+                if (dunor().MNU_File_Esporta.Enabled()) {
+                    dunor().MNU_File_Esporta.click();
+                    // Bars of some metres: a DXF of the shipped projects' size (bends of 20 km
+                    // gave 81 and 174 MB).
+                    const fs::path dxf = lavori() / "Doc" / fs::path(Percorsi.NomeFile).replace_extension(".dxf");
+                    if (!fs::exists(dxf)) {
+                        ADD_FAILURE() << caso << ": no " << dxf;
+                    } else {
+                        EXPECT_LT(fs::file_size(dxf), 2'000'000u) << caso;
+                    }
+                }
                 dunor().MNU_Vista_Disegni.click();
             }
             if (dunor().MNU_Vista_Relazione.Enabled()) {
@@ -444,6 +456,8 @@ TEST_F(LimitiOpzioniProgetto, OptionsThatBrokeARunOpenAndAreRefusedByName) {
         {1, 11, 0, "Dimensione profondit\u00E0 delle pignatte=0: Valore non ammesso.\r\nValore minimo: 5"},
         // A report cut short by −1 sections per span.
         {1, 12, -1, "Numero di divisioni da elaborare per ciascuna campata=-1: Valore non ammesso.\r\nValore minimo: 1"},
+        // The inverted beam took −1 divisions as 2 without a word.
+        {6, 5, -1, "Numero di divisioni da elaborare per ciascuna campata=-1: Valore non ammesso.\r\nValore minimo: 2"},
         // A diameter beyond 16 bits made the file unreadable.
         {1, 1, 1e6, "\u00D8 minimo armatura principale=1000000: Valore non ammesso.\r\nValore massimo: 30"},
         // Bars of 20 km.
@@ -518,16 +532,27 @@ TEST_F(LimitiOpzioniProgetto, AMasonryGeometryOutsideItsBoundsIsNamedNotTheLoadI
     EXPECT_EQ(detto[0].rfind("Peso specifico muratura: valore non ammesso (5001).", 0), 0u) << detto[0];
 }
 
-// Every bounded line at its lower bound, then every one at its upper bound: the project opens
-// without a word on its options, its run goes through the module's own checks, and where it
-// gives results the re-check, the construction sheet, its DXF and the report follow, all with no
-// error in the program's log.
+// The bounded lines at their bounds: the project opens without a word on its options, its run
+// goes through the module's own checks, and where it gives results the re-check, the
+// construction sheet, its DXF (of a sheet's size) and the report follow, all with no error in
+// the program's log.
 TEST_F(LimitiOpzioniProgetto, OptionsAtTheirBoundsRunWithoutAnError) {
     for (const auto& [m, righe] : blocchi()) {
-        for (bool alto : {false, true}) {
+        // Every line at its lower bound, every one at its upper bound, and the lengths and text
+        // heights alone at their upper bounds (at the upper bounds of all, the least diameters and
+        // spacings leave most designs without a bar that passes).
+        for (const char* limiti : {"minimi", "massimi", "lunghezze"}) {
+            const bool alto = limiti != std::string("minimi");
             std::vector<std::pair<int, double>> cambi;
-            for (const LimiteOpzione& l : LimitiModulo(m)) cambi.push_back({riga_di(m, l.voce), alto ? l.massimo : l.minimo});
-            const std::string nome = std::string(alto ? "massimi" : "minimi") + RigaTabellaModuli(m).estensione;
+            for (const LimiteOpzione& l : LimitiModulo(m)) {
+                const bool lunghezza = l.voce == L::AncorDiritto || l.voce == L::AncorL || l.voce == L::AncorUncino ||
+                                       l.voce == L::AncStaf || l.voce == L::Cordolo || l.voce == L::LuceRipart ||
+                                       l.voce == L::Lateriz || l.voce == L::AltTitolo || l.voce == L::AltTesto ||
+                                       l.voce == L::AltQuote;
+                if (limiti == std::string("lunghezze") && !lunghezza) continue;
+                cambi.push_back({riga_di(m, l.voce), alto ? l.massimo : l.minimo});
+            }
+            const std::string nome = limiti + std::string(RigaTabellaModuli(m).estensione);
             const std::string caso = std::to_string(m) + " " + nome;
             progetto(m, nome, cambi);
             const std::size_t n = ui.messages().size();
@@ -535,8 +560,11 @@ TEST_F(LimitiOpzioniProgetto, OptionsAtTheirBoundsRunWithoutAnError) {
             ASSERT_EQ(Percorsi.NomeFile, nome) << caso << ": " << ::testing::PrintToString(da(n));
             EXPECT_EQ(da(n), std::vector<std::string>{}) << caso;
             const bool tavola = corsa_completa(caso);
-            // The slab's sheet (its block layout divides by the block depth) is drawn at both bounds.
-            if (m == 1) {
+            // The slab's sheet (its block layout divides by the block depth) is drawn at both
+            // bounds; with the lengths at their upper bounds every shipped project draws its sheet
+            // but the lateral cantilever's (whose joists then find no bar) and the buckling's
+            // (which has no data).
+            if (m == 1 || (limiti == std::string("lunghezze") && m != 4 && m != 15)) {
                 EXPECT_TRUE(tavola) << caso;
             }
         }
