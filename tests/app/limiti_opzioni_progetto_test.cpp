@@ -532,6 +532,38 @@ TEST_F(LimitiOpzioniProgetto, AMasonryGeometryOutsideItsBoundsIsNamedNotTheLoadI
     EXPECT_EQ(detto[0].rfind("Peso specifico muratura: valore non ammesso (5001).", 0), 0u) << detto[0];
 }
 
+// A block of zeros is that of a project saved while its module's options were never set: it
+// opens without a word on them and no run refuses them by the bounds; the runs put their own in
+// their place or stop with their own words (the slab's sheet names the block depth and the
+// bounds the options page takes).
+TEST_F(LimitiOpzioniProgetto, OptionsNeverSetAreNotHeldToTheBounds) {
+    for (const auto& [m, righe] : blocchi()) {
+        std::vector<std::pair<int, double>> cambi;
+        for (std::size_t r = 1; r <= righe.size(); ++r) cambi.push_back({static_cast<int>(r), 0});
+        const std::string nome = "zeri" + std::string(RigaTabellaModuli(m).estensione);
+        const std::string caso = std::to_string(m) + " " + nome;
+        progetto(m, nome, cambi);
+        std::size_t n = ui.messages().size();
+        apri(nome);
+        ASSERT_EQ(Percorsi.NomeFile, nome) << caso;
+        EXPECT_EQ(da(n), std::vector<std::string>{}) << caso;
+        for (int k = 0; k < 6; ++k) ui.answer_message(risposta);
+        esegui();
+        aggiorna_calcoli();
+        bool tavola_rifiutata = false;
+        for (const std::string& t : da(n)) {
+            EXPECT_EQ(t.find(": Valore non ammesso.\r\nValore m"), std::string::npos) << caso << ": " << t;
+            if (t.find("profondit\u00E0 delle pignatte vale 0 cm") != std::string::npos) {
+                tavola_rifiutata = true;
+                EXPECT_NE(t.find("con un valore fra 5 e 200 cm."), std::string::npos) << t;
+            }
+        }
+        if (m == 1) {
+            EXPECT_TRUE(tavola_rifiutata) << ::testing::PrintToString(da(n));
+        }
+    }
+}
+
 // The bounded lines at their bounds: the project opens without a word on its options, its run
 // goes through the module's own checks, and where it gives results the re-check, the
 // construction sheet, its DXF (of a sheet's size) and the report follow, all with no error in
