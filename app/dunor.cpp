@@ -10,6 +10,8 @@
 #include "app/menu_sezioni.h"
 #include "catalog/menu_profili.h"
 #include "common/comandi.h"
+#include "common/finestra_calcolo.h"
+#include "common/opzioni_ammesse.h"
 #include "common/griglia.h"
 #include "common/file_progetto.h"
 #include "common/impostazioni.h"
@@ -387,6 +389,7 @@ void Dunor::cmdElabora_Click() {
     LarghezzaFinestra = Width();
     AltezzaFinestra = Height();
     TogliRifiutoGriglia();
+    if (RifiutaOpzioniNonAmmesse(*Modulo.FormModulo)) return;
     Modulo.FormModulo->Esegui();
 }
 
@@ -409,6 +412,7 @@ void Dunor::BarraStrum_ButtonClick(platform::ToolbarButton& b) {
                 LarghezzaFinestra = Width();
                 AltezzaFinestra = Height();
                 TogliRifiutoGriglia();
+                if (RifiutaOpzioniNonAmmesse(*Modulo.FormModulo)) break;
                 Modulo.FormModulo->Esegui();
             }
             break;

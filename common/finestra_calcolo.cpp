@@ -28,6 +28,8 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_progetto.h"
 #include "common/tabella_moduli.h"
+#include "common/opzioni_ammesse.h"
+#include "common/util/limiti_opzioni.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -316,6 +318,21 @@ void FinestraCalcolo::carica() {
     }
     MostraDati();
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // A project (or the settings' block of a new one) holding an option outside its bounds opens
+    // as it is, so that nothing of it is lost; the option is named now, and again at each run.
+    if (const std::string no = OpzioniNonAmmesse(*this); !no.empty())
+        platform::MsgBox(no, platform::vbExclamation, Caption());
+}
+
+std::string OpzioniNonAmmesse(const FinestraCalcolo& w) {
+    return OpzioneNonAmmessa(w.modulo(), OpzioniModulo, Metodo.TipoCaricoFiniture);
+}
+
+bool RifiutaOpzioniNonAmmesse(FinestraCalcolo& w) {
+    const std::string no = OpzioniNonAmmesse(w);
+    if (no.empty()) return false;
+    platform::MsgBox(no, platform::vbExclamation, w.Caption());
+    return true;
 }
 
 }  // namespace dunor

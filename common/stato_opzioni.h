@@ -53,6 +53,10 @@ struct StatoOpzioniModulo {
     bool OpzVincoliMt = false;  // strip criterion for the torsional moments
     double OpzTaglioParete = 0;  // share of the shear given to the side bars
     double OpzTaglioSagomati = 0;  // share of the shear given to the bent-up bars
+    // Whether the stored values came from a block (a project's, the settings') that holds a
+    // number: until one is read they are the 0 of options never set, which the runs replace by
+    // their own.
+    bool OpzioniLette = false;
 
     // Working values.
     double FiMinPrinc = 0;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "app/options/caselle.h"
 #include "app/options/estremi_ferri.h"
+#include "common/util/limiti_opzioni.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 
@@ -252,9 +254,10 @@ struct CasellaPagina {
     const char* base;  // its labels are "lbl" and "lblUM" followed by this
     double S::*d = nullptr;
     int S::*i = nullptr;
-    bool numerica = true;   // the numeric key filter; otherwise any key passes
-    double minimo = -kInf;  // on leaving, a number outside becomes the limit
-    double massimo = kInf;
+    bool numerica = true;  // the numeric key filter; otherwise any key passes
+    // The option whose bounds the box applies (common/util/limiti_opzioni.h): on leaving, a
+    // number outside them becomes the nearer one; OK takes none outside them.
+    std::optional<OpzioneLimitata> voce;
     double fattore = 1;  // the box shows fattore × the stored value
     double quota = 0;    // a stored share above it turns the text into quota × fattore
     bool calcolata = false;  // read-only: shows what other boxes give
@@ -275,43 +278,45 @@ struct CasellaPagina {
 
 namespace {
 
+using L = OpzioneLimitata;
+
 const CasellaPagina kCaselle[] = {
-    {"txtFiMinPrinc", "FiMinPrinc", &S::OpzFiMinPrinc, nullptr, true, 5, 30},
-    {"txtFiMinPar", "FiMinPar", &S::OpzFiMinPar, nullptr, true, 5, 30},
-    {"txtFiMinRipart", "FiMinRipart", &S::OpzFiMinRipart, nullptr, true, 5, 30},
-    {"txtFiLegatura", "FiLegatura", &S::OpzFiLegatura, nullptr, true, 5, 30},
-    {"txtFiMinStaf", "FiMinStaf", &S::OpzFiMinStaf, nullptr, true, 5, 26},
-    {"txtPassoStaf", "PassoStaf", &S::OpzPassoMinStaf, nullptr, true, 5, 33},
-    {"txtNumSez", "NumSez", nullptr, &S::OpzNumSez, false, 1, kInf},
-    {"txtTaglioSagomati", "TaglioSagomati", &S::OpzTaglioSagomati, nullptr, false, -kInf, kInf, 100, 0.4},
-    {"txtTaglioParete", "TaglioParete", &S::OpzTaglioParete, nullptr, false, -kInf, kInf, 100, 0.5},
-    {"txtAncorDirit", "AncorDirit", &S::OpzAncorDiritto, nullptr, false},
-    {"txtAncorL", "AncorL", &S::OpzAncorL, nullptr, false},
-    {"txtAncor45", "Ancor45", &S::OpzAncorUncino, nullptr, false},
-    {"txtAnc_staf", "Anc_staf", &S::OpzAncStaf, nullptr, false},
-    {"txtCordolo", "Cordolo", &S::OpzCordolo, nullptr, false},
-    {"txtLateriz", "Lateriz", &S::OpzLateriz, nullptr, false},
-    {"txtIncTompagno", "IncTompagno", &S::OpzIncTompagno, nullptr, false},
-    {"txtRipart", "Ripart", &S::OpzLuceRipart, nullptr, true},
-    {"txtFontQuote", "FontQuote", &S::OpzAltQuote, nullptr, true},
-    {"txtFontTesto", "FontTesto", &S::OpzAltTesto, nullptr, true},
-    {"txtFontTitolo", "FontTitolo", &S::OpzAltTitolo, nullptr, true},
-    {"txtIncTram", "IncTram", &S::OpzIncTramezzi, nullptr, true},
-    {"txtIncMuratura", "IncMuratura", &S::OpzIncMuratura, nullptr, true},
-    {"txtSpessPavim", "SpessPavim", &S::OpzSpessPavimento, nullptr, true},
-    {"txtPSPavim", "PSPavim", &S::OpzPSPavimento, nullptr, true},
-    {"txtSpessMasset", "SpessMasset", &S::OpzSpessMassetto, nullptr, true},
-    {"txtPSMasset", "PSMasset", &S::OpzPSMassetto, nullptr, true},
-    {"txtSpessInto", "SpessInto", &S::OpzSpessIntonaco, nullptr, true},
-    {"txtPSInto", "PSInto", &S::OpzPSIntonaco, nullptr, true},
-    {"txtAltMuratura", "AltMuratura", &S::OpzAltMuratura, nullptr, true},
-    {"txtSpessMuratura", "SpessMuratura", &S::OpzSpessMuratura, nullptr, true},
-    {"txtPSmuratura", "PSmuratura", &S::OpzPSMuratura, nullptr, true},
-    {"txtPercentFe", "PercentFe", &S::OpzPercentFe, nullptr, true},
-    {"txtPPPavim", "PPPavim", nullptr, nullptr, true, -kInf, kInf, 1, 0, true},
-    {"txtPPMasset", "PPMasset", nullptr, nullptr, true, -kInf, kInf, 1, 0, true},
-    {"txtPPInto", "PPInto", nullptr, nullptr, true, -kInf, kInf, 1, 0, true},
-    {"txtIncidenza", "Incidenza", nullptr, nullptr, true, -kInf, kInf, 1, 0, true},
+    {"txtFiMinPrinc", "FiMinPrinc", &S::OpzFiMinPrinc, nullptr, true, L::FiMinPrinc},
+    {"txtFiMinPar", "FiMinPar", &S::OpzFiMinPar, nullptr, true, L::FiMinPar},
+    {"txtFiMinRipart", "FiMinRipart", &S::OpzFiMinRipart, nullptr, true, L::FiMinRipart},
+    {"txtFiLegatura", "FiLegatura", &S::OpzFiLegatura, nullptr, true, L::FiLegatura},
+    {"txtFiMinStaf", "FiMinStaf", &S::OpzFiMinStaf, nullptr, true, L::FiMinStaf},
+    {"txtPassoStaf", "PassoStaf", &S::OpzPassoMinStaf, nullptr, true, L::PassoMinStaf},
+    {"txtNumSez", "NumSez", nullptr, &S::OpzNumSez, false, L::NumSezCampata},
+    {"txtTaglioSagomati", "TaglioSagomati", &S::OpzTaglioSagomati, nullptr, false, L::TaglioSagomati, 100, 0.4},
+    {"txtTaglioParete", "TaglioParete", &S::OpzTaglioParete, nullptr, false, L::TaglioParete, 100, 0.5},
+    {"txtAncorDirit", "AncorDirit", &S::OpzAncorDiritto, nullptr, false, L::AncorDiritto},
+    {"txtAncorL", "AncorL", &S::OpzAncorL, nullptr, false, L::AncorL},
+    {"txtAncor45", "Ancor45", &S::OpzAncorUncino, nullptr, false, L::AncorUncino},
+    {"txtAnc_staf", "Anc_staf", &S::OpzAncStaf, nullptr, false, L::AncStaf},
+    {"txtCordolo", "Cordolo", &S::OpzCordolo, nullptr, false, L::Cordolo},
+    {"txtLateriz", "Lateriz", &S::OpzLateriz, nullptr, false, L::Lateriz},
+    {"txtIncTompagno", "IncTompagno", &S::OpzIncTompagno, nullptr, false, L::IncTompagno},
+    {"txtRipart", "Ripart", &S::OpzLuceRipart, nullptr, true, L::LuceRipart},
+    {"txtFontQuote", "FontQuote", &S::OpzAltQuote, nullptr, true, L::AltQuote},
+    {"txtFontTesto", "FontTesto", &S::OpzAltTesto, nullptr, true, L::AltTesto},
+    {"txtFontTitolo", "FontTitolo", &S::OpzAltTitolo, nullptr, true, L::AltTitolo},
+    {"txtIncTram", "IncTram", &S::OpzIncTramezzi, nullptr, true, L::IncTramezzi},
+    {"txtIncMuratura", "IncMuratura", &S::OpzIncMuratura, nullptr, true, L::IncMuratura},
+    {"txtSpessPavim", "SpessPavim", &S::OpzSpessPavimento, nullptr, true, L::SpessPavimento},
+    {"txtPSPavim", "PSPavim", &S::OpzPSPavimento, nullptr, true, L::PSPavimento},
+    {"txtSpessMasset", "SpessMasset", &S::OpzSpessMassetto, nullptr, true, L::SpessMassetto},
+    {"txtPSMasset", "PSMasset", &S::OpzPSMassetto, nullptr, true, L::PSMassetto},
+    {"txtSpessInto", "SpessInto", &S::OpzSpessIntonaco, nullptr, true, L::SpessIntonaco},
+    {"txtPSInto", "PSInto", &S::OpzPSIntonaco, nullptr, true, L::PSIntonaco},
+    {"txtAltMuratura", "AltMuratura", &S::OpzAltMuratura, nullptr, true, L::AltMuratura},
+    {"txtSpessMuratura", "SpessMuratura", &S::OpzSpessMuratura, nullptr, true, L::SpessMuratura},
+    {"txtPSmuratura", "PSmuratura", &S::OpzPSMuratura, nullptr, true, L::PSMuratura},
+    {"txtPercentFe", "PercentFe", &S::OpzPercentFe, nullptr, true, L::PercentFe},
+    {"txtPPPavim", "PPPavim", nullptr, nullptr, true, std::nullopt, 1, 0, true},
+    {"txtPPMasset", "PPMasset", nullptr, nullptr, true, std::nullopt, 1, 0, true},
+    {"txtPPInto", "PPInto", nullptr, nullptr, true, std::nullopt, 1, 0, true},
+    {"txtIncidenza", "Incidenza", nullptr, nullptr, true, std::nullopt, 1, 0, true},
 };
 
 const CasellaPagina& dati(const std::string& nome) {
@@ -400,12 +405,6 @@ platform::TextBox& PaginaModulo::riga(platform::Container& dove, const Casella& 
     }
     auto& t = crea<platform::TextBox>(dove, c.nome, modulo_);
     t.set_geometry_twips(x + larghezza_didascalia + 60, y, kLarghezzaCasella, kAltezzaCasella);
-    {
-        // "Ø minimo armatura di parete." → "Ø minimo armatura di parete".
-        std::string d = testo;
-        while (!d.empty() && (d.back() == '.' || d.back() == ':')) d.pop_back();
-        didascalie_[c.nome] = {d, unita};
-    }
     if (!unita.empty()) {
         auto& u = crea<platform::Label>(dove, std::string("lblUM") + c.base, modulo_);
         u.SetCaption(unita);
@@ -428,13 +427,13 @@ void PaginaModulo::collega(platform::TextBox& t, const Casella& c) {
     }
     if (c.numerica) t.KeyPress = [&t](int& KeyAscii) { FiltroNumerico(t, KeyAscii); };
     t.LostFocus = [this, &t, &c] {
-        const double minimo = minimo_di(c);
-        if (minimo == -kInf && c.massimo == kInf) return;
+        const auto [minimo, massimo] = limiti_di(c);
+        if (minimo == -kInf && massimo == kInf) return;
         const double v = NumeroCasella(t.Text());
         if (v < minimo)
             t.SetText(rt::number_text(minimo));
-        else if (v > c.massimo)
-            t.SetText(rt::number_text(c.massimo));
+        else if (v > massimo)
+            t.SetText(rt::number_text(massimo));
     };
     t.Change = [this, &t, &c] {
         const double v = NumeroCasella(t.Text()) / c.fattore;
@@ -447,18 +446,29 @@ void PaginaModulo::collega(platform::TextBox& t, const Casella& c) {
     };
 }
 
-double PaginaModulo::minimo_di(const Casella& c) const {
-    return std::string(c.nome) == "txtNumSez" && modulo_ == 6 ? 2 : c.minimo;
+std::pair<double, double> PaginaModulo::limiti_di(const Casella& c) const {
+    if (!c.voce) return {-kInf, kInf};
+    const LimiteOpzione l = LimiteOpzioneModulo(modulo_, *c.voce).value_or(LimiteDi(*c.voce));
+    return {l.minimo * c.fattore, l.massimo * c.fattore};
 }
 
 std::string PaginaModulo::ValoreNonAmmesso() {
-    for (const auto& [nome, box] : caselle_) {
+    // The boxes the user can type into come first: a masonry geometry typed beyond its bounds
+    // writes a load per metre beyond them into the box it keeps disabled, and the geometry's box
+    // is the one to name.
+    std::vector<std::pair<const std::string*, platform::TextBox*>> ordine;
+    for (bool modificabile : {true, false})
+        for (const auto& [nome, box] : caselle_)
+            if ((box->Enabled() && !box->Locked()) == modificabile) ordine.push_back({&nome, box});
+    for (const auto& [n, box] : ordine) {
+        const std::string& nome = *n;
         const Casella& c = *dati_caselle_.at(nome);
-        if (c.calcolata) continue;
-        // Below the bounds stands the 0 of an option never set, which the runs replace by their
-        // own; above them nothing is taken.
+        // Only what the module's block holds is refused: a box of an option the module keeps
+        // nowhere changes nothing the module takes.
+        if (c.calcolata || !c.voce || !LimiteOpzioneModulo(modulo_, *c.voce)) continue;
+        const auto [minimo, massimo] = limiti_di(c);
         const double v = c.leggi(valori_.opzioni) * c.fattore;  // as the box shows it
-        if (!(v > c.massimo)) continue;
+        if (v >= minimo && v <= massimo) continue;
         platform::TabPage* pagina = nullptr;
         for (platform::Container* p = &box->parent(); p && !pagina; p = p->outer())
             pagina = dynamic_cast<platform::TabPage*>(p);
@@ -467,12 +477,24 @@ std::string PaginaModulo::ValoreNonAmmesso() {
         if (pagina && scheda_->Tab() != pagina->index()) scheda_->SetTab(pagina->index());
         platform::TextBox& t = *box;
         if (t.usable()) t.SetFocus();
-        const auto d = didascalie_.find(nome);
-        const std::string didascalia = d != didascalie_.end() ? d->second.first : "";
-        const std::string unita = d != didascalie_.end() ? d->second.second : "";
-        return (didascalia.empty() ? nome : didascalia) + ": valore non ammesso (" + t.Text() +
-               ").\r\nIl valore deve essere compreso fra " + rt::number_text(minimo_di(c)) + " e " +
-               rt::number_text(c.massimo) + (unita.empty() ? "" : " " + unita) + ".";
+        // Named as the run names the option (a caption of the masonry's frame, "Altezza", says
+        // more with the frame's word), with the unit its label shows in the unit system.
+        const auto u = etichette_.find(std::string("lblUM") + c.base);
+        const std::string unita = u != etichette_.end() ? u->second->Caption() : "";
+        return NomeOpzione(modulo_, *c.voce) + ": valore non ammesso (" + t.Text() +
+               ").\r\nIl valore deve essere compreso fra " + rt::number_text(minimo) + " e " +
+               rt::number_text(massimo) + (unita.empty() ? "" : " " + unita) + ".";
+    }
+    // The bar-end shape: a file's shape the picture list does not hold shows no picture.
+    if (const auto l = LimiteOpzioneModulo(modulo_, OpzioneLimitata::TipoEstremi); l && estremi_) {
+        const int t = valori_.opzioni.OpzTipoEstremi;
+        if (!EntroLimiti(t, *l)) {
+            if (scheda_->Tab() != 0) scheda_->SetTab(0);  // the anchorages' frame of tab "Armatura"
+            if (estremi_->usable()) estremi_->SetFocus();
+            return NomeOpzione(modulo_, OpzioneLimitata::TipoEstremi) + ": valore non ammesso (" + std::to_string(t) +
+                   ").\r\nScegliere una delle forme fra " + rt::number_text(l->minimo) + " e " +
+                   rt::number_text(l->massimo) + ".";
+        }
     }
     return "";
 }

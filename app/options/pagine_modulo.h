@@ -48,10 +48,10 @@ public:
     void riempi(const std::string& sistema);
     // The masonry boxes from chkMuratura and chkGeom (pages 2 and 16; nothing elsewhere).
     void GestioneCHK();
-    // OK's check: a box of a shown tab whose number lies above the bound its leaving applies (a
-    // diameter the bar tables do not hold, read from the settings or a project) is not taken.
-    // The message for the user, the box brought forward with the focus; "" when every value may
-    // be taken.
+    // OK's check: a box of a shown tab whose number lies outside the bounds of its option in the
+    // module (common/util/limiti_opzioni.h; a diameter the bar tables do not hold, a block depth
+    // of 0, read from the settings or a project) is not taken. The message for the user, the box
+    // brought forward with the focus; "" when every value may be taken.
     std::string ValoreNonAmmesso();
 
     // Called after the page's tab changed (the dialog shows or hides its notice).
@@ -68,7 +68,8 @@ private:
     platform::TextBox& riga(platform::Container& dove, const Casella& c, const std::string& didascalia, double x,
                             double y, double larghezza_didascalia, const std::string& unita);
     void collega(platform::TextBox& box, const Casella& c);
-    double minimo_di(const Casella& c) const;  // the lower bound its leaving applies
+    // The bounds the box applies, as it shows its value (none for a box without an option).
+    std::pair<double, double> limiti_di(const Casella& c) const;
     void dopo_cambio(const std::string& nome);
     void peso_finitura(const std::string& riga);
     void aggiorna_stati();
@@ -84,7 +85,6 @@ private:
     std::map<std::string, const Casella*> dati_caselle_;
     std::map<std::string, platform::CheckBox*> spunte_;
     std::map<std::string, platform::Label*> etichette_;
-    std::map<std::string, std::pair<std::string, std::string>> didascalie_;  // box → caption, unit
     std::vector<platform::OptionButton*> tipo_carico_;
     platform::ImageCombo* estremi_ = nullptr;
     std::vector<bool> schede_visibili_;

@@ -1,6 +1,7 @@
 #include "app/options/valori_opzioni.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -92,16 +93,12 @@ std::array<std::vector<V>, 21> tabella() {
     return t;
 }
 
-// A working value that the calculations keep as a 16-bit whole number.
-double intero(double v, const char* nome) {
-    try {
-        return rt::cint(v);
-    } catch (const rt::Error&) {
-        std::string testo = rt::str(v);
-        if (testo.starts_with(' ')) testo.erase(0, 1);
-        rt::raise(rt::kOverflow,
-                  std::string("Agg_Parametri: ") + nome + " = " + testo + " does not fit a 16-bit whole number");
-    }
+// A working value that the calculations keep as a 16-bit whole number. One beyond 16 bits lies
+// outside the option's bounds: it is kept whole as it stands, so that a save writes it back as it
+// was read, and no run takes it (common/util/limiti_opzioni.h).
+double intero(double v, const char*) {
+    if (std::fabs(v) <= 32767) return rt::cint(v);
+    return std::nearbyint(v);
 }
 
 void copia(StatoOpzioniModulo& o, V voce) {

@@ -28,8 +28,9 @@ const std::vector<VoceOpzione>& VociModulo(int modulo);
 
 // Copies, for the module IndiceModulo, its stored values into their working values. Diameters,
 // the stirrup spacing and the number of divisions become whole numbers (nearest, halves to
-// even: 12.5 gives 12, 13.5 gives 14); the rest are plain copies. A stored value that does not
-// fit a 16-bit whole number raises rt::Error 6 naming it, and then nothing is copied. Touches no
+// even: 12.5 gives 12, 13.5 gives 14); the rest are plain copies. A value outside its bounds is
+// copied as it stands (whole where it is whole), so that a save writes back what the project
+// held; the runs refuse it (OpzioneNonAmmessa, common/util/limiti_opzioni.h). Touches no
 // control: callable while the options dialog is closed.
 void Agg_Parametri();
 

@@ -90,22 +90,30 @@ void LeggiOpzioni(rt::TextFileReader& f, std::span<const VoceOpzione> voci, Stat
     if (corto) RichiediRighe(f, voci.size(), corto);
     StatoOpzioniModulo n = o;
     int tipo = tipo_carico_finiture ? *tipo_carico_finiture : 0;
-    const auto intero = [&f](const VoceOpzione& v) {
-        const double x = LeggiOpzione16(f, v.nome);
+    // A block whose numbers are all 0 is that of a project saved while its options were never
+    // set: they stay options never set (OpzioniLette), which the runs replace by their own.
+    bool valori = false;
+    const auto numero = [&valori](double x) {
+        valori = valori || x != 0;
+        return x;
+    };
+    const auto intero = [&f, &numero](const VoceOpzione& v) {
+        const double x = numero(LeggiOpzione16(f, v.nome));
         return v.tronca ? std::trunc(x) : x;
     };
     for (const VoceOpzione& v : voci) switch (v.tipo) {
-            case T::Decimale: n.*v.letto_reale = LeggiOpzione(f); break;
+            case T::Decimale: n.*v.letto_reale = numero(LeggiOpzione(f)); break;
             case T::Intero16: n.*v.letto_reale = intero(v); break;
             case T::Intero: {
                 const double x = intero(v);
-                n.*v.letto_intero = v.tronca ? static_cast<int>(x) : rt::cint(x);
+                n.*v.letto_intero = OpzioneIntera(x, v.tronca);
                 break;
             }
             case T::Interruttore:
             case T::Vero: n.*v.letto_si = LeggiOpzione(f) != 0; break;
-            case T::TipoFiniture: tipo = rt::cint(LeggiOpzione16(f, v.nome)); break;
+            case T::TipoFiniture: tipo = OpzioneIntera(numero(LeggiOpzione16(f, v.nome))); break;
         }
+    n.OpzioniLette = valori;
     o = n;
     if (tipo_carico_finiture) *tipo_carico_finiture = tipo;
 }

@@ -214,7 +214,8 @@ inline constexpr VoceOpzione VincoliMt = OpzInterruttore(&OM::VincoliMt, &OM::Op
 void ScriviOpzioni(rt::TextFileWriter& f, std::span<const VoceOpzione> voci, const StatoOpzioniModulo& o,
                    int tipo_carico_finiture = 0, ScritturaNumero numero = nullptr);
 // Reads the block into the stored values, whole before anything changes: a short block or a
-// whole number beyond 16 bits (error 6) leaves `o` and `tipo_carico_finiture` as they were.
+// line that holds no finite number (error 6) leaves `o` and `tipo_carico_finiture` as they were.
+// A number outside its bounds is read as it stands (see LeggiOpzione16).
 // With `corto`, a block shorter than the table is refused before its first line is read (see
 // RichiediRighe).
 void LeggiOpzioni(rt::TextFileReader& f, std::span<const VoceOpzione> voci, StatoOpzioniModulo& o,

@@ -89,9 +89,15 @@ double LeggiOpzione(rt::TextFileReader& f) { return NumeroEntrambiSeparatori(f.r
 
 double LeggiOpzione16(rt::TextFileReader& f, const char* nome) {
     const double v = LeggiOpzione(f);
-    if (!(std::fabs(v) <= 32767))
-        rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " reads " + rt::number_text(v));
+    if (!std::isfinite(v))
+        rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " is not a finite number");
     return v;
+}
+
+int OpzioneIntera(double v, bool tronca) {
+    const double limite = 1e9;
+    const double x = std::clamp(v, -limite, limite);
+    return static_cast<int>(tronca ? std::trunc(x) : std::nearbyint(x));
 }
 
 }  // namespace dunor

@@ -66,7 +66,12 @@ int FiltraTastoCellaNumero(int tasto, std::string_view testo, std::string_view s
 // A module option line of a project or of "Dunor.cfg": its number, as NumeroEntrambiSeparatori.
 double LeggiOpzione(rt::TextFileReader& f);
 // The same for an option the calculations hold as a 16-bit whole number (a diameter, a spacing,
-// a count): beyond ±32767 it raises error 6 naming the file and the option `nome`.
+// a count). A number beyond its bounds, or beyond 16 bits, is read as it stands: the file opens
+// and the option is named when a run would take it (common/util/limiti_opzioni.h); a line that
+// holds no finite number raises error 6 naming the file and the option `nome`.
 double LeggiOpzione16(rt::TextFileReader& f, const char* nome);
+// Such a number as a whole option held as an int: to the nearest, halves to even (cut toward
+// zero with `tronca`), within ±10^9.
+int OpzioneIntera(double v, bool tronca = false);
 
 }  // namespace dunor

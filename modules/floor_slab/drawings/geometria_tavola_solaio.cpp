@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/util/limiti_opzioni.h"
 #include "runtime/checked.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -27,14 +28,17 @@ double at(const std::vector<double>& v, int i) {
 double blocchi(double a, double b) { return rt::int_div(a, b) * std::round(b); }
 
 // The blocks are laid by whole centimetres of their depth: a depth that rounds to nothing (or
-// beyond any slab) lays none, and the sheet stops naming the option to correct rather than on
-// a division by zero.
+// beyond any slab) lays none, and the sheet stops naming the option to correct, with the bounds
+// the options page takes, rather than on a division by zero. (The run refuses a depth outside
+// them; one of options never set reaches the sheet.)
 void controlla_profondita_blocchi(double Lb) {
     if (std::nearbyint(Lb) >= 1 && Lb <= 1e6) return;
+    const LimiteOpzione l = LimiteDi(OpzioneLimitata::Lateriz);
     rt::raise(rt::kInvalidCall, "block depth " + rt::number_text(Lb) + " cm",
               "la profondit\xC3\xA0 delle pignatte vale " + rt::number_text(Lb) +
                   " cm e non permette di disporle nel disegno esecutivo: correggere l'opzione "
-                  "\"Dimensione profondit\xC3\xA0 delle pignatte.\" nelle opzioni del modulo con un valore di almeno 1 cm.");
+                  "\"Dimensione profondit\xC3\xA0 delle pignatte.\" nelle opzioni del modulo con un valore fra " +
+                  rt::number_text(l.minimo) + " e " + rt::number_text(l.massimo) + " cm.");
 }
 
 const std::string kDiam(rt::kDiameterSign);

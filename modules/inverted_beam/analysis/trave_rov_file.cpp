@@ -140,8 +140,9 @@ void ScriviOpzioniTraveRov(rt::TextFileWriter& f, const StatoOpzioniModulo& o) {
 
 void LeggiOpzioniTraveRov(rt::TextFileReader& f, StatoOpzioniModulo& o) {
     LeggiOpzioni(f, kOpzioniTraveRov, o);
-    // No division at all (a hand-edited file) counts as the options page's minimum.
-    if (o.OpzNumSez < 1) o.OpzNumSez = 2;
+    // No division at all (a hand-edited file, options never set) counts as the options page's
+    // minimum; a negative count stays as it is, named with its bounds by the run.
+    if (o.OpzNumSez == 0) o.OpzNumSez = 2;
 }
 
 }  // namespace dunor

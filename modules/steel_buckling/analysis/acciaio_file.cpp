@@ -64,8 +64,8 @@ void LeggiOpzioniAcciaio(rt::TextFileReader& f, StatoOpzioniModulo& o) {
             rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " is not a finite number");
         return v;
     };
-    // The diameters, the spacing and the count are 16-bit whole numbers where the options are
-    // taken: refused here, before anything changes, as the beam and the slab do.
+    // The diameters, the spacing and the count are read as they stand, as the beam and the slab
+    // read theirs: one outside its bounds is named when the run would take it.
     const auto in_intero = [&f](const char* nome) { return LeggiOpzione16(f, nome); };
     n.OpzIntonaco = valore("Intonaco") != 0;
     n.OpzMassetto = valore("Massetto") != 0;
@@ -74,13 +74,17 @@ void LeggiOpzioniAcciaio(rt::TextFileReader& f, StatoOpzioniModulo& o) {
     n.OpzFiMinPar = in_intero("FiMinPar");
     n.OpzFiMinStaf = in_intero("FiMinStaf");
     n.OpzPassoMinStaf = in_intero("PassoMinStaf");
-    n.OpzNumSez = static_cast<int>(std::lround(in_intero("NumSezCampata")));
+    n.OpzNumSez = OpzioneIntera(in_intero("NumSezCampata"));
     n.OpzSpessIntonaco = valore("SpessIntonaco");
     n.OpzPSIntonaco = valore("PSIntonaco");
     n.OpzSpessMassetto = valore("SpessMassetto");
     n.OpzPSMassetto = valore("PSMassetto");
     n.OpzSpessPavimento = valore("SpessPavimento");
     n.OpzPSPavimento = valore("PSPavimento");
+    // A block of zeros holds options never set (as LeggiOpzioni takes one).
+    n.OpzioniLette = n.OpzFiMinPrinc != 0 || n.OpzFiMinPar != 0 || n.OpzFiMinStaf != 0 || n.OpzPassoMinStaf != 0 ||
+                     n.OpzNumSez != 0 || n.OpzSpessIntonaco != 0 || n.OpzPSIntonaco != 0 || n.OpzSpessMassetto != 0 ||
+                     n.OpzPSMassetto != 0 || n.OpzSpessPavimento != 0 || n.OpzPSPavimento != 0;
     o = n;
 }
 

@@ -9,6 +9,7 @@
 
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/support/finestra_vuota.h"
+#include "tests/support/opzioni_entro_limiti.h"
 #include "app/avvio.h"
 #include "app/comandi_vista.h"
 #include "app/dunor.h"
@@ -187,6 +188,7 @@ protected:
         for (int m : {2, 10, 12, 19})
             RegistraFinestra(m, [m](platform::MdiForm& p) { return std::make_unique<FinestraViste>(p, m); });
         Main();
+        OpzioniEntroLimiti();  // the test windows keep no options block
     }
     void TearDown() override {
         TerminaProgramma();

@@ -94,7 +94,10 @@ TEST_F(OpzioniModulo_, BoxesAreClampedWhenLeft) {
         {2, "txtFiMinPrinc", "31", "30"},  {2, "txtFiMinPar", "4", "5"},    {12, "txtFiLegatura", "35", "30"},
         {12, "txtFiMinRipart", "0", "5"},  {6, "txtNumSez", "1", "2"},      {2, "txtNumSez", "0", "1"},
         {12, "txtNumSez", "0", "1"},       {2, "txtFiMinPrinc", "16", "16"}, {1, "txtFiMinRipart", "40", "30"},
-        {1, "txtPassoStaf", "4", "5"},     {1, "txtNumSez", "0", "1"},
+        {1, "txtPassoStaf", "4", "5"},     {1, "txtNumSez", "0", "1"},      {1, "txtNumSez", "80", "50"},
+        {1, "txtLateriz", "0", "5"},       {3, "txtAncorL", "1000000", "500"}, {5, "txtAncorL", "600", "500"},
+        {10, "txtAncorL", "-1", "0"},      {11, "txtAncorDirit", "1000000", "500"}, {1, "txtFontTitolo", "0", "0,5"},
+        {16, "txtAncorL", "1000000", "500"}, {16, "txtFiMinPrinc", "0", "5"},
     };
     for (const Caso& k : casi) {
         const std::string caso = std::to_string(k.modulo) + " " + k.casella + " " + k.digitato;
@@ -353,25 +356,24 @@ TEST_F(OpzioniModulo_, OkOnAModulePageLeavesTheGeneralSettings) {
     EXPECT_EQ(finestra().rietichettature, 1);
 }
 
+// A count typed beyond what a whole number of the runs holds is brought within its bounds as
+// the box is left for OK, as every bounded box is.
 TEST_F(OpzioniModulo_, AnOptionTooLargeForAWholeNumberIsRefused) {
     ui.accept_ok_only_messages(true);
     mostra_modulo(2, [this](Opzioni& f) {
         auto& t = su_pagina<TextBox>(f, "txtNumSez", 2);
         riscrivi(t, "99999");
         ok(f);
-        ASSERT_EQ(ui.messages().size(), 1u);
-        EXPECT_EQ(ui.messages()[0].text, "Un valore delle opzioni è troppo grande: correggerlo prima di confermare.");
-        EXPECT_TRUE(f.shown());
-        riscrivi(t, "8");
-        ok(f);
+        EXPECT_TRUE(ui.messages().empty());
     });
-    EXPECT_EQ(OpzioniModulo.NumSezCampata, 8);
+    EXPECT_EQ(OpzioniModulo.NumSezCampata, 50);
+    EXPECT_EQ(blocco_config(2)[2], "50");
 }
 
 // A value above the bound its box applies when left (one the settings file or a project
 // brought: a web-bar diameter of 32 mm, past the bar tables of 6 … 30 mm that the runs index
 // with it) is not taken by OK: the reason is shown, the dialog stays with the box in front and
-// nothing changes; the value corrected, OK takes it. (The 0 of an option never set stays.)
+// nothing changes; the value corrected, OK takes it.
 TEST_F(OpzioniModulo_, OkRefusesAValueOutsideItsBoxBounds) {
     ui.accept_ok_only_messages(true);
     using S = StatoOpzioniModulo;
@@ -384,6 +386,7 @@ TEST_F(OpzioniModulo_, OkRefusesAValueOutsideItsBoxBounds) {
         const char* dentro;
         double S::*working;
         double atteso;
+        int scheda = 0;  // the tab that holds the box
     };
     const Caso casi[] = {
         {16, "txtFiMinPar", &S::OpzFiMinPar, 32,
@@ -398,6 +401,18 @@ TEST_F(OpzioniModulo_, OkRefusesAValueOutsideItsBoxBounds) {
         {11, "txtFiMinPrinc", &S::OpzFiMinPrinc, 31,
          "\u00D8 minimo armatura principale: valore non ammesso (31).\r\nIl valore deve essere compreso fra 5 e 30 [mm].",
          "20", &S::FiMinPrinc, 20},
+        // Below the bounds too: a block depth of 0 divides the slab's block layout by zero, a
+        // principal diameter of 0 is no bar; a bend of 10 km draws bars of that length.
+        {1, "txtLateriz", &S::OpzLateriz, 0,
+         "Dimensione profondit\u00E0 delle pignatte: valore non ammesso (0).\r\nIl valore deve essere compreso fra 5 e "
+         "200 [cm].",
+         "20", &S::Lateriz, 20, 1},
+        {5, "txtFiMinPrinc", &S::OpzFiMinPrinc, 0,
+         "\u00D8 minimo armatura principale: valore non ammesso (0).\r\nIl valore deve essere compreso fra 5 e 30 [mm].",
+         "12", &S::FiMinPrinc, 12},
+        {3, "txtAncorL", &S::OpzAncorL, 1e6,
+         "Piega a squadro: valore non ammesso (1000000).\r\nIl valore deve essere compreso fra 0 e 500 [cm].", "40",
+         &S::AncorL, 40},
     };
     // Each module once: OK writes its block to the settings file, which the next opening reads.
     for (const Caso& k : casi) {
@@ -418,7 +433,7 @@ TEST_F(OpzioniModulo_, OkRefusesAValueOutsideItsBoxBounds) {
             ASSERT_EQ(ui.messages().size(), prima + 1) << caso;
             EXPECT_EQ(ui.messages().back().text, k.messaggio) << caso;
             EXPECT_TRUE(f.shown()) << caso;
-            EXPECT_EQ(s.Tab(), 0) << caso;
+            EXPECT_EQ(s.Tab(), k.scheda) << caso;
             auto& t = f.control<TextBox>(k.casella, k.modulo);
             EXPECT_TRUE(t.focused()) << caso;
             EXPECT_EQ(OpzioniModulo.*k.working, 12) << caso;

@@ -29,6 +29,7 @@
 #include "common/tabella_moduli.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/ui.h"
+#include "tests/support/opzioni_entro_limiti.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::testing {
@@ -86,6 +87,8 @@ protected:
         scrivi_config(righe_generali());
         LeggiConfig("Gen");
         CalcolaMateriali();
+        // The options the test window's block does not hold lie within their bounds.
+        OpzioniEntroLimiti();
     }
     void TearDown() override {
         AzzeraStatoProgramma();  // no dialog outlives the test's back end

@@ -218,20 +218,17 @@ TEST_F(AggParametri, WholeNumbersRoundHalvesToEven) {
     }
 }
 
-TEST_F(AggParametri, AValueBeyondAWholeNumberCopiesNothing) {
+// A value beyond 16 bits lies outside its option's bounds: it is copied whole as it stands (the
+// save writes the project's line back), and the runs refuse it by name.
+TEST_F(AggParametri, AValueBeyondAWholeNumberIsCopiedAsItStands) {
     Modulo.IndiceModulo = 12;
     OpzioniModulo.OpzAltTitolo = 5;
     OpzioniModulo.OpzFiMinPrinc = 16;
-    OpzioniModulo.OpzPassoMinStaf = 40000;
-    try {
-        Agg_Parametri();
-        FAIL() << "no error";
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.number(), rt::kOverflow);
-        EXPECT_NE(e.detail().find("OpzPassoMinStaf = 40000"), std::string::npos) << e.detail();
-    }
-    EXPECT_EQ(OpzioniModulo.FiMinPrinc, 0);
-    EXPECT_EQ(OpzioniModulo.AltTitolo, 0);
+    OpzioniModulo.OpzPassoMinStaf = 40000.4;
+    Agg_Parametri();
+    EXPECT_EQ(OpzioniModulo.FiMinPrinc, 16);
+    EXPECT_EQ(OpzioniModulo.AltTitolo, 5);
+    EXPECT_EQ(OpzioniModulo.PassoMinStaf, 40000);
 }
 
 }  // namespace

@@ -202,8 +202,8 @@ TEST(CorpoProgetto, OptionWholeNumbers) {
     EXPECT_EQ(n.OpzNumSez, 7);
 }
 
-// A block cut short or with a whole number beyond 16 bits leaves the options as they were; with
-// its line check, a short block is refused before its first line is read.
+// A block cut short or with a line that holds no finite number leaves the options as they were;
+// with its line check, a short block is refused before its first line is read.
 TEST(CorpoProgetto, OptionsRefusedLeaveTheStoredValues) {
     struct Caso {
         std::vector<std::string> righe;
@@ -213,8 +213,8 @@ TEST(CorpoProgetto, OptionsRefusedLeaveTheStoredValues) {
     const Caso casi[] = {
         {{"12", "30", "3", "1", "0", "2"}, nullptr, rt::kPastEndOfFile},
         {{"12", "30", "3", "1", "0", "2"}, "the test options need", rt::kPastEndOfFile},
-        {{"12", "30", "40000", "1", "0", "2", "10"}, nullptr, rt::kOverflow},
-        {{"12", "30", "3", "1", "0", "-40000", "10"}, "the test options need", rt::kOverflow},
+        {{"1e400", "30", "3", "1", "0", "2", "10"}, nullptr, rt::kOverflow},
+        {{"12", "30", "3", "1", "0", "-1e400", "10"}, "the test options need", rt::kOverflow},
     };
     for (const Caso& c : casi) {
         rt::TextFileReader f(scrivi_righe("r.txt", c.righe));
@@ -230,6 +230,34 @@ TEST(CorpoProgetto, OptionsRefusedLeaveTheStoredValues) {
             EXPECT_EQ(f.lines_read(), 0u);
         }
     }
+}
+
+// A whole number beyond 16 bits (or beyond the option's bounds) is read as it stands, so that a
+// project holding one opens and its save writes the line back as it was.
+TEST(CorpoProgetto, OptionsBeyondSixteenBitsAreReadAsTheyStand) {
+    const std::string righe = " 1000000 \r\n 30 \r\n-40000 \r\n 1 \r\n 0 \r\n 40000 \r\n 99999 \r\n";
+    std::ofstream(file("b.txt"), std::ios::binary) << righe;
+    StatoOpzioniModulo n;
+    int tipo = 0;
+    {
+        rt::TextFileReader f(file("b.txt"));
+        LeggiOpzioni(f, kVoci, n, &tipo);
+    }
+    EXPECT_EQ(n.OpzFiMinPrinc, 1e6);
+    EXPECT_EQ(n.OpzTipoEstremi, -40000);
+    EXPECT_EQ(tipo, 40000);
+    EXPECT_EQ(n.OpzNumSez, 99999);
+    n.FiMinPrinc = n.OpzFiMinPrinc;
+    n.AncorL = n.OpzAncorL;
+    n.TipoEstremi = n.OpzTipoEstremi;
+    n.Intonaco = n.OpzIntonaco;
+    n.NumSezCampata = n.OpzNumSez;
+    {
+        rt::TextFileWriter w(file("b2.txt"));
+        ScriviOpzioni(w, kVoci, n, tipo);
+        w.close();
+    }
+    EXPECT_EQ(bytes(file("b2.txt")), righe);
 }
 
 }  // namespace

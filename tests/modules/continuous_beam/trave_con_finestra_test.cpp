@@ -773,8 +773,8 @@ struct CasoFileGuasto {
 
 class FileGuasto : public FinestraTrave, public ::testing::WithParamInterface<CasoFileGuasto> {};
 
-// A truncated ".trc", one with 10⁹ spans, or options that the calculations cannot hold: the
-// message, and the open project as it was.
+// A truncated ".trc" or one with 10⁹ spans: the message, and the open project as it was. (An
+// option beyond its bounds or its 16 bits opens: tests/app/opzioni_progetto_test.cpp.)
 TEST_P(FileGuasto, LeavesTheOpenProjectAsItWas) {
     apri_modulo();
     casella(1, "4");
@@ -800,11 +800,7 @@ TEST_P(FileGuasto, LeavesTheOpenProjectAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, FileGuasto,
                          ::testing::Values(CasoFileGuasto{"troncato", -1, ""},
-                                           CasoFileGuasto{"un_miliardo_di_campate", 7, "1000000000"},
-                                           // The 21 options end the file: the minimum main diameter
-                                           // first, the stirrup spacing fourth.
-                                           CasoFileGuasto{"diametro_minimo_40000", 21, " 40000 ", true},
-                                           CasoFileGuasto{"passo_staffe_40000", 18, " 40000 ", true}),
+                                           CasoFileGuasto{"un_miliardo_di_campate", 7, "1000000000"}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 // The ways a user leaves the code list or the check box of a load row after a choice.

@@ -21,6 +21,13 @@ protected:
         OpzioniModulo.OpzFiMinPar = 10;
         OpzioniModulo.OpzFiMinStaf = 8;
         OpzioniModulo.OpzPassoMinStaf = 5;
+        // The rest within their bounds, at what the beam takes for an option never set: the
+        // bar-end shape 3, two sections a span, titles of 20 and bar dimensions of 10.
+        OpzioniModulo.OpzTipoEstremi = 3;
+        OpzioniModulo.OpzNumSez = 2;
+        OpzioniModulo.OpzAltTitolo = 20;
+        OpzioniModulo.OpzAltTesto = 3;
+        OpzioniModulo.OpzAltQuote = 10;
         scegli_modulo(kModuloTraveContinua);
     }
     TraveCon& trave() { return dynamic_cast<TraveCon&>(*Modulo.FormModulo); }

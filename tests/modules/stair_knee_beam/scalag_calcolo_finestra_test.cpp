@@ -110,12 +110,16 @@ TEST_F(FinestraScalaG, ProgettoDelCalcoloEFallimento) {
     EXPECT_EQ(w().Risultati.Progetto.Torsione.VincoloTorsioneDx, 0);
     EXPECT_EQ(w().Risultati.Progetto.Torsione.TorsioneEstremoDx, 0);
 
+    // A knee beam so wide that its least stirrup area asks, with any diameter, for a spacing
+    // below the least the options allow.
     dunor().OpzTA.click();
-    OpzioniModulo.PassoMinStaf = 500;
+    OpzioniModulo.PassoMinStaf = 33;  // the largest minimum spacing the options take
+    scrivi(kSgBaseTraveGinocchio, "300", 1);
     const std::size_t n = messaggi().size();
     dunor().BarraStrum.click_button(27);
     ASSERT_EQ(messaggi().size(), n + 1);
-    EXPECT_NE(messaggi().back().find("Sezione trave a ginocchio insufficiente per verifica a taglio."), std::string::npos);
+    EXPECT_NE(messaggi().back().find("Sezione trave a ginocchio insufficiente per verifica a taglio."), std::string::npos)
+        << messaggi().back();
     EXPECT_FALSE(w().Risultati.riuscito);
     EXPECT_TRUE(w().Risultati.MomentoCam.empty());
     EXPECT_TRUE(w().Risultati.Progetto.Staffe.StaffeGinocchio.empty());

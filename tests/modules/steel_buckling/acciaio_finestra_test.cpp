@@ -203,7 +203,7 @@ TEST_F(FinestraAcciaio, ADxfNamedAsEveryModuleNamesIt) {
 }
 
 // Files that loaded half and then failed (error 6, "Errore imprevisto", "Salva come" doing
-// nothing): an option beyond 16 bits, a box whose number no double holds. Refused whole, with
+// nothing): an option or a box whose number no double holds. Refused whole, with
 // the open project as it was and saved as before.
 TEST_F(FinestraAcciaio, AFileTheWindowCannotHoldIsRefusedAndTheOpenProjectStays) {
     apri_modulo();
@@ -215,7 +215,7 @@ TEST_F(FinestraAcciaio, AFileTheWindowCannotHoldIsRefusedAndTheOpenProjectStays)
     const std::vector<std::string> righe = drawing_test::righe(rt::read_file(lavori() / "buono.stl"));
     ASSERT_EQ(righe.size(), 1u + kRigheCorpoAcciaio + kRigheOpzioniAcciaio);
     for (const auto& [riga, valore] : std::vector<std::pair<std::size_t, std::string>>{
-             {1 + kRigheCorpoAcciaio + 5, "40000"}, {1 + 4, "1D2000"}}) {
+             {1 + kRigheCorpoAcciaio + 5, "1D2000"}, {1 + 4, "1D2000"}}) {
         auto r = righe;
         r[riga] = valore;
         {

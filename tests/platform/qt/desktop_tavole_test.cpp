@@ -306,6 +306,18 @@ long pixel_diversi(const QImage& a, const QImage& b) {
     return n;
 }
 
+// Where two grabs of one size differ, for a failure's message.
+std::string dove_diversi(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
+    return r.isEmpty() ? "nowhere"
+                       : "from " + std::to_string(r.left()) + ", " + std::to_string(r.top()) + " to " +
+                             std::to_string(r.right()) + ", " + std::to_string(r.bottom());
+}
+
 // What the user sees of the picture, in its own pixels: its part inside the MDI area's view,
 // less the sheet's scroll bars where they lie over it.
 QRect vista_utente(QWidget* pic, std::initializer_list<QWidget*> barre) {
@@ -513,8 +525,20 @@ TEST_P(DesktopTavole, StampaLasciaLaVista) {
                                           (dunor::Percorsi.NomeFileBase + " - Disegno.pdf");
         std::filesystem::remove(pdf);
 
+        // The window as it settles: a repaint still queued (the status line, a toolbar's state
+        // after the run) must not be taken for one the print made.
+        const auto quieta = [&] {
+            QImage a = finestra->grab().toImage();
+            for (int i = 0; i < 40; ++i) {
+                pump(50);
+                QImage b = finestra->grab().toImage();
+                if (b == a) return;
+                a = std::move(b);
+            }
+        };
         const auto stampa = [&](const char* da, bool domanda) {
             SCOPED_TRACE(da);
+            quieta();
             const QImage prima = vista->grab().toImage(), tutta = finestra->grab().toImage();
             const double l = pic.scale_left(), t = pic.scale_top(), sw = pic.scale_width(), sh = pic.scale_height();
             QImage durante, tutta_durante;
@@ -536,8 +560,10 @@ TEST_P(DesktopTavole, StampaLasciaLaVista) {
                 EXPECT_TRUE(messaggi.empty()) << messaggi.front();
             }
             messaggi.clear();
-            EXPECT_EQ(pixel_diversi(prima, vista->grab().toImage()), 0) << "the picture after the print";
-            EXPECT_EQ(pixel_diversi(tutta, finestra->grab().toImage()), 0) << "the main window after the print";
+            quieta();
+            const QImage vista_dopo = vista->grab().toImage(), tutta_dopo = finestra->grab().toImage();
+            EXPECT_EQ(pixel_diversi(prima, vista_dopo), 0) << "the picture after the print, " << dove_diversi(prima, vista_dopo);
+            EXPECT_EQ(pixel_diversi(tutta, tutta_dopo), 0) << "the main window after the print, " << dove_diversi(tutta, tutta_dopo);
             EXPECT_DOUBLE_EQ(pic.scale_left(), l);
             EXPECT_DOUBLE_EQ(pic.scale_top(), t);
             EXPECT_DOUBLE_EQ(pic.scale_width(), sw);

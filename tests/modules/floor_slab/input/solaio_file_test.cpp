@@ -216,14 +216,21 @@ TEST_F(FileSolaio, AFileOutOfBoundsOrCutShortIsRefusedWhole) {
     }
 }
 
-TEST_F(FileSolaio, AnOptionBeyondItsWholeNumberRangeIsRefused) {
+// An option beyond the 16 bits of its line is read as it stands (a whole one within ±10⁹): the
+// project opens, and the option is named with its bounds when the slab would run with it.
+TEST_F(FileSolaio, AnOptionBeyondItsWholeNumberRangeIsReadAsItStands) {
     auto v = righe(scrivi(SolaioProva(1)));
     const std::size_t opzioni = v.size() - 27;
     for (std::size_t riga : {opzioni, opzioni + 6, opzioni + 11, opzioni + 22}) {
         auto w = v;
         w[riga] = "1E+20";
         riscrivi(w);
-        EXPECT_THROW(leggi(), rt::Error) << "option line " << riga - opzioni + 1;
+        StatoOpzioniModulo o;
+        int tipo = 0;
+        EXPECT_NO_THROW(leggi(&o, &tipo)) << "option line " << riga - opzioni + 1;
+        if (riga == opzioni) EXPECT_EQ(o.OpzFiMinPrinc, 1e20);
+        if (riga == opzioni + 11) EXPECT_EQ(o.OpzNumSez, 1000000000);
+        if (riga == opzioni + 22) EXPECT_EQ(tipo, 1000000000);
     }
 }
 

@@ -122,8 +122,19 @@ TEST(FileAcciaio, NumbersTheWindowCannotHoldAreRefusedAtLoad) {
         rt::TextFileReader f(scrivi(r));
         EXPECT_THROW(LeggiCorpoAcciaio(f), rt::Error) << riga << " " << valore;
     }
+    // A whole option beyond 16 bits is read as it stands (the run names it with its bounds)...
     for (const auto& [riga, valore] : std::vector<std::pair<int, std::string>>{
-             {5, "40000"}, {3, "-40000"}, {4, "1E6"}, {6, "32768"}, {7, "99999"}, {9, "1D2000"}}) {
+             {5, "40000"}, {3, "-40000"}, {4, "1E6"}, {6, "32768"}, {7, "99999"}}) {
+        auto r = opzioni;
+        r[riga] = valore;
+        StatoOpzioniModulo o;
+        rt::TextFileReader f(scrivi(r));
+        EXPECT_NO_THROW(LeggiOpzioniAcciaio(f, o)) << riga << " " << valore;
+        if (riga == 5) EXPECT_EQ(o.OpzFiMinStaf, 40000);
+        if (riga == 7) EXPECT_EQ(o.OpzNumSez, 99999);
+    }
+    // ... a number no double holds is refused, the options as they were.
+    for (const auto& [riga, valore] : std::vector<std::pair<int, std::string>>{{5, "1D2000"}, {9, "1D2000"}}) {
         auto r = opzioni;
         r[riga] = valore;
         StatoOpzioniModulo o;
