@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -54,6 +55,7 @@
 #include "modules/steel_elements/window/elem_acc.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "modules/stair_slab/window/scala.h"
+#include "platform/draw/report_picture.h"
 #include "platform/ui/constants.h"
 #include "runtime/paths.h"
 
@@ -123,11 +125,16 @@ struct Catena : bench::ProgrammaHeadless {
     }
 };
 
-void Misura(benchmark::State& st, const Caso& c) {
+// The chain again on the same project (Misura): the views' pictures of the iteration before
+// stand, and only what changed is painted again; PrimaVolta forgets them first, so that every
+// view paints and writes its report picture again, as at the program's first run of a project.
+void Catena_(benchmark::State& st, const Caso& c, bool prima_volta) {
     Catena p(c);
     if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
-    for (auto _ : st)
+    for (auto _ : st) {
+        if (prima_volta) platform::forget_saved_report_pictures();
         if (!p.Passo(c)) return st.SkipWithError(p.errore.c_str());
+    }
 }
 
 const Caso kTraveContinua{kModuloTraveContinua, 0, [] {}, [] { Finestra<TraveCon>()->BarraArmature.click_button(27); }};
@@ -175,20 +182,31 @@ Caso Sezioni_() {
     c.relazione = [] { return Finestra<Sezioni>()->FileRelazione; };
     return c;
 }
-BENCHMARK_CAPTURE(Misura, trave_continua, kTraveContinua)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, solaio, kSolaio)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, trave_rovescia, kTraveRovescia)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, muro_gravita, Muro_(1))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, muro_mensola, Muro_(2))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, muro_cantina, Muro_(3))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, foro_dimensionato, Foro_(false))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, foro_larghezze_fisse, Foro_(true))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, scala_soletta, Scala_())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, plinto, kPlinto)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, pilastri, kPilastri)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, traliccio, Traliccio_())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, telaio, kTelaio)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
+// Each case by its name, as Misura/<name> and PrimaVolta/<name>.
+const bool kRegistrati = [] {
+    const std::pair<const char*, Caso> casi[] = {
+        {"trave_continua", kTraveContinua},
+        {"solaio", kSolaio},
+        {"trave_rovescia", kTraveRovescia},
+        {"muro_gravita", Muro_(1)},
+        {"muro_mensola", Muro_(2)},
+        {"muro_cantina", Muro_(3)},
+        {"foro_dimensionato", Foro_(false)},
+        {"foro_larghezze_fisse", Foro_(true)},
+        {"scala_soletta", Scala_()},
+        {"scala_ginocchio", kScalaG},
+        {"plinto", kPlinto},
+        {"pilastri", kPilastri},
+        {"traliccio", Traliccio_()},
+        {"telaio", kTelaio},
+        {"sezioni", Sezioni_()},
+    };
+    for (const auto& [nome, caso] : casi)
+        for (const bool prima_volta : {false, true})
+            benchmark::RegisterBenchmark((std::string(prima_volta ? "PrimaVolta/" : "Misura/") + nome).c_str(),
+                                         [caso, prima_volta](benchmark::State& st) { Catena_(st, caso, prima_volta); })
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace

@@ -97,6 +97,7 @@ public:
             entries_.erase(entries_.begin());
         }
     }
+    void clear() { entries_.clear(); }
     void forget_file(const std::string& path) {
         for (Entry& e : entries_)
             if (e.path == path) e.file.reset();
@@ -182,6 +183,11 @@ std::optional<SavedReportPicture> saved_report_picture(const std::string& path) 
     drawing_png(image);  // under way while the report goes on, taken by the document for these pixels
     out.image = *image;
     return out;
+}
+
+void forget_saved_report_pictures() {
+    const std::lock_guard<std::mutex> lock(saved_mutex);
+    saved_pictures().clear();
 }
 
 bool save_bmp_at_resolution(const Image& image, const std::string& path, int dots_per_inch, std::string* error) {

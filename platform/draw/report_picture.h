@@ -34,6 +34,10 @@ struct SavedReportPicture {
 };
 std::optional<SavedReportPicture> saved_report_picture(const std::string& path);
 
+// Every picture kept forgotten: the next save of each view paints and writes it again, as at the
+// program's first run of a project (the benches that time that first paint).
+void forget_saved_report_pictures();
+
 // A picture as a 24-bit BMP stating the resolution given.
 bool save_bmp_at_resolution(const Image& image, const std::string& path, int dots_per_inch,
                             std::string* error = nullptr);
