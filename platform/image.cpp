@@ -108,11 +108,12 @@ std::uint32_t get_le(const std::uint8_t* at, int bytes) {
     return v;
 }
 
-// A .bmp of 24 bits a pixel, uncompressed, rows from the bottom: the layout the result views save
-// their pictures in (and Qt's BMP writer uses). Decoded in one pass, as Qt's reader decodes it
-// (every pixel opaque); Qt's reader takes each pixel through its general path, which was most of
-// what putting a view's picture into a report cost. false, with nothing read, for any other file,
-// and for one shorter than its header says: Qt reads those.
+// A .bmp of 24 bits a pixel, uncompressed, rows from the bottom: the layout of the sheets'
+// bitmaps and of a view's picture of more colours than a palette holds (and Qt's BMP writer's).
+// Decoded in one pass, as Qt's reader decodes it (every pixel opaque); Qt's reader takes each
+// pixel through its general path, which was most of what putting a view's picture into a report
+// cost. false, with nothing read, for any other file, and for one shorter than its header says:
+// Qt reads those.
 bool read_plain_bmp(const std::string& path, Image& out) {
     std::ifstream in(path, std::ios::binary);
     std::uint8_t h[54];
@@ -453,7 +454,7 @@ std::string_view encode_bmp24(const QImage& image, std::unique_ptr<char[]>& spil
 }  // namespace
 
 bool save_bmp_qimage(const QImage& image, const std::string& path, std::string* error) {
-    // 24 bits a pixel, as the report pictures have always been.
+    // 24 bits a pixel (a report picture of a drawing's few colours is written by runs instead).
     std::unique_ptr<char[]> spill;
     const std::string_view data = image.isNull() ? std::string_view() : encode_bmp24(image, spill);
     // The bitmaps are the result views' pictures, written again whenever their drawing changed (the

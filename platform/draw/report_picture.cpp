@@ -1,18 +1,27 @@
 #include "platform/draw/report_picture.h"
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <variant>
 
 #include "platform/draw/qt_draw.h"
 #include "platform/drawing_png.h"
 #include "platform/qt_bridge.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
 
 namespace platform {
 
@@ -21,6 +30,93 @@ namespace {
 constexpr double kMetresPerInch = 0.0254;
 
 int dots_per_metre(int dots_per_inch) { return static_cast<int>(std::lround(dots_per_inch / kMetresPerInch)); }
+
+void put_le(std::string& out, std::size_t at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+}
+
+// The pixels from row[x] on equal to row[x], at most `most` (row[x] itself counted).
+int run_length(const std::uint32_t* row, int x, int w, int most) {
+    const std::uint32_t p = row[x];
+    int n = 1;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+    while (n + 4 <= most && x + n + 4 <= w) {
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + n));
+        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi32(q, v)));
+        if (same != 0xFFFFu) return n + std::countr_one(same) / 4;
+        n += 4;
+    }
+#endif
+    while (n < most && x + n < w && row[x + n] == p) ++n;
+    return n;
+}
+
+// The picture as a BMP of 8 bits a pixel compressed by runs (BI_RLE8), stating the resolution: a
+// drawing's few colours in long runs take a few bytes a row where the 24-bit one takes three a
+// pixel. Empty for a picture of more than 256 colours, which is written with 24 bits. Each row,
+// from the bottom, is runs of at most 255 pixels of one colour and its end; the picture's end
+// closes the last.
+std::string rle8_bmp(const Image& image, int dots_per_metre) {
+    const int w = image.width(), h = image.height();
+    std::vector<std::uint32_t> palette;
+    std::unordered_map<std::uint32_t, std::uint8_t> index;
+    // The colours met last, by a hash of the pixel: most runs' colour is found here.
+    std::array<std::pair<std::uint32_t, int>, 256> recent;
+    recent.fill({0, -1});
+    const auto colour = [&](std::uint32_t p, std::uint8_t& k) {
+        auto& r = recent[(p * 2654435761u) >> 24];
+        if (r.second >= 0 && r.first == p) {
+            k = static_cast<std::uint8_t>(r.second);
+            return true;
+        }
+        const auto [it, added] = index.try_emplace(p & 0xFFFFFFu, static_cast<std::uint8_t>(palette.size()));
+        if (added) {
+            if (palette.size() == 256) return false;
+            palette.push_back(p & 0xFFFFFFu);
+        }
+        k = it->second;
+        r = {p, k};
+        return true;
+    };
+    std::string runs;
+    runs.reserve(static_cast<std::size_t>(h) * 16);
+    for (int y = h - 1; y >= 0; --y) {
+        const std::uint32_t* row = image.pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w;) {
+            // A run of one pixel value (the colour is its RGB: pixels of one colour and another
+            // alpha, which an opaque picture has not, would only split a run).
+            const int n = run_length(row, x, w, 255);
+            std::uint8_t k = 0;
+            if (!colour(row[x], k)) return {};
+            runs.push_back(static_cast<char>(n));
+            runs.push_back(static_cast<char>(k));
+            x += n;
+        }
+        runs.push_back(0);
+        runs.push_back(static_cast<char>(y == 0 ? 1 : 0));  // the row's end, the last one the picture's
+    }
+    constexpr std::size_t kHeader = 14 + 40;
+    const std::size_t table = 4 * palette.size(), offset = kHeader + table;
+    std::string out(offset, '\0');
+    out[0] = 'B', out[1] = 'M';
+    put_le(out, 2, static_cast<std::uint32_t>(offset + runs.size()), 4);
+    put_le(out, 10, static_cast<std::uint32_t>(offset), 4);
+    put_le(out, 14, 40, 4);
+    put_le(out, 18, static_cast<std::uint32_t>(w), 4);
+    put_le(out, 22, static_cast<std::uint32_t>(h), 4);
+    put_le(out, 26, 1, 2);
+    put_le(out, 28, 8, 2);
+    put_le(out, 30, 1, 4);  // BI_RLE8
+    put_le(out, 34, static_cast<std::uint32_t>(runs.size()), 4);
+    put_le(out, 38, static_cast<std::uint32_t>(dots_per_metre), 4);
+    put_le(out, 42, static_cast<std::uint32_t>(dots_per_metre), 4);
+    put_le(out, 46, static_cast<std::uint32_t>(palette.size()), 4);
+    put_le(out, 50, static_cast<std::uint32_t>(palette.size()), 4);
+    for (std::size_t i = 0; i < palette.size(); ++i) put_le(out, kHeader + 4 * i, palette[i], 4);  // B G R 0
+    out += runs;
+    return out;
+}
 
 // What a file is on the disk now, to know whether it is still the one written.
 struct FileStamp {
@@ -125,13 +221,23 @@ SavedPictures& saved_pictures() {
 
 std::mutex saved_mutex;
 
-// The picture's file, of 24 bits a pixel.
+// The picture's file: a drawing's few colours compressed by runs, any other picture at 24 bits.
 bool write_picture(const Image& image, int dots_per_inch, const std::string& path, std::string* error) {
-    QImage raster(reinterpret_cast<const uchar*>(image.pixels().data()), image.width(), image.height(),
-                  static_cast<qsizetype>(image.width()) * 4, QImage::Format_RGB32);
-    raster.setDotsPerMeterX(dots_per_metre(dots_per_inch));
-    raster.setDotsPerMeterY(dots_per_metre(dots_per_inch));
-    return save_bmp_qimage(raster, path, error);
+    const std::string rle = rle8_bmp(image, dots_per_metre(dots_per_inch));
+    if (rle.empty()) {
+        QImage raster(reinterpret_cast<const uchar*>(image.pixels().data()), image.width(), image.height(),
+                      static_cast<qsizetype>(image.width()) * 4, QImage::Format_RGB32);
+        raster.setDotsPerMeterX(dots_per_metre(dots_per_inch));
+        raster.setDotsPerMeterY(dots_per_metre(dots_per_inch));
+        return save_bmp_qimage(raster, path, error);
+    }
+    try {
+        dunor::rt::replace_file(path, rle, dunor::rt::Sync::Cached);
+    } catch (const dunor::rt::Error& e) {
+        if (error) *error = "cannot write picture: " + path + ": " + e.what();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

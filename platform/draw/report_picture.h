@@ -18,9 +18,11 @@ namespace platform {
 
 inline constexpr int kReportPictureScale = 2;  // 192 dots per inch at the view's size
 
-// The surface's drawing as a 24-bit BMP of scale × its pixels, stating 96 × scale dots per inch.
-// A file that this saved from the same drawing, and that is still as it was written, is left as
-// it is; a drawing painted before is written again from its pixels.
+// The surface's drawing as a BMP of scale × its pixels, stating 96 × scale dots per inch: of 8
+// bits a pixel compressed by runs when it has at most 256 colours (a drawing's few colours take
+// a few bytes a row), else of 24 bits. A file that this saved from the same drawing, and that is
+// still as it was written, is left as it is; a drawing painted before is written again from its
+// pixels.
 bool save_report_bmp(const Surface& surface, const std::string& path, std::string* error = nullptr,
                      int scale = kReportPictureScale);
 

@@ -179,4 +179,38 @@ TEST(ReportPicture, WrittenOnceForADrawingAndKeptWhileItsFileStands) {
     }
 }
 
+// The file of a drawing of few colours is compressed by runs, a picture of more colours than a
+// palette holds is written at 24 bits: either reads back as painted, at the resolution stated.
+TEST(ReportPicture, TheFileIsCompactAndReadsBackAsPainted) {
+    Image rumore(50, 40);
+    std::uint32_t seed = 7;
+    for (auto& p : rumore.pixels()) p = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+    struct Caso {
+        const char* nome;
+        bool fotografia;
+        std::size_t al_piu;  // bytes of the file
+    };
+    for (const Caso& c : {Caso{"drawing", false, 4000}, Caso{"photograph", true, 54 + 3 * 100 * 80}}) {
+        SCOPED_TRACE(c.nome);
+        Surface s(50, 40);
+        s.set_scale_mode(ScaleMode::Pixels);
+        s.set_auto_redraw(true);
+        if (c.fotografia) s.paint_picture(rumore, 0, 0, 50, 40);
+        for (int k = 0; k < 10; ++k) s.line(2, 3 + 3 * k, 47, 4 * k, k % 3 ? 0x0000FF : 0);
+        s.set_current_x(5);
+        s.set_current_y(20);
+        s.print("q = 12 kN");
+        const std::string file = (dunor::testing::temp_root() / (std::string(c.nome) + ".bmp")).string();
+        ASSERT_TRUE(save_report_bmp(s, file));
+        EXPECT_LE(std::filesystem::file_size(file), c.al_piu);
+        EXPECT_EQ(bmp_dots_per_inch(file), 192);
+        const std::optional<SavedReportPicture> kept = saved_report_picture(file);
+        Image on_disk;
+        ASSERT_TRUE(kept);
+        ASSERT_TRUE(on_disk.load_file(file));
+        EXPECT_TRUE(on_disk == kept->image);
+        EXPECT_EQ(on_disk.width(), 100);
+    }
+}
+
 }  // namespace
