@@ -10,11 +10,11 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <variant>
 
 #include "platform/draw/qt_draw.h"
@@ -59,40 +59,57 @@ int run_length(const std::uint32_t* row, int x, int w, int most) {
 // closes the last.
 std::string rle8_bmp(const Image& image, int dots_per_metre) {
     const int w = image.width(), h = image.height();
+    // The colours by their RGB, each given the next index as it is met: an open-addressed table
+    // of four slots a colour (a short probe), the last one met asked first.
     std::vector<std::uint32_t> palette;
-    std::unordered_map<std::uint32_t, std::uint8_t> index;
-    // The colours met last, by a hash of the pixel: most runs' colour is found here.
-    std::array<std::pair<std::uint32_t, int>, 256> recent;
-    recent.fill({0, -1});
+    constexpr int kBits = 10;
+    constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // no RGB of 24 bits is this
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> lookup(std::size_t{1} << kBits, {kEmpty, 0});
+    std::uint32_t last = kEmpty;
+    std::uint8_t last_index = 0;
     const auto colour = [&](std::uint32_t p, std::uint8_t& k) {
-        auto& r = recent[(p * 2654435761u) >> 24];
-        if (r.second >= 0 && r.first == p) {
-            k = static_cast<std::uint8_t>(r.second);
+        const std::uint32_t rgb = p & 0xFFFFFFu;
+        if (rgb == last) {
+            k = last_index;
             return true;
         }
-        const auto [it, added] = index.try_emplace(p & 0xFFFFFFu, static_cast<std::uint8_t>(palette.size()));
-        if (added) {
+        std::size_t at = (rgb * 2654435761u) >> (32 - kBits);
+        while (lookup[at].first != kEmpty && lookup[at].first != rgb) at = (at + 1) & (lookup.size() - 1);
+        if (lookup[at].first == kEmpty) {
             if (palette.size() == 256) return false;
-            palette.push_back(p & 0xFFFFFFu);
+            lookup[at] = {rgb, static_cast<std::uint8_t>(palette.size())};
+            palette.push_back(rgb);
         }
-        k = it->second;
-        r = {p, k};
+        k = last_index = lookup[at].second;
+        last = rgb;
         return true;
     };
     std::string runs;
     runs.reserve(static_cast<std::size_t>(h) * 16);
+    const std::uint32_t* below = nullptr;  // the row written last, and its runs (their end left out)
+    std::size_t below_runs = 0, below_length = 0;
     for (int y = h - 1; y >= 0; --y) {
         const std::uint32_t* row = image.pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        for (int x = 0; x < w;) {
-            // A run of one pixel value (the colour is its RGB: pixels of one colour and another
-            // alpha, which an opaque picture has not, would only split a run).
-            const int n = run_length(row, x, w, 255);
-            std::uint8_t k = 0;
-            if (!colour(row[x], k)) return {};
-            runs.push_back(static_cast<char>(n));
-            runs.push_back(static_cast<char>(k));
-            x += n;
+        const std::size_t start = runs.size();
+        if (below && std::memcmp(row, below, 4 * static_cast<std::size_t>(w)) == 0) {
+            // A row like the one written before it (a margin, a stretch crossed by the same
+            // lines): its runs again.
+            runs.append(runs, below_runs, below_length);
+        } else {
+            for (int x = 0; x < w;) {
+                // A run of one pixel value (the colour is its RGB: pixels of one colour and
+                // another alpha, which an opaque picture has not, would only split a run).
+                const int n = run_length(row, x, w, 255);
+                std::uint8_t k = 0;
+                if (!colour(row[x], k)) return {};
+                runs.push_back(static_cast<char>(n));
+                runs.push_back(static_cast<char>(k));
+                x += n;
+            }
         }
+        below = row;
+        below_runs = start;
+        below_length = runs.size() - start;
         runs.push_back(0);
         runs.push_back(static_cast<char>(y == 0 ? 1 : 0));  // the row's end, the last one the picture's
     }

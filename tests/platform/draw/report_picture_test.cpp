@@ -179,8 +179,9 @@ TEST(ReportPicture, WrittenOnceForADrawingAndKeptWhileItsFileStands) {
     }
 }
 
-// The file of a drawing of few colours is compressed by runs, a picture of more colours than a
-// palette holds is written at 24 bits: either reads back as painted, at the resolution stated.
+// The file of a drawing of few colours is compressed by runs (its rows alike too), a picture of
+// more colours than a palette holds is written at 24 bits: either reads back as painted, at the
+// resolution stated.
 TEST(ReportPicture, TheFileIsCompactAndReadsBackAsPainted) {
     Image rumore(50, 40);
     std::uint32_t seed = 7;
@@ -189,14 +190,17 @@ TEST(ReportPicture, TheFileIsCompactAndReadsBackAsPainted) {
         const char* nome;
         bool fotografia;
         std::size_t al_piu;  // bytes of the file
+        bool orizzontali = false;  // level lines: bands of rows alike, each written as the one before
     };
-    for (const Caso& c : {Caso{"drawing", false, 4000}, Caso{"photograph", true, 54 + 3 * 100 * 80}}) {
+    for (const Caso& c : {Caso{"drawing", false, 4000}, Caso{"photograph", true, 54 + 3 * 100 * 80},
+                          Caso{"level lines", false, 4000, true}}) {
         SCOPED_TRACE(c.nome);
         Surface s(50, 40);
         s.set_scale_mode(ScaleMode::Pixels);
         s.set_auto_redraw(true);
         if (c.fotografia) s.paint_picture(rumore, 0, 0, 50, 40);
-        for (int k = 0; k < 10; ++k) s.line(2, 3 + 3 * k, 47, 4 * k, k % 3 ? 0x0000FF : 0);
+        for (int k = 0; k < 10; ++k)
+            s.line(2, c.orizzontali ? 4 * k : 3 + 3 * k, 47, 4 * k, k % 3 ? 0x0000FF : 0);
         s.set_current_x(5);
         s.set_current_y(20);
         s.print("q = 12 kN");
