@@ -214,6 +214,55 @@ constexpr Filter kDrawingFilter = Up;
 // row like the one above filters to zeros.
 static_assert(kDrawingFilter == Up);
 
+// A zlib stream fed the filtered rows one at a time: begun with a level, a window and a strategy,
+// each row handed over, then finished into the stream, its header narrowed for `data` bytes.
+class Deflater {
+public:
+    Deflater(int level, std::uint64_t data, int strategy) : data_(data) {
+        ok_ = deflateInit2(&z_, level, Z_DEFLATED, window_bits(data), 8, strategy) == Z_OK;
+        begun_ = ok_;
+        z_.next_out = buffer_;
+        z_.avail_out = sizeof buffer_;
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    ~Deflater() {
+        if (begun_) deflateEnd(&z_);
+    }
+    bool ok() const { return ok_; }
+    void feed(std::uint8_t* bytes, std::size_t n) {
+        z_.next_in = bytes;
+        z_.avail_in = static_cast<uInt>(n);
+        while (ok_ && z_.avail_in > 0) {
+            ok_ = deflate(&z_, Z_NO_FLUSH) == Z_OK;
+            if (z_.avail_out == 0) drain();
+        }
+    }
+    // The whole stream; empty when zlib failed.
+    std::vector<std::uint8_t> finish() {
+        for (int ret = Z_OK; ok_ && ret != Z_STREAM_END;) {
+            ret = deflate(&z_, Z_FINISH);
+            ok_ = ret == Z_OK || ret == Z_STREAM_END;
+            if (z_.avail_out == 0 || ret == Z_STREAM_END) drain();
+        }
+        if (!ok_) return {};
+        narrow_header(stream_, data_);
+        return std::move(stream_);
+    }
+
+private:
+    void drain() {
+        stream_.insert(stream_.end(), buffer_, buffer_ + (sizeof buffer_ - z_.avail_out));
+        z_.next_out = buffer_;
+        z_.avail_out = sizeof buffer_;
+    }
+    z_stream z_{};
+    std::uint64_t data_;
+    bool ok_ = false, begun_ = false;
+    std::vector<std::uint8_t> stream_;
+    std::uint8_t buffer_[8192];
+};
+
 // The zlib stream of the filtered rows, as libpng makes it: its level, window, memory and
 // strategy, each row handed over with its filter byte, then the finish. Empty when zlib fails.
 // With Settings::Drawing, the one filter and zlib's fastest level instead.
@@ -221,27 +270,17 @@ static_assert(kDrawingFilter == Up);
 std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::uint64_t data, Settings settings,
                                      int channels) {
     const std::size_t n = static_cast<std::size_t>(channels) * static_cast<std::size_t>(image.width());
-    z_stream z{};
     const bool drawing = settings == Settings::Drawing;
     if (drawing) allowed = kDrawingFilter;
     const int strategy = drawing || allowed == None ? Z_DEFAULT_STRATEGY : Z_FILTERED;
-    const int level = drawing ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
-    if (deflateInit2(&z, level, Z_DEFLATED, window_bits(data), 8, strategy) != Z_OK) return {};
-    std::vector<std::uint8_t> stream, rows(2 * n, 0), line(n + 1);
-    std::uint8_t buffer[8192];
-    z.next_out = buffer;
-    z.avail_out = sizeof buffer;
-    bool ok = true;
-    const auto drain = [&] {
-        stream.insert(stream.end(), buffer, buffer + (sizeof buffer - z.avail_out));
-        z.next_out = buffer;
-        z.avail_out = sizeof buffer;
-    };
+    Deflater z(drawing ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION, data, strategy);
+    if (!z.ok()) return {};
+    std::vector<std::uint8_t> rows(2 * n, 0), line(n + 1);
     std::uint8_t* row = rows.data();
     std::uint8_t* above = rows.data() + n;  // zeros above the first row
     const std::size_t w = static_cast<std::size_t>(image.width());
     bool zeros = false;  // `line` holds a row of zeros filtered by Up
-    for (int y = 0; y < image.height() && ok; ++y) {
+    for (int y = 0; y < image.height() && z.ok(); ++y) {
         const std::uint32_t* pixels = image.pixels().data() + static_cast<std::size_t>(y) * w;
         if (drawing && y > 0 && std::memcmp(pixels, pixels - w, 4 * w) == 0) {
             // A drawing's row like the one above (most of them: a line is two rows thick, and
@@ -261,22 +300,9 @@ std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::
             zeros = false;
             std::swap(row, above);
         }
-        z.next_in = line.data();
-        z.avail_in = static_cast<uInt>(line.size());
-        while (ok && z.avail_in > 0) {
-            ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
-            if (z.avail_out == 0) drain();
-        }
+        z.feed(line.data(), line.size());
     }
-    for (int ret = Z_OK; ok && ret != Z_STREAM_END;) {
-        ret = deflate(&z, Z_FINISH);
-        ok = ret == Z_OK || ret == Z_STREAM_END;
-        if (z.avail_out == 0 || ret == Z_STREAM_END) drain();
-    }
-    deflateEnd(&z);
-    if (!ok) return {};
-    narrow_header(stream, data);
-    return stream;
+    return z.finish();
 }
 
 // A drawing's colours, at most 256, each given the next index as it is met.
@@ -320,23 +346,15 @@ private:
 std::vector<std::uint8_t> indexed_data(const Image& image, std::uint64_t data, std::vector<std::uint32_t>& palette) {
     const std::size_t w = static_cast<std::size_t>(image.width());
     Palette colours;
-    z_stream z{};
-    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, window_bits(data), 8, Z_RLE) != Z_OK) return {};
-    std::vector<std::uint8_t> stream, rows(2 * w, 0), line(w + 1);
-    std::uint8_t buffer[8192];
-    z.next_out = buffer;
-    z.avail_out = sizeof buffer;
-    bool ok = true;
-    const auto drain = [&] {
-        stream.insert(stream.end(), buffer, buffer + (sizeof buffer - z.avail_out));
-        z.next_out = buffer;
-        z.avail_out = sizeof buffer;
-    };
+    Deflater z(Z_BEST_SPEED, data, Z_RLE);
+    if (!z.ok()) return {};
+    std::vector<std::uint8_t> rows(2 * w, 0), line(w + 1);
     std::uint8_t* row = rows.data();
     std::uint8_t* above = rows.data() + w;  // zeros above the first row
     line[0] = static_cast<std::uint8_t>(filter_type(kDrawingFilter));
     bool zeros = false;  // `line` holds a row of zeros
-    for (int y = 0; y < image.height() && ok; ++y) {
+    bool ok = true;      // no more colours than a palette holds, so far
+    for (int y = 0; y < image.height() && ok && z.ok(); ++y) {
         const std::uint32_t* pixels = image.pixels().data() + static_cast<std::size_t>(y) * w;
         if (y > 0 && std::memcmp(pixels, pixels - w, 4 * w) == 0) {
             // A row like the one above: its indices too, zeros once filtered.
@@ -358,22 +376,11 @@ std::vector<std::uint8_t> indexed_data(const Image& image, std::uint64_t data, s
             zeros = false;
             std::swap(row, above);
         }
-        z.next_in = line.data();
-        z.avail_in = static_cast<uInt>(line.size());
-        while (ok && z.avail_in > 0) {
-            ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
-            if (z.avail_out == 0) drain();
-        }
+        z.feed(line.data(), line.size());
     }
-    for (int ret = Z_OK; ok && ret != Z_STREAM_END;) {
-        ret = deflate(&z, Z_FINISH);
-        ok = ret == Z_OK || ret == Z_STREAM_END;
-        if (z.avail_out == 0 || ret == Z_STREAM_END) drain();
-    }
-    deflateEnd(&z);
     if (!ok) return {};
-    narrow_header(stream, data);
-    palette = colours.colours();
+    std::vector<std::uint8_t> stream = z.finish();
+    if (!stream.empty()) palette = colours.colours();
     return stream;
 }
 
