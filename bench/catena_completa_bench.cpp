@@ -2,8 +2,10 @@
 // module's shipped defaults saved once as a project, then each iteration opens that project from
 // "Apri", runs it ("Esegui", bars laid out) and presses "Aggiorna Calcoli" (re-check, sheet,
 // report written and saved). The sections have no bar editor: their run writes the report itself.
-// The steel members' window is left out: its shipped defaults hold no member to run, and it
-// writes no report. An iteration whose report was not saved refuses the figure.
+// The columns run their shipped stack. The trusses run from their own "Elabora", which writes
+// the report; the plane frame's run writes its report itself. The steel members' window is left
+// out: its shipped defaults hold no member to run, and it writes no report. An iteration whose
+// report was not saved refuses the figure.
 // Goal: every module under 100 ms.
 //
 // Median wall clock of 5 repetitions [ms] on the shared machine (load 15-20 on 15 cores, so
@@ -32,6 +34,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -40,15 +43,19 @@
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "modules/columns/window/pilastri.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/sections/window/sezioni.h"
+#include "modules/plane_frame/window/telaio.h"
 #include "modules/slab_opening/window/foro.h"
 #include "modules/spread_footing/window/plinto.h"
+#include "modules/steel_elements/window/elem_acc.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "modules/stair_slab/window/scala.h"
+#include "platform/draw/report_picture.h"
 #include "platform/ui/constants.h"
 #include "runtime/paths.h"
 
@@ -65,6 +72,7 @@ struct Caso {
     // The report the chain saved, as its window names it; empty for none.
     std::function<std::string()> relazione = [] { return Percorsi.FileRelazione; };
     int conferme = 0;                                    // questions of the run answered "OK"
+    std::function<void()> esegui;                        // the run; empty for the main window's "Esegui"
 };
 
 template <class W>
@@ -107,7 +115,8 @@ struct Catena : bench::ProgrammaHeadless {
         std::filesystem::remove_all(rt::map_path(Percorsi.PercorsoLavori) / "Doc", ec);
         std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori) / "Doc");
         for (int i = 0; i < c.conferme; ++i) ui.answer_message(platform::vbOK);
-        d.cmdElabora.click();
+        if (c.esegui) c.esegui();
+        else d.cmdElabora.click();
         if (!c.relazione_dalla_corsa) c.aggiorna();
         const std::string r = c.relazione();
         if (r.empty() || !std::filesystem::exists(rt::map_path(Percorsi.PercorsoLavori) / "Doc" / r))
@@ -116,11 +125,16 @@ struct Catena : bench::ProgrammaHeadless {
     }
 };
 
-void Misura(benchmark::State& st, const Caso& c) {
+// The chain again on the same project (Misura): the views' pictures of the iteration before
+// stand, and only what changed is painted again; PrimaVolta forgets them first, so that every
+// view paints and writes its report picture again, as at the program's first run of a project.
+void Catena_(benchmark::State& st, const Caso& c, bool prima_volta) {
     Catena p(c);
     if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
-    for (auto _ : st)
+    for (auto _ : st) {
+        if (prima_volta) platform::forget_saved_report_pictures();
         if (!p.Passo(c)) return st.SkipWithError(p.errore.c_str());
+    }
 }
 
 const Caso kTraveContinua{kModuloTraveContinua, 0, [] {}, [] { Finestra<TraveCon>()->BarraArmature.click_button(27); }};
@@ -153,22 +167,46 @@ Caso Scala_() {
 }
 const Caso kScalaG{kModuloScalaG, 0, [] {}, [] { Finestra<ScalaG>()->AggiornaCalcoli(); }};
 const Caso kPlinto{kModuloPlinto, 0, [] {}, [] { Finestra<Plinto>()->AggiornaCalcoli(); }};
+// The columns' shipped stack: "Aggiorna Calcoli" re-checks it, draws its sheet (whose bitmap gives
+// the report's picture) and writes the report.
+const Caso kPilastri{kModuloPilastri, 0, [] {}, [] { Finestra<Pilastri>()->AggiornaCalcoli(); }};
+// The truss tab's shipped truss, solved by its "Elabora" (the main window's run is off there).
+Caso Traliccio_() {
+    Caso c{kModuloElemAcc, 0, [] {}, [] {}, true};
+    c.esegui = [] { Finestra<ElemAcc>()->cmdTralic.click(); };
+    return c;
+}
+const Caso kTelaio{kModuloTelaio, 0, [] {}, [] {}, true};
 Caso Sezioni_() {
     Caso c{kModuloSezioni, 0, [] {}, [] {}, true};
     c.relazione = [] { return Finestra<Sezioni>()->FileRelazione; };
     return c;
 }
-BENCHMARK_CAPTURE(Misura, trave_continua, kTraveContinua)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, solaio, kSolaio)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, trave_rovescia, kTraveRovescia)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, muro_gravita, Muro_(1))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, muro_mensola, Muro_(2))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, muro_cantina, Muro_(3))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, foro_dimensionato, Foro_(false))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, foro_larghezze_fisse, Foro_(true))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, scala_soletta, Scala_())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, plinto, kPlinto)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
+// Each case by its name, as Misura/<name> and PrimaVolta/<name>.
+const bool kRegistrati = [] {
+    const std::pair<const char*, Caso> casi[] = {
+        {"trave_continua", kTraveContinua},
+        {"solaio", kSolaio},
+        {"trave_rovescia", kTraveRovescia},
+        {"muro_gravita", Muro_(1)},
+        {"muro_mensola", Muro_(2)},
+        {"muro_cantina", Muro_(3)},
+        {"foro_dimensionato", Foro_(false)},
+        {"foro_larghezze_fisse", Foro_(true)},
+        {"scala_soletta", Scala_()},
+        {"scala_ginocchio", kScalaG},
+        {"plinto", kPlinto},
+        {"pilastri", kPilastri},
+        {"traliccio", Traliccio_()},
+        {"telaio", kTelaio},
+        {"sezioni", Sezioni_()},
+    };
+    for (const auto& [nome, caso] : casi)
+        for (const bool prima_volta : {false, true})
+            benchmark::RegisterBenchmark((std::string(prima_volta ? "PrimaVolta/" : "Misura/") + nome).c_str(),
+                                         [caso, prima_volta](benchmark::State& st) { Catena_(st, caso, prima_volta); })
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace

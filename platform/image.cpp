@@ -19,6 +19,7 @@
 #define DUNOR_BMP_SSE2 1
 #endif
 
+#include "platform/drawing_png.h"
 #include "platform/png_encoder.h"
 #include "platform/qt_bridge.h"
 #include "runtime/errors.h"
@@ -107,11 +108,12 @@ std::uint32_t get_le(const std::uint8_t* at, int bytes) {
     return v;
 }
 
-// A .bmp of 24 bits a pixel, uncompressed, rows from the bottom: the layout the result views save
-// their pictures in (and Qt's BMP writer uses). Decoded in one pass, as Qt's reader decodes it
-// (every pixel opaque); Qt's reader takes each pixel through its general path, which was most of
-// what putting a view's picture into a report cost. false, with nothing read, for any other file,
-// and for one shorter than its header says: Qt reads those.
+// A .bmp of 24 bits a pixel, uncompressed, rows from the bottom: the layout of the sheets'
+// bitmaps and of a view's picture of more colours than a palette holds (and Qt's BMP writer's).
+// Decoded in one pass, as Qt's reader decodes it (every pixel opaque); Qt's reader takes each
+// pixel through its general path, which was most of what putting a view's picture into a report
+// cost. false, with nothing read, for any other file, and for one shorter than its header says:
+// Qt reads those.
 bool read_plain_bmp(const std::string& path, Image& out) {
     std::ifstream in(path, std::ios::binary);
     std::uint8_t h[54];
@@ -262,8 +264,63 @@ bool Image::load_file(const std::string& path, std::string* error) {
     return true;
 }
 
+namespace {
+
+// The report pictures' PNG, each with the pixels it is of.
+class DrawingPngs {
+public:
+    // A module's report pictures with room to spare, of at most 128 MB of pixels.
+    static constexpr std::size_t kMaxEntries = 24;
+    static constexpr std::size_t kMaxBytes = 128u << 20;
+
+    std::shared_future<std::vector<std::uint8_t>> of(const std::shared_ptr<const Image>& image) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (const Entry& e : entries_)
+            if (e.image == image) return e.png;
+        std::size_t bytes = image->pixels().size() * 4;
+        for (const Entry& e : entries_) bytes += e.image->pixels().size() * 4;
+        while (!entries_.empty() && (entries_.size() >= kMaxEntries || bytes > kMaxBytes)) {
+            bytes -= entries_.front().image->pixels().size() * 4;
+            entries_.erase(entries_.begin());
+        }
+        auto png = std::async(std::launch::async, [image, dpm = Image::png_resolution()] {
+                       return png::encode(*image, dpm.first, dpm.second, png::Settings::Drawing);
+                   }).share();
+        entries_.push_back({image, png});
+        return png;
+    }
+    // The PNG kept for pixels equal to these; invalid for none.
+    std::shared_future<std::vector<std::uint8_t>> find(const Image& image) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if (*it->image == image) return it->png;
+        return {};
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const Image> image;
+        std::shared_future<std::vector<std::uint8_t>> png;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+DrawingPngs& drawing_pngs() {
+    static DrawingPngs pngs;
+    return pngs;
+}
+
+}  // namespace
+
+std::shared_future<std::vector<std::uint8_t>> drawing_png(const std::shared_ptr<const Image>& image) {
+    return image && !image->empty() ? drawing_pngs().of(image) : std::shared_future<std::vector<std::uint8_t>>();
+}
+
 std::shared_future<std::vector<std::uint8_t>> decoded_picture_png(const Image& image) {
-    return image.empty() ? std::shared_future<std::vector<std::uint8_t>>() : decoded_pictures().png(image);
+    if (image.empty()) return {};
+    if (auto png = drawing_pngs().find(image); png.valid()) return png;
+    return decoded_pictures().png(image);
 }
 
 bool Image::load_bytes(const std::vector<std::uint8_t>& data, std::string* error) {
@@ -312,17 +369,17 @@ void put_le(char* at, std::uint32_t v, int bytes) {
 
 // 24 bits a pixel, laid out as Qt's own BMP writer lays out a 32-bit image (its resolution, no
 // colour table, rows from the bottom, each padded to four bytes with zeros), in one pass over the
-// pixels. The result views save their pictures again at every redraw (the bar editor's at every
-// release of a drag), and fresh memory of a picture's size costs more to touch than the encoding
-// itself: the buffer of the last picture up to 8 MB is kept for the next one. `spill` holds a
-// larger one while it is written.
+// pixels. A picture of a result view is written again whenever its drawing changed (the bar
+// editor's at every release of a drag), and fresh memory of a picture's size costs more to touch
+// than the encoding itself: the buffer of the last picture up to 32 MB (a sheet at twice its
+// pixels) is kept for the next one. `spill` holds a larger one while it is written.
 std::string_view encode_bmp24(const QImage& image, std::unique_ptr<char[]>& spill) {
     const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
                            ? image
                            : image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const int w = rgb.width(), h = rgb.height();
     const std::size_t row = (static_cast<std::size_t>(w) * 24 + 31) / 32 * 4;
-    constexpr std::size_t kHeader = 14 + 40, kKept = 8u << 20;
+    constexpr std::size_t kHeader = 14 + 40, kKept = 32u << 20;
     const std::size_t n = kHeader + row * static_cast<std::size_t>(h);
     // Every byte is written below: the buffer need not be cleared first.
     thread_local std::unique_ptr<char[]> kept;
@@ -397,10 +454,10 @@ std::string_view encode_bmp24(const QImage& image, std::unique_ptr<char[]>& spil
 }  // namespace
 
 bool save_bmp_qimage(const QImage& image, const std::string& path, std::string* error) {
-    // 24 bits a pixel, as the report pictures have always been.
+    // 24 bits a pixel (a report picture of a drawing's few colours is written by runs instead).
     std::unique_ptr<char[]> spill;
     const std::string_view data = image.isNull() ? std::string_view() : encode_bmp24(image, spill);
-    // The bitmaps are the result views' pictures, saved again at every redraw of their view (the
+    // The bitmaps are the result views' pictures, written again whenever their drawing changed (the
     // bar editor's at every key and every release of a drag): not synced to the disk each time.
     return write_whole_file(data, path, error, dunor::rt::Sync::Cached);
 }

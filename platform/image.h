@@ -48,9 +48,9 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-// The PNG bytes (encode_png) of a picture that load_file read through Qt's readers, a program's
-// diagram or table of the code, when `image` has its pixels: encoded once, for every report that
-// puts it in. An invalid future for any other image.
+// The PNG bytes of a picture encoded once for every report that puts it in, when `image` has its
+// pixels: a report's picture of a view (drawing_png.h), or one that load_file read through Qt's
+// readers, a program's diagram or table of the code (encode_png). An invalid future otherwise.
 std::shared_future<std::vector<std::uint8_t>> decoded_picture_png(const Image& image);
 
 }  // namespace platform

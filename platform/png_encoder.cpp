@@ -150,6 +150,25 @@ void rgba_row(const Image& image, int y, std::uint8_t* out) {
     }
 }
 
+// The image's row y as PNG's RGB bytes (an opaque picture).
+void rgb_row(const Image& image, int y, std::uint8_t* out) {
+    const int w = image.width();
+    const std::uint32_t* src = image.pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    for (int x = 0; x < w; ++x, out += 3) {
+        const std::uint32_t v = src[x];
+        out[0] = static_cast<std::uint8_t>(v >> 16);
+        out[1] = static_cast<std::uint8_t>(v >> 8);
+        out[2] = static_cast<std::uint8_t>(v);
+    }
+}
+
+// Whether every pixel is opaque.
+bool opaque(const Image& image) {
+    std::uint32_t all = 0xFF000000u;
+    for (const std::uint32_t p : image.pixels()) all &= p;
+    return (all & 0xFF000000u) == 0xFF000000u;
+}
+
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int k = 3; k >= 0; --k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
 }
@@ -188,46 +207,180 @@ void narrow_header(std::vector<std::uint8_t>& stream, std::uint64_t data) {
     stream[1] = static_cast<std::uint8_t>(flg);
 }
 
+// The one filter of every row of a drawing: a row like the one above (most of a line drawing's
+// rows, and every row of a vertical line) filters to zeros.
+constexpr Filter kDrawingFilter = Up;
+// It looks at no byte on the left, so that it filters RGB rows as well as the RGBA ones, and a
+// row like the one above filters to zeros.
+static_assert(kDrawingFilter == Up);
+
+// A zlib stream fed the filtered rows one at a time: begun with a level, a window and a strategy,
+// each row handed over, then finished into the stream, its header narrowed for `data` bytes.
+class Deflater {
+public:
+    Deflater(int level, std::uint64_t data, int strategy) : data_(data) {
+        ok_ = deflateInit2(&z_, level, Z_DEFLATED, window_bits(data), 8, strategy) == Z_OK;
+        begun_ = ok_;
+        z_.next_out = buffer_;
+        z_.avail_out = sizeof buffer_;
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    ~Deflater() {
+        if (begun_) deflateEnd(&z_);
+    }
+    bool ok() const { return ok_; }
+    void feed(std::uint8_t* bytes, std::size_t n) {
+        z_.next_in = bytes;
+        z_.avail_in = static_cast<uInt>(n);
+        while (ok_ && z_.avail_in > 0) {
+            ok_ = deflate(&z_, Z_NO_FLUSH) == Z_OK;
+            if (z_.avail_out == 0) drain();
+        }
+    }
+    // The whole stream; empty when zlib failed.
+    std::vector<std::uint8_t> finish() {
+        for (int ret = Z_OK; ok_ && ret != Z_STREAM_END;) {
+            ret = deflate(&z_, Z_FINISH);
+            ok_ = ret == Z_OK || ret == Z_STREAM_END;
+            if (z_.avail_out == 0 || ret == Z_STREAM_END) drain();
+        }
+        if (!ok_) return {};
+        narrow_header(stream_, data_);
+        return std::move(stream_);
+    }
+
+private:
+    void drain() {
+        stream_.insert(stream_.end(), buffer_, buffer_ + (sizeof buffer_ - z_.avail_out));
+        z_.next_out = buffer_;
+        z_.avail_out = sizeof buffer_;
+    }
+    z_stream z_{};
+    std::uint64_t data_;
+    bool ok_ = false, begun_ = false;
+    std::vector<std::uint8_t> stream_;
+    std::uint8_t buffer_[8192];
+};
+
 // The zlib stream of the filtered rows, as libpng makes it: its level, window, memory and
 // strategy, each row handed over with its filter byte, then the finish. Empty when zlib fails.
-std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::uint64_t data) {
-    const std::size_t n = 4 * static_cast<std::size_t>(image.width());
-    z_stream z{};
-    const int strategy = allowed == None ? Z_DEFAULT_STRATEGY : Z_FILTERED;
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window_bits(data), 8, strategy) != Z_OK) return {};
-    std::vector<std::uint8_t> stream, rows(2 * n, 0), line(n + 1);
-    std::uint8_t buffer[8192];
-    z.next_out = buffer;
-    z.avail_out = sizeof buffer;
-    bool ok = true;
-    const auto drain = [&] {
-        stream.insert(stream.end(), buffer, buffer + (sizeof buffer - z.avail_out));
-        z.next_out = buffer;
-        z.avail_out = sizeof buffer;
-    };
+// With Settings::Drawing, the one filter and zlib's fastest level instead.
+// `channels` is 4 (RGBA) or 3 (RGB, an opaque picture written with Settings::Drawing).
+std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::uint64_t data, Settings settings,
+                                     int channels) {
+    const std::size_t n = static_cast<std::size_t>(channels) * static_cast<std::size_t>(image.width());
+    const bool drawing = settings == Settings::Drawing;
+    if (drawing) allowed = kDrawingFilter;
+    const int strategy = drawing || allowed == None ? Z_DEFAULT_STRATEGY : Z_FILTERED;
+    Deflater z(drawing ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION, data, strategy);
+    if (!z.ok()) return {};
+    std::vector<std::uint8_t> rows(2 * n, 0), line(n + 1);
     std::uint8_t* row = rows.data();
     std::uint8_t* above = rows.data() + n;  // zeros above the first row
-    for (int y = 0; y < image.height() && ok; ++y) {
-        rgba_row(image, y, row);
-        const Filter f = choose_filter(row, above, n, allowed);
-        line[0] = static_cast<std::uint8_t>(filter_type(f));
-        filter_row(f, row, above, n, line.data() + 1);
-        z.next_in = line.data();
-        z.avail_in = static_cast<uInt>(line.size());
-        while (ok && z.avail_in > 0) {
-            ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
-            if (z.avail_out == 0) drain();
+    const std::size_t w = static_cast<std::size_t>(image.width());
+    bool zeros = false;  // `line` holds a row of zeros filtered by Up
+    for (int y = 0; y < image.height() && z.ok(); ++y) {
+        const std::uint32_t* pixels = image.pixels().data() + static_cast<std::size_t>(y) * w;
+        if (drawing && y > 0 && std::memcmp(pixels, pixels - w, 4 * w) == 0) {
+            // A drawing's row like the one above (most of them: a line is two rows thick, and
+            // the background between lines): filtered by Up, its bytes are zeros, and the row
+            // above stays the one to filter the next by.
+            if (!zeros) {
+                line[0] = static_cast<std::uint8_t>(filter_type(kDrawingFilter));
+                std::memset(line.data() + 1, 0, n);
+                zeros = true;
+            }
+        } else {
+            if (channels == 3) rgb_row(image, y, row);
+            else rgba_row(image, y, row);
+            const Filter f = choose_filter(row, above, n, allowed);
+            line[0] = static_cast<std::uint8_t>(filter_type(f));
+            filter_row(f, row, above, n, line.data() + 1);
+            zeros = false;
+            std::swap(row, above);
         }
-        std::swap(row, above);
+        z.feed(line.data(), line.size());
     }
-    for (int ret = Z_OK; ok && ret != Z_STREAM_END;) {
-        ret = deflate(&z, Z_FINISH);
-        ok = ret == Z_OK || ret == Z_STREAM_END;
-        if (z.avail_out == 0 || ret == Z_STREAM_END) drain();
+    return z.finish();
+}
+
+// A drawing's colours, at most 256, each given the next index as it is met.
+class Palette {
+public:
+    static constexpr int kMost = 256;
+    // The index of the opaque pixel p; -1 once a 257th colour is met.
+    int index(std::uint32_t p) {
+        if (p == last_) return last_index_;
+        std::size_t k = (p * 2654435761u) >> (32 - kBits);
+        while (slots_[k].pixel != 0 && slots_[k].pixel != p) k = (k + 1) & (kSlots - 1);
+        if (slots_[k].pixel == 0) {
+            if (colours_.size() == kMost) return -1;
+            slots_[k] = {p, static_cast<int>(colours_.size())};
+            colours_.push_back(p);
+        }
+        last_ = p;
+        last_index_ = slots_[k].index;
+        return last_index_;
     }
-    deflateEnd(&z);
+    const std::vector<std::uint32_t>& colours() const { return colours_; }
+
+private:
+    // Four slots a colour: a short probe. An opaque pixel is never 0, the empty slot's mark.
+    static constexpr int kBits = 10;
+    static constexpr std::size_t kSlots = std::size_t{1} << kBits;
+    struct Slot {
+        std::uint32_t pixel = 0;
+        int index = 0;
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+    std::vector<std::uint32_t> colours_;
+    std::uint32_t last_ = 0;
+    int last_index_ = 0;
+};
+
+// The zlib stream of an opaque drawing of at most 256 colours as rows of palette indices, one byte
+// a pixel, each filtered by Up; the colours into `palette`. A third of the bytes of its RGB rows
+// to deflate, in runs that zlib's run strategy takes as they come. Empty for a picture of more
+// colours, or when zlib fails.
+std::vector<std::uint8_t> indexed_data(const Image& image, std::uint64_t data, std::vector<std::uint32_t>& palette) {
+    const std::size_t w = static_cast<std::size_t>(image.width());
+    Palette colours;
+    Deflater z(Z_BEST_SPEED, data, Z_RLE);
+    if (!z.ok()) return {};
+    std::vector<std::uint8_t> rows(2 * w, 0), line(w + 1);
+    std::uint8_t* row = rows.data();
+    std::uint8_t* above = rows.data() + w;  // zeros above the first row
+    line[0] = static_cast<std::uint8_t>(filter_type(kDrawingFilter));
+    bool zeros = false;  // `line` holds a row of zeros
+    bool ok = true;      // no more colours than a palette holds, so far
+    for (int y = 0; y < image.height() && ok && z.ok(); ++y) {
+        const std::uint32_t* pixels = image.pixels().data() + static_cast<std::size_t>(y) * w;
+        if (y > 0 && std::memcmp(pixels, pixels - w, 4 * w) == 0) {
+            // A row like the one above: its indices too, zeros once filtered.
+            if (!zeros) {
+                std::memset(line.data() + 1, 0, w);
+                zeros = true;
+            }
+        } else {
+            for (std::size_t x = 0; x < w; ++x) {
+                const int k = colours.index(pixels[x]);
+                if (k < 0) {
+                    ok = false;
+                    break;
+                }
+                row[x] = static_cast<std::uint8_t>(k);
+            }
+            if (!ok) break;
+            filter_row(kDrawingFilter, row, above, w, line.data() + 1);
+            zeros = false;
+            std::swap(row, above);
+        }
+        z.feed(line.data(), line.size());
+    }
     if (!ok) return {};
-    narrow_header(stream, data);
+    std::vector<std::uint8_t> stream = z.finish();
+    if (!stream.empty()) palette = colours.colours();
     return stream;
 }
 
@@ -251,7 +404,7 @@ Filter choose_filter(const std::uint8_t* row, const std::uint8_t* prev, std::siz
     return best;
 }
 
-std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int dots_per_metre_y) {
+std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int dots_per_metre_y, Settings settings) {
     if (image.empty()) return {};
     const auto w = static_cast<std::uint32_t>(image.width()), h = static_cast<std::uint32_t>(image.height());
     // The filters libpng tries: a single row or column leaves some without their neighbours.
@@ -259,9 +412,17 @@ std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int d
     if (h == 1) allowed &= ~static_cast<unsigned>(Up | Average | Paeth);
     if (w == 1) allowed &= ~static_cast<unsigned>(Sub | Average | Paeth);
     // The size of the filtered rows as libpng counts it for its window, large pictures aside.
-    const std::uint64_t rowbytes = 4ull * w;
-    const std::uint64_t data = rowbytes < 32768 && h < 32768 ? (rowbytes + 1) * h : 0xFFFFFFFFu;
-    const std::vector<std::uint8_t> stream = image_data(image, allowed, data);
+    const auto data_size = [&](std::uint64_t rowbytes) -> std::uint64_t {
+        return rowbytes < 32768 && h < 32768 ? (rowbytes + 1) * h : 0xFFFFFFFFu;
+    };
+    // A drawing with no transparent pixel is written with its colours' indices when it has at
+    // most 256, else as RGB: a third, or three quarters, of the bytes to deflate.
+    const bool drawing = settings == Settings::Drawing && opaque(image);
+    std::vector<std::uint32_t> palette;
+    std::vector<std::uint8_t> stream;
+    if (drawing) stream = indexed_data(image, data_size(w), palette);
+    const int channels = !palette.empty() ? 1 : drawing ? 3 : 4;
+    if (palette.empty()) stream = image_data(image, allowed, data_size(static_cast<std::uint64_t>(channels) * w), settings, channels);
     if (stream.empty()) return {};
 
     std::vector<std::uint8_t> out = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -270,9 +431,16 @@ std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int d
     for (int k = 0; k < 4; ++k) header[k] = static_cast<std::uint8_t>(w >> (24 - 8 * k));
     for (int k = 0; k < 4; ++k) header[4 + k] = static_cast<std::uint8_t>(h >> (24 - 8 * k));
     header[8] = 8;   // bits a channel
-    header[9] = 6;   // RGBA
+    header[9] = channels == 1 ? 3 : channels == 3 ? 2 : 6;  // palette indices, RGB or RGBA
     header[10] = header[11] = header[12] = 0;  // deflate, adaptive filters, not interlaced
     chunk(out, "IHDR", header, sizeof header);
+    if (!palette.empty()) {
+        std::vector<std::uint8_t> plte;
+        plte.reserve(3 * palette.size());
+        for (const std::uint32_t c : palette)
+            for (const int shift : {16, 8, 0}) plte.push_back(static_cast<std::uint8_t>(c >> shift));
+        chunk(out, "PLTE", plte.data(), plte.size());
+    }
     if (dots_per_metre_x > 0 || dots_per_metre_y > 0) {
         std::uint8_t phys[9];
         const auto x = static_cast<std::uint32_t>(dots_per_metre_x), y = static_cast<std::uint32_t>(dots_per_metre_y);

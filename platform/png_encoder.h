@@ -24,9 +24,19 @@ enum Filter : unsigned { None = 0x08, Sub = 0x10, Up = 0x20, Average = 0x40, Pae
 // of None, Sub, Up, Average, Paeth on a tie. n is at least 4.
 Filter choose_filter(const std::uint8_t* row, const std::uint8_t* prev, std::size_t n, unsigned allowed);
 
+// How the rows are filtered and deflated. Qt: as Qt's writer through libpng (above). Drawing: for
+// the line drawings of the report pictures, mostly one background colour in long runs and rows
+// alike from one to the next: every row filtered by Up and zlib's fastest level, which deflates
+// these several times faster than libpng's settings for a file at most twice as large; an opaque
+// picture of at most 256 colours (a diagram's lines, fills and the grey edges of its texts) is
+// written as one palette index a pixel, deflated by runs, a third of the bytes of RGB, any other
+// opaque one as RGB, a quarter fewer than RGBA.
+enum class Settings { Qt, Drawing };
+
 // The whole file, with a pHYs chunk of the resolution (dots a metre) when either is above 0;
-// empty for an empty image or when libpng fails.
-std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int dots_per_metre_y);
+// empty for an empty image or when zlib fails.
+std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int dots_per_metre_y,
+                                 Settings settings = Settings::Qt);
 
 }  // namespace png
 }  // namespace platform

@@ -76,10 +76,11 @@ bool TavolaFinestra::Passo(const std::function<bool()>& riuscita) {
     const bool visibile = Picture1_.Visible();
     Picture1_.SetVisible(false);
     zoom_.livello = 0;
-    // The bitmap of an earlier sheet must not pass for this one's.
+    // The bitmap of an earlier sheet must not pass for this one's: the pass writes the bitmap
+    // again, or leaves the file that holds this very drawing (platform/draw/report_picture.h), and
+    // one it could not write is removed there; a pass that does not stand leaves none (below).
     const std::string bmp = immagine_tavola();
     std::error_code ec;
-    std::filesystem::remove(rt::map_path(bmp), ec);
     bool ok = dunor::PredisposizioneDisegni(finestra_, Picture1_, [this] { Settaggio(); });
     motivo_ = dunor::MotivoPassoDisegnoFallito();
     Picture1_.SetVisible(visibile);

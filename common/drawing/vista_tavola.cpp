@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "common/drawing/display_list.h"
 #include "common/drawing/finestra_tavola.h"
@@ -92,8 +94,12 @@ bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, con
         Picture1.set_auto_redraw(false);
         const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
         std::string errore;
-        if (!platform::save_report_bmp(Picture1, rt::map_path(bmp).string(), &errore))
+        if (!platform::save_report_bmp(Picture1, rt::map_path(bmp).string(), &errore)) {
             rt::log_trapped_error("02-PD ", 10, rt::kAccessError, rt::shown_path(bmp) + ": " + errore);
+            // The bitmap of an earlier sheet, if any stands, is not this one's.
+            std::error_code ec;
+            std::filesystem::remove(rt::map_path(bmp), ec);
+        }
     });
     if (!ok && guasti.failed()) {
         // The step that stopped the sheet, and why: not left for the sheet's commands to blame

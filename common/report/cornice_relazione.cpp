@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "common/report/pagina_relazione.h"
@@ -13,6 +15,7 @@
 #include "common/stato_unita.h"
 #include "dunor_version.h"
 #include "platform/draw/report_picture.h"
+#include "platform/drawing_png.h"
 #include "platform/image.h"
 #include "platform/ui/services.h"
 #include "runtime/format.h"
@@ -142,9 +145,16 @@ void ScrittoreRelazione::immagine(const std::string& suffisso) {
 
 void ScrittoreRelazione::immagine_file(const std::string& percorso, const std::string& nome, int punti_per_pollice) {
     std::string errore;
-    // Inserted from the file itself: the user's clipboard is left alone.
+    const std::string file = rt::map_path(percorso).string();
+    // A view's picture that the view has just saved there is taken as it was painted, its PNG
+    // encoded once (drawing_png.h); any other is read from the file (the user's clipboard is left
+    // alone).
+    std::optional<platform::SavedReportPicture> vista;
+    if (punti_per_pollice <= 0) vista = platform::saved_report_picture(file);
     platform::Image img;
-    if (!img.load_file(rt::map_path(percorso).string(), &errore) || img.empty()) {
+    if (vista) {
+        img = std::move(vista->image);
+    } else if (!img.load_file(file, &errore) || img.empty()) {
         mancanti.push_back(nome);
         percorsi_mancanti_[nome] = percorso;
         return;
@@ -157,12 +167,16 @@ void ScrittoreRelazione::immagine_file(const std::string& percorso, const std::s
         std::min(15 * report_layout(0, 0).RTBox.Width - cornice.MargineRelazione, 11906.0 - 2 * 1134);
     // At the resolution given or its file states: a report's picture painted finer than the
     // screen prints at the view's size, with all of its dots.
-    const int dpi = punti_per_pollice > 0 ? punti_per_pollice : platform::bmp_dots_per_inch(rt::map_path(percorso).string());
+    const int dpi = punti_per_pollice > 0 ? punti_per_pollice
+                    : vista               ? vista->dots_per_inch
+                                          : platform::bmp_dots_per_inch(file);
     const double twips = 1440.0 / dpi;
     double w = twips * img.width(), h = twips * img.height();
     if (riga > 0 && w > riga) h *= riga / w, w = riga;
-    box.document().insert_picture(std::move(img), static_cast<int>(std::lround(w)),
-                                  std::max(1, static_cast<int>(std::lround(h))));
+    const int tw = static_cast<int>(std::lround(w)), th = std::max(1, static_cast<int>(std::lround(h)));
+    // A view's picture read from its file goes in as the drawing it is, its PNG made for lines.
+    if (!vista && punti_per_pollice <= 0 && dpi > 96) platform::drawing_png(std::make_shared<const platform::Image>(img));
+    box.document().insert_picture(std::move(img), tw, th);
     if (box.Change) box.Change();
 }
 

@@ -89,4 +89,10 @@ private:
 void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch,
                WideLineCache* lines = nullptr);
 
+// Paints the ops of a view's raster `scale` times finer onto `image` (scale × the view's pixels, an
+// opaque 32-bit image over the view's background): every point where the view puts it, every pen
+// and glyph `scale` times as many pixels, flood fills on the finer raster. The thin solid lines,
+// most of a drawing, are set on the pixels directly (the painter's pixels of a pen `scale` wide).
+void paint_ops_finer(QImage& image, const std::vector<DrawOp>& ops, int scale);
+
 }  // namespace platform::draw_detail

@@ -782,6 +782,102 @@ void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, 
     }
 }
 
+namespace {
+
+// A thin solid line of a view (its ends `a` and `b` the view's snapped pixels) on a raster `scale`
+// times finer, as the painter strokes it under that scale: a pen `scale` pixels wide with square
+// ends, centred on the line between the centres of the ends' blocks of scale × scale pixels,
+// setting every pixel whose centre is inside. A row of the view is `scale` rows of whole blocks.
+// False, with nothing set, for a line of no length or far off the raster: left to the painter.
+bool finer_line(const RasterBits& r, QPointF a, QPointF b, int scale, QRgb pixel) {
+    const double k = scale, half = k / 2;
+    const double ax = (a.x() + 0.5) * k, ay = (a.y() + 0.5) * k, bx = (b.x() + 0.5) * k, by = (b.y() + 0.5) * k;
+    const double lx = bx - ax, ly = by - ay, length = std::hypot(lx, ly);
+    if (!(length > 0) || !std::isfinite(length)) return false;
+    const double limit = 4.0 * (r.w + r.h) + 64;
+    if (std::fabs(ax) > limit || std::fabs(ay) > limit || std::fabs(bx) > limit || std::fabs(by) > limit) return false;
+    const double dx = lx / length, dy = ly / length;
+    // Along the line: -half <= (p - a)·d <= length + half; across it: |(p - a)·n| <= half, n = (-dy, dx).
+    const double reach = half * (std::fabs(dx) + std::fabs(dy));
+    const int top = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - reach)));
+    const int bottom = std::min(r.h - 1, static_cast<int>(std::ceil(std::max(ay, by) + reach)));
+    // The x of a pixel centre's row where (p - a)·(ux, uy) lies in [lo, hi]: an interval of x.
+    const auto band = [](double yc_term, double ux, double lo, double hi, double& x0, double& x1) {
+        if (ux == 0) {
+            if (yc_term < lo || yc_term > hi) x0 = 1, x1 = 0;  // the row is outside, all of it
+            return;
+        }
+        double p = (lo - yc_term) / ux, q = (hi - yc_term) / ux;
+        if (p > q) std::swap(p, q);
+        x0 = std::max(x0, p), x1 = std::min(x1, q);
+    };
+    for (int y = top; y <= bottom; ++y) {
+        const double yc = y + 0.5 - ay;
+        double x0 = -1e18, x1 = 1e18;  // offsets from ax
+        band(yc * dy, dx, -half, length + half, x0, x1);
+        band(yc * dx, -dy, -half, half, x0, x1);
+        if (x0 > x1) continue;
+        // Pixels whose centre x + 0.5 lies in [ax + x0, ax + x1).
+        const int first = std::max(0, static_cast<int>(std::ceil(ax + x0 - 0.5)));
+        const int last = std::min(r.w - 1, static_cast<int>(std::ceil(ax + x1 - 0.5)) - 1);
+        if (first > last) continue;
+        QRgb* row = reinterpret_cast<QRgb*>(r.bits + r.stride * y);
+        std::fill(row + first, row + last + 1, pixel);
+    }
+    return true;
+}
+
+bool thin_solid(const DrawState& s) { return s.draw_width <= 1 && s.draw_style == DrawStyle::Solid; }
+
+}  // namespace
+
+void paint_ops_finer(QImage& image, const std::vector<DrawOp>& ops, int scale) {
+    RasterBits pixels(image);  // taken before the painter begins: the image is not detached after
+    QPainter painter;
+    const auto painting = [&]() -> QPainter& {
+        if (!painter.isActive()) {
+            painter.begin(&image);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.scale(scale, scale);
+            painter.translate(0.5, 0.5);  // the nearest pixel, as the view's raster rounds
+        }
+        return painter;
+    };
+    const bool direct = direct_painting && image.format() == QImage::Format_RGB32;
+    const auto line = [&](const PixelMap& m, double x1, double y1, double x2, double y2, Color c) {
+        return direct && finer_line(pixels, device_point(m, x1, y1, true), device_point(m, x2, y2, true), scale,
+                                    raster_pixel(c));
+    };
+    std::vector<DrawOp> items;
+    for (const DrawOp& op : ops) {
+        if (const auto* fill = std::get_if<FloodFillOp>(&op)) {
+            // A flood fill works on the pixels: its seed and the borders around it on the finer raster.
+            if (painter.isActive()) painter.end();
+            FloodFillOp finer = *fill;
+            finer.state.map.x_factor *= scale;
+            finer.state.map.y_factor *= scale;
+            flood_fill(image, finer);
+            continue;
+        }
+        if (const auto* l = std::get_if<LineOp>(&op);
+            l && thin_solid(l->state) && line(l->state.map, l->x1, l->y1, l->x2, l->y2, l->color))
+            continue;
+        if (const auto* b = std::get_if<BatchOp>(&op)) {
+            // Its thin lines set here, the rest painted as the ops the batch stands for.
+            items.clear();
+            expand_batch(*b, items);
+            for (const DrawOp& item : items)
+                if (const auto* l = std::get_if<LineOp>(&item);
+                    !(l && thin_solid(l->state) && line(l->state.map, l->x1, l->y1, l->x2, l->y2, l->color)))
+                    paint_op(painting(), item, 96, true);
+            continue;
+        }
+        paint_op(painting(), op, 96, true);
+    }
+    if (painter.isActive()) painter.end();
+}
+
 }  // namespace platform::draw_detail
 
 namespace platform {

@@ -3,6 +3,12 @@
 // on paper; the report's copy is the same drawing painted `scale` times finer (lines, texts and
 // fills where the view has them), and its file states its resolution, by which the report gives
 // it its printed size: the view's own, in print at 96 × scale dots per inch.
+//
+// The views save their pictures at every redraw, and a report puts them in from the files: the
+// picture is painted and its file written only when the view's drawing changed since it was last
+// saved there, and the picture painted is kept, with its PNG for the report encoded once, for the
+// report that then puts that file in (saved_report_picture), which need not read it back.
+#include <optional>
 #include <string>
 
 #include "platform/draw/surface.h"
@@ -12,9 +18,28 @@ namespace platform {
 
 inline constexpr int kReportPictureScale = 2;  // 192 dots per inch at the view's size
 
-// The surface's drawing as a 24-bit BMP of scale × its pixels, stating 96 × scale dots per inch.
+// The surface's drawing as a BMP of scale × its pixels, stating 96 × scale dots per inch: of 8
+// bits a pixel compressed by runs when it has at most 256 colours (a drawing's few colours take
+// a few bytes a row), else of 24 bits. A file that this saved from the same drawing, and that is
+// still as it was written, is left as it is; a drawing painted before is written again from its
+// pixels.
 bool save_report_bmp(const Surface& surface, const std::string& path, std::string* error = nullptr,
                      int scale = kReportPictureScale);
+
+// The picture save_report_bmp saved at `path` (doubled separators and dots aside), while the file
+// there is the one it wrote: its pixels and the resolution its file states. Its PNG for a report
+// (drawing_png.h) is started, for RichDocument::insert_picture to take. None once the file was
+// changed, replaced or removed, or when the picture was not kept (only the latest are).
+struct SavedReportPicture {
+    Image image;
+    int dots_per_inch = 96;
+};
+std::optional<SavedReportPicture> saved_report_picture(const std::string& path);
+
+// Every picture kept forgotten: the next save of each view paints and writes it again, as at the
+// program's first run of a project (the benches that time that first paint).
+void forget_saved_report_pictures();
+
 // A picture as a 24-bit BMP stating the resolution given.
 bool save_bmp_at_resolution(const Image& image, const std::string& path, int dots_per_inch,
                             std::string* error = nullptr);

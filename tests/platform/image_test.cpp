@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/png_encoder.h"
 #include "platform/qt_bridge.h"
 #include "tests/support/temp_root.h"
 
@@ -112,6 +113,47 @@ TEST(Image, EncodedPngIsQtsOwnPngByteForByte) {
             EXPECT_TRUE(ours == qt) << ours.size() << " bytes against Qt's " << qt.size();
         }
     EXPECT_TRUE(platform::Image().encode_png().empty());
+}
+
+// A report's picture is written with the settings for drawings: every pixel read back as it was
+// (a drawing, one whose rows come in equal pairs, noise, the single row and column, a narrow zlib
+// window, a palette full or one colour short of it), and a drawing's file no larger than twice
+// the one of Qt's settings.
+TEST(Image, DrawingPngKeepsEveryPixel) {
+    std::uint32_t seed = 99;
+    const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (const auto& [w, h] : {std::pair{1, 1}, {1, 9}, {9, 1}, {17, 5}, {40, 40}, {950, 478}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        platform::Image drawing(w, h), doubled(w, h), noise(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                drawing.set_pixel(x, y, (x + 2 * y) % 37 == 0 || y % 23 == 0 ? 0xFF0000FFu : 0xFFFFFFFFu);
+                doubled.set_pixel(x, y, (x + y / 2) % 29 == 0 || y / 2 % 17 == 0 ? 0xFF102030u : 0xFFF0F0F0u);  // rows in pairs
+                noise.set_pixel(x, y, next());
+            }
+        for (const platform::Image* img : {&drawing, &doubled, &noise}) {
+            const std::vector<std::uint8_t> png = platform::png::encode(*img, 7559, 7559, platform::png::Settings::Drawing);
+            platform::Image back;
+            ASSERT_TRUE(back.load_bytes(png));
+            EXPECT_TRUE(back == *img);
+        }
+        const std::vector<std::uint8_t> png = platform::png::encode(drawing, 0, 0, platform::png::Settings::Drawing);
+        EXPECT_LE(png.size(), 2 * drawing.encode_png().size() + 64);
+    }
+    // A drawing of at most 256 colours goes as palette indices (colour type 3), one of 257 as RGB
+    // (2), the 257th met in its last row; either reads back as it was.
+    for (const int colori : {1, 255, 256, 257}) {
+        SCOPED_TRACE(std::to_string(colori) + " colours");
+        platform::Image img(300, 40, 0xFFFFFFFFu);
+        for (int k = 1; k < colori; ++k)
+            img.set_pixel(k % 300, k < 256 ? 3 + k / 300 : 39, 0xFF000000u | static_cast<std::uint32_t>(k) * 0x010203u);
+        const std::vector<std::uint8_t> png = platform::png::encode(img, 7559, 7559, platform::png::Settings::Drawing);
+        ASSERT_GT(png.size(), 25u);
+        EXPECT_EQ(png[25], colori <= 256 ? 3 : 2);
+        platform::Image back;
+        ASSERT_TRUE(back.load_bytes(png));
+        EXPECT_TRUE(back == img);
+    }
 }
 
 // What Qt's reader makes of a picture file, as an Image; empty when it refuses it.

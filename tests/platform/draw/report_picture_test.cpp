@@ -2,10 +2,17 @@
 // resolution the report sizes it by.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/draw/report_picture.h"
 #include "platform/draw/surface.h"
+#include "platform/qt_bridge.h"
 #include "tests/support/temp_root.h"
 
 using namespace platform;
@@ -61,6 +68,153 @@ TEST(ReportPicture, TheViewPaintedTwiceAsFineStatesItsResolution) {
     // A picture cut from it keeps the resolution it is saved at.
     ASSERT_TRUE(save_bmp_at_resolution(fine, file, 192));
     EXPECT_EQ(bmp_dots_per_inch(file), 192);
+}
+
+// The report's copy sets the thin solid lines on its pixels itself, as a pen twice as wide sets
+// them under the painter: every slope from a centre, ends on and off the edges, lines of a batch,
+// among texts, wide and dashed lines, circles and a fill the painter still paints. The rows and
+// columns are the painter's pixels; a slanted line's edge may differ from the painter's by a
+// pixel where its rounding falls the other way, never by a line moved or thinned.
+TEST(ReportPicture, ThinLinesAreThePaintersPixels) {
+    Surface s(90, 70);
+    s.set_scale_mode(ScaleMode::Pixels);
+    s.set_auto_redraw(true);
+    for (int k = 0; k < 48; ++k) {
+        const double a = k * 3.14159265358979 / 24;
+        s.line(45, 35, 45 + 40 * std::cos(a), 35 + 33 * std::sin(a), k % 2 ? 0x0000FF : 0);
+    }
+    for (const auto& [x1, y1, x2, y2] : {std::array{-5.0, 3.0, 95.0, 8.0}, {0, 0, 0, 69}, {89, 0, 89, 69},
+                                         {2, 69, 88, 69}, {-40, -30, 130, 100}, {10.4, 60.6, 30.5, 61.49}})
+        s.line(x1, y1, x2, y2, 0x00FF00);
+    auto batch = std::make_shared<OpBatch>();
+    for (int k = 0; k < 20; ++k) batch->items.push_back({3.0 + k, 50.0, 20.0 + 3 * k, 66.0 - k, 0x800080u, 0});
+    batch->items.push_back({70, 55, 6, 0, 0x008000u, 0, BatchKind::Circle});
+    s.draw_batch(batch, {DrawState{}});
+    s.set_draw_width(3);
+    s.line(5, 5, 60, 30);
+    s.set_draw_width(1);
+    s.set_draw_style(DrawStyle::Dash);
+    s.line(5, 20, 80, 20);
+    s.set_draw_style(DrawStyle::Solid);
+    s.circle(20, 20, 9);
+    s.set_current_x(50);
+    s.set_current_y(5);
+    s.print("Ab 12");
+    const auto dir = dunor::testing::temp_root();
+    const std::string diretta = (dir / "diretta.bmp").string(), pittore = (dir / "pittore.bmp").string();
+    ASSERT_TRUE(save_report_bmp(s, diretta));
+    set_direct_raster_painting(false);
+    ASSERT_TRUE(save_report_bmp(s, pittore));
+    set_direct_raster_painting(true);
+    Image a, b;
+    ASSERT_TRUE(a.load_file(diretta));
+    ASSERT_TRUE(b.load_file(pittore));
+    ASSERT_EQ(a.width(), 180);
+    ASSERT_EQ(b.height(), 140);
+    int inchiostro = 0, diverse = 0;
+    const auto ambedue = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < a.width() && y < a.height() && ink(a, x, y) && ink(b, x, y);
+    };
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            inchiostro += ink(b, x, y);
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            ++diverse;
+            bool bordo = false;  // beside a pixel both have inked
+            for (int k = 0; k < 9; ++k) bordo = bordo || (k != 4 && ambedue(x + k % 3 - 1, y + k / 3 - 1));
+            EXPECT_TRUE(bordo) << x << ", " << y;
+        }
+    EXPECT_GT(inchiostro, 8000);
+    EXPECT_LE(diverse, inchiostro / 100);
+    // The rows and columns of the view: blocks of 2 × 2 as the painter sets them.
+    for (int y = 0; y < a.height(); ++y)
+        for (const int x : {0, 1, 178, 179}) EXPECT_EQ(a.pixel(x, y), b.pixel(x, y)) << x << ", " << y;
+    for (int x = 4; x < 176; ++x)
+        for (const int y : {138, 139}) EXPECT_EQ(a.pixel(x, y), b.pixel(x, y)) << x << ", " << y;
+}
+
+// A view saves its picture at every redraw: the file is written only when the drawing changed
+// since (two drawings in turn each written again), or when the file is no longer the one written;
+// the picture kept for the report is the file's pixels, and none is given for a file changed or
+// removed behind it.
+TEST(ReportPicture, WrittenOnceForADrawingAndKeptWhileItsFileStands) {
+    namespace fs = std::filesystem;
+    const std::string file = (dunor::testing::temp_root() / "vista.bmp").string();
+    Surface s(40, 30);
+    s.set_auto_redraw(true);
+    s.line(0, 0, 600, 450);
+    const auto scritto = [&] { return fs::last_write_time(file); };
+    const auto uguale_al_file = [&] {
+        const std::optional<SavedReportPicture> kept = saved_report_picture(file);
+        Image on_disk;
+        return kept && on_disk.load_file(file) && kept->image == on_disk && kept->dots_per_inch == 192;
+    };
+    ASSERT_TRUE(save_report_bmp(s, file));
+    EXPECT_TRUE(uguale_al_file());
+    struct Caso {
+        const char* nome;
+        std::function<void()> prima;
+        bool riscritto;
+    };
+    const Caso casi[] = {
+        {"the same drawing again", [] {}, false},
+        {"the list cleared and drawn the same", [&] { s.cls(); s.line(0, 0, 600, 450); }, false},
+        {"a line more", [&] { s.line(600, 0, 0, 450); }, true},
+        {"the drawing before, again", [&] { s.cls(); s.line(0, 0, 600, 450); }, true},
+        {"and the one after it", [&] { s.line(600, 0, 0, 450); }, true},
+        {"a new background", [&] { s.set_back_color(0xC0C0C0); s.line(0, 0, 600, 450); }, true},
+        {"the file replaced", [&] { ASSERT_TRUE(Image(3, 3, 0xFF00FF00u).save_bmp(file)); EXPECT_FALSE(saved_report_picture(file)); }, true},
+        {"the file removed", [&] { fs::remove(file); EXPECT_FALSE(saved_report_picture(file)); }, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        c.prima();
+        const fs::file_time_type prima = fs::exists(file) ? scritto() : fs::file_time_type{};
+        ASSERT_TRUE(save_report_bmp(s, file));
+        EXPECT_EQ(scritto() != prima, c.riscritto);
+        EXPECT_TRUE(uguale_al_file());
+        Image on_disk;
+        ASSERT_TRUE(on_disk.load_file(file));
+        EXPECT_EQ(on_disk.width(), 80);
+    }
+}
+
+// The file of a drawing of few colours is compressed by runs (its rows alike too), a picture of
+// more colours than a palette holds is written at 24 bits: either reads back as painted, at the
+// resolution stated.
+TEST(ReportPicture, TheFileIsCompactAndReadsBackAsPainted) {
+    Image rumore(50, 40);
+    std::uint32_t seed = 7;
+    for (auto& p : rumore.pixels()) p = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+    struct Caso {
+        const char* nome;
+        bool fotografia;
+        std::size_t al_piu;  // bytes of the file
+        bool orizzontali = false;  // level lines: bands of rows alike, each written as the one before
+    };
+    for (const Caso& c : {Caso{"drawing", false, 4000}, Caso{"photograph", true, 54 + 3 * 100 * 80},
+                          Caso{"level lines", false, 4000, true}}) {
+        SCOPED_TRACE(c.nome);
+        Surface s(50, 40);
+        s.set_scale_mode(ScaleMode::Pixels);
+        s.set_auto_redraw(true);
+        if (c.fotografia) s.paint_picture(rumore, 0, 0, 50, 40);
+        for (int k = 0; k < 10; ++k)
+            s.line(2, c.orizzontali ? 4 * k : 3 + 3 * k, 47, 4 * k, k % 3 ? 0x0000FF : 0);
+        s.set_current_x(5);
+        s.set_current_y(20);
+        s.print("q = 12 kN");
+        const std::string file = (dunor::testing::temp_root() / (std::string(c.nome) + ".bmp")).string();
+        ASSERT_TRUE(save_report_bmp(s, file));
+        EXPECT_LE(std::filesystem::file_size(file), c.al_piu);
+        EXPECT_EQ(bmp_dots_per_inch(file), 192);
+        const std::optional<SavedReportPicture> kept = saved_report_picture(file);
+        Image on_disk;
+        ASSERT_TRUE(kept);
+        ASSERT_TRUE(on_disk.load_file(file));
+        EXPECT_TRUE(on_disk == kept->image);
+        EXPECT_EQ(on_disk.width(), 100);
+    }
 }
 
 }  // namespace

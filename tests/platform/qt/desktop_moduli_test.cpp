@@ -97,6 +97,18 @@ TEST(DesktopModuli, EveryModuleOpenedAfterAWallShowsOnlyItsOwnCommands) {
                 EXPECT_TRUE(testing::wait_until([&] { return testing::shown_form(finestra) != nullptr; })) << finestra;
                 testing::pump(200);
             };
+            // The window once it has settled: a repaint still queued (the status line, a
+            // toolbar's state after the opening) is not taken for one the commands made.
+            const auto quieta = [&] {
+                QImage a = qt_window(main)->grab().toImage();
+                for (int k = 0; k < 40; ++k) {
+                    testing::pump(50);
+                    QImage b = qt_window(main)->grab().toImage();
+                    if (b == a) break;
+                    a = std::move(b);
+                }
+                return a;
+            };
             int provati = 0;
             for (int i = 1; i <= dunor::kNumeroModuli; ++i) {
                 const dunor::RigaModulo& r = dunor::RigaTabellaModuli(i);
@@ -110,11 +122,11 @@ TEST(DesktopModuli, EveryModuleOpenedAfterAWallShowsOnlyItsOwnCommands) {
                 ASSERT_NE(comandi_mostrati(d), propri) << "the wall shows its slope view";
                 apri(d.MNU_Struttura[i], r.finestra);
                 EXPECT_EQ(comandi_mostrati(d), propri);
-                const QImage prima = qt_window(main)->grab().toImage();
+                const QImage prima = quieta();
                 dunor::TastoPremuto(32, tbrPressed);
                 dunor::MNU_Vista_Pendio_Click();
                 testing::pump(200);
-                EXPECT_TRUE(qt_window(main)->grab().toImage() == prima) << "the slope's commands changed the window";
+                EXPECT_TRUE(quieta() == prima) << "the slope's commands changed the window";
                 qt_action(d.MNU_File_ChiudiMod)->trigger();
                 testing::pump(100);
                 ++provati;

@@ -23,6 +23,7 @@
 #include "modules/floor_slab/drawings/viste_resistenti.h"
 #include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
 #include "platform/draw/surface.h"
+#include "platform/image.h"
 #include "runtime/format.h"
 #include "tests/modules/floor_slab/diagrams/solaio_diagrammi_prova.h"
 #include "platform/draw/report_picture.h"
@@ -33,34 +34,19 @@ namespace {
 namespace fs = std::filesystem;
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
-// A BMP file read here on its own: size and the colour of a pixel (top-down coordinates).
+// A view's BMP file as the program reads it (any of the layouts it writes): size and the colour
+// of a pixel (top-down coordinates).
 struct Bmp {
-    int w = 0, h = 0, bpp = 0;
-    std::vector<unsigned char> dati;
-    std::uint32_t offset = 0;
+    int w = 0, h = 0;
+    platform::Image immagine;
     bool ok = false;
     explicit Bmp(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        dati.assign(std::istreambuf_iterator<char>(f), {});
-        if (dati.size() < 54 || dati[0] != 'B' || dati[1] != 'M') return;
-        const auto le32 = [&](std::size_t o) {
-            return std::uint32_t(dati[o]) | std::uint32_t(dati[o + 1]) << 8 | std::uint32_t(dati[o + 2]) << 16 |
-                   std::uint32_t(dati[o + 3]) << 24;
-        };
-        offset = le32(10);
-        w = static_cast<int>(le32(18));
-        h = static_cast<int>(le32(22));
-        bpp = dati[28] | dati[29] << 8;
-        ok = w > 0 && h != 0 && (bpp == 24 || bpp == 32);
+        ok = immagine.load_file(p.string()) && !immagine.empty();
+        w = immagine.width();
+        h = immagine.height();
     }
     // 0xRRGGBB.
-    std::uint32_t rgb(int x, int y) const {
-        const int H = std::abs(h);
-        const int riga = h > 0 ? H - 1 - y : y;
-        const std::size_t passo = ((static_cast<std::size_t>(bpp) * z(w) + 31) / 32) * 4;
-        const std::size_t o = offset + z(riga) * passo + z(x) * z(bpp / 8);
-        return std::uint32_t(dati.at(o + 2)) << 16 | std::uint32_t(dati.at(o + 1)) << 8 | dati.at(o);
-    }
+    std::uint32_t rgb(int x, int y) const { return immagine.pixel(x, y) & 0xFFFFFFu; }
 };
 
 bool scuro(std::uint32_t c) { return ((c >> 16) & 255) < 100 && ((c >> 8) & 255) < 100 && (c & 255) < 100; }

@@ -20,6 +20,7 @@
 #include "runtime/format.h"
 #include "tests/modules/stair_slab/analysis/scala_prova.h"
 #include "platform/draw/report_picture.h"
+#include "platform/image.h"
 
 namespace dunor {
 namespace {
@@ -219,31 +220,23 @@ TEST(DiagrammiScala, PannelloResistente) {
 namespace dunor {
 namespace {
 
-// The rows of a 24- or 32-bit BMP with a dark pixel (each channel below 100), and the rows that
-// are dark over at least 40 % of the width (a scheme's axis).
+// The rows of a view's BMP (read as the program reads it) with a dark pixel (each channel below
+// 100), and the rows that are dark over at least 40 % of the width (a scheme's axis).
 struct RigheBmp {
     int w = 0, h = 0;
     std::vector<int> scure, assi;
 };
 RigheBmp LeggiRigheBmp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    const std::vector<unsigned char> b(std::istreambuf_iterator<char>(f), {});
     RigheBmp r;
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return r;
-    const auto le32 = [&](std::size_t o) {
-        return std::uint32_t(b[o]) | std::uint32_t(b[o + 1]) << 8 | std::uint32_t(b[o + 2]) << 16 | std::uint32_t(b[o + 3]) << 24;
-    };
-    const std::uint32_t off = le32(10);
-    r.w = static_cast<int>(le32(18));
-    const int hh = static_cast<int>(le32(22)), bpp = b[28] | b[29] << 8;
-    r.h = std::abs(hh);
-    const std::size_t passo = ((static_cast<std::size_t>(bpp) * r.w + 31) / 32) * 4;
+    platform::Image im;
+    if (!im.load_file(p.string())) return r;
+    r.w = im.width();
+    r.h = im.height();
     for (int y = 0; y < r.h; ++y) {
-        const std::size_t riga = static_cast<std::size_t>(hh > 0 ? r.h - 1 - y : y);
         int n = 0;
         for (int x = 0; x < r.w; ++x) {
-            const std::size_t o = off + riga * passo + static_cast<std::size_t>(x) * (bpp / 8);
-            n += b.at(o) < 100 && b.at(o + 1) < 100 && b.at(o + 2) < 100;
+            const std::uint32_t c = im.pixel(x, y);
+            n += (c & 0xFFu) < 100 && (c >> 8 & 0xFFu) < 100 && (c >> 16 & 0xFFu) < 100;
         }
         if (n > 0) r.scure.push_back(y);
         if (n >= r.w * 4 / 10) r.assi.push_back(y);
