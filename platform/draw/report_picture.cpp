@@ -6,6 +6,10 @@
 
 #include <QPainter>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -238,6 +242,20 @@ SavedPictures& saved_pictures() {
 
 std::mutex saved_mutex;
 
+// A report picture is some MB of pixels (a view at twice its size, 7 MB on a large screen),
+// painted and dropped again as the views change. The allocator is told to keep such blocks, and
+// up to 128 MB freed at its heap's top, for the next picture, instead of handing each back to
+// the system to be mapped and faulted in afresh, which cost more than the painting.
+void keep_picture_memory() {
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    });
+#endif
+}
+
 // The picture's file: a drawing's few colours compressed by runs, any other picture at 24 bits.
 bool write_picture(const Image& image, int dots_per_inch, const std::string& path, std::string* error) {
     const std::string rle = rle8_bmp(image, dots_per_metre(dots_per_inch));
@@ -278,6 +296,7 @@ bool save_report_bmp(const Surface& surface, const std::string& path, std::strin
     }
     if (!image) {
         draw_detail::ensure_gui_application();
+        keep_picture_memory();
         // Painted straight into the pixels kept, over the background: a 32-bit RGB raster is
         // 0xFFRRGGBB, as an Image (the painter, the lines set directly and the fills keep it opaque).
         auto painted = std::make_shared<Image>(w * scale, h * scale, draw_detail::to_qcolor(surface.back_color()).rgba());
