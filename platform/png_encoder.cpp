@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/image.h"
+#include "platform/palette.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -304,40 +305,6 @@ std::vector<std::uint8_t> image_data(const Image& image, unsigned allowed, std::
     }
     return z.finish();
 }
-
-// A drawing's colours, at most 256, each given the next index as it is met.
-class Palette {
-public:
-    static constexpr int kMost = 256;
-    // The index of the opaque pixel p; -1 once a 257th colour is met.
-    int index(std::uint32_t p) {
-        if (p == last_) return last_index_;
-        std::size_t k = (p * 2654435761u) >> (32 - kBits);
-        while (slots_[k].pixel != 0 && slots_[k].pixel != p) k = (k + 1) & (kSlots - 1);
-        if (slots_[k].pixel == 0) {
-            if (colours_.size() == kMost) return -1;
-            slots_[k] = {p, static_cast<int>(colours_.size())};
-            colours_.push_back(p);
-        }
-        last_ = p;
-        last_index_ = slots_[k].index;
-        return last_index_;
-    }
-    const std::vector<std::uint32_t>& colours() const { return colours_; }
-
-private:
-    // Four slots a colour: a short probe. An opaque pixel is never 0, the empty slot's mark.
-    static constexpr int kBits = 10;
-    static constexpr std::size_t kSlots = std::size_t{1} << kBits;
-    struct Slot {
-        std::uint32_t pixel = 0;
-        int index = 0;
-    };
-    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
-    std::vector<std::uint32_t> colours_;
-    std::uint32_t last_ = 0;
-    int last_index_ = 0;
-};
 
 // The zlib stream of an opaque drawing of at most 256 colours as rows of palette indices, one byte
 // a pixel, each filtered by Up; the colours into `palette`. A third of the bytes of its RGB rows

@@ -11,7 +11,6 @@
 #endif
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -23,6 +22,7 @@
 
 #include "platform/draw/qt_draw.h"
 #include "platform/drawing_png.h"
+#include "platform/palette.h"
 #include "platform/qt_bridge.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
@@ -63,30 +63,12 @@ int run_length(const std::uint32_t* row, int x, int w, int most) {
 // closes the last.
 std::string rle8_bmp(const Image& image, int dots_per_metre) {
     const int w = image.width(), h = image.height();
-    // The colours by their RGB, each given the next index as it is met: an open-addressed table
-    // of four slots a colour (a short probe), the last one met asked first.
-    std::vector<std::uint32_t> palette;
-    constexpr int kBits = 10;
-    constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // no RGB of 24 bits is this
-    std::vector<std::pair<std::uint32_t, std::uint8_t>> lookup(std::size_t{1} << kBits, {kEmpty, 0});
-    std::uint32_t last = kEmpty;
-    std::uint8_t last_index = 0;
+    // A colour is its pixel, opaque as the painted raster's are (one that is not goes at 24 bits).
+    Palette palette;
     const auto colour = [&](std::uint32_t p, std::uint8_t& k) {
-        const std::uint32_t rgb = p & 0xFFFFFFu;
-        if (rgb == last) {
-            k = last_index;
-            return true;
-        }
-        std::size_t at = (rgb * 2654435761u) >> (32 - kBits);
-        while (lookup[at].first != kEmpty && lookup[at].first != rgb) at = (at + 1) & (lookup.size() - 1);
-        if (lookup[at].first == kEmpty) {
-            if (palette.size() == 256) return false;
-            lookup[at] = {rgb, static_cast<std::uint8_t>(palette.size())};
-            palette.push_back(rgb);
-        }
-        k = last_index = lookup[at].second;
-        last = rgb;
-        return true;
+        const int i = p >> 24 == 0xFFu ? palette.index(p) : -1;
+        k = static_cast<std::uint8_t>(i);
+        return i >= 0;
     };
     std::string runs;
     runs.reserve(static_cast<std::size_t>(h) * 16);
@@ -118,7 +100,8 @@ std::string rle8_bmp(const Image& image, int dots_per_metre) {
         runs.push_back(static_cast<char>(y == 0 ? 1 : 0));  // the row's end, the last one the picture's
     }
     constexpr std::size_t kHeader = 14 + 40;
-    const std::size_t table = 4 * palette.size(), offset = kHeader + table;
+    const std::vector<std::uint32_t>& colours = palette.colours();
+    const std::size_t table = 4 * colours.size(), offset = kHeader + table;
     std::string out(offset, '\0');
     out[0] = 'B', out[1] = 'M';
     put_le(out, 2, static_cast<std::uint32_t>(offset + runs.size()), 4);
@@ -132,9 +115,9 @@ std::string rle8_bmp(const Image& image, int dots_per_metre) {
     put_le(out, 34, static_cast<std::uint32_t>(runs.size()), 4);
     put_le(out, 38, static_cast<std::uint32_t>(dots_per_metre), 4);
     put_le(out, 42, static_cast<std::uint32_t>(dots_per_metre), 4);
-    put_le(out, 46, static_cast<std::uint32_t>(palette.size()), 4);
-    put_le(out, 50, static_cast<std::uint32_t>(palette.size()), 4);
-    for (std::size_t i = 0; i < palette.size(); ++i) put_le(out, kHeader + 4 * i, palette[i], 4);  // B G R 0
+    put_le(out, 46, static_cast<std::uint32_t>(colours.size()), 4);
+    put_le(out, 50, static_cast<std::uint32_t>(colours.size()), 4);
+    for (std::size_t i = 0; i < colours.size(); ++i) put_le(out, kHeader + 4 * i, colours[i] & 0xFFFFFFu, 4);  // B G R 0
     out += runs;
     return out;
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -97,13 +98,20 @@ TEST(DesktopModuli, EveryModuleOpenedAfterAWallShowsOnlyItsOwnCommands) {
                 EXPECT_TRUE(testing::wait_until([&] { return testing::shown_form(finestra) != nullptr; })) << finestra;
                 testing::pump(200);
             };
-            // The window once it has settled: a repaint still queued (the status line, a
-            // toolbar's state after the opening) is not taken for one the commands made.
+            // The window above its status bar (whose clock panel may turn its minute between
+            // two grabs) once it has settled: a repaint still queued (a toolbar's state after
+            // the opening) is not taken for one the commands made.
+            const auto finestra = [&] {
+                QWidget* w = qt_window(main);
+                const QStatusBar* barra = w->findChild<QStatusBar*>();
+                const QImage tutta = w->grab().toImage();
+                return barra ? tutta.copy(0, 0, tutta.width(), barra->geometry().top()) : tutta;
+            };
             const auto quieta = [&] {
-                QImage a = qt_window(main)->grab().toImage();
+                QImage a = finestra();
                 for (int k = 0; k < 40; ++k) {
                     testing::pump(50);
-                    QImage b = qt_window(main)->grab().toImage();
+                    QImage b = finestra();
                     if (b == a) break;
                     a = std::move(b);
                 }

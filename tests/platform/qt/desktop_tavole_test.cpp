@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QImage>
+#include <QStatusBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -518,6 +519,13 @@ TEST_P(DesktopTavole, StampaLasciaLaVista) {
         auto& pic = w.control<PictureBox>("Picture1");
         QWidget* vista = qt_widget(pic);
         QWidget* finestra = qt_window(main);
+        // The main window above its status bar, whose clock panel may turn its minute between
+        // two grabs.
+        const auto sopra_la_barra = [&] {
+            const QStatusBar* barra = finestra->findChild<QStatusBar*>();
+            const QImage tutta = finestra->grab().toImage();
+            return barra ? tutta.copy(0, 0, tutta.width(), barra->geometry().top()) : tutta;
+        };
         ASSERT_TRUE(wait_until([&] { return vista->isVisible(); }, 5000));
         pump(300);
         ASSERT_TRUE(messaggi.empty()) << messaggi.front();
@@ -528,10 +536,10 @@ TEST_P(DesktopTavole, StampaLasciaLaVista) {
         // The window as it settles: a repaint still queued (the status line, a toolbar's state
         // after the run) must not be taken for one the print made.
         const auto quieta = [&] {
-            QImage a = finestra->grab().toImage();
+            QImage a = sopra_la_barra();
             for (int i = 0; i < 40; ++i) {
                 pump(50);
-                QImage b = finestra->grab().toImage();
+                QImage b = sopra_la_barra();
                 if (b == a) return;
                 a = std::move(b);
             }
@@ -539,12 +547,12 @@ TEST_P(DesktopTavole, StampaLasciaLaVista) {
         const auto stampa = [&](const char* da, bool domanda) {
             SCOPED_TRACE(da);
             quieta();
-            const QImage prima = vista->grab().toImage(), tutta = finestra->grab().toImage();
+            const QImage prima = vista->grab().toImage(), tutta = sopra_la_barra();
             const double l = pic.scale_left(), t = pic.scale_top(), sw = pic.scale_width(), sh = pic.scale_height();
             QImage durante, tutta_durante;
             al_messaggio = [&] {
                 durante = vista->grab().toImage();
-                tutta_durante = finestra->grab().toImage();
+                tutta_durante = sopra_la_barra();
             };
             messaggi.clear();
             qt_action(dynamic_cast<dunor::Dunor&>(main).MNU_File_Stampa_Doc[2])->trigger();
@@ -561,7 +569,7 @@ TEST_P(DesktopTavole, StampaLasciaLaVista) {
             }
             messaggi.clear();
             quieta();
-            const QImage vista_dopo = vista->grab().toImage(), tutta_dopo = finestra->grab().toImage();
+            const QImage vista_dopo = vista->grab().toImage(), tutta_dopo = sopra_la_barra();
             EXPECT_EQ(pixel_diversi(prima, vista_dopo), 0) << "the picture after the print, " << dove_diversi(prima, vista_dopo);
             EXPECT_EQ(pixel_diversi(tutta, tutta_dopo), 0) << "the main window after the print, " << dove_diversi(tutta, tutta_dopo);
             EXPECT_DOUBLE_EQ(pic.scale_left(), l);
