@@ -34,6 +34,10 @@ class FreshRootListener : public ::testing::EmptyTestEventListener {
 std::filesystem::path temp_root() { return g_root; }
 
 void install_fresh_root_listener() {
+    // Each test's root replaces the variable while the toolkit's threads may be reading the
+    // environment: replacing an existing variable leaves the environment's array where it is,
+    // whereas adding one may move it under a reader. So the variable exists before any thread.
+    if (std::getenv("DUNOR_ROOT") == nullptr) ::setenv("DUNOR_ROOT", std::filesystem::temp_directory_path().c_str(), 1);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRootListener);
 }
 

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <QLabel>
 #include <QMessageBox>
-#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -101,12 +100,7 @@ TEST(DesktopModuli, EveryModuleOpenedAfterAWallShowsOnlyItsOwnCommands) {
             // The window above its status bar (whose clock panel may turn its minute between
             // two grabs) once it has settled: a repaint still queued (a toolbar's state after
             // the opening) is not taken for one the commands made.
-            const auto finestra = [&] {
-                QWidget* w = qt_window(main);
-                const QStatusBar* barra = w->findChild<QStatusBar*>();
-                const QImage tutta = w->grab().toImage();
-                return barra ? tutta.copy(0, 0, tutta.width(), barra->geometry().top()) : tutta;
-            };
+            const auto finestra = [&] { return testing::main_window_above_status_bar(main); };
             const auto quieta = [&] {
                 QImage a = finestra();
                 for (int k = 0; k < 40; ++k) {

@@ -49,9 +49,19 @@ Esito run_driver(const Uscita& u) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The driver inherits this test's fresh DUNOR_ROOT and display; the program's data folder.
+    // (Not set with setenv here: the toolkit's threads are running and may be reading the
+    // environment.)
+    std::vector<std::string> ambiente;
+    for (char** v = environ; *v; ++v)
+        if (std::string(*v).rfind("DUNOR_PROGRAM_DIR=", 0) != 0) ambiente.emplace_back(*v);
+    ambiente.push_back(std::string("DUNOR_PROGRAM_DIR=") + DUNOR_DATA_DIR);
+    std::vector<char*> envp;
+    for (auto& v : ambiente) envp.push_back(v.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
     Esito e;
-    if (posix_spawn(&pid, DUNOR_QUIT_DRIVER, &fa, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, DUNOR_QUIT_DRIVER, &fa, nullptr, argv.data(), envp.data()) != 0) {
         e.output = "the driver could not be started";
         return e;
     }
@@ -66,8 +76,6 @@ Esito run_driver(const Uscita& u) {
 
 TEST_P(DesktopQuit, EndsTheProgramWithExitCodeZero) {
     const Uscita& u = GetParam();
-    // The driver inherits this test's fresh DUNOR_ROOT and display; the program's data folder.
-    ::setenv("DUNOR_PROGRAM_DIR", DUNOR_DATA_DIR, 1);
     const Esito e = run_driver(u);
     ASSERT_FALSE(WIFSIGNALED(e.status)) << u.nome << ": the program died of signal " << WTERMSIG(e.status) << "\n"
                                         << e.output;

@@ -104,10 +104,12 @@ Outcome run_session(const std::string& display) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
-        if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("XAUTHORITY=", 0) != 0 && v.rfind("QT_QPA_PLATFORM=", 0) != 0)
+        if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("XAUTHORITY=", 0) != 0 && v.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+            v.rfind("DUNOR_PROGRAM_DIR=", 0) != 0)
             env.push_back(v);
     }
     env.push_back("DISPLAY=" + display);
+    env.push_back(std::string("DUNOR_PROGRAM_DIR=") + DUNOR_DATA_DIR);  // the program's data folder
     const pid_t pid = spawn({DUNOR_SCREEN_SESSION}, env, &fa);
     posix_spawn_file_actions_destroy(&fa);
     if (pid <= 0) return r;

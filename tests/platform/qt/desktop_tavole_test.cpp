@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QImage>
-#include <QStatusBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -518,14 +517,7 @@ TEST_P(DesktopTavole, StampaLasciaLaVista) {
         auto& w = *aperta;
         auto& pic = w.control<PictureBox>("Picture1");
         QWidget* vista = qt_widget(pic);
-        QWidget* finestra = qt_window(main);
-        // The main window above its status bar, whose clock panel may turn its minute between
-        // two grabs.
-        const auto sopra_la_barra = [&] {
-            const QStatusBar* barra = finestra->findChild<QStatusBar*>();
-            const QImage tutta = finestra->grab().toImage();
-            return barra ? tutta.copy(0, 0, tutta.width(), barra->geometry().top()) : tutta;
-        };
+        const auto sopra_la_barra = [&] { return testing::main_window_above_status_bar(main); };
         ASSERT_TRUE(wait_until([&] { return vista->isVisible(); }, 5000));
         pump(300);
         ASSERT_TRUE(messaggi.empty()) << messaggi.front();

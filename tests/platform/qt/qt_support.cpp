@@ -405,6 +405,15 @@ bool save_screenshot(QWidget* w, const std::string& name) {
     return !pm.isNull() && pm.save(QString::fromStdString(file.string()), "PNG") && std::filesystem::file_size(file) > 0;
 }
 
+QImage main_window_above_status_bar(Form& main) {
+    QWidget* finestra = qt_window(main);
+    const QImage tutta = finestra->grab().toImage();
+    const QWidget* barra = qt_widget(main.control<StatusBar>("StatusBar1"));
+    if (barra == nullptr || !barra->isVisible()) return tutta;
+    const int sopra = static_cast<int>(barra->mapTo(finestra, QPoint(0, 0)).y() * tutta.devicePixelRatio());
+    return tutta.copy(0, 0, tutta.width(), sopra);
+}
+
 std::string out_of_mdi_view(QWidget* w) {
     if (!w || !w->isVisible()) return "not shown";
     QMdiSubWindow* sotto = nullptr;

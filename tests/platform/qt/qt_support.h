@@ -2,6 +2,7 @@
 // What the desktop back end's tests share: the application object made before anything is
 // drawn, real mouse and key input sent to the widgets, waiting for the event loop, and a "desk":
 // a user who acts through one back end or the other, so that one scenario runs on both.
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
@@ -47,6 +48,9 @@ bool save_screenshot(QWidget* w, const std::string& name);
 // How a shown widget of an MDI child lies out of what the main window's MDI area shows: empty
 // when all of it shows, else the widget's and the area's rectangles on the screen.
 std::string out_of_mdi_view(QWidget* w);
+// The main window as the screen shows it above its status bar, whose clock panel may turn its
+// minute between two grabs: for comparing the window before and after a command.
+QImage main_window_above_status_bar(Form& main);
 // The item of a menu of the bar, by its caption or name; nullptr when there is none.
 Menu* menu_item(Form& main, const std::string& top, const std::string& caption);
 // The window of module i (1 … 20) opened from "&Struttura" as the user opens it (the wall: its

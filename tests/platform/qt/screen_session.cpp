@@ -346,7 +346,7 @@ void scenario(Form& main_form) {
 }
 
 TEST(ScreenSession, EveryDialogCentredAndDismissedThenQuitEndsTheProgram) {
-    ::setenv("DUNOR_PROGRAM_DIR", DUNOR_DATA_DIR, 1);
+    // DUNOR_PROGRAM_DIR, the program's data folder, comes from the test that starts the session.
     QtBackend ui;
     QTimer splash, poll;
     splash.setInterval(50);
