@@ -107,6 +107,23 @@ struct StatoOpzioniModulo {
     bool operator==(const StatoOpzioniModulo&) const = default;
 };
 
+// A module option by name: the working values (what a module's copy of its stored values is made
+// of, app/options/valori_opzioni.h) and the lines their bounds hold (common/util/limiti_opzioni.h),
+// which also bound the finishes' load kind, the program's, not the options'.
+enum class OpzioneModulo {
+    FiMinPrinc, FiMinPar, FiMinRipart, FiMinStaf, FiLegatura, PassoMinStaf, NumSezCampata,
+    AncorDiritto, AncorL, AncorUncino, AncStaf, TipoEstremi, TaglioParete, TaglioSagomati,
+    PercentFe, Cordolo, Lateriz, LuceRipart,
+    AltQuote, AltTesto, AltTitolo,
+    Intonaco, Massetto, Pavimento, SpessIntonaco, SpessMassetto, SpessPavimento,
+    PSIntonaco, PSMassetto, PSPavimento,
+    Tramezzi, IncTramezzi,
+    Muratura, MuraturaGeom, MuraturaPeso, AltMuratura, SpessMuratura, PSMuratura, IncMuratura,
+    Tompagno, IncTompagno,
+    VincoliMf, VincoliMt, StafZonaTrave,
+    TipoCaricoFiniture,
+};
+
 inline StatoOpzioniModulo OpzioniModulo;
 inline const bool registrato_OpzioniModulo = registra_azzeramento([] { OpzioniModulo = {}; });
 

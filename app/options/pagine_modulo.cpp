@@ -257,7 +257,7 @@ struct CasellaPagina {
     bool numerica = true;  // the numeric key filter; otherwise any key passes
     // The option whose bounds the box applies (common/util/limiti_opzioni.h): on leaving, a
     // number outside them becomes the nearer one; OK takes none outside them.
-    std::optional<OpzioneLimitata> voce;
+    std::optional<OpzioneModulo> voce;
     double fattore = 1;  // the box shows fattore × the stored value
     double quota = 0;    // a stored share above it turns the text into quota × fattore
     bool calcolata = false;  // read-only: shows what other boxes give
@@ -278,7 +278,7 @@ struct CasellaPagina {
 
 namespace {
 
-using L = OpzioneLimitata;
+using L = OpzioneModulo;
 
 const CasellaPagina kCaselle[] = {
     {"txtFiMinPrinc", "FiMinPrinc", &S::OpzFiMinPrinc, nullptr, true, L::FiMinPrinc},
@@ -486,12 +486,12 @@ std::string PaginaModulo::ValoreNonAmmesso() {
                rt::number_text(massimo) + (unita.empty() ? "" : " " + unita) + ".";
     }
     // The bar-end shape: a file's shape the picture list does not hold shows no picture.
-    if (const auto l = LimiteOpzioneModulo(modulo_, OpzioneLimitata::TipoEstremi); l && estremi_) {
+    if (const auto l = LimiteOpzioneModulo(modulo_, OpzioneModulo::TipoEstremi); l && estremi_) {
         const int t = valori_.opzioni.OpzTipoEstremi;
         if (!EntroLimiti(t, *l)) {
             if (scheda_->Tab() != 0) scheda_->SetTab(0);  // the anchorages' frame of tab "Armatura"
             if (estremi_->usable()) estremi_->SetFocus();
-            return NomeOpzione(modulo_, OpzioneLimitata::TipoEstremi) + ": valore non ammesso (" + std::to_string(t) +
+            return NomeOpzione(modulo_, OpzioneModulo::TipoEstremi) + ": valore non ammesso (" + std::to_string(t) +
                    ").\r\nScegliere una delle forme fra " + rt::number_text(l->minimo) + " e " +
                    rt::number_text(l->massimo) + ".";
         }

@@ -14,7 +14,7 @@ namespace dunor {
 
 namespace {
 
-using V = VoceOpzione;
+using V = OpzioneModulo;
 
 std::vector<V> unisci(std::initializer_list<std::initializer_list<V>> parti) {
     std::vector<V> v;
@@ -147,12 +147,13 @@ void copia(StatoOpzioniModulo& o, V voce) {
         case V::VincoliMf: o.VincoliMf = o.OpzVincoliMf; break;
         case V::VincoliMt: o.VincoliMt = o.OpzVincoliMt; break;
         case V::StafZonaTrave: o.StafZonaTrave = o.OpzStafZonaTrave; break;
+        case V::TipoCaricoFiniture: break;  // the program's, held by the window: no working copy
     }
 }
 
 }  // namespace
 
-const std::vector<VoceOpzione>& VociModulo(int modulo) {
+const std::vector<OpzioneModulo>& VociModulo(int modulo) {
     static const std::array<std::vector<V>, 21> t = tabella();
     static const std::vector<V> nessuna;
     return modulo >= 1 && modulo <= 20 ? t[static_cast<std::size_t>(modulo)] : nessuna;

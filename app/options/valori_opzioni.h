@@ -6,25 +6,13 @@
 // in memory.
 #include <vector>
 
-namespace dunor {
+#include "common/stato_opzioni.h"
 
-// The working values, by name; what a module's copy is made of.
-enum class VoceOpzione {
-    FiMinPrinc, FiMinPar, FiMinRipart, FiMinStaf, FiLegatura, PassoMinStaf, NumSezCampata,
-    AncorDiritto, AncorL, AncorUncino, AncStaf, TipoEstremi, TaglioParete, TaglioSagomati,
-    PercentFe, Cordolo, Lateriz, LuceRipart,
-    AltQuote, AltTesto, AltTitolo,
-    Intonaco, Massetto, Pavimento, SpessIntonaco, SpessMassetto, SpessPavimento,
-    PSIntonaco, PSMassetto, PSPavimento,
-    Tramezzi, IncTramezzi,
-    Muratura, MuraturaGeom, MuraturaPeso, AltMuratura, SpessMuratura, PSMuratura, IncMuratura,
-    Tompagno, IncTompagno,
-    VincoliMf, VincoliMt, StafZonaTrave,
-};
+namespace dunor {
 
 // The working values that module `modulo` takes from its stored values; empty for a module that
 // has none (13, 14, 19, 20) or an index outside 1 … 20.
-const std::vector<VoceOpzione>& VociModulo(int modulo);
+const std::vector<OpzioneModulo>& VociModulo(int modulo);
 
 // Copies, for the module IndiceModulo, its stored values into their working values. Diameters,
 // the stirrup spacing and the number of divisions become whole numbers (nearest, halves to

@@ -10,7 +10,7 @@ namespace dunor {
 
 namespace {
 
-using L = OpzioneLimitata;
+using L = OpzioneModulo;
 
 
 // The bounds, the same in every module that holds the option (the inverted beam's divisions
@@ -177,13 +177,14 @@ std::string didascalia(int m, L v) {
         case L::IncMuratura: return "Peso distribuito muratura";
         case L::IncTompagno: return "Peso specifico tompagno";
         case L::TipoCaricoFiniture: return "Tipologia del carico";
+        default: break;  // a switch: it has no bounds and no message names it
     }
     return "";
 }
 
 }  // namespace
 
-LimiteOpzione LimiteDi(OpzioneLimitata voce) {
+LimiteOpzione LimiteDi(OpzioneModulo voce) {
     for (const LimiteOpzione& l : kLimiti)
         if (l.voce == voce) return l;
     return {voce, 0, 0};
@@ -195,15 +196,15 @@ const std::vector<LimiteOpzione>& LimitiModulo(int modulo) {
     return modulo >= 1 && modulo <= 20 ? t[static_cast<std::size_t>(modulo)] : nessuno;
 }
 
-std::optional<LimiteOpzione> LimiteOpzioneModulo(int modulo, OpzioneLimitata voce) {
+std::optional<LimiteOpzione> LimiteOpzioneModulo(int modulo, OpzioneModulo voce) {
     for (const LimiteOpzione& l : LimitiModulo(modulo))
         if (l.voce == voce) return l;
     return std::nullopt;
 }
 
-std::string NomeOpzione(int modulo, OpzioneLimitata voce) { return didascalia(modulo, voce); }
+std::string NomeOpzione(int modulo, OpzioneModulo voce) { return didascalia(modulo, voce); }
 
-double ValoreOpzione(const StatoOpzioniModulo& o, int tipo_carico_finiture, OpzioneLimitata voce, bool memorizzato) {
+double ValoreOpzione(const StatoOpzioniModulo& o, int tipo_carico_finiture, OpzioneModulo voce, bool memorizzato) {
     const bool m = memorizzato;
     switch (voce) {
         case L::FiMinPrinc: return m ? o.OpzFiMinPrinc : o.FiMinPrinc;
@@ -240,6 +241,18 @@ double ValoreOpzione(const StatoOpzioniModulo& o, int tipo_carico_finiture, Opzi
         case L::IncMuratura: return m ? o.OpzIncMuratura : o.IncMuratura;
         case L::IncTompagno: return m ? o.OpzIncTompagno : o.IncTompagno;
         case L::TipoCaricoFiniture: return tipo_carico_finiture;
+        // The switches (unbounded: any number but 0 sets them).
+        case L::Intonaco: return m ? o.OpzIntonaco : o.Intonaco;
+        case L::Massetto: return m ? o.OpzMassetto : o.Massetto;
+        case L::Pavimento: return m ? o.OpzPavimento : o.Pavimento;
+        case L::Tramezzi: return m ? o.OpzTramezzi : o.Tramezzi;
+        case L::Muratura: return m ? o.OpzMuratura : o.Muratura;
+        case L::MuraturaGeom: return m ? o.OpzMuraturaGeom : o.MuraturaGeom;
+        case L::MuraturaPeso: return m ? o.OpzMuraturaPeso : o.MuraturaPeso;
+        case L::Tompagno: return m ? o.OpzTompagno : o.Tompagno;
+        case L::VincoliMf: return m ? o.OpzVincoliMf : o.VincoliMf;
+        case L::VincoliMt: return m ? o.OpzVincoliMt : o.VincoliMt;
+        case L::StafZonaTrave: return m ? o.OpzStafZonaTrave : o.StafZonaTrave;
     }
     return 0;
 }

@@ -17,37 +17,27 @@
 
 namespace dunor {
 
-enum class OpzioneLimitata {
-    FiMinPrinc, FiMinPar, FiMinRipart, FiMinStaf, FiLegatura, PassoMinStaf, NumSezCampata,
-    AncorDiritto, AncorL, AncorUncino, AncStaf, TipoEstremi, TaglioParete, TaglioSagomati,
-    PercentFe, Cordolo, Lateriz, LuceRipart,
-    AltTitolo, AltTesto, AltQuote,
-    SpessIntonaco, PSIntonaco, SpessMassetto, PSMassetto, SpessPavimento, PSPavimento,
-    IncTramezzi, AltMuratura, SpessMuratura, PSMuratura, IncMuratura, IncTompagno,
-    TipoCaricoFiniture,
-};
-
 struct LimiteOpzione {
-    OpzioneLimitata voce;
+    OpzioneModulo voce;
     double minimo, massimo;  // both included
 };
 
 // The bounds of option `voce` as the modules that hold it have them (LimiteOpzioneModulo gives a
 // module's own).
-LimiteOpzione LimiteDi(OpzioneLimitata voce);
+LimiteOpzione LimiteDi(OpzioneModulo voce);
 // The bounded options that module `modulo`'s block holds, in its file order; empty for a module
 // without a bounded block.
 const std::vector<LimiteOpzione>& LimitiModulo(int modulo);
 // The bounds of option `voce` in module `modulo`; none when the module's block does not hold it.
-std::optional<LimiteOpzione> LimiteOpzioneModulo(int modulo, OpzioneLimitata voce);
+std::optional<LimiteOpzione> LimiteOpzioneModulo(int modulo, OpzioneModulo voce);
 
 // The option's name as the module's page of the options dialog words it, without its final "."
 // or ":" ("Piega a squadro", "Dimensione profondità delle pignatte").
-std::string NomeOpzione(int modulo, OpzioneLimitata voce);
+std::string NomeOpzione(int modulo, OpzioneModulo voce);
 
 // The value of an option: the stored one (Opz…, what the files and the dialog put there) or the
 // working one (what the runs take and a save writes). The finishes' load kind is the program's.
-double ValoreOpzione(const StatoOpzioniModulo& o, int tipo_carico_finiture, OpzioneLimitata voce, bool memorizzato);
+double ValoreOpzione(const StatoOpzioniModulo& o, int tipo_carico_finiture, OpzioneModulo voce, bool memorizzato);
 
 inline bool EntroLimiti(double v, const LimiteOpzione& l) { return v >= l.minimo && v <= l.massimo; }
 

@@ -35,7 +35,7 @@ namespace dunor::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using L = OpzioneLimitata;
+using L = OpzioneModulo;
 
 // Each module's options block in file order, by the names of its lines ("" for a switch line).
 const std::map<int, std::vector<std::string>>& blocchi() {
@@ -121,6 +121,7 @@ const char* nome_voce(L v) {
         case L::IncMuratura: return "IncMuratura";
         case L::IncTompagno: return "IncTompagno";
         case L::TipoCaricoFiniture: return "TipoCaricoFiniture";
+        default: break;  // a switch: not bounded
     }
     return "";
 }
@@ -163,6 +164,7 @@ const char* casella_di(L v) {
         case L::IncTompagno: return "txtIncTompagno";
         case L::TipoEstremi:
         case L::TipoCaricoFiniture: return nullptr;
+        default: break;  // a switch: not bounded
     }
     return nullptr;
 }

@@ -33,7 +33,7 @@ double blocchi(double a, double b) { return rt::int_div(a, b) * std::round(b); }
 // them; one of options never set reaches the sheet.)
 void controlla_profondita_blocchi(double Lb) {
     if (std::nearbyint(Lb) >= 1 && Lb <= 1e6) return;
-    const LimiteOpzione l = LimiteDi(OpzioneLimitata::Lateriz);
+    const LimiteOpzione l = LimiteDi(OpzioneModulo::Lateriz);
     rt::raise(rt::kInvalidCall, "block depth " + rt::number_text(Lb) + " cm",
               "la profondit\xC3\xA0 delle pignatte vale " + rt::number_text(Lb) +
                   " cm e non permette di disporle nel disegno esecutivo: correggere l'opzione "
