@@ -200,11 +200,11 @@ public:
 
     // Reads a project file whole: the wall kind (module 12), the version line, the data and the
     // options; a block of options never set (all 0) takes the settings' block of the module, as
-    // a new project does, and the load says so. On any failure it raises the rt::Error (53 for a missing file; 7 for a file that
-    // asks for more memory than there is) and leaves the window's data (CopiaDati) and every
-    // group of GruppiStatoProgetto (common/stato_progetto.h) as they were. The window's load
-    // then shows what was read instead of reading again. What a save of the project killed
-    // half-way left beside it is removed first.
+    // a new project does, and the load says so. On any failure it raises the rt::Error (53 for a
+    // missing file; 7 for a file that asks for more memory than there is) and leaves the
+    // window's data (CopiaDati) and every group of GruppiStatoProgetto (common/stato_progetto.h)
+    // as they were. The window's load then shows what was read instead of reading again. What a
+    // save of the project killed half-way left beside it is removed first.
     void LeggiProgetto(const std::filesystem::path& file);
     // The wall kind of the first line of the project read (module 12).
     const std::string& TipoMuroLetto() const { return tipo_muro_letto_; }

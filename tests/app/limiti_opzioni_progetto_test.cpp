@@ -610,8 +610,10 @@ TEST_F(LimitiOpzioniProgetto, OptionsNeverSetTakeTheSettingsBlock) {
                                           "\" non impostate nel progetto: vengono usate quelle delle impostazioni."};
         detto.insert(detto.end(), attese.messaggi.begin(), attese.messaggi.end());
         EXPECT_EQ(mai.messaggi, detto) << caso;
-        EXPECT_EQ(mai.dxf, attese.dxf) << caso;
-        EXPECT_EQ(mai.relazione, attese.relazione) << caso;
+        // (Compared whole, told by their sizes: a sheet's DXF runs to megabytes.)
+        EXPECT_TRUE(mai.dxf == attese.dxf) << caso << ": DXF " << mai.dxf.size() << " against " << attese.dxf.size();
+        EXPECT_TRUE(mai.relazione == attese.relazione)
+            << caso << ": report " << mai.relazione.size() << " against " << attese.relazione.size();
         // The modules that draw a sheet of their shipped project drew this one too.
         if (m == 1 || m == 2) {
             EXPECT_FALSE(mai.dxf.empty()) << caso;
@@ -685,8 +687,9 @@ TEST_F(LimitiOpzioniProgetto, TheWallsBarEndsTakeItsOwnShapeWhateverTheFileHolds
     for (int forma : {0, 1, 4}) {
         const Uscite u = corsa(forma);
         EXPECT_EQ(u.messaggi, propria.messaggi) << forma;
-        EXPECT_EQ(u.dxf, propria.dxf) << forma;
-        EXPECT_EQ(u.relazione, propria.relazione) << forma;
+        EXPECT_TRUE(u.dxf == propria.dxf) << forma << ": DXF " << u.dxf.size() << " against " << propria.dxf.size();
+        EXPECT_TRUE(u.relazione == propria.relazione)
+            << forma << ": report " << u.relazione.size() << " against " << propria.relazione.size();
     }
     rt::replace_file(lavori() / nome, zero);
     std::size_t n = ui.messages().size();

@@ -65,7 +65,8 @@ std::optional<RifiutoPilastri> ControllaDatiPilastri(const DatiPilastri& d) {
 }
 
 LimiteOpzione LimiteAncoraggioPilastri(const DatiPilastri& d) {
-    LimiteOpzione l = LimiteOpzioneModulo(kModuloPilastri, OpzioneModulo::AncorDiritto).value_or(LimiteDi(OpzioneModulo::AncorDiritto));
+    constexpr OpzioneModulo v = OpzioneModulo::AncorDiritto;
+    LimiteOpzione l = LimiteOpzioneModulo(kModuloPilastri, v).value_or(LimiteDi(v));
     if (d.NumPiani >= 2 && d.NumPiani <= kMaxPianiPilastri) {
         const double h = std::min(d.QuotaPrimoPiano, d.Interpiano) - 1;
         // Heights the run refuses (not above 0) or too low for any lap are the run's to name.
