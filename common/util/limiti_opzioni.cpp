@@ -271,8 +271,8 @@ std::string MessaggioOpzioneNonAmmessa(const std::string& nome, double valore, c
 }
 
 std::string OpzioneNonAmmessa(int modulo, const StatoOpzioniModulo& o, int tipo_carico_finiture) {
-    // Options never read from a block are the 0 of options never set, which the runs replace by
-    // their own: only what a project, the settings or the dialog gave is held to the bounds.
+    // Options never read from a block are the 0 of options never set (which a project's reading
+    // replaces by the settings' block): only what a block or the dialog gave is held to the bounds.
     if (!o.OpzioniLette) return "";
     for (const LimiteOpzione& l : LimitiModulo(modulo)) {
         const double v = ValoreOpzione(o, tipo_carico_finiture, l.voce, false);
