@@ -74,7 +74,12 @@ TEST(DesktopOpzioniMargini, TheFilesOpenAndRunAsTheirOptionsAllow) {
             auto& d = dynamic_cast<dunor::Dunor&>(main);
             std::vector<std::string> messaggi;
             testing::ModalCloser closer([&](QWidget* w) {
-                if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box) return;
+                messaggi.push_back(box->text().toStdString());
+                // The word on options never set, as the user reads it.
+                if (box->text().contains("non impostate nel progetto") && dunor::Modulo.IndiceModulo == 1)
+                    EXPECT_TRUE(testing::save_screenshot(w, "opzioni-mai-impostate.png"));
             });
             std::string da_aprire;
             // The file dialog takes the file; a module's own question goes on (OK, Sì); a question
