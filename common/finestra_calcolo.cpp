@@ -136,6 +136,13 @@ void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
         Percorsi.VersioneFile = versione;
         LetturaDati(f);
         LeggiConfigModulo(f);
+        // Options never set are no options of the project's: it takes the settings' ones, as a
+        // new project does, rather than run with none.
+        opzioni_del_programma_ = false;
+        if (!OpzioniModulo.OpzioniLette && !LimitiModulo(modulo_).empty()) {
+            OpzioniDelProgramma(*this);
+            opzioni_del_programma_ = OpzioniModulo.OpzioniLette;
+        }
     } catch (const rt::Error&) {
         ripristina_tutto();
         throw;
@@ -318,6 +325,10 @@ void FinestraCalcolo::carica() {
     }
     MostraDati();
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    if (progetto_letto_ && opzioni_del_programma_)
+        platform::MsgBox("\"" + std::string(RigaTabellaModuli(modulo_).caption_opz) +
+                             "\" non impostate nel progetto: vengono usate quelle delle impostazioni.",
+                         platform::vbInformation, Caption());
     // A project (or the settings' block of a new one) holding an option outside its bounds opens
     // as it is, so that nothing of it is lost; the option is named now, and again at each run.
     if (const std::string no = OpzioniNonAmmesse(*this); !no.empty())
@@ -325,7 +336,10 @@ void FinestraCalcolo::carica() {
 }
 
 std::string OpzioniNonAmmesse(const FinestraCalcolo& w) {
-    return OpzioneNonAmmessa(w.modulo(), OpzioniModulo, Metodo.TipoCaricoFiniture);
+    const std::string no = OpzioneNonAmmessa(w.modulo(), OpzioniModulo, Metodo.TipoCaricoFiniture);
+    // Options never set are the runs' to replace: no data bound them.
+    if (!no.empty() || !OpzioniModulo.OpzioniLette) return no;
+    return w.OpzioneNonAmmessaDaiDati();
 }
 
 bool RifiutaOpzioniNonAmmesse(FinestraCalcolo& w) {

@@ -175,6 +175,12 @@ public:
         return "La relazione non è ancora disponibile: eseguire \"" + c + "\".";
     }
 
+    // A module option that the window's data bound further than the options' own bounds do (the
+    // columns' anchorage, below the heights of the storeys it laps), worded as the options'
+    // refusals; "" when none. The load tells it and every run refuses it, as any option outside
+    // its bounds.
+    virtual std::string OpzioneNonAmmessaDaiDati() const { return {}; }
+
     // The data lines that ScritturaDati writes, read into the window's own data (not its
     // controls); raises an rt::Error on a short or malformed file.
     virtual void LetturaDati(rt::TextFileReader& f) = 0;
@@ -193,11 +199,12 @@ public:
     virtual std::function<void()> CopiaDati() = 0;
 
     // Reads a project file whole: the wall kind (module 12), the version line, the data and the
-    // options. On any failure it raises the rt::Error (53 for a missing file; 7 for a file that
-    // asks for more memory than there is) and leaves the window's data (CopiaDati) and every
-    // group of GruppiStatoProgetto (common/stato_progetto.h) as they were. The window's load
-    // then shows what was read instead of reading again. What a save of the project killed
-    // half-way left beside it is removed first.
+    // options; a block of options never set (all 0) takes the settings' block of the module, as
+    // a new project does, and the load says so. On any failure it raises the rt::Error (53 for a
+    // missing file; 7 for a file that asks for more memory than there is) and leaves the
+    // window's data (CopiaDati) and every group of GruppiStatoProgetto (common/stato_progetto.h)
+    // as they were. The window's load then shows what was read instead of reading again. What a
+    // save of the project killed half-way left beside it is removed first.
     void LeggiProgetto(const std::filesystem::path& file);
     // The wall kind of the first line of the project read (module 12).
     const std::string& TipoMuroLetto() const { return tipo_muro_letto_; }
@@ -229,6 +236,7 @@ private:
     void carica();
     int modulo_;
     bool progetto_letto_ = false;
+    bool opzioni_del_programma_ = false;  // the project read held options never set
     std::string tipo_muro_letto_;
 };
 

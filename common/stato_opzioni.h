@@ -54,8 +54,8 @@ struct StatoOpzioniModulo {
     double OpzTaglioParete = 0;  // share of the shear given to the side bars
     double OpzTaglioSagomati = 0;  // share of the shear given to the bent-up bars
     // Whether the stored values came from a block (a project's, the settings') that holds a
-    // number: until one is read they are the 0 of options never set, which the runs replace by
-    // their own.
+    // number: until one is read they are the 0 of options never set, which a project's reading
+    // replaces by the settings' block (else the runs by their own values).
     bool OpzioniLette = false;
 
     // Working values.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 
 namespace dunor {
@@ -30,7 +31,10 @@ TravettiScala GeometriaTravetti(double larghezza, double pignatte) {
     // The integer quotient rounds both widths to whole centimetres (half to even) first.
     const double a = std::nearbyint(larghezza);
     const double b = std::nearbyint(pignatte);
-    int n = b != 0 ? static_cast<int>(std::trunc(a / b)) : 0;
+    const double q = b != 0 ? std::trunc(a / b) : 0;
+    // A count no whole number holds is no layout of joists (and no cast can take it).
+    if (!(std::abs(q) <= std::numeric_limits<int>::max())) return t;
+    int n = static_cast<int>(q);
     if (n <= 0) n = 1;
     t.calcolati = true;
     t.numero = n;

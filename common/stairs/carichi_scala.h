@@ -19,7 +19,7 @@ double AngoloRampa(double dislivello, double luce);
 
 // The joists of a lightened slab of width `larghezza` with blocks `pignatte` wide [cm].
 struct TravettiScala {
-    bool calcolati = false;   // false when either width is 0: nothing is computed
+    bool calcolati = false;   // false when either width is 0 or the count passes a whole number's range
     int numero = 0;           // joists across the width, at least 1
     double larghezza = 0;     // web width b_w [cm]: the width is shared by joists and blocks
     double interasse = 0;     // spacing p + b_w [cm]

@@ -91,7 +91,7 @@ void LeggiOpzioni(rt::TextFileReader& f, std::span<const VoceOpzione> voci, Stat
     StatoOpzioniModulo n = o;
     int tipo = tipo_carico_finiture ? *tipo_carico_finiture : 0;
     // A block whose numbers are all 0 is that of a project saved while its options were never
-    // set: they stay options never set (OpzioniLette), which the runs replace by their own.
+    // set: they stay options never set (OpzioniLette), for the project's reading to replace.
     bool valori = false;
     const auto numero = [&valori](double x) {
         valori = valori || x != 0;

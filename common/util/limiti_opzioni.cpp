@@ -100,9 +100,16 @@ std::array<std::vector<LimiteOpzione>, 21> tabella() {
     t[11] = righe({{L::FiMinPrinc, L::FiMinStaf, L::PassoMinStaf, L::AncorDiritto, L::AncorL, L::AncorUncino,
                     L::AncStaf},
                    kTesti});
+    // The columns' straight anchorage is the lap of each storey's bars into the next one: of 0 it
+    // laps nothing. Its upper bound is also the stack's (below the storeys it laps across), which
+    // the columns check against their storeys.
+    for (LimiteOpzione& l : t[11])
+        if (l.voce == L::AncorDiritto) l.minimo = 1;
+    // The wall draws its bar ends in its own shape whatever its block's line holds: that line is
+    // not bounded.
     t[12] = righe({{L::FiMinPrinc, L::FiMinRipart, L::FiMinStaf, L::PassoMinStaf, L::AncorL, L::NumSezCampata},
                    kTesti,
-                   {L::TipoEstremi, L::FiLegatura}});
+                   {L::FiLegatura}});
     t[15] = righe({{L::FiMinPrinc, L::FiMinPar, L::FiMinStaf, L::PassoMinStaf, L::NumSezCampata}, kFiniture});
     t[16] = righe({kMuratura,
                    {L::FiMinPrinc, L::FiMinPar, L::FiMinStaf, L::PassoMinStaf, L::AncorDiritto, L::AncorL,
@@ -264,8 +271,8 @@ std::string MessaggioOpzioneNonAmmessa(const std::string& nome, double valore, c
 }
 
 std::string OpzioneNonAmmessa(int modulo, const StatoOpzioniModulo& o, int tipo_carico_finiture) {
-    // Options never read from a block are the 0 of options never set, which the runs replace by
-    // their own: only what a project, the settings or the dialog gave is held to the bounds.
+    // Options never read from a block are the 0 of options never set (which a project's reading
+    // replaces by the settings' block): only what a block or the dialog gave is held to the bounds.
     if (!o.OpzioniLette) return "";
     for (const LimiteOpzione& l : LimitiModulo(modulo)) {
         const double v = ValoreOpzione(o, tipo_carico_finiture, l.voce, false);

@@ -47,7 +47,7 @@ std::string MessaggioOpzioneNonAmmessa(const std::string& nome, double valore, c
 
 // The first working option of module `modulo` that lies outside its bounds, as
 // MessaggioOpzioneNonAmmessa says it; "" when every one lies within, or when no block was read
-// into the options (OpzioniLette: the 0 of options never set, which the runs replace).
+// into the options (OpzioniLette: the 0 of options never set, which the settings' replace).
 std::string OpzioneNonAmmessa(int modulo, const StatoOpzioniModulo& o, int tipo_carico_finiture);
 
 }  // namespace dunor

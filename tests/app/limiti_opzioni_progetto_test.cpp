@@ -18,6 +18,7 @@
 #include "app/options/pagine_modulo.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/image_combo.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/tab_control.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -187,6 +188,12 @@ double passo_fuori(const LimiteOpzione& l, double bordo) {
     return l.massimo - l.minimo < 1 ? 0.1 : (bordo == std::trunc(bordo) ? 1 : 0.1);
 }
 
+// The upper bound of option `l` in a run of module m's shipped project: the columns' anchorage
+// laps the shipped stack's storeys (350 cm, then 300 cm), so it stays below 300 cm.
+double massimo_del_progetto(int m, const LimiteOpzione& l) {
+    return m == 11 && l.voce == L::AncorDiritto ? 299 : l.massimo;
+}
+
 // The line (1 …) of option `v` in module m's block.
 int riga_di(int m, L v) {
     const std::vector<std::string>& b = blocchi().at(m);
@@ -222,14 +229,7 @@ protected:
         std::filesystem::create_directories(lavori());
         ui.answer_file_dialog((lavori() / nome).string());
         EXPECT_TRUE(dunor().MNU_File_SalvaCome_Click()) << m;
-        const std::string b = rt::read_file(lavori() / nome);
-        std::vector<std::string> r;
-        for (std::size_t i = 0; i < b.size();) {
-            const std::size_t j = b.find("\r\n", i);
-            r.push_back(b.substr(i, j - i));
-            i = j + 2;
-        }
-        return r;
+        return righe_di(rt::read_file(lavori() / nome));
     }
     // A number line as Print # writes it.
     static std::string riga_numero(double v) { return (v < 0 ? "" : " ") + rt::number_text(v) + " "; }
@@ -238,14 +238,35 @@ protected:
         std::vector<std::string> r = fornito(m, nome);
         const std::size_t n = blocchi().at(m).size();
         for (const auto& [riga, v] : cambi) r[r.size() - n + static_cast<std::size_t>(riga) - 1] = riga_numero(v);
-        std::string bytes;
-        for (const std::string& s : r) bytes += s + "\r\n";
+        const std::string bytes = bytes_di(r);
         rt::replace_file(lavori() / nome, bytes);
         return bytes;
     }
     void apri(const std::string& nome) {
         ui.answer_file_dialog((lavori() / nome).string());
         dunor().MNU_File_Apri.click();
+    }
+    // A file of the faults (tests/fixtures/options/) copied into the working folder as `nome`:
+    // its bytes.
+    static std::string copia_file(const std::string& file, const std::string& nome) {
+        const std::string b = rt::read_file(fs::path(DUNOR_FIXTURES_DIR) / "options" / file);
+        fs::create_directories(lavori());
+        rt::replace_file(lavori() / nome, b);
+        return b;
+    }
+    static std::vector<std::string> righe_di(const std::string& b) {
+        std::vector<std::string> r;
+        for (std::size_t i = 0; i < b.size();) {
+            const std::size_t j = b.find("\r\n", i);
+            r.push_back(b.substr(i, j - i));
+            i = j + 2;
+        }
+        return r;
+    }
+    static std::string bytes_di(const std::vector<std::string>& righe) {
+        std::string b;
+        for (const std::string& r : righe) b += r + "\r\n";
+        return b;
     }
     std::vector<std::string> da(std::size_t i) const {
         std::vector<std::string> m;
@@ -284,11 +305,19 @@ protected:
         if (armatura.Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
     }
 
+    // What a run through the window's commands left: the messages it gave, the DXF of its sheet
+    // and the text of its report ("" for none).
+    struct Uscite {
+        std::vector<std::string> messaggi;
+        std::string dxf, relazione;
+    };
+
     // The run, answering the module's own questions on the shipped data with their first
     // button; where it gives results, "Aggiorna Calcoli", the construction sheet, its DXF and the
     // report. None says an option is not allowed, none fails, and the program's log gains no
-    // error line. Whether the sheet was drawn.
-    bool corsa_completa(const std::string& caso) {
+    // error line. Whether the sheet was drawn; what the run left, into `uscite`.
+    bool corsa_completa(const std::string& caso, Uscite* uscite = nullptr) {
+        const std::size_t inizio = ui.messages().size();
         const std::size_t errori_prima = errori().size();
         std::size_t n = ui.messages().size();
         for (int k = 0; k < 4; ++k)
@@ -314,15 +343,18 @@ protected:
                         ADD_FAILURE() << caso << ": no " << dxf;
                     } else {
                         EXPECT_LT(fs::file_size(dxf), 2'000'000u) << caso;
+                        if (uscite) uscite->dxf = rt::read_file(dxf);
                     }
                 }
                 dunor().MNU_Vista_Disegni.click();
             }
             if (dunor().MNU_Vista_Relazione.Enabled()) {
                 dunor().MNU_Vista_Relazione.click();
+                if (uscite) uscite->relazione = Modulo.FormModulo->control<platform::RichTextBox>("RTBox").Text();
                 dunor().MNU_Vista_Relazione.click();
             }
         }
+        if (uscite) uscite->messaggi = da(inizio);
         for (const std::string& t : da(n)) {
             EXPECT_EQ(t.find("Impossibile"), std::string::npos) << caso << ": " << t;
             EXPECT_EQ(t.find("dopo il calcolo"), std::string::npos) << caso << ": " << t;
@@ -502,7 +534,7 @@ TEST_P(FuoriDaiLimiti, EveryOptionJustOutsideItsBoundsIsRefusedUntilCorrected) {
             // The wall writes its bar-end shape as its own (the page has no box for it).
             rifiutato(m, nome, bytes, MessaggioOpzioneNonAmmessa(NomeOpzione(m, l.voce), v, l),
                       !(m == 12 && l.voce == L::TipoEstremi));
-            if (v != 1e6) corretto_nel_dialogo(m, l, v < l.minimo ? l.minimo : l.massimo, nome);
+            if (v != 1e6) corretto_nel_dialogo(m, l, v < l.minimo ? l.minimo : massimo_del_progetto(m, l), nome);
         }
     }
 }
@@ -535,35 +567,170 @@ TEST_F(LimitiOpzioniProgetto, AMasonryGeometryOutsideItsBoundsIsNamedNotTheLoadI
 }
 
 // A block of zeros is that of a project saved while its module's options were never set: it
-// opens without a word on them and no run refuses them by the bounds; the runs put their own in
-// their place or stop with their own words (the slab's sheet names the block depth and the
-// bounds the options page takes).
-TEST_F(LimitiOpzioniProgetto, OptionsNeverSetAreNotHeldToTheBounds) {
-    for (const auto& [m, righe] : blocchi()) {
-        std::vector<std::pair<int, double>> cambi;
-        for (std::size_t r = 1; r <= righe.size(); ++r) cambi.push_back({static_cast<int>(r), 0});
+// takes the settings' block of its module, as a new project does, and the open says so once,
+// naming the module's options. Its run, re-check, sheet, DXF and report are then those of the
+// same project holding the settings' block, with no error in the program's log (the slab's
+// re-check stopped at a block depth of 0, the beam designed with no least diameter).
+TEST_F(LimitiOpzioniProgetto, OptionsNeverSetTakeTheSettingsBlock) {
+    const auto file = [](const std::string& nome) {
+        return righe_di(rt::read_file(fs::path(DUNOR_FIXTURES_DIR) / "options" / nome));
+    };
+    struct Caso {
+        int modulo;
+        std::vector<std::string> zeri;  // the project with its block of zeros; none: the shipped one's
+    };
+    std::vector<Caso> casi = {{1, file("solaio-opzioni-mai-impostate.sol")}, {2, file("trave-opzioni-mai-impostate.trc")}};
+    for (const auto& [m, righe] : blocchi()) casi.push_back({m, {}});
+    for (const Caso& k : casi) {
+        const int m = k.modulo;
+        const std::size_t n = blocchi().at(m).size();
         const std::string nome = "zeri" + std::string(RigaTabellaModuli(m).estensione);
-        const std::string caso = std::to_string(m) + " " + nome;
-        progetto(m, nome, cambi);
-        std::size_t n = ui.messages().size();
-        apri(nome);
-        ASSERT_EQ(Percorsi.NomeFile, nome) << caso;
-        EXPECT_EQ(da(n), std::vector<std::string>{}) << caso;
-        for (int k = 0; k < 6; ++k) ui.answer_message(risposta);
-        esegui();
-        aggiorna_calcoli();
-        bool tavola_rifiutata = false;
-        for (const std::string& t : da(n)) {
-            EXPECT_EQ(t.find(": Valore non ammesso.\r\nValore m"), std::string::npos) << caso << ": " << t;
-            if (t.find("profondit\u00E0 delle pignatte vale 0 cm") != std::string::npos) {
-                tavola_rifiutata = true;
-                EXPECT_NE(t.find("con un valore fra 5 e 200 cm."), std::string::npos) << t;
-            }
+        const std::string caso = std::to_string(m) + (k.zeri.empty() ? " spedito" : " file");
+        // The shipped project saved as a new one holds the settings' block.
+        const std::vector<std::string> spedito = fornito(m, nome);
+        std::vector<std::string> zeri = k.zeri.empty() ? spedito : k.zeri;
+        std::vector<std::string> impostate = zeri;
+        for (std::size_t r = 1; r <= n; ++r) {
+            zeri[zeri.size() - r] = riga_numero(0);
+            impostate[impostate.size() - r] = spedito[spedito.size() - r];
         }
-        if (m == 1) {
-            EXPECT_TRUE(tavola_rifiutata) << ::testing::PrintToString(da(n));
+        const auto corsa = [&](const std::vector<std::string>& righe_file) {
+            rt::replace_file(lavori() / nome, bytes_di(righe_file));
+            const std::size_t prima = ui.messages().size();
+            apri(nome);
+            EXPECT_EQ(Percorsi.NomeFile, nome) << caso;
+            Uscite u;
+            corsa_completa(caso, &u);
+            u.messaggi = da(prima);  // the open's too
+            return u;
+        };
+        const Uscite mai = corsa(zeri);
+        const Uscite attese = corsa(impostate);
+        std::vector<std::string> detto = {"\"" + std::string(RigaTabellaModuli(m).caption_opz) +
+                                          "\" non impostate nel progetto: vengono usate quelle delle impostazioni."};
+        detto.insert(detto.end(), attese.messaggi.begin(), attese.messaggi.end());
+        EXPECT_EQ(mai.messaggi, detto) << caso;
+        // (Compared whole, told by their sizes: a sheet's DXF runs to megabytes.)
+        EXPECT_TRUE(mai.dxf == attese.dxf) << caso << ": DXF " << mai.dxf.size() << " against " << attese.dxf.size();
+        EXPECT_TRUE(mai.relazione == attese.relazione)
+            << caso << ": report " << mai.relazione.size() << " against " << attese.relazione.size();
+        // The modules that draw a sheet of their shipped project drew this one too.
+        if (m == 1 || m == 2) {
+            EXPECT_FALSE(mai.dxf.empty()) << caso;
+            EXPECT_FALSE(mai.relazione.empty()) << caso;
         }
     }
+}
+
+// The shipped stack with "Ancoraggio diritto" 300 cm, inside the options' bounds and as high as
+// its storeys above the first: level 2's lap reached level 3 and level 2 was left with no bars
+// (at 400, level 1). The stack bounds the anchorage below the storeys it laps: 300 and 400 are
+// refused by name at the open and at every run, as 0 (which laps nothing) is. Corrected to 299 in
+// "Opzioni Pilastri", every level keeps its bars through the re-check, the sheet and the report.
+TEST_F(LimitiOpzioniProgetto, TheColumnsAnchorageStaysBelowTheStoreysItLaps) {
+    struct Caso {
+        double valore;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {300, "Ancoraggio diritto=300: Valore non ammesso.\r\nValore massimo: 299"},
+        {400, "Ancoraggio diritto=400: Valore non ammesso.\r\nValore massimo: 299"},
+        {0, "Ancoraggio diritto=0: Valore non ammesso.\r\nValore minimo: 1"},
+    };
+    for (const Caso& k : casi) {
+        const std::string nome = "ancoraggio-" + rt::number_text(k.valore) + ".pil";
+        const std::string bytes = k.valore == 300 ? copia_file("pilastri-ancoraggio-300.pil", nome)
+                                                  : progetto(11, nome, {{riga_di(11, L::AncorDiritto), k.valore}});
+        rifiutato(11, nome, bytes, k.messaggio);
+    }
+    apri("ancoraggio-300.pil");
+    opzioni([&](platform::Form& f) {
+        scrivi_casella(f, 11, "txtAncorDirit", "299");
+        f.control<platform::CommandButton>("cmd_OK").click();
+    });
+    Uscite u;
+    EXPECT_TRUE(corsa_completa("299", &u));
+    for (const std::string& t : u.messaggi) EXPECT_EQ(t.find("Area totale ferri"), std::string::npos) << t;
+    ASSERT_FALSE(u.relazione.empty());
+    EXPECT_EQ(u.relazione.find("Area totale ferri"), std::string::npos);
+    EXPECT_EQ(u.relazione.find("Non Verificato"), std::string::npos);
+}
+
+// The inverted beam's "Divisioni Luce" 0 from a file opened as 2 without a word: it is refused by
+// name at the open and at every run, as −1 is, and a save gives it back.
+TEST_F(LimitiOpzioniProgetto, AnInvertedBeamWithoutDivisionsIsRefusedByName) {
+    const std::string bytes = copia_file("trave-rovescia-divisioni-0.trv", "divisioni-0.trv");
+    rifiutato(6, "divisioni-0.trv", bytes,
+              "Numero di divisioni da elaborare per ciascuna campata=0: Valore non ammesso.\r\nValore minimo: 2");
+}
+
+// The wall draws its bar ends in its own shape (3) whatever line 10 of its options holds: a file
+// holding 0, 1 or 4 there opens and runs without a word on it and gives the run, sheet, DXF and
+// report of the same file holding 3. A bare save gives the file back byte for byte, and so does
+// one after a plain OK in "Opzioni Muro", which has no box for the shape.
+TEST_F(LimitiOpzioniProgetto, TheWallsBarEndsTakeItsOwnShapeWhateverTheFileHolds) {
+    const std::string nome = "forma-estremi.mur";
+    const std::string zero = copia_file("muro-forma-estremi-0.mur", nome);
+    const auto corsa = [&](int forma) {
+        std::vector<std::string> r = righe_di(zero);
+        r[r.size() - 2] = riga_numero(forma);  // line 10 of the eleven
+        rt::replace_file(lavori() / nome, bytes_di(r));
+        const std::size_t n = ui.messages().size();
+        apri(nome);
+        Uscite u;
+        EXPECT_TRUE(corsa_completa(std::to_string(forma), &u)) << forma;
+        u.messaggi = da(n);
+        return u;
+    };
+    const Uscite propria = corsa(3);
+    EXPECT_FALSE(propria.dxf.empty());
+    for (int forma : {0, 1, 4}) {
+        const Uscite u = corsa(forma);
+        EXPECT_EQ(u.messaggi, propria.messaggi) << forma;
+        EXPECT_TRUE(u.dxf == propria.dxf) << forma << ": DXF " << u.dxf.size() << " against " << propria.dxf.size();
+        EXPECT_TRUE(u.relazione == propria.relazione)
+            << forma << ": report " << u.relazione.size() << " against " << propria.relazione.size();
+    }
+    rt::replace_file(lavori() / nome, zero);
+    std::size_t n = ui.messages().size();
+    apri(nome);
+    EXPECT_EQ(da(n), std::vector<std::string>{});
+    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    EXPECT_EQ(rt::read_file(lavori() / nome), zero);
+    n = ui.messages().size();
+    opzioni([](platform::Form& f) { f.control<platform::CommandButton>("cmd_OK").click(); });
+    EXPECT_EQ(da(n), std::vector<std::string>{"Rieseguire i calcoli prima di procedere."});
+    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    EXPECT_EQ(rt::read_file(lavori() / nome), zero);
+}
+
+// The shipped inclined-slab stair with a flight 1.2·10^57 cm wide: its joists are not counted
+// (a count of 3·10^55 was cast to a whole number); after the stair's own question on its depth,
+// the run refuses the stair's size, with no word on joists, and the joist boxes keep what the
+// file holds.
+TEST_F(LimitiOpzioniProgetto, AStairTooWideIsRefusedBeforeItsJoistsAreCounted) {
+    const std::string nome = "larghezza-1e57.scr";
+    copia_file("scala-larghezza-rampa-1e57.scr", nome);
+    std::size_t n = ui.messages().size();
+    apri(nome);
+    ASSERT_EQ(Percorsi.NomeFile, nome);
+    EXPECT_EQ(da(n), std::vector<std::string>{});
+    auto& travetto = Modulo.FormModulo->control<platform::TextBox>("TXT_Dati", 25);
+    auto& interasse = Modulo.FormModulo->control<platform::TextBox>("TXT_Dati", 26);
+    const std::string t = travetto.Text(), i = interasse.Text();
+    n = ui.messages().size();
+    for (int k = 0; k < 4; ++k) ui.answer_message(risposta);
+    esegui();
+    const std::vector<std::string> detto = da(n);
+    ASSERT_FALSE(detto.empty());
+    EXPECT_EQ(detto.back(), "Dimensioni della scala oltre 100 m: calcolo non eseguito.");
+    for (const std::string& m : detto) {
+        EXPECT_EQ(m.find("Interasse"), std::string::npos) << m;
+        EXPECT_EQ(m.find("travetto"), std::string::npos) << m;
+    }
+    EXPECT_FALSE(risultati());
+    EXPECT_EQ(travetto.Text(), t);
+    EXPECT_EQ(interasse.Text(), i);
 }
 
 // The bounded lines at their bounds: the project opens without a word on its options, its run
@@ -584,7 +751,7 @@ TEST_F(LimitiOpzioniProgetto, OptionsAtTheirBoundsRunWithoutAnError) {
                                        l.voce == L::Lateriz || l.voce == L::AltTitolo || l.voce == L::AltTesto ||
                                        l.voce == L::AltQuote;
                 if (limiti == std::string("lunghezze") && !lunghezza) continue;
-                cambi.push_back({riga_di(m, l.voce), alto ? l.massimo : l.minimo});
+                cambi.push_back({riga_di(m, l.voce), alto ? massimo_del_progetto(m, l) : l.minimo});
             }
             const std::string nome = limiti + std::string(RigaTabellaModuli(m).estensione);
             const std::string caso = std::to_string(m) + " " + nome;
@@ -638,6 +805,17 @@ TEST_F(LimitiOpzioniProgetto, TheDialogTakesEachBoxAtItsBoundsAndNoneOutside) {
                 EXPECT_EQ(ValoreOpzione(OpzioniModulo, Metodo.TipoCaricoFiniture, l.voce, false),
                           alto ? l.massimo : l.minimo)
                     << caso << " " << nome_voce(l.voce);
+            }
+            if (m == 11 && alto) {
+                // The page takes the anchorage up to the options' bound; the run, to the stack's.
+                const std::size_t n = ui.messages().size();
+                esegui();
+                EXPECT_EQ(da(n), std::vector<std::string>{"Ancoraggio diritto=500: Valore non ammesso.\r\nValore massimo: 299"});
+                EXPECT_FALSE(risultati());
+                opzioni([&](platform::Form& f) {
+                    scrivi_casella(f, m, "txtAncorDirit", "299");
+                    f.control<platform::CommandButton>("cmd_OK").click();
+                });
             }
             corsa_completa(caso);
         }

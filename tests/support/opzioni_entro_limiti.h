@@ -14,6 +14,7 @@ inline void OpzioniEntroLimiti() {
     o.OpzNumSez = 10;
     o.OpzTipoEstremi = 1;
     o.OpzLateriz = 25;
+    o.OpzAncorDiritto = 40;
     o.OpzAltTitolo = 5;
     o.OpzAltTesto = 3;
     o.OpzAltQuote = 2.5;

@@ -18,6 +18,8 @@
 
 namespace dunor {
 
+// The columns' index in the module table.
+inline constexpr int kModuloPilastri = 11;
 // Number of input boxes TXT_Dati.
 inline constexpr int kNumCampiPilastri = 20;
 // The most storeys a stack may have.

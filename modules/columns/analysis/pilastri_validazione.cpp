@@ -1,5 +1,6 @@
 #include "modules/columns/analysis/pilastri_validazione.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/text.h"
@@ -61,6 +62,23 @@ std::optional<RifiutoPilastri> ValoriNonAmmessiPilastri(const DatiPilastri& d) {
 std::optional<RifiutoPilastri> ControllaDatiPilastri(const DatiPilastri& d) {
     if (auto r = CampoVuotoPilastri(d)) return r;
     return ValoriNonAmmessiPilastri(d);
+}
+
+LimiteOpzione LimiteAncoraggioPilastri(const DatiPilastri& d) {
+    constexpr OpzioneModulo v = OpzioneModulo::AncorDiritto;
+    LimiteOpzione l = LimiteOpzioneModulo(kModuloPilastri, v).value_or(LimiteDi(v));
+    if (d.NumPiani >= 2 && d.NumPiani <= kMaxPianiPilastri) {
+        const double h = std::min(d.QuotaPrimoPiano, d.Interpiano) - 1;
+        // Heights the run refuses (not above 0) or too low for any lap are the run's to name.
+        if (std::isfinite(h) && h >= l.minimo) l.massimo = std::min(l.massimo, h);
+    }
+    return l;
+}
+
+std::string AncoraggioNonAmmessoPilastri(const DatiPilastri& d, double ancoraggio) {
+    const LimiteOpzione l = LimiteAncoraggioPilastri(d);
+    if (EntroLimiti(ancoraggio, l)) return "";
+    return MessaggioOpzioneNonAmmessa(NomeOpzione(kModuloPilastri, OpzioneModulo::AncorDiritto), ancoraggio, l);
 }
 
 }  // namespace dunor

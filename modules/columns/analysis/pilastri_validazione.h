@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/util/limiti_opzioni.h"
 #include "modules/columns/analysis/pilastri_dati.h"
 
 namespace dunor {
@@ -46,5 +47,16 @@ std::optional<RifiutoPilastri> ValoriNonAmmessiPilastri(const DatiPilastri& d);
 
 // Both, the empty box first.
 std::optional<RifiutoPilastri> ControllaDatiPilastri(const DatiPilastri& d);
+
+// The bounds of the straight anchorage (the module option "Ancoraggio diritto") in this stack.
+// It laps the bars of every storey but the top one into the storey above, and a group of bars
+// is the storey's that holds its middle: a lap as long as the storey it starts from, or as the
+// storey it laps across, leaves a storey without its bars. So in a stack of two storeys or more
+// the options' upper bound comes down to the lower of the two heights less 1 cm (where the
+// heights leave room for one); the lower bound is the options' (1 cm).
+LimiteOpzione LimiteAncoraggioPilastri(const DatiPilastri& d);
+// An anchorage outside those bounds, as the options' refusals word it ("Ancoraggio
+// diritto=300: Valore non ammesso." and "Valore massimo: 299"); "" within them.
+std::string AncoraggioNonAmmessoPilastri(const DatiPilastri& d, double ancoraggio);
 
 }  // namespace dunor

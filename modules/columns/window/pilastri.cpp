@@ -192,6 +192,10 @@ bool Pilastri::controlli_del_calcolo() {
     return true;
 }
 
+std::string Pilastri::OpzioneNonAmmessaDaiDati() const {
+    return AncoraggioNonAmmessoPilastri(dati_, OpzioniModulo.AncorDiritto);
+}
+
 void Pilastri::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     PaginaArmatura.Svuota();

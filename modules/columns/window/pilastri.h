@@ -38,7 +38,6 @@
 
 namespace dunor {
 
-inline constexpr int kModuloPilastri = 11;
 // Boxes locked by the automatic stresses are painted light grey (224, 224, 224).
 inline constexpr platform::Color kGrigioPilastri = 14737632;
 
@@ -61,6 +60,8 @@ public:
     void Esegui_Dis_e_Dxf() override;  // the construction drawing (pilastri_disegno.cpp)
     void MostraDati() override;
     void DatiIniziali() override;
+    // The straight anchorage against the stack's storeys (LimiteAncoraggioPilastri).
+    std::string OpzioneNonAmmessaDaiDati() const override;
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     using ConAnteprimaSegnata<kAnteprimaPilastriNessuna>::Anteprima;

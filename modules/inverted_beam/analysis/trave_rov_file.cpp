@@ -138,11 +138,6 @@ void ScriviOpzioniTraveRov(rt::TextFileWriter& f, const StatoOpzioniModulo& o) {
     ScriviOpzioni(f, kOpzioniTraveRov, o);
 }
 
-void LeggiOpzioniTraveRov(rt::TextFileReader& f, StatoOpzioniModulo& o) {
-    LeggiOpzioni(f, kOpzioniTraveRov, o);
-    // No division at all (a hand-edited file, options never set) counts as the options page's
-    // minimum; a negative count stays as it is, named with its bounds by the run.
-    if (o.OpzNumSez == 0) o.OpzNumSez = 2;
-}
+void LeggiOpzioniTraveRov(rt::TextFileReader& f, StatoOpzioniModulo& o) { LeggiOpzioni(f, kOpzioniTraveRov, o); }
 
 }  // namespace dunor

@@ -216,12 +216,12 @@ DatiMuro LeggiCorpoMuro(rt::TextFileReader& f, const std::string& tipo) {
 
 namespace {
 
-// The whole numbers are cut toward zero; the shape of the bar ends is the working one, which the
-// writing sets to 3.
+// The whole numbers are cut toward zero. The wall draws its bar ends in its own shape whatever
+// line 10 holds: the line is kept in the stored value only to be written back as it was read.
 constexpr VoceOpzione kOpzioniMuro[] = {
     Troncata(opz::FiMinPrinc), Troncata(opz::FiMinRipart), Troncata(opz::FiMinStaf), Troncata(opz::PassoMinStaf),
     opz::AncorL, Troncata(opz::NumSezCampata), opz::AltTitolo, opz::AltTesto, opz::AltQuote,
-    OpzIntero("TipoEstremi", &OM::TipoEstremi, &OM::TipoEstremi, true),
+    OpzIntero("TipoEstremi", &OM::OpzTipoEstremi, &OM::OpzTipoEstremi, true),
     Troncata(opz::FiLegatura),
 };
 static_assert(std::size(kOpzioniMuro) == kRigheOpzioniMuro);
@@ -229,10 +229,16 @@ static_assert(std::size(kOpzioniMuro) == kRigheOpzioniMuro);
 }  // namespace
 
 void ScriviOpzioniMuro(rt::TextFileWriter& f, StatoOpzioniModulo& o) {
-    o.TipoEstremi = 3;
-    ScriviOpzioni(f, kOpzioniMuro, o);
+    o.TipoEstremi = kTipoEstremiMuro;
+    // Options never read from a block write the wall's own shape; a block read gives its line back.
+    StatoOpzioniModulo scritte = o;
+    if (!o.OpzioniLette) scritte.OpzTipoEstremi = kTipoEstremiMuro;
+    ScriviOpzioni(f, kOpzioniMuro, scritte);
 }
 
-void LeggiOpzioniMuro(rt::TextFileReader& f, StatoOpzioniModulo& o) { LeggiOpzioni(f, kOpzioniMuro, o); }
+void LeggiOpzioniMuro(rt::TextFileReader& f, StatoOpzioniModulo& o) {
+    LeggiOpzioni(f, kOpzioniMuro, o);
+    o.TipoEstremi = kTipoEstremiMuro;
+}
 
 }  // namespace dunor

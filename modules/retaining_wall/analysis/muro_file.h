@@ -26,9 +26,13 @@ void ScriviCorpoMuro(rt::TextFileWriter& f, const DatiMuro& d);
 // ones whatever the file holds; the derived values, βm and the founding layer are set.
 DatiMuro LeggiCorpoMuro(rt::TextFileReader& f, const std::string& tipo);
 
-// The eleven module options: written from the working values with the bar-end shape as 3 (which
-// becomes the working value too), read into the stored values but the bar-end shape, read into
-// the working one. Read whole before anything changes.
+// The shape of the wall's bar ends (1 … 4 of the shared bar-end shapes): the wall draws its
+// own, whatever line 10 of its options holds.
+inline constexpr int kTipoEstremiMuro = 3;
+
+// The eleven module options: written from the working values, with line 10 (the bar-end shape)
+// as a block read held it, else kTipoEstremiMuro; read whole into the stored values before
+// anything changes. The working bar-end shape is kTipoEstremiMuro after either.
 void ScriviOpzioniMuro(rt::TextFileWriter& f, StatoOpzioniModulo& o);
 void LeggiOpzioniMuro(rt::TextFileReader& f, StatoOpzioniModulo& o);
 

@@ -1,5 +1,7 @@
 #include "modules/retaining_wall/reinforcement/da_risultati.h"
 
+#include "modules/retaining_wall/analysis/muro_file.h"
+
 namespace dunor {
 
 ArmaturaMuro ArmaturaMuroDa(const RisultatiMuro& r, const StatoOpzioniModulo& o, ArmaturaMuro a) {
@@ -40,7 +42,7 @@ ArmaturaMuro ArmaturaMuroDa(const RisultatiMuro& r, const StatoOpzioniModulo& o,
     a.PiedeFerriDes = r.PiedeFerriDes();
     a.FerriAttesa = d.FerriAttesa;
     a.AncorL = o.AncorL;
-    a.TipoEstremi = o.TipoEstremi;
+    a.TipoEstremi = kTipoEstremiMuro;  // the wall's own, whatever its options' line holds
     a.FiMinPrinc = static_cast<int>(o.FiMinPrinc);
     a.TestoFerriFondSup = r.TestoFerriFondSup;
     a.TestoFerriFondInf = r.TestoFerriFondInf;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/util/numeri_input.h"
+#include "modules/stair_slab/analysis/scala_analisi.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -34,7 +35,11 @@ GradinoScala GeoGradino(const DatiScala& d) {
     return {std::abs(d.DislivelloPianerottoli) / d.NumGradini, d.LuceRampa / d.NumGradini};
 }
 
-TravettiScala GeoTravetto(const DatiScala& d) { return GeometriaTravetti(d.LarghezzaRampa, d.LarghezzaPignatte); }
+TravettiScala GeoTravetto(const DatiScala& d) {
+    // A width beyond what the run takes is refused by the run; its count is never made.
+    if (!(std::abs(d.LarghezzaRampa) <= kDimensioneMassimaScala)) return {};
+    return GeometriaTravetti(d.LarghezzaRampa, d.LarghezzaPignatte);
+}
 
 std::string TestoCasellaScala(int i, double v, char sep) {
     std::string t;

@@ -33,7 +33,7 @@ struct GradinoScala {
 };
 GradinoScala GeoGradino(const DatiScala& d);
 // GeoTravetto: the joists across the flight width (not computed when the block width or the
-// flight width is 0).
+// flight width is 0, or the flight wider than the run takes, kDimensioneMassimaScala).
 TravettiScala GeoTravetto(const DatiScala& d);
 
 // The text box i shows for a value the window computes, in the user's separator `sep`: boxes

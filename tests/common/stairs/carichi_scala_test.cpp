@@ -42,6 +42,9 @@ TEST(TravettiScala, LarghezzaDivisaFraTravettiEPignatte) {
     EXPECT_EQ(GeometriaTravetti(119.6, 40).numero, 3);
     EXPECT_FALSE(GeometriaTravetti(120, 0).calcolati);
     EXPECT_FALSE(GeometriaTravetti(0, 40).calcolati);
+    // A count no whole number holds (3·10^55 joists) is none: nothing is cast, nothing computed.
+    for (double larghezza : {1.2e57, -1.2e57, 1e11}) EXPECT_FALSE(GeometriaTravetti(larghezza, 40).calcolati) << larghezza;
+    EXPECT_EQ(GeometriaTravetti(8e10, 40).numero, 2'000'000'000);
 }
 
 SezioneScala Piena(double H, double larghezza) {

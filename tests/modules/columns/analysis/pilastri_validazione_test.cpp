@@ -132,5 +132,39 @@ TEST(ValidazionePilastri, TabelleDimensionateDallaPilastrata) {
     EXPECT_EQ(AltezzaPiano(d, 3), 300);
 }
 
+// The straight anchorage laps each storey's group into the storey above, and a group is the
+// storey's that holds its middle: it stays below the storey it starts from and the one it laps
+// (the lower, less 1 cm), and above 0; a single storey laps nothing and keeps the options' 500.
+TEST(ValidazionePilastri, AncoraggioSottoIPianiCheSormonta) {
+    struct Caso {
+        const char* piani;
+        const char* primo;
+        const char* interpiano;
+        double ancoraggio;
+        const char* messaggio;  // empty: accepted
+    } casi[] = {
+        {"4", "350", "300", 299, ""},
+        {"4", "350", "300", 1, ""},
+        {"4", "350", "300", 300, "Ancoraggio diritto=300: Valore non ammesso.\r\nValore massimo: 299"},
+        {"4", "350", "300", 299.5, "Ancoraggio diritto=299.5: Valore non ammesso.\r\nValore massimo: 299"},
+        {"4", "350", "300", 0, "Ancoraggio diritto=0: Valore non ammesso.\r\nValore minimo: 1"},
+        {"2", "250", "300", 250, "Ancoraggio diritto=250: Valore non ammesso.\r\nValore massimo: 249"},
+        {"2", "250", "300", 249, ""},
+        {"1", "350", "300", 500, ""},
+        {"1", "350", "300", 501, "Ancoraggio diritto=501: Valore non ammesso.\r\nValore massimo: 500"},
+        // Storeys the run refuses itself are its to name.
+        {"4", "350", "0", 60, ""},
+    };
+    rt::set_decimal_separator('.');
+    for (const Caso& c : casi) {
+        DatiPilastri d = Pilastrata();
+        CambioCasella(d, kPiNumPiani, c.piani);
+        CambioCasella(d, kPiQuotaPrimoPiano, c.primo);
+        CambioCasella(d, kPiInterpiano, c.interpiano);
+        EXPECT_EQ(AncoraggioNonAmmessoPilastri(d, c.ancoraggio), c.messaggio)
+            << c.piani << " " << c.primo << "/" << c.interpiano << " " << c.ancoraggio;
+    }
+}
+
 }  // namespace
 }  // namespace dunor

@@ -136,7 +136,7 @@ TEST_F(FileTraveRov, OptionLinesTakeEitherSeparator) {
         EXPECT_EQ(o.OpzAltTitolo, 2.5) << testo;
         EXPECT_EQ(o.OpzAltTesto, 3) << "the following lines keep their place";
         EXPECT_EQ(o.OpzAltQuote, 2.5);
-        EXPECT_EQ(o.OpzNumSez, 2) << "no division counts as the page's minimum";
+        EXPECT_EQ(o.OpzNumSez, 0) << "no division is read as it stands, for the run to name with its bounds";
     }
 }
 
