@@ -37,8 +37,8 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
     const char* testa[10] = {"{\\f1\\fs16 Sezione (b\xC3\x97h)}9",   "{\\f1\\fs16 M\\dn5\\fs14 Ed}5",
                             "{\\f1\\fs16 N\\dn5\\fs14 Ed}5",        "{\\f1\\fs16 V\\dn5\\fs14 Ed}5",
                             "{\\f1\\fs16 A\\dn5\\fs14 f}5",         "{\\f1\\fs16 A'\\dn5\\fs14 f}5",
-                            "{\\f1\\fs16 A\\dn5\\fs14 rip}5",       "{\\f1\\fs16 A\\dn5\\fs14 rip,nec}3",
-                            "{\\f1\\fs16 M\\dn7\\fs14 Rd\\cf0}5",
+                            "{\\f1\\fs16 A\\dn5\\fs14 rip}5",       "{\\f1\\fs16 A\\dn5\\fs14 rip,nec}1",
+                            "{\\f1\\fs16 M\\dn7\\fs14 Rd\\cf0}3",
                             "{\\f1\\fs16 V\\dn7\\fs14 Rd\\cf0}5"};
     for (int i = 0; i < 10; ++i) T(i + 1, 1) = testa[i];
     T(1, 2) = "{\\f1\\fs16 [cm\xC3\x97" "cm]}14";
@@ -47,14 +47,22 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
     T(4, 2) = T(3, 2);
     T(5, 2) = "{\\f1\\fs16 [cm\xC2\xB2]}3";
     T(6, 2) = T(5, 2);
-    T(7, 2) = "{\\f1\\fs16 [cm\xC2\xB2/m]}2";
+    T(7, 2) = "{\\f1\\fs16 [cm\xC2\xB2/m]}0";
     T(8, 2) = T(7, 2);
     T(9, 2) = "{\\f1\\fs16 " + un.forza + "\xC2\xB7m]\\cf0}3";
     T(10, 2) = "{\\f1\\fs16 " + un.forza + "]\\cf0}5";
 
-    auto forza = [&](double v) { return Valore(F(v / un.u, un.formato), 7, 7, 8); };
-    auto area = [&](double v) { return Valore(F(v, "0.00"), 7, 7, 8); };
-    auto esito = [&](bool fallisce, const std::string& v) { return Esito(w, fallisce, v, 7, 7, 8); };
+    // Ten columns across the page's text: the values at 9 points, right-aligned to six places.
+    auto cella = [](const char* stile, const std::string& v) {
+        return std::string("{\\f1\\fs18") + stile + v + "}" + std::to_string(Spazi(5, 5, 6, static_cast<int>(v.size())));
+    };
+    auto valore = [&](const std::string& v) { return cella(" ", v); };
+    auto forza = [&](double v) { return valore(F(v / un.u, un.formato)); };
+    auto area = [&](double v) { return valore(F(v, "0.00")); };
+    auto esito = [&](bool fallisce, const std::string& v) {
+        if (fallisce) ++w.fallimenti;
+        return cella(fallisce ? "\\b\\cf6 " : "\\b0\\cf0 ", v);
+    };
     struct Riga {
         std::string nome;
         double Med, Ned, Ved;
@@ -68,12 +76,12 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
     auto scrivi = [&](int n, const Riga& x) {
         T(1, n) = x.nome;
         T(2, n) = forza(x.Med);
-        T(3, n) = x.Ned_zero ? Valore(F(0, un.formato), 7, 7, 8) : forza(x.Ned);
+        T(3, n) = x.Ned_zero ? valore(F(0, un.formato)) : forza(x.Ned);
         T(4, n) = forza(x.Ved);
         T(5, n) = area(x.Af);
         T(6, n) = area(x.Af1);
         T(7, n) = esito(x.rip_fallisce, F(x.Arip, "0.00"));
-        T(8, n) = std::isfinite(x.Arip_necessaria) ? area(x.Arip_necessaria) : Valore("---", 7, 7, 8);
+        T(8, n) = std::isfinite(x.Arip_necessaria) ? area(x.Arip_necessaria) : valore("---");
         T(9, n) = esito(std::fabs(x.Mrd) < std::fabs(x.Mconfronto), F(x.Mrd / un.u, un.formato));
         T(10, n) = esito(std::fabs(x.Vrd) < std::fabs(x.Vconfronto), F(x.Vrd / un.u, un.formato));
     };
@@ -172,7 +180,7 @@ void VerificheSezioniCA(ScrittoreRelazioneMuro& w, const VerdettiRipartitori& ri
         w.box.SetSelFontName("Verdana");
         w.acapo(1);
         w.didascalia(std::string(" - Verifica sezioni mensole (condizione ") + nomi[c - 1] + ")");
-        w.tabella(t, "2560;818;818;818;818;818;818;818;818;818");
+        w.tabella(t, "2405;835;835;835;835;835;835;835;835;835");
         w.acapo(1);
     }
     if (w.d.TipoMuro == "Muro di cantina") {
@@ -191,7 +199,8 @@ void VerificheSezioniCA(ScrittoreRelazioneMuro& w, const VerdettiRipartitori& ri
     w.acapo(1);
     w.tabs_cm({1, 2.5});
     struct Voce {
-        const char *simbolo, *pedice, *testo;
+        const char *simbolo, *pedice;
+        std::string testo;
         const char *pedice_testo = nullptr, *coda = nullptr;  // a subscript inside the text, and what follows it
     };
     const Voce voci[] = {{"M", "Ed", "momento di calcolo"},
@@ -202,7 +211,8 @@ void VerificheSezioniCA(ScrittoreRelazioneMuro& w, const VerdettiRipartitori& ri
                          {"A", "rip", "armatura trasversale di ripartizione"},
                          // What the distribution bars' check asks: their resistance
                          // 0.9 (h − c) f_yd A_rip reaching the zone's shear V.
-                         {"A", "rip,nec", "armatura di ripartizione richiesta dal taglio V della zona: V / (0.9\xC2\xB7(h - c)\xC2\xB7f",
+                         {"A", "rip,nec", "armatura di ripartizione richiesta dal taglio V della zona: V / (" + F(0.9, "0.0") +
+                              "\xC2\xB7(h - c)\xC2\xB7" "f",
                           "yd", ")"},
                          {"M", "Rd", "momento resistente ultimo"},
                          {"N", "Rd", "sforzo normale resistente ultimo"},

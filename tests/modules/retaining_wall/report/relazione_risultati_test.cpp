@@ -524,7 +524,7 @@ TEST_F(RelazioneRisultati, ReinforcedSectionTables) {
     EXPECT_EQ(valore(t(7, 4)), "7.85");  // 1.57 × 100 / 20
     EXPECT_EQ(valore(t(2, 6)), "700031");
     EXPECT_EQ(valore(t(3, 6)), "0");
-    EXPECT_EQ(pad(t(3, 6)), 7 - (1 + 7) % 8);
+    EXPECT_EQ(pad(t(3, 6)), 5 - (1 + 5) % 6);  // right-aligned to six places in the narrower columns
     EXPECT_EQ(valore(t(9, 7)), "1300031");  // the toe's M_Rd
     // No needed area given: none printed, nothing marked.
     for (int row = 3; row <= 7; ++row) EXPECT_EQ(valore(t(8, row)), "---") << row;
@@ -565,7 +565,7 @@ TEST_F(RelazioneRisultati, ReinforcedSectionTables) {
         EXPECT_EQ(valore(m(8, row)), necessarie[row - 3]) << row;
         EXPECT_FALSE(rossa(m(8, row))) << row;
     }
-    EXPECT_EQ(m(8, 1), "{\\f1\\fs16 A\\dn5\\fs14 rip,nec}3");
+    EXPECT_EQ(m(8, 1), "{\\f1\\fs16 A\\dn5\\fs14 rip,nec}1");
     EXPECT_EQ(v.NumVerificheNonSoddisfatte(), 3);
 }
 
