@@ -632,6 +632,13 @@ TEST_F(RelazioneRisultati, GravityStemTable) {
     r.MomentoPiede = 456;
     ScrittoreRelazioneMuro w(f.RTBox, c);
     EXPECT_EQ(valore(TabellaVerificheGravita(w)(2, 5)), "4.6");
+    // Regression: the red stresses had no limit anywhere in the report; the legend gives both.
+    f.RTBox.SetText("");
+    VerificheSezioniGravita(w);
+    const std::string testo = f.RTBox.Text();
+    for (const char* x : {"tensione principale massima (limite 62", "tensione tangenziale massima (limite 3"})
+        EXPECT_NE(testo.find(x), std::string::npos) << x << "\n" << testo;
+    EXPECT_NE(testo.find("/cm\xC2\xB2])"), std::string::npos) << testo;
 }
 
 // The stem's eccentricity, compressed share and largest stress as printed equal the kern
