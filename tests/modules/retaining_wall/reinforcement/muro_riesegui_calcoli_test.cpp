@@ -168,6 +168,19 @@ void Righe(StatoArmature& a, const char* tipo, const std::string& testo) {
     }
 }
 
+// The designed bars of a wall, one table row per group, as the layout lays them.
+StatoArmature FerriProgettati(const RisultatiMuro& r) {
+    StatoArmature a;
+    a.Ferri.Dimensiona(40, 4);
+    Righe(a, "dir_des", r.TestoFerriDes);
+    Righe(a, "pie_des", r.TestoFerriPiedeDes);
+    Righe(a, "dir_sin", r.TestoFerriSin);
+    Righe(a, "dir_sup", r.TestoFerriFondSup);
+    Righe(a, "dir_inf", r.TestoFerriFondInf);
+    if (r.Calcolo.Muro.Sperone == 1) Righe(a, "fer_den", r.TestoFerriDente);
+    return a;
+}
+
 // The example cantilever wall by limit states: the re-check on the designed bars gives back the
 // design's areas, resisting moments and stresses; a back-face bar raised by hand moves the foot's
 // area and resisting moment to the section check of the new area.
@@ -179,13 +192,7 @@ TEST(MuroRiesegui, SulProgettoESuUnFerroModificato) {
     ASSERT_EQ(progetto.Calcolo.Muro.MetodoCalcolo, 1);
     ASSERT_FALSE(progetto.TestoFerriDes.empty());
 
-    StatoArmature a;
-    a.Ferri.Dimensiona(40, 4);
-    Righe(a, "dir_des", progetto.TestoFerriDes);
-    Righe(a, "pie_des", progetto.TestoFerriPiedeDes);
-    Righe(a, "dir_sin", progetto.TestoFerriSin);
-    Righe(a, "dir_sup", progetto.TestoFerriFondSup);
-    Righe(a, "dir_inf", progetto.TestoFerriFondInf);
+    const StatoArmature a = FerriProgettati(progetto);
 
     RisultatiMuro r = progetto;
     const EsitoRiverificaMuro e = RiEseguiCalcoliMuro(r, a, m, FessureMuro{});
@@ -239,19 +246,6 @@ TEST(MuroRiesegui, RipartitoreMalformatoNonTocca) {
     const EsitoRiverificaMuro e = RiEseguiCalcoliMuro(r, a, m, FessureMuro{});
     EXPECT_EQ(e.Messaggio, "Ripartitori fondazione: testo non valido");
     EXPECT_EQ(r.AreaFerriDes, prima);  // an empty bar table would have cleared it
-}
-
-// The designed bars of a wall, one table row per group, as the layout lays them.
-StatoArmature FerriProgettati(const RisultatiMuro& r) {
-    StatoArmature a;
-    a.Ferri.Dimensiona(40, 4);
-    Righe(a, "dir_des", r.TestoFerriDes);
-    Righe(a, "pie_des", r.TestoFerriPiedeDes);
-    Righe(a, "dir_sin", r.TestoFerriSin);
-    Righe(a, "dir_sup", r.TestoFerriFondSup);
-    Righe(a, "dir_inf", r.TestoFerriFondInf);
-    Righe(a, "fer_den", r.TestoFerriDente);
-    return a;
 }
 
 // Distribution bars as shear reinforcement, by the truss of NTC 2018 §4.1.2.3.5.2 (eq. 4.1.27)
