@@ -43,7 +43,6 @@ struct Ripartitori {
 // Reads `testo`; a malformed text gives "Ripartitori <zona>: testo non valido" and leaves `out`.
 std::optional<std::string> LeggiRipartitori(std::string_view testo, std::string_view zona, Ripartitori& out);
 
-
 // Rebuilds r's bar texts, areas and counts from the bar table; `speroneAlBordo`: the top bars
 // run round a spur at an edge and reinforce it too.
 void FerriDaTabella(const StatoArmature& a, bool speroneAlBordo, RisultatiMuro& r);
