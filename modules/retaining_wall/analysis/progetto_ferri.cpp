@@ -5,6 +5,7 @@
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/util/vettori.h"
+#include "modules/retaining_wall/analysis/verifiche_sezioni.h"
 
 namespace dunor {
 namespace {
@@ -114,9 +115,19 @@ bool ProgettaFerriMuro(RisultatiMuro& r, int fi_min_princ, int fi_min_ripart) {
     r.NumRipartitori1Metro = static_cast<int>(100 / r1.Passo);
     r.NumRipartitori2Metro = static_cast<int>(ArrotondaEccesso(r.NumRipartitori1Metro / 2.0));
     r.TestoRipartitori1 = TestoRipartitori(r1.Diametro, r1.Passo);
-    r.PassoRipartitori2 = std::min(2.0 * static_cast<int>(r1.Passo), 30.0);
-    r.AreaRipartitori2 = r.AreaRipartitori1;
-    r.TestoRipartitori2 = TestoRipartitori(r1.Diametro, r.PassoRipartitori2);
+    Ripartitori r2{r1.Diametro, std::min(2.0 * static_cast<int>(r1.Passo), 30.0)};
+    if (sl) {
+        // Twice the foot's spacing need not carry the upper stem's shear on its thinner section.
+        const SezioneRipartitoriParamento su = SezioneRipartitoriSuperiori(r);
+        if (ResistenzaRipartitori(su.Spessore, c, fs, 2 * AreaFerro(r2.Diametro), r2.Passo) < std::abs(su.Taglio)) {
+            r2 = ProgettaRipartitori(su.Spessore - c, fs, std::abs(su.Taglio), c, r1.Diametro, fmax);
+            if (r2.Diametro == 0) return Ferma(r, "paramento");
+            r.NumRipartitori2Metro = static_cast<int>(100 / r2.Passo);
+        }
+    }
+    r.PassoRipartitori2 = r2.Passo;
+    r.AreaRipartitori2 = 2 * AreaFerro(r2.Diametro);
+    r.TestoRipartitori2 = TestoRipartitori(r2.Diametro, r2.Passo);
 
     // Foundation.
     const int nf = std::max(Conta(std::max(std::abs(Af), 0.0), a), 4);

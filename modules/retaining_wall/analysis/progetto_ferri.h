@@ -45,6 +45,9 @@ RipartitoriDente ProgettaRipartitoriDente(double L, double spessore, double fs, 
 
 // The whole design on r (forces of the run in r, fs = r.TensioneProgettoFerro). False, with
 // r.Messaggio and CalcoloInterrotto, when a member has no diameter up to DiametroMassimo.
+// By limit states the upper stem's distribution bars (the foot's diameter at twice its spacing,
+// at most 30 cm) are checked as the re-check checks them; where they fall short, the largest
+// spacing below that which carries the shear is taken (a larger diameter when none does).
 bool ProgettaFerriMuro(RisultatiMuro& r, int fi_min_princ, int fi_min_ripart);
 
 inline constexpr const char* kMessaggioDiametri =

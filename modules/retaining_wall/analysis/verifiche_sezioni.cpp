@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "common/sections/sezione_slu.h"
 #include "common/service/tensioni.h"
@@ -66,6 +67,25 @@ void SpessoriIncastroFondazione(RisultatiMuro& r) {
         r.SpessoreIncastroMonte = hv + (hm - hv) * (B - Lm) / B;
         r.SpessoreIncastroValle = hv + (hm - hv) * (B - Lm - m.SpessorePiede) / B;
     }
+}
+
+double ResistenzaRipartitori(double h, double c, double sigmaFe, double A, double s) {
+    return s > 0 ? 0.9 * (h - c) * sigmaFe * A / s : 0.0;
+}
+
+double AreaRipartitoriNecessaria(double h, double c, double sigmaFe, double V) {
+    const double braccio = 0.9 * (h - c) * sigmaFe;
+    return braccio > 0 ? std::abs(V) * 100 / braccio : std::numeric_limits<double>::infinity();
+}
+
+SezioneRipartitoriParamento SezioneRipartitoriSuperiori(const RisultatiMuro& r) {
+    const DatiMuro& d = r.Calcolo.Muro;
+    const int s = r.NumSezioniParamento;
+    if (s <= 0) return {};
+    const double m = s / 3.0 + 1;
+    const auto k = static_cast<std::size_t>(std::nearbyint(m));  // halves to even
+    return {k < r.TagliParamento.size() ? r.TagliParamento[k] : 0.0,
+            d.SpessoreTesta + (d.AltezzaMuro * m / s) * (d.PendenzaEsterna + d.PendenzaInterna)};
 }
 
 void VerificheSezioniMuro(RisultatiMuro& r, const MaterialiCalcolo& m) {

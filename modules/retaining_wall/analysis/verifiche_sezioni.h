@@ -27,6 +27,22 @@ TensioniSezioneMuro TensioniSezioneMuroCalc(const MaterialiCalcolo& m, double d,
 // Heights of the heel and toe roots (the foundation's slope, or h_m and h_v with a spur).
 void SpessoriIncastroFondazione(RisultatiMuro& r);
 
+// The distribution bars as shear reinforcement (limit states), for the design and the re-check.
+// Resistance [kg] of distribution bars of area A [cm²] at spacing s [cm] as shear
+// reinforcement of a section h deep with cover c: 0.9 (h − c) σs A / s (0 without bars).
+double ResistenzaRipartitori(double h, double c, double sigmaFe, double A, double s);
+// The area per metre [cm²/m] that resistance asks for the shear V: |V| · 100 / (0.9 (h − c) σs);
+// infinite where the section leaves no lever arm.
+double AreaRipartitoriNecessaria(double h, double c, double sigmaFe, double V);
+
+// Where the limit-state check takes the upper stem's distribution bars: the section m = n/3 + 1
+// of the n stem sections, its shear the envelope's at m rounded (halves to even), its thickness
+// the stem's at the unrounded m.
+struct SezioneRipartitoriParamento {
+    double Taglio = 0, Spessore = 0;
+};
+SezioneRipartitoriParamento SezioneRipartitoriSuperiori(const RisultatiMuro& r);
+
 // Steps of both methods on r with the bars and forces it holds.
 void VerificheSezioniMuro(RisultatiMuro& r, const MaterialiCalcolo& m);
 

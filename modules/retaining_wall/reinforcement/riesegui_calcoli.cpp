@@ -117,10 +117,6 @@ std::optional<std::string> LeggiRipartitori(std::string_view testo, std::string_
     return std::nullopt;
 }
 
-double ResistenzaRipartitori(double h, double c, double sigmaFe, double A, double s) {
-    return s > 0 ? 0.9 * (h - c) * sigmaFe * A / s : 0.0;
-}
-
 void FerriDaTabella(const StatoArmature& a, bool speroneAlBordo, RisultatiMuro& r) {
     r.TestoFerriFondInf.clear(); r.TestoFerriFondSup.clear(); r.TestoFerriDente.clear();
     r.TestoFerriDes.clear(); r.TestoFerriPiedeDes.clear(); r.TestoFerriSin.clear();
@@ -224,22 +220,26 @@ EsitoRiverificaMuro RiEseguiCalcoliMuro(RisultatiMuro& r, const StatoArmature& a
 
     const double c = m.Copriferro;
     if (d.MetodoCalcolo == 1) {
-        const double fs = m.SigmaFeAmm;
-        auto regge = [&](double V, double h, double A, double s) {
+        // The steel's design strength, as the design laid the distribution bars out with it (the
+        // allowable stress of the other method failed bars the design had sized to carry V).
+        const double fs = m.Fyd;
+        auto verifica = [&](double V, double h, double A, double s, double& necessaria) {
+            necessaria = AreaRipartitoriNecessaria(h, c, fs, V);
             return ResistenzaRipartitori(h, c, fs, A, s) >= std::abs(V);
         };
-        e.VerificaRipartitoriPiede = regge(n.TaglioPiede, d.SpessorePiede, n.AreaRipartitori1, n.PassoRipartitori1);
-        const int s = n.NumSezioniParamento;
-        const double mm = s / 3.0 + 1;
-        const auto k = static_cast<std::size_t>(std::nearbyint(mm));  // halves to even
-        const double Vp = k < n.TagliParamento.size() ? n.TagliParamento[k] : 0.0;
-        const double hp = d.SpessoreTesta + (d.AltezzaMuro * mm / s) * (d.PendenzaEsterna + d.PendenzaInterna);
-        e.VerificaRipartitoriParamento = regge(Vp, hp, n.AreaRipartitori2, n.PassoRipartitori2);
+        AreeRipartitori& nec = e.AreeRipartitoriNecessarie;
+        e.VerificaRipartitoriPiede =
+            verifica(n.TaglioPiede, d.SpessorePiede, n.AreaRipartitori1, n.PassoRipartitori1, nec.Piede);
+        const SezioneRipartitoriParamento su = SezioneRipartitoriSuperiori(n);
+        e.VerificaRipartitoriParamento =
+            verifica(su.Taglio, su.Spessore, n.AreaRipartitori2, n.PassoRipartitori2, nec.Paramento);
         const double Vv = n.TagliValle.empty() ? 0.0 : std::abs(n.TagliValle.back());
         const double Vm = n.TagliMonte.empty() ? 0.0 : std::abs(n.TagliMonte.back());
-        e.VerificaRipartitoriFond = regge(Vv > Vm ? Vv : Vm, d.AltezzaFondCentro, n.AreaRipartitoriFond,
-                                          n.PassoRipartitoriFond);
-        e.VerificaRipartitoriDente = regge(n.ForzaDenteCalcolo, ssi, n.AreaRipartitoriDente, n.PassoRipartitoriDente);
+        e.VerificaRipartitoriFond = verifica(Vv > Vm ? Vv : Vm, d.AltezzaFondCentro, n.AreaRipartitoriFond,
+                                             n.PassoRipartitoriFond, nec.Fondazione);
+        // The spur's governing force, which its design and its section check take; no spur, no check.
+        e.VerificaRipartitoriDente =
+            !sperone || verifica(n.TaglioBaseProgetto, ssi, n.AreaRipartitoriDente, n.PassoRipartitoriDente, nec.Dente);
         e.VerificaRipartitoriMensola = e.VerificaRipartitoriParamento;
 
         e.Fessure = FessureSezioniMuro(n, d.CondizioniAmbientali, precedenti);

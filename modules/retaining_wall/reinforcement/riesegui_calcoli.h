@@ -10,6 +10,7 @@
 
 #include "common/materials/stato_materiali.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
+#include "modules/retaining_wall/analysis/verifiche_sezioni.h"
 
 namespace dunor {
 
@@ -42,10 +43,6 @@ struct Ripartitori {
 // Reads `testo`; a malformed text gives "Ripartitori <zona>: testo non valido" and leaves `out`.
 std::optional<std::string> LeggiRipartitori(std::string_view testo, std::string_view zona, Ripartitori& out);
 
-// Resistance [kg] of distribution bars of area A [cm²] at spacing s [cm] as shear
-// reinforcement of a section h deep with cover c: 0.9 (h − c) σs A / s.
-double ResistenzaRipartitori(double h, double c, double sigmaFe, double A, double s);
-
 // Rebuilds r's bar texts, areas and counts from the bar table; `speroneAlBordo`: the top bars
 // run round a spur at an edge and reinforce it too.
 void FerriDaTabella(const StatoArmature& a, bool speroneAlBordo, RisultatiMuro& r);
@@ -63,18 +60,25 @@ struct FessureMuro {
 // without bars keeps `precedenti`' row.
 FessureMuro FessureSezioniMuro(const RisultatiMuro& n, std::string_view condizioni, const FessureMuro& precedenti);
 
+// The distribution-bar areas per metre [cm²/m] the limit-state check asks for the shear of each
+// zone: the stem foot, the upper stem, the foundation, the spur.
+struct AreeRipartitori {
+    double Piede = 0, Paramento = 0, Fondazione = 0, Dente = 0;
+};
+
 struct EsitoRiverificaMuro {
     std::string Messaggio;  // empty: the re-check ran and the record holds its results
     bool VerificaRipartitoriPiede = false, VerificaRipartitoriParamento = false, VerificaRipartitoriFond = false,
          VerificaRipartitoriDente = false, VerificaRipartitoriMensola = false;
+    AreeRipartitori AreeRipartitoriNecessarie;  // by limit states
     FessureMuro Fessure;
 };
 
 // The re-check with the edited bars: r's bar quantities rebuilt from the bar table, every section
-// check of the run's method again (VerificheSezioniMuro), the distribution bars as shear
-// reinforcement and, by limit states, the crack table (a section without bars keeps
-// `precedenti`' row). The forces of the analysis are not recomputed. A malformed
-// distribution-bar text stops it before anything in r changes.
+// check of the run's method again (VerificheSezioniMuro) and, by limit states, the distribution
+// bars as shear reinforcement with the steel's design strength (each zone's needed area too) and
+// the crack table (a section without bars keeps `precedenti`' row). The forces of the analysis
+// are not recomputed. A malformed distribution-bar text stops it before anything in r changes.
 EsitoRiverificaMuro RiEseguiCalcoliMuro(RisultatiMuro& r, const StatoArmature& a, const MaterialiCalcolo& m,
                                         const FessureMuro& precedenti);
 

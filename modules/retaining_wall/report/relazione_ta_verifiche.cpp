@@ -81,7 +81,8 @@ void gravita(ScrittoreRelazioneMuroTA& w, int s) {
         c.Fallisce = v > lim;
         c.SegnoOk = " < ";
         c.SegnoKo = " > ";
-        c.Limite = simbolo;
+        // A failing line says what its limit is worth.
+        c.Limite = c.Fallisce ? std::string(simbolo) + " = " + InteroOppure(lim, "0.0") : simbolo;
         w.riga(c);
     };
     verifica("Tensione principale massima (~s_{max})", r.TensioneMaxParamento[k], limite, "~s_{c}");
@@ -122,7 +123,8 @@ void armata(ScrittoreRelazioneMuroTA& w, const Armata& a) {
     x.UnitaMisura = "[cm] ";
     x.Valore = fmt(a.x, "0.0");
     w.riga(x);
-    // The stresses against their allowable values, without a relation sign.
+    // The stresses against their allowable values, without a relation sign but where one fails:
+    // then the allowable value it exceeds.
     const auto tensione = [&](const char* e, double v, double lim, bool tab, int acapo) {
         RigaValoreMuro t;
         t.Etichetta = e;
@@ -131,6 +133,7 @@ void armata(ScrittoreRelazioneMuroTA& w, const Armata& a) {
         t.Valore = InteroOppure(v, "0.0");
         t.Verifica = true;
         t.Fallisce = v > lim;
+        if (t.Fallisce) t.SegnoKo = " > ", t.Limite = InteroOppure(lim, "0.0");
         t.ACapo = acapo;
         w.riga(t);
     };

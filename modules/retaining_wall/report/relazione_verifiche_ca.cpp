@@ -33,45 +33,57 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
     const Unita un = UnitaMuro(w.cornice);
     const std::size_t k = static_cast<std::size_t>(2 * c), t = static_cast<std::size_t>(2 * c + 1);
     const bool sperone = ha_sperone(d), mensola = ha_mensola(d);
-    TableCells T(9, 7 + (sperone ? 1 : 0) + (mensola ? 1 : 0));
-    const char* testa[9] = {"{\\f1\\fs16 Sezione (b\xC3\x97h)}9",   "{\\f1\\fs16 M\\dn5\\fs14 Ed}5",
+    TableCells T(10, 7 + (sperone ? 1 : 0) + (mensola ? 1 : 0));
+    const char* testa[10] = {"{\\f1\\fs16 Sezione (b\xC3\x97h)}9",   "{\\f1\\fs16 M\\dn5\\fs14 Ed}5",
                             "{\\f1\\fs16 N\\dn5\\fs14 Ed}5",        "{\\f1\\fs16 V\\dn5\\fs14 Ed}5",
                             "{\\f1\\fs16 A\\dn5\\fs14 f}5",         "{\\f1\\fs16 A'\\dn5\\fs14 f}5",
-                            "{\\f1\\fs16 A\\dn5\\fs14 rip}5",       "{\\f1\\fs16 M\\dn7\\fs14 Rd\\cf0}5",
+                            "{\\f1\\fs16 A\\dn5\\fs14 rip}5",       "{\\f1\\fs16 A\\dn5\\fs14 rip,nec}1",
+                            "{\\f1\\fs16 M\\dn7\\fs14 Rd\\cf0}3",
                             "{\\f1\\fs16 V\\dn7\\fs14 Rd\\cf0}5"};
-    for (int i = 0; i < 9; ++i) T(i + 1, 1) = testa[i];
+    for (int i = 0; i < 10; ++i) T(i + 1, 1) = testa[i];
     T(1, 2) = "{\\f1\\fs16 [cm\xC3\x97" "cm]}14";
     T(2, 2) = "{\\f1\\fs16 " + un.forza + "\xC2\xB7m]}3";
     T(3, 2) = "{\\f1\\fs16 " + un.forza + "]}5";
     T(4, 2) = T(3, 2);
     T(5, 2) = "{\\f1\\fs16 [cm\xC2\xB2]}3";
     T(6, 2) = T(5, 2);
-    T(7, 2) = "{\\f1\\fs16 [cm\xC2\xB2/m]}2";
-    T(8, 2) = "{\\f1\\fs16 " + un.forza + "\xC2\xB7m]\\cf0}3";
-    T(9, 2) = "{\\f1\\fs16 " + un.forza + "]\\cf0}5";
+    T(7, 2) = "{\\f1\\fs16 [cm\xC2\xB2/m]}0";
+    T(8, 2) = T(7, 2);
+    T(9, 2) = "{\\f1\\fs16 " + un.forza + "\xC2\xB7m]\\cf0}3";
+    T(10, 2) = "{\\f1\\fs16 " + un.forza + "]\\cf0}5";
 
-    auto forza = [&](double v) { return Valore(F(v / un.u, un.formato), 7, 7, 8); };
-    auto area = [&](double v) { return Valore(F(v, "0.00"), 7, 7, 8); };
-    auto esito = [&](bool fallisce, const std::string& v) { return Esito(w, fallisce, v, 7, 7, 8); };
+    // Ten columns across the page's text: the values at 9 points, right-aligned to six places.
+    auto cella = [](const char* stile, const std::string& v) {
+        return std::string("{\\f1\\fs18") + stile + v + "}" + std::to_string(Spazi(5, 5, 6, static_cast<int>(v.size())));
+    };
+    auto valore = [&](const std::string& v) { return cella(" ", v); };
+    auto forza = [&](double v) { return valore(F(v / un.u, un.formato)); };
+    auto area = [&](double v) { return valore(F(v, "0.00")); };
+    auto esito = [&](bool fallisce, const std::string& v) {
+        if (fallisce) ++w.fallimenti;
+        return cella(fallisce ? "\\b\\cf6 " : "\\b0\\cf0 ", v);
+    };
     struct Riga {
         std::string nome;
         double Med, Ned, Ved;
         bool Ned_zero;  // N printed as 0 (overhangs, spur, shelf)
         double Af, Af1, Arip;
         bool rip_fallisce;
+        double Arip_necessaria;  // what the verdict asked for; NaN: no verdict, or not known
         double Mrd, Vrd;
         double Mconfronto, Vconfronto;  // the actions the resistances are compared with
     };
     auto scrivi = [&](int n, const Riga& x) {
         T(1, n) = x.nome;
         T(2, n) = forza(x.Med);
-        T(3, n) = x.Ned_zero ? Valore(F(0, un.formato), 7, 7, 8) : forza(x.Ned);
+        T(3, n) = x.Ned_zero ? valore(F(0, un.formato)) : forza(x.Ned);
         T(4, n) = forza(x.Ved);
         T(5, n) = area(x.Af);
         T(6, n) = area(x.Af1);
         T(7, n) = esito(x.rip_fallisce, F(x.Arip, "0.00"));
-        T(8, n) = esito(std::fabs(x.Mrd) < std::fabs(x.Mconfronto), F(x.Mrd / un.u, un.formato));
-        T(9, n) = esito(std::fabs(x.Vrd) < std::fabs(x.Vconfronto), F(x.Vrd / un.u, un.formato));
+        T(8, n) = std::isfinite(x.Arip_necessaria) ? area(x.Arip_necessaria) : valore("---");
+        T(9, n) = esito(std::fabs(x.Mrd) < std::fabs(x.Mconfronto), F(x.Mrd / un.u, un.formato));
+        T(10, n) = esito(std::fabs(x.Vrd) < std::fabs(x.Vconfronto), F(x.Vrd / un.u, un.formato));
     };
     auto sezione = [&](const char* dove, double spessore) {
         return std::string("{\\f1\\fs16 ") + dove + " (100\xC3\x97" + F(spessore, "0") + ")}2";
@@ -96,7 +108,8 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
                i == 0 ? r.AreaFerriDes : r.AreaFerriDes + r.AreaFerriPiedeDes,
                r.AreaFerriSin,
                i == 0 ? rip2 : rip1,
-               i == 2 ? !rip.Piede : !rip.Paramento,
+               i == 0 ? !rip.Paramento : !rip.Piede,
+               i == 0 ? rip.NecessariaParamento : rip.NecessariaPiede,
                Mrd[i], Vrd[i], M, V};
         scrivi(3 + i, x);
     }
@@ -106,12 +119,12 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
         const double M = r.MomentoSbalzoMonte.at(t), V = r.TaglioSbalzoMonte.at(t);
         scrivi(6, {std::string("{\\f1\\fs16 Mensola a monte (100\xC3\x97") + F(r.SpessoreIncastroMonte, "0") + ") }2", M, 0,
                    std::fabs(V), true, r.AreaFerriFondSup, r.AreaFerriFondInf, ripFond, !rip.Fondazione,
-                   r.MomentoUltimoMonteComb.at(t), r.TaglioResistenteMonteComb.at(t), M, V});
+                   rip.NecessariaFondazione, r.MomentoUltimoMonteComb.at(t), r.TaglioResistenteMonteComb.at(t), M, V});
     }
     {
         const double M = r.MomentoSbalzoValle.at(t), V = r.TaglioSbalzoValle.at(t);
         scrivi(7, {sezione("Mensola a valle", r.SpessoreIncastroValle), M, 0, std::fabs(V), true, r.AreaFerriFondInf,
-                   r.AreaFerriFondSup, ripFond, !rip.Fondazione, r.MomentoUltimoValleComb.at(t),
+                   r.AreaFerriFondSup, ripFond, !rip.Fondazione, rip.NecessariaFondazione, r.MomentoUltimoValleComb.at(t),
                    r.TaglioResistenteValleComb.at(t), M, V});
     }
     int n = 8;
@@ -120,13 +133,13 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
         const double M = Fd * d.LunghezzaSperone / 2 / 100;
         scrivi(n++, {sezione("Dente fondazione", d.SpessoreSperoneIncastro), M, 0, std::fabs(Fd), true, r.AreaFerriDente,
                      r.AreaFerriDente, per_metro(r.AreaRipartitoriDente, r.PassoRipartitoriDente),
-                     !rip.Dente, r.MomentoUltimoDenteComb.at(t), r.TaglioResistenteDenteComb.at(t), M,
+                     !rip.Dente, rip.NecessariaDente, r.MomentoUltimoDenteComb.at(t), r.TaglioResistenteDenteComb.at(t), M,
                      Fd});
     }
     if (mensola) {
         const double M = r.MomentoMensolaAerea.at(k), V = r.TaglioMensolaAerea.at(k);
         scrivi(n++, {sezione("Mensola aerea", d.SpessoreMensolaAereaIncastro), M, 0, V, true, r.AreaFerriMensolaAerea,
-                     r.AreaFerriMensolaAerea, rip1, false, r.MomentoUltimoMensolaComb.at(k),
+                     r.AreaFerriMensolaAerea, rip1, false, VerdettiRipartitori::kNonNota, r.MomentoUltimoMensolaComb.at(k),
                      r.TaglioResistenteMensolaComb.at(k), M, V});
     }
     return T;
@@ -167,7 +180,7 @@ void VerificheSezioniCA(ScrittoreRelazioneMuro& w, const VerdettiRipartitori& ri
         w.box.SetSelFontName("Verdana");
         w.acapo(1);
         w.didascalia(std::string(" - Verifica sezioni mensole (condizione ") + nomi[c - 1] + ")");
-        w.tabella(t, "2560;920;920;920;920;920;920;920;920");
+        w.tabella(t, "2405;835;835;835;835;835;835;835;835;835");
         w.acapo(1);
     }
     if (w.d.TipoMuro == "Muro di cantina") {
@@ -185,19 +198,33 @@ void VerificheSezioniCA(ScrittoreRelazioneMuro& w, const VerdettiRipartitori& ri
     w.testo("con:");
     w.acapo(1);
     w.tabs_cm({1, 2.5});
-    const char* voci[9][3] = {{"M", "Ed", "momento di calcolo"},
-                              {"N", "Ed", "sforzo normale di calcolo"},
-                              {"V", "Ed", "sforzo di taglio di calcolo"},
-                              {"A", "f", "armatura longitudinale tesa"},
-                              {"A'", "f", "armatura longitudinale compressa"},
-                              {"A", "rip", "armatura trasversale di ripartizione"},
-                              {"M", "Rd", "momento resistente ultimo"},
-                              {"N", "Rd", "sforzo normale resistente ultimo"},
-                              {"V", "Rd", "taglio resistente ultimo"}};
-    for (const auto& v : voci) {
-        w.testo(std::string("\t") + v[0]);
-        w.pedice(v[1]);
-        w.testo(std::string("\t") + v[2]);
+    struct Voce {
+        const char *simbolo, *pedice;
+        std::string testo;
+        const char *pedice_testo = nullptr, *coda = nullptr;  // a subscript inside the text, and what follows it
+    };
+    const Voce voci[] = {{"M", "Ed", "momento di calcolo"},
+                         {"N", "Ed", "sforzo normale di calcolo"},
+                         {"V", "Ed", "sforzo di taglio di calcolo"},
+                         {"A", "f", "armatura longitudinale tesa"},
+                         {"A'", "f", "armatura longitudinale compressa"},
+                         {"A", "rip", "armatura trasversale di ripartizione"},
+                         // What the distribution bars' check asks: their resistance
+                         // 0.9 (h − c) f_yd A_rip reaching the zone's shear V.
+                         {"A", "rip,nec", "armatura di ripartizione richiesta dal taglio V della zona: V / (" + F(0.9, "0.0") +
+                              "\xC2\xB7(h - c)\xC2\xB7" "f",
+                          "yd", ")"},
+                         {"M", "Rd", "momento resistente ultimo"},
+                         {"N", "Rd", "sforzo normale resistente ultimo"},
+                         {"V", "Rd", "taglio resistente ultimo"}};
+    for (const Voce& v : voci) {
+        w.testo(std::string("\t") + v.simbolo);
+        w.pedice(v.pedice);
+        w.testo(std::string("\t") + v.testo);
+        if (v.pedice_testo) {
+            w.pedice(v.pedice_testo);
+            w.testo(v.coda);
+        }
         w.acapo(1);
     }
     w.acapo(2);

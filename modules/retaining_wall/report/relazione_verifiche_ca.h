@@ -3,16 +3,22 @@
 // table per combination (static, Kv(+), Kv(−)) of the stem at 1/3·H, 2/3·H and the foot, the
 // heel and toe overhangs, the spur and the inner shelf when the wall has them; for a basement
 // wall the top restraint; the legend. Every resistance short of its action is bold red and
-// counted.
+// counted, and the distribution bars stand beside the area their shear asks for.
+#include <limits>
+
 #include "common/report/tabella_rtf.h"
 #include "modules/retaining_wall/report/relazione_sl.h"
 
 namespace dunor {
 
 // The verdicts of the distribution bars the re-check with the edited bars leaves (true:
-// satisfied): of the upper stem, the stem foot, the foundation and the spur.
+// satisfied): of the upper stem, the stem foot, the foundation and the spur; and the areas per
+// metre [cm²/m] the check asked of each for its shear (not known: NaN, printed "---").
 struct VerdettiRipartitori {
     bool Paramento = false, Piede = false, Fondazione = false, Dente = false;
+    double NecessariaParamento = kNonNota, NecessariaPiede = kNonNota, NecessariaFondazione = kNonNota,
+           NecessariaDente = kNonNota;
+    static constexpr double kNonNota = std::numeric_limits<double>::quiet_NaN();
 };
 
 void VerificheSezioniCA(ScrittoreRelazioneMuro& w, const VerdettiRipartitori& rip);

@@ -99,8 +99,13 @@ void VerificheSezioniGravita(ScrittoreRelazioneMuro& w) {
     voce("V", "d", "sforzo di taglio di calcolo");
     voce("ecc.", nullptr, "eccentricit\xC3\xA0 dello sforzo normale");
     voce("% compr.", nullptr, "percentuale di compressione");
-    greca("s", "max", "tensione principale massima");
-    greca("t", "max", "tensione tangenziale massima");
+    // The limits the two stresses are checked against, which the table's red refers to.
+    const Unita un = UnitaMuro(w.cornice);
+    const auto limite = [&](double v) {
+        return " (limite " + rt::format_number(v, "0.00") + " " + un.pressione + "/cm\xC2\xB2])";
+    };
+    greca("s", "max", ("tensione principale massima" + limite(w.r.TensioneLimiteCls)).c_str());
+    greca("t", "max", ("tensione tangenziale massima" + limite(w.r.TensioneTangLimite)).c_str());
     greca("h", nullptr, "coefficiente di sicurezza allo schiacciamento");
 }
 

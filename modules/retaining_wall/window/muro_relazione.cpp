@@ -111,8 +111,11 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     // The slope check's results, and the re-check's distribution-bar verdicts when the report is
     // the re-check's (a gravity wall's, from the slope check, has no bars).
     c.Pendio = &w.RisultatiStabilita;
+    const AreeRipartitori& nec = w.Riverifica.AreeRipartitoriNecessarie;
     const VerdettiRipartitori rip{w.Riverifica.VerificaRipartitoriParamento, w.Riverifica.VerificaRipartitoriPiede,
-                                  w.Riverifica.VerificaRipartitoriFond, w.Riverifica.VerificaRipartitoriDente};
+                                  w.Riverifica.VerificaRipartitoriFond,      w.Riverifica.VerificaRipartitoriDente,
+                                  nec.Paramento,                            nec.Piede,
+                                  nec.Fondazione,                           nec.Dente};
     if (&r == &w.RisultatiVerifica && r.Riuscito) {
         c.Ripartitori = &rip;
         c.Fessure = &w.Fessure;

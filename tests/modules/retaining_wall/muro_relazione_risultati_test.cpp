@@ -42,9 +42,11 @@ int comando(const std::string& c, const fs::path& uscita) {
 class RelazioneRisultatiFinestraMuro : public FinestraMuro {
 protected:
     std::vector<std::string> rossi;  // the report's red texts
-    // Run, slope check (seismic) and, when asked, the re-check with the foot's back-face bars
-    // made thin; then the saved report through LibreOffice.
-    void relazione(int tipo, bool pendio, bool aggiorna, const std::vector<const char*>& capitoli, bool rosso) {
+    std::string testo;  // the report's text as poppler reads the PDF, blanks collapsed
+    // Run, slope check (seismic) and, when asked, the re-check, with the foot's back-face bars
+    // made thin unless `progettati`; then the saved report through LibreOffice.
+    void relazione(int tipo, bool pendio, bool aggiorna, const std::vector<const char*>& capitoli, bool rosso,
+                   bool progettati = false) {
         ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
         apri(tipo);
         ASSERT_TRUE(salva("relazione.mur"));
@@ -71,7 +73,7 @@ protected:
             int i = 1;
             while (i <= Armature.NumFerri && rt::trim(Armature.Ferri.TipoFerro(i)) != "pie_des") ++i;
             ASSERT_LE(i, Armature.NumFerri);
-            Armature.Ferri.Diametro(i) = 6;
+            if (!progettati) Armature.Ferri.Diametro(i) = 6;
             w().Armatura.Clic(28);
             ASSERT_TRUE(w().RisultatiVerifica.Riuscito);
         }
@@ -84,7 +86,7 @@ protected:
         ASSERT_TRUE(conversione) << conversione.uscita;
         ASSERT_TRUE(fs::exists(pdf)) << conversione.uscita;
         ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori() / "testo.txt"), 0);
-        std::string testo;
+        testo.clear();
         for (char ch : leggi(lavori() / "testo.txt")) {
             if (ch == '\t' || ch == '\n') ch = ' ';
             if (ch == ' ' && !testo.empty() && testo.back() == ' ') continue;
@@ -188,9 +190,35 @@ TEST_F(RelazioneRisultatiFinestraMuro, CantileverWallAfterSlopeCheckAndReCheck) 
         const double Mrd = v.MomentoUltimoPiedeComb[static_cast<std::size_t>(k)];
         const bool corto = std::abs(Mrd) < std::abs(M);
         corti += corto;
-        EXPECT_EQ(std::find(rossi.begin(), rossi.end(), rt::format_number(Mrd, "0")) != rossi.end(), corto) << k << " " << Mrd;
+        EXPECT_EQ(std::find(rossi.begin(), rossi.end(), rt::format_number(Mrd, "0")) != rossi.end(), corto) << k << " " << Mrd << " " << ::testing::PrintToString(rossi);
     }
     EXPECT_GT(corti, 0);
+}
+
+// Regression: the shipped cantilever wall, re-checked on the bars its own design laid out, ended
+// "Una o più verifiche non sono soddisfatte!" with the distribution bars of the foot and the
+// foundation red, and nothing said what they fell short of. Now they hold, and each stands
+// beside the area its zone's shear asks for.
+TEST_F(RelazioneRisultatiFinestraMuro, CantileverWallOnItsDesignedBarsHoldsAndShowsTheNeededAreas) {
+    relazione(2, true, true, {"Verifiche di resistenza SLU", "Verifica sezioni mensole (condizione statica: (A1+M1))",
+                              "armatura di ripartizione richiesta dal taglio V della zona"},
+              false, true);
+    const RisultatiMuro& v = w().RisultatiVerifica;
+    const AreeRipartitori& nec = w().Riverifica.AreeRipartitoriNecessarie;
+    const auto F = [](double x) { return rt::format_number(x, "0.00"); };
+    // The foot's 1+1ø8/17 cm, 5.91 cm²/m, for the 5.91 the foot's shear asks; the foundation's
+    // 1+1ø8/18 cm, 5.59, for its 5.37.
+    EXPECT_EQ(std::lround(v.AreaRipartitori1 * 100 / v.PassoRipartitori1 * 100), 591);
+    EXPECT_EQ(std::lround(v.AreaRipartitoriFond * 100 / v.PassoRipartitoriFond * 100), 559);
+    EXPECT_EQ(std::lround(nec.Piede * 100), 591);
+    EXPECT_EQ(std::lround(nec.Fondazione * 100), 537);
+    for (const auto& [area, necessaria] : {std::pair{v.AreaRipartitori1 * 100 / v.PassoRipartitori1, nec.Piede},
+                                           {v.AreaRipartitori2 * 100 / v.PassoRipartitori2, nec.Paramento},
+                                           {v.AreaRipartitoriFond * 100 / v.PassoRipartitoriFond, nec.Fondazione}}) {
+        EXPECT_GE(area, necessaria);
+        EXPECT_NE(testo.find(" " + F(area) + " " + F(necessaria) + " "), std::string::npos) << F(area) << " " << F(necessaria);
+    }
+    EXPECT_TRUE(rossi.empty()) << rossi.front();
 }
 
 TEST_F(RelazioneRisultatiFinestraMuro, GravityWallAfterSlopeCheck) {

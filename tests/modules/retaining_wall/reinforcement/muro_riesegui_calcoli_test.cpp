@@ -1,13 +1,18 @@
 // The re-check's reading of the edited bars and the crack table of the indirect method.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
 #include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "modules/retaining_wall/analysis/muro_input.h"
 #include "modules/retaining_wall/analysis/verifiche_sezioni.h"
 #include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "runtime/text.h"
@@ -163,6 +168,19 @@ void Righe(StatoArmature& a, const char* tipo, const std::string& testo) {
     }
 }
 
+// The designed bars of a wall, one table row per group, as the layout lays them.
+StatoArmature FerriProgettati(const RisultatiMuro& r) {
+    StatoArmature a;
+    a.Ferri.Dimensiona(40, 4);
+    Righe(a, "dir_des", r.TestoFerriDes);
+    Righe(a, "pie_des", r.TestoFerriPiedeDes);
+    Righe(a, "dir_sin", r.TestoFerriSin);
+    Righe(a, "dir_sup", r.TestoFerriFondSup);
+    Righe(a, "dir_inf", r.TestoFerriFondInf);
+    if (r.Calcolo.Muro.Sperone == 1) Righe(a, "fer_den", r.TestoFerriDente);
+    return a;
+}
+
 // The example cantilever wall by limit states: the re-check on the designed bars gives back the
 // design's areas, resisting moments and stresses; a back-face bar raised by hand moves the foot's
 // area and resisting moment to the section check of the new area.
@@ -174,13 +192,7 @@ TEST(MuroRiesegui, SulProgettoESuUnFerroModificato) {
     ASSERT_EQ(progetto.Calcolo.Muro.MetodoCalcolo, 1);
     ASSERT_FALSE(progetto.TestoFerriDes.empty());
 
-    StatoArmature a;
-    a.Ferri.Dimensiona(40, 4);
-    Righe(a, "dir_des", progetto.TestoFerriDes);
-    Righe(a, "pie_des", progetto.TestoFerriPiedeDes);
-    Righe(a, "dir_sin", progetto.TestoFerriSin);
-    Righe(a, "dir_sup", progetto.TestoFerriFondSup);
-    Righe(a, "dir_inf", progetto.TestoFerriFondInf);
+    const StatoArmature a = FerriProgettati(progetto);
 
     RisultatiMuro r = progetto;
     const EsitoRiverificaMuro e = RiEseguiCalcoliMuro(r, a, m, FessureMuro{});
@@ -234,6 +246,119 @@ TEST(MuroRiesegui, RipartitoreMalformatoNonTocca) {
     const EsitoRiverificaMuro e = RiEseguiCalcoliMuro(r, a, m, FessureMuro{});
     EXPECT_EQ(e.Messaggio, "Ripartitori fondazione: testo non valido");
     EXPECT_EQ(r.AreaFerriDes, prima);  // an empty bar table would have cleared it
+}
+
+// Distribution bars as shear reinforcement, by the truss of NTC 2018 §4.1.2.3.5.2 (eq. 4.1.27)
+// with bars at α = 90° and struts at cot θ = 1: V_Rsd = 0.9 d (A_sw / s) f_yd, so a metre of wall
+// needs A_sw = V / (0.9 d f_yd) [cm²/m], with d = h − c and f_yd = f_yk / γs, γs = 1.15.
+double AreaNecessariaTraliccio(double V, double h, double c, double fyk) {
+    return std::abs(V) * 100 / (0.9 * (h - c) * (fyk / 1.15));
+}
+
+// Regression: the walls' own layout failed its own check, so the shipped cantilever wall's report
+// came out red with nothing to change: the re-check took the distribution bars' stress as the
+// allowable one (2600) where the design had sized them with f_yd (3913); the upper stem's bars,
+// at twice the foot's spacing, were never sized for the upper stem's shear (a force at the top
+// leaves them short); the spur's were checked against a force nothing set (0). Every zone's
+// designed bars now carry its shear, and the area each needs is the truss's.
+TEST(MuroRipartitori, IlProgettoReggeIlTaglioCheIlTraliccioChiede) {
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        std::function<void(DatiMuro&)> modifica;
+        const char* ripartitori2;  // the upper stem's designed text; null: not pinned
+    };
+    const Caso casi[] = {
+        {"shipped cantilever wall", "Muro a mensola", [](DatiMuro&) {}, "1+1\xC3\xB8" "8/30 cm"},
+        {"shipped basement wall", "Muro di cantina", [](DatiMuro&) {}, nullptr},
+        // Twice the foot's 12 cm (24 cm) carries 3.43 of the 5.82 cm²/m the upper stem needs.
+        {"a force of 5000 kg at the top", "Muro a mensola", [](DatiMuro& d) { d.ForzaOrizzontaleTesta = 5000; },
+         "1+1\xC3\xB8" "8/17 cm"},
+        {"a spur under the heel", "Muro a mensola",
+         [](DatiMuro& d) {
+             d.Sperone = 1, d.LunghezzaSperone = 60, d.SpessoreSperoneIncastro = 40, d.SpessoreSperoneEstremita = 40;
+             d.PosizioneSperone = d.LarghezzaFondazione - 40;
+         },
+         nullptr},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        DatiMuro d = DatiDemo(k.tipo);
+        k.modifica(d);
+        AggiornaDerivatiMuro(d);
+        const MaterialiCalcolo m = Materiali(d);
+        const RisultatiMuro progetto = AnalizzaMuro(d, m, OpzioniMuro{});
+        ASSERT_TRUE(progetto.Riuscito) << progetto.Messaggio;
+        RisultatiMuro r = progetto;
+        const EsitoRiverificaMuro e = RiEseguiCalcoliMuro(r, FerriProgettati(progetto), m, FessureMuro{});
+        ASSERT_EQ(e.Messaggio, "");
+        if (k.ripartitori2) EXPECT_EQ(r.TestoRipartitori2, k.ripartitori2);
+
+        const double c = d.Copriferro;
+        // The upper stem's section: a third of the n stem sections down plus one, its shear at that
+        // section rounded, its thickness where it lies.
+        const int n = r.NumSezioniParamento;
+        const double mu = n / 3.0 + 1;
+        const double hu = d.SpessoreTesta + d.AltezzaMuro * mu / n * (d.SpessorePiede - d.SpessoreTesta) / d.AltezzaMuro;
+        const double Vu = r.TagliParamento.at(static_cast<std::size_t>(std::nearbyint(mu)));
+        const double Vf = std::max(std::abs(r.TagliValle.back()), std::abs(r.TagliMonte.back()));
+        struct Zona {
+            const char* nome;
+            bool regge;
+            double necessaria, attesa, area, passo;
+        };
+        const AreeRipartitori& a = e.AreeRipartitoriNecessarie;
+        std::vector<Zona> zone = {
+            {"foot", e.VerificaRipartitoriPiede, a.Piede, AreaNecessariaTraliccio(r.TaglioPiede, d.SpessorePiede, c, d.Fyk),
+             r.AreaRipartitori1, r.PassoRipartitori1},
+            {"upper stem", e.VerificaRipartitoriParamento, a.Paramento, AreaNecessariaTraliccio(Vu, hu, c, d.Fyk),
+             r.AreaRipartitori2, r.PassoRipartitori2},
+            {"foundation", e.VerificaRipartitoriFond, a.Fondazione, AreaNecessariaTraliccio(Vf, d.AltezzaFondCentro, c, d.Fyk),
+             r.AreaRipartitoriFond, r.PassoRipartitoriFond}};
+        if (d.Sperone == 1)
+            zone.push_back({"spur", e.VerificaRipartitoriDente, a.Dente,
+                            AreaNecessariaTraliccio(r.TaglioBaseProgetto, d.SpessoreSperoneIncastro, c, d.Fyk),
+                            r.AreaRipartitoriDente, r.PassoRipartitoriDente});
+        for (const Zona& z : zone) {
+            SCOPED_TRACE(z.nome);
+            EXPECT_GT(z.attesa, 0.5);  // a shear worth carrying
+            EXPECT_NEAR(z.necessaria, z.attesa, 1e-3 * z.attesa);  // f_yd to the record's 3913.04
+            EXPECT_TRUE(z.regge);
+            EXPECT_GE(z.area * 100 / z.passo, z.attesa * (1 - 1e-3));
+        }
+        // The upper stem's spacing is the largest that carries its shear, and the foot's rule's
+        // twice the foot's spacing (at most 30 cm) where that is enough.
+        const double s2 = std::min(2.0 * static_cast<int>(r.PassoRipartitori1), 30.0);
+        if (r.PassoRipartitori2 < s2) {
+            EXPECT_LT(r.AreaRipartitori2 * 100 / (r.PassoRipartitori2 + 1), zone[1].attesa);
+            EXPECT_LT(r.AreaRipartitori2 * 100 / s2, zone[1].attesa);
+        } else {
+            EXPECT_EQ(r.PassoRipartitori2, s2);
+        }
+    }
+}
+
+// Edited distribution bars thinner than the shear asks fail their zone, the spur's too.
+TEST(MuroRipartitori, RipartitoriModificatiTroppoRadiNonReggono) {
+    DatiMuro d = DatiDemo("Muro a mensola");
+    d.Sperone = 1, d.LunghezzaSperone = 60, d.SpessoreSperoneIncastro = 40, d.SpessoreSperoneEstremita = 40;
+    d.PosizioneSperone = d.LarghezzaFondazione - 40;
+    AggiornaDerivatiMuro(d);
+    const MaterialiCalcolo m = Materiali(d);
+    const RisultatiMuro progetto = AnalizzaMuro(d, m, OpzioniMuro{});
+    ASSERT_TRUE(progetto.Riuscito) << progetto.Messaggio;
+    const std::string rado = "1+1" + fi + "6/30 cm";  // 1.88 cm²/m
+    for (std::string RisultatiMuro::*testo : {&RisultatiMuro::TestoRipartitori1, &RisultatiMuro::TestoRipartitoriFond,
+                                              &RisultatiMuro::TestoRipartitoriDente}) {
+        RisultatiMuro r = progetto;
+        r.*testo = rado;
+        const EsitoRiverificaMuro e = RiEseguiCalcoliMuro(r, FerriProgettati(progetto), m, FessureMuro{});
+        ASSERT_EQ(e.Messaggio, "");
+        EXPECT_EQ(e.VerificaRipartitoriPiede, testo != &RisultatiMuro::TestoRipartitori1);
+        EXPECT_EQ(e.VerificaRipartitoriFond, testo != &RisultatiMuro::TestoRipartitoriFond);
+        EXPECT_EQ(e.VerificaRipartitoriDente, testo != &RisultatiMuro::TestoRipartitoriDente);
+        EXPECT_TRUE(e.VerificaRipartitoriParamento);
+    }
 }
 
 }  // namespace

@@ -524,8 +524,10 @@ TEST_F(RelazioneRisultati, ReinforcedSectionTables) {
     EXPECT_EQ(valore(t(7, 4)), "7.85");  // 1.57 × 100 / 20
     EXPECT_EQ(valore(t(2, 6)), "700031");
     EXPECT_EQ(valore(t(3, 6)), "0");
-    EXPECT_EQ(pad(t(3, 6)), 7 - (1 + 7) % 8);
-    EXPECT_EQ(valore(t(8, 7)), "1300031");  // the toe's M_Rd
+    EXPECT_EQ(pad(t(3, 6)), 5 - (1 + 5) % 6);  // right-aligned to six places in the narrower columns
+    EXPECT_EQ(valore(t(9, 7)), "1300031");  // the toe's M_Rd
+    // No needed area given: none printed, nothing marked.
+    for (int row = 3; row <= 7; ++row) EXPECT_EQ(valore(t(8, row)), "---") << row;
     EXPECT_EQ(w.NumVerificheNonSoddisfatte(), 0);
     // Static and Kv(+) read the same cells from entries 2 → 4 and 3 → 5: with those entries copied
     // the two tables are equal, and entries 6 and 7 never matter.
@@ -539,7 +541,7 @@ TEST_F(RelazioneRisultati, ReinforcedSectionTables) {
         for (auto& s : *a) s[4] = s[2], s[6] = -1;
     const TableCells statica = TabellaVerificheCA(w, 1, tutti), sismica = TabellaVerificheCA(w, 2, tutti);
     for (int row = 3; row <= 7; ++row)
-        for (int col = 1; col <= 9; ++col) EXPECT_EQ(statica(col, row), sismica(col, row)) << row << " " << col;
+        for (int col = 1; col <= 10; ++col) EXPECT_EQ(statica(col, row), sismica(col, row)) << row << " " << col;
     EXPECT_EQ(statica(2, 3), t(2, 3));
     r = copia;
     // A heel moment beyond its resistance in magnitude fails although both are negative; a
@@ -547,14 +549,24 @@ TEST_F(RelazioneRisultati, ReinforcedSectionTables) {
     r.MomentoSbalzoMonte[3] = -5000, r.MomentoUltimoMonteComb[3] = -4999;
     r.TaglioSbalzoValle[3] = 300, r.TaglioResistenteValleComb[3] = -300;
     ScrittoreRelazioneMuro v(f.RTBox, c);
-    const TableCells m = TabellaVerificheCA(v, 1, {true, false, true, true});
-    EXPECT_TRUE(rossa(m(8, 6)));
-    EXPECT_EQ(valore(m(8, 6)), "-4999");
-    EXPECT_FALSE(rossa(m(9, 7)));  // equal magnitudes hold
+    // Each distribution-bar cell beside the area its own zone's check asked for: the upper
+    // stem's bars (1/3·H), the foot's (2/3·H and the foot), the foundation's (heel and toe).
+    const TableCells m = TabellaVerificheCA(v, 1, {true, false, true, true, 3.1, 8.456, 2.5, 1});
+    EXPECT_TRUE(rossa(m(9, 6)));
+    EXPECT_EQ(valore(m(9, 6)), "-4999");
+    EXPECT_FALSE(rossa(m(10, 7)));  // equal magnitudes hold
     EXPECT_FALSE(rossa(m(7, 3)));
-    EXPECT_FALSE(rossa(m(7, 4)));
+    // Regression: the 2/3·H row shows the foot's bars but took the upper stem's verdict, so the
+    // same 7.85 was black there and red at the foot.
+    EXPECT_TRUE(rossa(m(7, 4)));
     EXPECT_TRUE(rossa(m(7, 5)));  // the foot's distribution bars
-    EXPECT_EQ(v.NumVerificheNonSoddisfatte(), 2);
+    const char* necessarie[] = {"3.10", "8.46", "8.46", "2.50", "2.50"};
+    for (int row = 3; row <= 7; ++row) {
+        EXPECT_EQ(valore(m(8, row)), necessarie[row - 3]) << row;
+        EXPECT_FALSE(rossa(m(8, row))) << row;
+    }
+    EXPECT_EQ(m(8, 1), "{\\f1\\fs16 A\\dn5\\fs14 rip,nec}1");
+    EXPECT_EQ(v.NumVerificheNonSoddisfatte(), 3);
 }
 
 // The top restraint worked by hand: A_f = r / Fyd, A_rip = 0.2 A_f, N_Rd = 8 π 0.4² Fyd; r the
@@ -620,6 +632,13 @@ TEST_F(RelazioneRisultati, GravityStemTable) {
     r.MomentoPiede = 456;
     ScrittoreRelazioneMuro w(f.RTBox, c);
     EXPECT_EQ(valore(TabellaVerificheGravita(w)(2, 5)), "4.6");
+    // Regression: the red stresses had no limit anywhere in the report; the legend gives both.
+    f.RTBox.SetText("");
+    VerificheSezioniGravita(w);
+    const std::string testo = f.RTBox.Text();
+    for (const char* x : {"tensione principale massima (limite 62", "tensione tangenziale massima (limite 3"})
+        EXPECT_NE(testo.find(x), std::string::npos) << x << "\n" << testo;
+    EXPECT_NE(testo.find("/cm\xC2\xB2])"), std::string::npos) << testo;
 }
 
 // The stem's eccentricity, compressed share and largest stress as printed equal the kern

@@ -510,7 +510,9 @@ TEST_F(RelazioneMuroTA, SectionChecksReadTheirSectionsAndMarkFailures) {
     EXPECT_TRUE(ha(monte, "(Vd)\t[kg] 1800\r\n"));
     EXPECT_FALSE(ha(monte, "(Nd)"));
     EXPECT_TRUE(ha(t, "Armatura tesa\t[cm\xC2\xB2] 15,40 (10\xC3\xB8" "14/m)\r\n"));
-    EXPECT_TRUE(ha(t, G("(~sf max)\t[kg/cm\xC2\xB2] 2600,5\r\n")));
+    // Regression: a failing stress stood red alone; it now names the allowable value it exceeds.
+    EXPECT_TRUE(ha(t, G("(~sf max)\t[kg/cm\xC2\xB2] 2600,5 > 2600\r\n")));
+    EXPECT_TRUE(ha(t, G("(~sc max)\t[kg/cm\xC2\xB2] ") + InteroOppure(r.TensioneClsPiedeTA, "0.0") + "\r\n"));
     EXPECT_EQ(aspetto(f.RTBox, "Tensione principale massima nell'acciaio").colore, std::optional<std::uint32_t>(kRosso));
     EXPECT_EQ(aspetto(f.RTBox, G("Tensione tangenziale massima (~tc max)"), "Sezione mensola a quota H (base").colore,
               std::optional<std::uint32_t>(0u));
@@ -538,7 +540,7 @@ TEST_F(RelazioneMuroTA, SectionChecksReadTheirSectionsAndMarkFailures) {
     EXPECT_EQ(virgola(0.7 * 60 / 8.4, "0.0"), "5,0");
     EXPECT_TRUE(ha(t, "schiacciamento\t---\r\n"));
     // The shear 4.01 above τc0 4: one failure, with " > ".
-    EXPECT_TRUE(ha(t, G("(~tmax)\t[kg/cm\xC2\xB2] 4,0 > ~tco\r\n")));
+    EXPECT_TRUE(ha(t, G("(~tmax)\t[kg/cm\xC2\xB2] 4,0 > ~tco = 4\r\n")));
     EXPECT_EQ(e.Fallimenti, 1);
     EXPECT_FALSE(ha(t, "Sezione d'incastro"));
     EXPECT_FALSE(ha(t, "Armatura tesa"));
