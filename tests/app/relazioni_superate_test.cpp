@@ -16,6 +16,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/retaining_wall/window/muro.h"
+#include "modules/sections/window/frm_risult.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/steel_elements/window/elem_acc.h"
 #include "modules/steel_buckling/window/acciaio.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/tab_control.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor::testing {
@@ -175,6 +177,10 @@ protected:
             {"volta", menu(18), corsa, coefficiente},
         };
     }
+    void invia_sezioni(const std::string& parola) {
+        w().SetTag(parola);
+        w().CosaFare();
+    }
     platform::RichTextBox& rtbox() { return w().control<platform::RichTextBox>("RTBox"); }
     bool relazione_segnata() {
         return rtbox().BackColor() != platform::vbWhite ||
@@ -285,6 +291,84 @@ TEST_F(RelazioniSuperate, OptionsConfirmedMarkTheReportOnShow) {
         EXPECT_EQ(ui.print_dialogs().size(), dialoghi) << "a report left behind by the options is printed";
         chiudi_relazione(false);
     }
+    chiudi_modulo();
+}
+
+// Pins: the section window's results panel kept σc 33.70 and σf 444.85 of "Momento Y" 5000 beside
+// the 8000 typed after the run, with no mark, and its report ("Risultati") was shown and printed
+// as current. Steel member buckling's panel, which an edit already emptied, with it.
+TEST_F(RelazioniSuperate, AfterAnEditNoResultPanelShowsTheRunBefore) {
+    struct Caso {
+        const char* nome;
+        int modulo;
+        std::function<void()> calcola;
+        std::function<void()> modifica;
+        std::function<std::vector<std::string>()> pannello;  // the computed numbers it shows
+    };
+    const auto caselle = [](platform::ControlArray<platform::TextBox>& c, int n) {
+        std::vector<std::string> v;
+        for (int i = 0; i < n; ++i)
+            if (!c[i].Text().empty()) v.push_back(c[i].Text());
+        return v;
+    };
+    const Caso casi[] = {
+        {"instabilit\xC3\xA0 acciaio", 15,
+         [this] {
+             scrivi("TXT_Dati", 4, "400");
+             scrivi("TXT_Dati", 5, "4000");
+             auto& a = dynamic_cast<Acciaio&>(w());
+             a.SSTab1.select_tab(2);
+             for (int i = 0; i < a.ListProfilati.ListCount(); ++i)
+                 if (rt::trim(a.ListProfilati.List(i)) == "L 60x6") a.ListProfilati.choose(i);
+         },
+         [this] { scrivi("TXT_Dati", 5, "4500"); },
+         [this, caselle] { return caselle(dynamic_cast<Acciaio&>(w()).txtRis, 5); }},
+        {"verifica sezioni", 19,
+         [this] {
+             dunor().MNU_Verif_TA_PressoFlessione.click();
+             scrivi("TXT_Dati", 10, "5000");
+             dunor().BarraStrum.click_button(27);
+         },
+         [this] { scrivi("TXT_Dati", 10, "8000"); },
+         [this] {
+             std::vector<std::string> v;
+             sez::PannelloRisultati& p = dynamic_cast<Sezioni&>(w()).Risultati();
+             for (int i = 0; i < sez::kNumCaselleRis; ++i)
+                 if (p.txtRis(i).Visible() && !p.txtRis(i).Text().empty()) v.push_back(p.txtRis(i).Text());
+             return v;
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        chiudi_modulo();
+        dunor().MNU_Struttura[c.modulo].click();
+        c.calcola();
+        ASSERT_FALSE(c.pannello().empty()) << "the run shows no result";
+        c.modifica();
+        EXPECT_EQ(c.pannello(), std::vector<std::string>{}) << "a number of the run before the edit";
+    }
+    // The section's report of the run (the last case), in its window "Risultati": marked and not printed after
+    // the edit; the next run's is current again.
+    auto& sezione = dynamic_cast<Sezioni&>(w());
+    std::size_t n = ui.messages().size();
+    invia_sezioni("Risultati");
+    sez::FrmRisult& r = sezione.frmRisult();
+    EXPECT_EQ(r.RTBox.BackColor(), platform::RGB(255, 236, 200));
+    EXPECT_EQ(r.Caption(), std::string("Risultati Sezione") + kRelazioneNonAggiornata);
+    EXPECT_EQ(da(n), std::vector<std::string>{kDatiModificati});
+    n = ui.messages().size();
+    const std::size_t dialoghi = ui.print_dialogs().size();
+    r.Toolbar1.click_button(5);
+    EXPECT_EQ(ui.print_dialogs().size(), dialoghi) << "the report of the run before the edit is printed";
+    EXPECT_EQ(da(n), std::vector<std::string>{kDatiModificati});
+    dunor().BarraStrum.click_button(27);
+    EXPECT_FALSE(casi[1].pannello().empty());
+    invia_sezioni("Risultati");
+    EXPECT_EQ(r.RTBox.BackColor(), platform::vbWhite);
+    EXPECT_EQ(r.Caption(), "Risultati Sezione");
+    ui.cancel_print_dialog();
+    r.Toolbar1.click_button(5);
+    EXPECT_EQ(ui.print_dialogs().size(), dialoghi + 1);
     chiudi_modulo();
 }
 
