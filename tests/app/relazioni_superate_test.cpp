@@ -12,7 +12,6 @@
 
 #include "app/dunor.h"
 #include "common/finestra_calcolo.h"
-#include "common/risultati_modulo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/retaining_wall/window/muro.h"
@@ -32,6 +31,8 @@ namespace {
 
 constexpr const char* kDatiModificati =
     "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
+// What the caption of a report gains while it does not stand for the data.
+constexpr const char* kNonAggiornata = " - NON AGGIORNATA";
 
 class RelazioniSuperate : public SessioneProgramma {
 protected:
@@ -61,22 +62,6 @@ protected:
     void esegui() {
         rispondi(4);
         dunor().BarraStrum.click_button(27);
-    }
-    // "Aggiorna Calcoli" of the window's bar toolbar, from the reinforcement view where it shows.
-    void aggiorna_calcoli() {
-        auto* b = dynamic_cast<platform::Toolbar*>(w().find("BarraArmature"));
-        if (!b) return;
-        rispondi(6);
-        platform::ToolbarButton& armatura = dunor().BarraStrum.Buttons(29);
-        if (!b->shown() && armatura.Enabled() && armatura.Value() != platform::tbrPressed)
-            dunor().BarraStrum.click_button(29);
-        if (b->shown())
-            for (int i = 1; i <= b->ButtonCount(); ++i)
-                if (b->Buttons(i).ToolTipText() == "Aggiorna Calcoli" && b->Buttons(i).Enabled()) {
-                    b->click_button(i);
-                    break;
-                }
-        if (armatura.Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
     }
     // The wall's slope check (a gravity wall's report), then "Aggiorna Calcoli" of a reinforced one.
     void calcola_muro(bool armato) {
@@ -149,6 +134,7 @@ protected:
         };
         const std::function<void()> corsa = [this] {
             esegui();
+            rispondi(6);
             aggiorna_calcoli();
         };
         const std::function<void()> coefficiente = [this] { coefficiente_16(); };
@@ -177,6 +163,15 @@ protected:
             {"volta", menu(18), corsa, coefficiente},
         };
     }
+    // The case's module opened on its shipped project and its report written.
+    void apri_e_calcola(const Caso& c) {
+        chiudi_modulo();
+        c.apri();
+        ASSERT_NE(Modulo.FormModulo, nullptr);
+        c.calcola();
+        if (HasFatalFailure()) return;
+        ASSERT_FALSE(Percorsi.FileRelazione.empty()) << "no report written" << ::testing::PrintToString(messaggi());
+    }
     void invia_sezioni(const std::string& parola) {
         w().SetTag(parola);
         w().CosaFare();
@@ -184,7 +179,7 @@ protected:
     platform::RichTextBox& rtbox() { return w().control<platform::RichTextBox>("RTBox"); }
     bool relazione_segnata() {
         return rtbox().BackColor() != platform::vbWhite ||
-               dunor().Caption().find(kRelazioneNonAggiornata) != std::string::npos;
+               dunor().Caption().find(kNonAggiornata) != std::string::npos;
     }
     // The report view from the toolbar or from "&Vista": what it told.
     std::vector<std::string> mostra_relazione(bool dal_menu) {
@@ -210,12 +205,8 @@ protected:
 TEST_F(RelazioniSuperate, AfterAnEditTheReportIsShownMarkedAndNotPrinted) {
     for (const Caso& c : casi()) {
         SCOPED_TRACE(c.nome);
-        chiudi_modulo();
-        c.apri();
-        ASSERT_NE(Modulo.FormModulo, nullptr);
-        c.calcola();
+        apri_e_calcola(c);
         if (HasFatalFailure()) return;
-        ASSERT_FALSE(Percorsi.FileRelazione.empty()) << "no report written" << ::testing::PrintToString(messaggi());
         // The report of the run stands: shown as it is, printed.
         std::vector<std::string> detto = mostra_relazione(false);
         EXPECT_FALSE(relazione_segnata()) << ::testing::PrintToString(detto);
@@ -239,7 +230,7 @@ TEST_F(RelazioniSuperate, AfterAnEditTheReportIsShownMarkedAndNotPrinted) {
         }
         detto = mostra_relazione(true);
         EXPECT_EQ(rtbox().BackColor(), platform::RGB(255, 236, 200));
-        EXPECT_NE(dunor().Caption().find(kRelazioneNonAggiornata), std::string::npos) << dunor().Caption();
+        EXPECT_NE(dunor().Caption().find(kNonAggiornata), std::string::npos) << dunor().Caption();
         EXPECT_TRUE(contiene(detto, kDatiModificati)) << ::testing::PrintToString(detto);
         EXPECT_FALSE(rtbox().Text().empty()) << "the report stays readable";
         // Its printout: refused with a word, no print dialog.
@@ -257,12 +248,8 @@ TEST_F(RelazioniSuperate, AfterAnEditTheReportIsShownMarkedAndNotPrinted) {
 TEST_F(RelazioniSuperate, OptionsConfirmedMarkTheReportOnShow) {
     for (const Caso& c : casi()) {
         SCOPED_TRACE(c.nome);
-        chiudi_modulo();
-        c.apri();
-        ASSERT_NE(Modulo.FormModulo, nullptr);
-        c.calcola();
+        apri_e_calcola(c);
         if (HasFatalFailure()) return;
-        ASSERT_FALSE(Percorsi.FileRelazione.empty()) << ::testing::PrintToString(messaggi());
         if (!dunor().MNU_Opz_Modulo.Enabled()) continue;  // the truss's run takes no module options
         mostra_relazione(false);
         ASSERT_FALSE(relazione_segnata());
@@ -285,7 +272,7 @@ TEST_F(RelazioniSuperate, OptionsConfirmedMarkTheReportOnShow) {
         rispondi(2);
         dunor().MNU_Opz_Modulo.click();
         EXPECT_EQ(rtbox().BackColor(), platform::RGB(255, 236, 200));
-        EXPECT_NE(dunor().Caption().find(kRelazioneNonAggiornata), std::string::npos) << dunor().Caption();
+        EXPECT_NE(dunor().Caption().find(kNonAggiornata), std::string::npos) << dunor().Caption();
         const std::size_t dialoghi = ui.print_dialogs().size();
         dunor().MNU_File_Stampa_Doc[1].click();
         EXPECT_EQ(ui.print_dialogs().size(), dialoghi) << "a report left behind by the options is printed";
@@ -354,7 +341,7 @@ TEST_F(RelazioniSuperate, AfterAnEditNoResultPanelShowsTheRunBefore) {
     invia_sezioni("Risultati");
     sez::FrmRisult& r = sezione.frmRisult();
     EXPECT_EQ(r.RTBox.BackColor(), platform::RGB(255, 236, 200));
-    EXPECT_EQ(r.Caption(), std::string("Risultati Sezione") + kRelazioneNonAggiornata);
+    EXPECT_EQ(r.Caption(), std::string("Risultati Sezione") + kNonAggiornata);
     EXPECT_EQ(da(n), std::vector<std::string>{kDatiModificati});
     n = ui.messages().size();
     const std::size_t dialoghi = ui.print_dialogs().size();
