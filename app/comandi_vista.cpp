@@ -162,6 +162,15 @@ bool vista_assente(const Vista& v) {
     }
 }
 
+// The report just shown, when it no longer stands for the window's data: marked and told, once
+// the window has put its view in place.
+void segnala_relazione_superata() {
+    if (FinestraCalcolo* w = finestra()) {
+        puntatore(platform::vbDefault);
+        SegnalaRelazioneSuperata(*w, true);
+    }
+}
+
 void vista_da_barra(Dunor& d, const Vista& v, bool premuto) {
     TogliRifiutoGriglia();
     platform::ToolbarButton& b = d.BarraStrum.Buttons(v.tasto);
@@ -201,6 +210,7 @@ void vista_da_barra(Dunor& d, const Vista& v, bool premuto) {
             PreparaRelazione();
         }
         invia(v.parola_tasto);
+        if (v.tasto == kRelazione) segnala_relazione_superata();
     }
     if (v.tasto == kDiagrammi || v.tasto == kArmatura) DisattivaZoom();
     if (v.tasto == kDiagrammi) Disegno.UsaCoordAss = 0;
@@ -227,6 +237,7 @@ void vista_da_menu(const Vista& v) {
             PreparaRelazione();
         }
         invia(v.parola_menu);
+        if (v.tasto == kRelazione) segnala_relazione_superata();
         if (v.tasto == kEsecutivi) invia("Zoom Estensione");
     } else {
         b.SetToolTipText(v.mostra);
@@ -343,6 +354,9 @@ void SceltaOpzioni(int /*TastoTab*/) {
     platform::MsgBox("Rieseguire i calcoli prima di procedere.", platform::vbExclamation, "DUNOR-" + caption);
     FinestraCalcolo* w = finestra();
     if (!w) return;
+    // A report on show that the options just taken leave behind is marked at once.
+    if (Dunor* d = principale(); d && d->BarraStrum.Buttons(kRelazione).Value() == platform::tbrPressed)
+        SegnalaRelazioneSuperata(*w, false);
     w->AggiornaUniMis();
     if (Metodo.ModoCarichi == 1 && w->ha(Membro::AnalisiCarichi))
         for (const std::string& a : ArgomentiAnalisiCarichi(Modulo.IndiceModulo))

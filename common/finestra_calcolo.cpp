@@ -76,6 +76,19 @@ std::string MessaggioRelazioneNonSeguita(const std::string& file, const std::str
            "\r\n\r\nEseguire \"" + comando + "\" per scriverla di nuovo.";
 }
 
+bool FinestraCalcolo::RelazioneNonAggiornata() { return RelazioneSuperataDaModifiche(); }
+
+std::string FinestraCalcolo::AvvisoRelazioneNonAggiornata() {
+    if (DatiModificatiDopoRelazione()) return kRisultatiSuperati;
+    return "La relazione non è aggiornata: eseguire \"" + ComandoRelazione() + "\" prima di stamparla.";
+}
+
+std::string FinestraCalcolo::AvvisoRelazioneSuperata() {
+    if (DatiModificatiDopoRelazione()) return kRisultatiSuperati;
+    return "La relazione non è aggiornata: è stata scritta prima delle ultime modifiche alle armature o prima "
+           "dell'ultimo calcolo. Eseguire \"" + ComandoRelazione() + "\" per aggiornarla.";
+}
+
 void FinestraCalcolo::RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {
     // A window without a report carries none (the name would be another module's).
     if (Percorsi.FileRelazione.empty() || !VisteDisponibili(*this).Relazione) return;

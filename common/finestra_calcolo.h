@@ -147,16 +147,20 @@ public:
     // A window with nothing of the kind asks nothing.
     virtual bool ChiediSalvataggioFinestra() { return true; }
     // Whether the report in the window's box no longer stands for the window's data: it is
-    // then not printed.
-    virtual bool RelazioneNonAggiornata() { return false; }
+    // then shown marked and not printed. A window that keeps no account of its own goes by what
+    // the report was written from (RelazioneSuperataDaModifiche: a box, option, switch or bar
+    // edited since).
+    virtual bool RelazioneNonAggiornata();
     // The command that writes the window's report, as the user finds it: "Aggiorna Calcoli" (the
     // re-check with the bars as placed); a window whose report its own run writes names the run.
     // The messages about a report to write again name it.
     virtual std::string ComandoRelazione() const { return "Aggiorna Calcoli"; }
-    // What the refused printout of such a report tells the user.
-    virtual std::string AvvisoRelazioneNonAggiornata() {
-        return "La relazione non è aggiornata: eseguire \"" + ComandoRelazione() + "\" prima di stamparla.";
-    }
+    // What the refused printout of such a report tells the user: kRisultatiSuperati after an
+    // edit of the data, else that the report must be written again.
+    virtual std::string AvvisoRelazioneNonAggiornata();
+    // What the report view tells the user over such a report: kRisultatiSuperati after an edit
+    // of the data, else that it was written before the last edits of the bars or the last run.
+    virtual std::string AvvisoRelazioneSuperata();
     // After "Salva come" has written the project under its new name (and maybe folder), which
     // were `nome_prima` in `lavori_prima`: the window's report follows the project, under the
     // new name and with the new position in its header (common/report/file_relazione.h). This

@@ -7,12 +7,16 @@
 #include "common/stato_percorsi.h"
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/services.h"
 #include "common/stato_metodo.h"
 #include "runtime/text_file.h"
 
 namespace dunor {
 
 namespace {
+
+// The page of a report that does not stand for the data.
+constexpr platform::Color kSfondoRelazioneSuperata = platform::RGB(255, 236, 200);
 
 // The switches of the main window that a project holds, as one text.
 std::string interruttori() {
@@ -40,13 +44,46 @@ void OrigineRelazione::Ricorda(const std::string& file) {
     if (file.empty()) return Dimentica();
     file_ = file;
     modifiche_ = Modulo.DatiModificati.Conteggio();
+    opzioni_ = Modulo.DatiModificati.ConteggioOpzioni();
     interruttori_ = interruttori();
     armature_ = armature();
 }
 
 bool OrigineRelazione::Corrente(const std::string& file) const {
-    return !file.empty() && file == file_ && modifiche_ == Modulo.DatiModificati.Conteggio() &&
-           interruttori_ == interruttori() && armature_ == armature();
+    return !file.empty() && file == file_ && DatiInvariati() && armature_ == armature();
+}
+
+bool OrigineRelazione::DatiInvariati() const {
+    return modifiche_ == Modulo.DatiModificati.Conteggio() && interruttori_ == interruttori();
+}
+
+bool OrigineRelazione::OpzioniInvariate() const { return opzioni_ == Modulo.DatiModificati.ConteggioOpzioni(); }
+
+bool OpzioniConfermateDopoRelazione() {
+    return !Percorsi.FileRelazione.empty() && !OrigineFileRelazione.OpzioniInvariate();
+}
+
+bool DatiModificatiDopoRelazione() {
+    return !Percorsi.FileRelazione.empty() && !OrigineFileRelazione.DatiInvariati();
+}
+
+bool RelazioneSuperataDaModifiche() {
+    return !Percorsi.FileRelazione.empty() && !OrigineFileRelazione.Corrente(Percorsi.FileRelazione);
+}
+
+void TingiRelazioneSuperata(platform::RichTextBox& box, platform::Form& intestazione) {
+    box.SetBackColor(kSfondoRelazioneSuperata);
+    if (intestazione.Caption().find(kRelazioneNonAggiornata) == std::string::npos)
+        intestazione.SetCaption(intestazione.Caption() + kRelazioneNonAggiornata);
+}
+
+bool SegnalaRelazioneSuperata(FinestraCalcolo& w, bool avvisa) {
+    auto* box = dynamic_cast<platform::RichTextBox*>(w.find("RTBox"));
+    if (!box || box->Text().empty() || !w.RelazioneNonAggiornata()) return false;
+    if (platform::MdiForm* p = Modulo.FinestraPrincipale) TingiRelazioneSuperata(*box, *p);
+    else box->SetBackColor(kSfondoRelazioneSuperata);
+    if (avvisa) platform::MsgBox(w.AvvisoRelazioneSuperata(), platform::vbExclamation, w.Caption());
+    return true;
 }
 
 void RelazioneScritta(const std::string& file) {
@@ -83,7 +120,11 @@ void ScartaRelazione() {
     Percorsi.FileRelazione.clear();
     OrigineFileRelazione.Dimentica();
     if (FinestraCalcolo* w = Modulo.FormModulo)
-        if (auto* box = dynamic_cast<platform::RichTextBox*>(w->find("RTBox"))) box->SetText("");
+        if (auto* box = dynamic_cast<platform::RichTextBox*>(w->find("RTBox"))) {
+            box->SetText("");
+            // The next report written into the box is shown as current.
+            box->SetBackColor(platform::vbWhite);
+        }
     // Emptying the box is no edit of the user's to save into a report file.
     Relazione.RelazioneDaRigenerare = false;
     if (platform::MdiForm* p = Modulo.FinestraPrincipale; p && p->Caption().starts_with("Relazione ("))

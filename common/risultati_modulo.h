@@ -8,9 +8,20 @@
 
 #include "common/stato.h"
 
+namespace platform {
+class Form;
+class RichTextBox;
+}  // namespace platform
+
 namespace dunor {
 
 class FinestraCalcolo;
+
+// What the views, the report and its printout say of results that an edit left behind.
+inline constexpr const char* kRisultatiSuperati =
+    "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
+// What a report's caption gains while the report does not stand for the data.
+inline constexpr const char* kRelazioneNonAggiornata = " - NON AGGIORNATA";
 
 // The result views of a window (toolbar buttons 28 … 32 and their "&Vista" items). The slope
 // view (32, "&Pendio") is one module's own: only a window that says so has it.
@@ -42,10 +53,14 @@ public:
     void Dimentica() { *this = {}; }
     // Whether `file` is the report remembered and nothing was edited since.
     bool Corrente(const std::string& file) const;
+    // Whether no box, option or switch was edited since (the bars aside).
+    bool DatiInvariati() const;
+    // Whether no options were confirmed in their dialog since.
+    bool OpzioniInvariate() const;
 
 private:
     std::string file_;
-    unsigned long modifiche_ = 0;
+    unsigned long modifiche_ = 0, opzioni_ = 0;
     std::string interruttori_, armature_;
 };
 
@@ -59,6 +74,23 @@ void RelazioneScritta(const std::string& file);
 // Whether the program's report stands for the project of `w` as it is now (OrigineRelazione), and
 // the window does not say otherwise (RelazioneNonAggiornata).
 bool RelazioneCorrente(FinestraCalcolo& w);
+
+// Whether the program's report was written and a box, option or switch was edited since.
+bool DatiModificatiDopoRelazione();
+// Whether the program's report was written and options were confirmed in their dialog since: what
+// a window that compares its own data with the run's (and not its options) adds to them.
+bool OpzioniConfermateDopoRelazione();
+// Whether the program's report was written and anything it was made from (OrigineRelazione) was
+// edited since: what a window that keeps no account of its own report goes by.
+bool RelazioneSuperataDaModifiche();
+// A report shown while it does not stand for the data: its page tinted and " - NON AGGIORNATA"
+// after the caption of `intestazione`, once. Readable, never taken for current.
+void TingiRelazioneSuperata(platform::RichTextBox& box, platform::Form& intestazione);
+// The report of `w` shown in its view: when it does not stand for the window's data
+// (RelazioneNonAggiornata) it is tinted under the main window's caption (TingiRelazioneSuperata)
+// and, with `avvisa`, the window's word (AvvisoRelazioneSuperata) is told. False, with nothing
+// changed, while the report stands or the box is empty.
+bool SegnalaRelazioneSuperata(FinestraCalcolo& w, bool avvisa);
 
 // Whether the open module has a report to print: a window with a report view whose report was
 // written and saved (the program's FileRelazione). One made stale by an edit is still there: its

@@ -27,12 +27,18 @@ public:
         return *this;
     }
     operator bool() const { return modificati_; }
-    void ContaModifica() { ++conteggio_; }
+    void ContaModifica() {
+        ++conteggio_;
+        ++opzioni_;
+    }
     unsigned long Conteggio() const { return conteggio_; }
+    // The changes ContaModifica counted (options confirmed), apart from the others.
+    unsigned long ConteggioOpzioni() const { return opzioni_; }
 
 private:
     bool modificati_ = false;
     unsigned long conteggio_ = 0;
+    unsigned long opzioni_ = 0;
 };
 
 struct StatoModulo {

@@ -5,6 +5,7 @@
 
 #include "common/comandi.h"
 #include "common/drawing/area_visibile.h"
+#include "common/risultati_modulo.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/services.h"
 #include "runtime/trap.h"
@@ -14,8 +15,6 @@ namespace dunor {
 namespace {
 
 constexpr double kTwipsPx = 15;
-constexpr const char* kRisultatiSuperati =
-    "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
 
 template <class F>
 void trappa(const std::string& tag, F f) {

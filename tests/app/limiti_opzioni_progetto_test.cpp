@@ -288,23 +288,6 @@ protected:
                dunor().MNU_File_Esporta.Enabled() || dunor().BarraStrum.Buttons(29).Enabled();
     }
     void esegui() { dunor().BarraStrum.click_button(27); }
-    // "Aggiorna Calcoli" of the window's bar toolbar, where it has one and it is enabled.
-    void aggiorna_calcoli() {
-        auto* b = dynamic_cast<platform::Toolbar*>(Modulo.FormModulo->find("BarraArmature"));
-        if (!b) return;
-        // From the reinforcement view, where the bar toolbar shows.
-        platform::ToolbarButton& armatura = dunor().BarraStrum.Buttons(29);
-        const bool mostra = !b->shown() && armatura.Enabled() && armatura.Value() != platform::tbrPressed;
-        if (mostra) dunor().BarraStrum.click_button(29);
-        if (b->shown())
-            for (int i = 1; i <= b->ButtonCount(); ++i)
-                if (b->Buttons(i).ToolTipText() == "Aggiorna Calcoli" && b->Buttons(i).Enabled()) {
-                    b->click_button(i);
-                    break;
-                }
-        if (armatura.Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
-    }
-
     // What a run through the window's commands left: the messages it gave, the DXF of its sheet
     // and the text of its report ("" for none).
     struct Uscite {

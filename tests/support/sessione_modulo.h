@@ -10,7 +10,9 @@
 #include "app/avvio.h"
 #include "app/dunor.h"
 #include "common/stato.h"
+#include "common/finestra_calcolo.h"
 #include "common/stato_modulo.h"
+#include "platform/ui/bars.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/numbers.h"
 #include "runtime/trap.h"
@@ -38,6 +40,22 @@ protected:
     }
 
     Dunor& dunor() { return *programma().dunor; }
+    // "Aggiorna Calcoli" of the open window's bar toolbar, where it has one and it is enabled,
+    // from the reinforcement view where the toolbar shows (and back).
+    void aggiorna_calcoli() {
+        auto* b = Modulo.FormModulo ? dynamic_cast<platform::Toolbar*>(Modulo.FormModulo->find("BarraArmature")) : nullptr;
+        if (!b) return;
+        platform::ToolbarButton& armatura = dunor().BarraStrum.Buttons(29);
+        if (!b->shown() && armatura.Enabled() && armatura.Value() != platform::tbrPressed)
+            dunor().BarraStrum.click_button(29);
+        if (b->shown())
+            for (int i = 1; i <= b->ButtonCount(); ++i)
+                if (b->Buttons(i).ToolTipText() == "Aggiorna Calcoli" && b->Buttons(i).Enabled()) {
+                    b->click_button(i);
+                    break;
+                }
+        if (armatura.Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
+    }
     static std::filesystem::path lavori() { return temp_root() / "Dunor" / "Lavori"; }
     std::vector<std::string> messaggi() const {
         std::vector<std::string> m;

@@ -84,7 +84,7 @@ public:
     const EsitoRelazione& UltimaRelazione() const { return ultima_relazione_; }
     const StatoPilastrata& Verifica() const { return verifica_; }
     const std::vector<RilievoPilastri>& Rilievi() const { return rilievi_; }
-    // The report stands for the bars and sections it was written over only.
+    // The report stands for the bars and sections it was written over, while nothing was edited.
     bool RelazioneNonAggiornata() override;
     bool SalvaArmatura();
     void CaricaArmatura();

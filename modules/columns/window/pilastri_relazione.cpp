@@ -29,7 +29,9 @@ std::string Pilastri::impronta() {
 }
 
 bool Pilastri::RelazioneNonAggiornata() {
-    return !ultima_relazione_.Salvata || !risultati_.Riuscito || impronta() != impronta_relazione_;
+    // A box, option or switch edited since stands for other results than the report's too.
+    return !ultima_relazione_.Salvata || !risultati_.Riuscito || impronta() != impronta_relazione_ ||
+           RelazioneSuperataDaModifiche();
 }
 
 void Pilastri::AggiornaCalcoli() {

@@ -148,8 +148,6 @@ public:
     VisteRisultati& Viste() { return viste_; }
     void AggiornaValori(const std::string& tipo, int indice) override { armatura_.AggiornaValori(tipo, indice); }
     void SalvaConfigFerri(rt::TextFileWriter& f) override { armatura_.SalvaConfigFerri(f); }
-    // "Mostra Relazione": a report that is not current is shown marked so.
-    void SegnalaRelazioneSuperata();
     // Whether the last good run stands for the input as a run would take it now: every box,
     // grid, switch, material list and module option, and the units. The first time it does
     // not, its views, sheet and report are taken away or marked (once for all the ways the
@@ -157,6 +155,8 @@ public:
     // again.
     bool RisultatiCorrenti();
     std::string AvvisoRelazioneNonAggiornata() override;
+    // The report view's word: kRisultatiSuperati once the input moved on from the run.
+    std::string AvvisoRelazioneSuperata() override;
 
 private:
     void Caricamento() override;

@@ -1,7 +1,9 @@
 // The events of the window's report box: an edit marks the report to be written again, the
 // right button opens the main window's text menu where there is something to copy or paste, and
-// a report that no longer stands for the bars or the run is shown marked as not current.
+// a report that no longer stands for the bars or the run is shown marked as not current
+// (common/risultati_modulo.h) with the window's word.
 #include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_modulo.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "platform/ui/form.h"
@@ -10,10 +12,6 @@
 #include "runtime/trap.h"
 
 namespace dunor {
-
-namespace {
-constexpr const char* kRelazioneNonAggiornata = " - NON AGGIORNATA";
-}  // namespace
 
 void TraveCon::collega_eventi_relazione() {
     RTBox.Change = [this] { rt::run_trapped("02-RTB.C ", [&](int&) { RTBox_Change(); }); };
@@ -38,20 +36,9 @@ bool TraveCon::RelazioneNonAggiornata() {
     return viste_.RelazioneSuperata();
 }
 
-void TraveCon::SegnalaRelazioneSuperata() {
-    RisultatiCorrenti();
-    viste_.ControllaArmatureCambiate();
-    if (!viste_.RelazioneSuperata() || RTBox.Text().empty()) return;
-    // Readable, never taken for current: a tinted page, the caption and a message.
-    RTBox.SetBackColor(platform::RGB(255, 236, 200));
-    if (platform::MdiForm* p = Modulo.FinestraPrincipale; p && p->Caption().find(kRelazioneNonAggiornata) == std::string::npos)
-        p->SetCaption(p->Caption() + kRelazioneNonAggiornata);
-    if (risultati_superati_)
-        platform::MsgBox(AvvisoRelazioneNonAggiornata(), platform::vbExclamation, Caption());
-    else
-        platform::MsgBox("La relazione non è aggiornata: è stata scritta prima delle ultime modifiche alle armature o "
-                         "prima dell'ultimo calcolo. Eseguire \"Aggiorna Calcoli\" per aggiornarla.",
-                         platform::vbExclamation, Caption());
+std::string TraveCon::AvvisoRelazioneSuperata() {
+    if (risultati_superati_) return kRisultatiSuperati;
+    return FinestraCalcolo::AvvisoRelazioneSuperata();
 }
 
 }  // namespace dunor

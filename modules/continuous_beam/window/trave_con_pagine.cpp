@@ -5,6 +5,7 @@
 
 #include "common/comandi.h"
 #include "common/materials/stato_materiali.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_unita.h"
@@ -20,10 +21,6 @@ template <class F>
 void trappa(const std::string& tag, F f) {
     rt::run_trapped(tag, [&](int&) { f(); });
 }
-
-// After the input changed: the results of the last run are no longer those of the input.
-constexpr const char* kRisultatiSuperati =
-    "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
 
 }  // namespace
 
@@ -88,7 +85,6 @@ void TraveCon::CosaFare() {
         } else if (parola == "Mostra Relazione") {
             PicTop.SetVisible(true);
             PicLef.SetVisible(true);
-            SegnalaRelazioneSuperata();
         } else if (parola == "Chiudi Relazione") {
             SSTab1.SetVisible(true);
             RTBox.SetVisible(false);
@@ -107,7 +103,6 @@ void TraveCon::CosaFare() {
             VScroll1.SetVisible(false);
             platform::Screen::SetMousePointer(platform::vbDefault);
         } else if (parola == "Apri Relazione") {
-            SegnalaRelazioneSuperata();
             platform::Screen::SetMousePointer(platform::vbDefault);
         } else if (viste_.comando_disegno(parola)) {
             // the construction drawing

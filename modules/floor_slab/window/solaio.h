@@ -95,13 +95,12 @@ public:
     // Bars edited since the run laid them out, or since they were loaded or saved.
     bool ChiediSalvataggioFinestra() override { return armatura_.ChiediSalvataggio(); }
     std::string AvvisoRelazioneNonAggiornata() override;
+    // The report view's word: kRisultatiSuperati once the input moved on from the run.
+    std::string AvvisoRelazioneSuperata() override;
     bool RelazioneSuperata() const { return relazione_superata_; }
     // When the bars are no longer those of the last "Aggiorna Calcoli": its drawing is taken away
     // and its report marked as not current.
     void ControllaArmatureCambiate();
-    // The report in the box, when it no longer stands for the bars or the run: a tinted page,
-    // " - NON AGGIORNATA" after the main window's caption, and a message.
-    void SegnalaRelazioneSuperata();
 
     // The construction drawing prepared from the results r (the run's, or the re-check's): the
     // recording pass into "Data.dis", the zoom to extents, the bitmap. r is kept for the later

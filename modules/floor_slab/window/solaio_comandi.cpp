@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/comandi.h"
+#include "common/risultati_modulo.h"
 #include "common/comandi_vista/comandi_vista.h"
 #include "common/drawing/mouse_disegno.h"
 #include "common/drawing/stato_disegno.h"
@@ -28,11 +29,6 @@ template <class F>
 void trappa(const std::string& tag, F f) {
     rt::run_trapped(tag, [&](int&) { f(); });
 }
-
-// After the input changed: the results of the last run are no longer those of the input.
-constexpr const char* kRisultatiSuperati =
-    "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
-
 
 // The result commands whose faces are not there yet stay off: the report and the construction
 // drawing.
@@ -196,7 +192,6 @@ void Solaio::CosaFare() {
         } else if (parola == "Mostra Relazione") {
             PicTop.SetVisible(true);
             PicLef.SetVisible(true);
-            SegnalaRelazioneSuperata();
         } else if (parola_zoom(parola)) {
             StoriaZoom& z = storia_zoom_;
             // The zooms work on the slab's construction drawing and its display list: with no

@@ -57,7 +57,9 @@ void TelPia::scrivi_relazione(const MaterialiCalcolo& m) {
 }
 
 bool TelPia::RelazioneNonAggiornata() {
-    return !ultima_relazione_.Salvata || !risultati_.Riuscito || !(dati_ == dati_relazione_);
+    // The options confirmed since the run are no part of the data compared.
+    return !ultima_relazione_.Salvata || !risultati_.Riuscito || !(dati_ == dati_relazione_) ||
+           OpzioniConfermateDopoRelazione();
 }
 
 std::string TelPia::AvvisoRelazioneNonAggiornata() {

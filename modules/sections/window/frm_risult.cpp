@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/report/pagina_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/servizi_principale.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
@@ -20,6 +21,7 @@ namespace dunor::sez {
 namespace {
 
 constexpr double kAltezzaBarra = 420;  // twips
+constexpr const char* kTitolo = "Risultati Sezione";
 constexpr int kTastoTab = 9;
 
 // The 22 buttons: key and tooltip; an empty key is a separator.
@@ -44,7 +46,7 @@ platform::Menu* menu_principale(const char* nome) {
 }  // namespace
 
 FrmRisult::FrmRisult(platform::MdiForm& principale) : Form(principale, "frmRisult") {
-    SetCaption("Risultati Sezione");
+    SetCaption(kTitolo);
     Move(0, 0, 11600, 8400);
     picBarra.SetAlign(platform::vbAlignTop);
     picBarra.set_geometry_twips(0, 0, 11600, kAltezzaBarra);
@@ -104,6 +106,9 @@ bool FrmRisult::Carica() {
         messaggio(m);
         return false;
     }
+    // The report just read is shown as current until SegnaSeSuperata says otherwise.
+    RTBox.SetBackColor(platform::vbWhite);
+    SetCaption(kTitolo);
     RTBox.SetSelStart(0);
     AggiornaBarra();
     return true;
@@ -112,6 +117,13 @@ bool FrmRisult::Carica() {
 void FrmRisult::Mostra() {
     if (!Carica()) return;
     Show(platform::vbModeless);
+    if (SegnaSeSuperata()) messaggio(kRisultatiSuperati);
+}
+
+bool FrmRisult::SegnaSeSuperata() {
+    if (!Superata || !Superata() || RTBox.Text().empty()) return false;
+    TingiRelazioneSuperata(RTBox, *this);
+    return true;
 }
 
 void FrmRisult::Svuota() { RTBox.SetText(""); }
@@ -178,6 +190,12 @@ void FrmRisult::Stampa() {
     platform::CommonDialog* cd = dialogo();
     ServiziPrincipale* s = Principale();
     if (!cd || !s) return;
+    // A signed printout must be the current one.
+    if (Superata && Superata()) {
+        SegnaSeSuperata();
+        messaggio(kRisultatiSuperati);
+        return;
+    }
     const bool selezione = RTBox.SelLength() > 0;
     std::string documento = File.substr(File.find_last_of('\\') + 1);
     if (const auto punto = documento.rfind('.'); punto != std::string::npos) documento.erase(punto);

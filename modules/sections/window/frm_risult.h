@@ -4,6 +4,7 @@
 // formats, prints and saves it. The report writers load each new report into it; "Risultati"
 // of the section window loads the file again and shows it. The window keeps nothing but the
 // box's contents and the name of the report file.
+#include <functional>
 #include <string>
 
 #include "platform/ui/ui.h"
@@ -24,6 +25,12 @@ public:
     void Mostra();
     // Empties the box (a report that could not be written must not stay as current).
     void Svuota();
+    // True while the report in the box no longer stands for the section (an edit since the
+    // check that wrote it): it is then shown marked and not printed. Set by the section window.
+    std::function<bool()> Superata;
+    // The report shown tinted with " - NON AGGIORNATA" after the caption when it is Superata;
+    // true then.
+    bool SegnaSeSuperata();
 
     // Superscript toggle of the selection ("Apice").
     void RiduciFont();

@@ -124,6 +124,8 @@ public:
     // The run of the checks and the kmod dialog (sezioni_verifica.cpp).
     void Verifica();
     void MostraKmod();
+    // Whether the results panel still shows the last check: no edit came after it.
+    bool RisultatiVerificaCorrenti() const { return risultati_correnti_; }
     sez::PannelloRisultati& Risultati();
     sez::FrmKmod& frmKmod();
     sez::Dominio& dominio();
@@ -145,6 +147,11 @@ public:
     // A run refused before the checks: every result box empty, no record, no drawing of an
     // earlier run (taken off the view too with `ridisegna`), VerificaEseguita false.
     void AnnullaVerifica(bool ridisegna = true);
+    // An edit of the section, its bars or its data: the project changed and, after a check, what
+    // the check showed no longer stands for it: the results panel and the check's drawing go
+    // (the view drawn again with `ridisegna`), the status bar says so, and the report on show is
+    // marked as not current.
+    void DatiSezioneModificati(bool ridisegna);
     // What the last check drew beside the section (stress or strain diagram, shear diagram),
     // drawn again with the section while the data are the ones it was computed on.
     struct DisegnoVerifica {
@@ -482,6 +489,10 @@ private:
     void DisegnaVerifica();
     std::string ImprontaVerifica() const;
     std::unique_ptr<sez::FrmRisult> frm_risult_;
+    // The run of the checks (sezioni_verifica.cpp), which Verifica guards.
+    void esegui_verifica();
+    bool verifica_in_corso_ = false;
+    bool risultati_correnti_ = false;
 };
 
 }  // namespace dunor

@@ -30,7 +30,7 @@ std::vector<sez::FerroGriglia> FerriDi(const StratoFerri& s) {
 
 void Sezioni::collega_coordinate() {
     frm_coord_->Applica = [this](const sez::EsitoGriglia& e) { applica_coordinate(e); };
-    frm_coord_->Modificato = [] { Modulo.DatiModificati = true; };
+    frm_coord_->Modificato = [this] { DatiSezioneModificati(true); };
 }
 
 void Sezioni::SchedaCoordinate(int scheda) {
@@ -82,7 +82,7 @@ void Sezioni::applica_coordinate(const sez::EsitoGriglia& e) {
     }
     PoligonoIniziato = 1;
     pubblica_sezione();
-    Modulo.DatiModificati = true;
+    DatiSezioneModificati(false);
     DisegnoSez();
     Geometria();
     if (!SezioneVerifica.TipoVerifica.empty()) Verifica();
@@ -125,7 +125,7 @@ void Sezioni::ImportaDXF() {
     SezioneVerifica.ChiaveProfilo.clear();
     if (Tag() == "DisSez") SetTag("");
     pubblica_sezione();
-    Modulo.DatiModificati = true;
+    DatiSezioneModificati(false);
     DisegnoSez();
     Geometria();
 }

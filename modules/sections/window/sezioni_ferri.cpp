@@ -109,7 +109,7 @@ void Sezioni::Armatura() {
     prendi_ferri(frm_ferri_sez_->modello().valori());
     FerroBloccatoSup_.assign(static_cast<std::size_t>(std::max(0, dati_.FerriSup.NumeroFerri())), false);
     FerroBloccatoInf_.assign(static_cast<std::size_t>(std::max(0, dati_.FerriInf.NumeroFerri())), false);
-    Modulo.DatiModificati = true;
+    DatiSezioneModificati(false);
     GestioneControlli();
     chkBloccaArm.SetValue(platform::vbUnchecked);
     dati_.BloccaArmature = 0;

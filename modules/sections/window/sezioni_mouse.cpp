@@ -109,7 +109,7 @@ void Sezioni::Picture1_MouseDown(int button, int, float x, float y) {
         PoligonoIniziato = 1;
         pubblica_sezione();
         const int n = static_cast<int>(mouse_.poligono.size());
-        Modulo.DatiModificati = true;
+        DatiSezioneModificati(false);
         if (n >= 2) {
             const sez::Punto& a = mouse_.poligono[static_cast<std::size_t>(n - 2)];
             const sez::Punto& b = mouse_.poligono[static_cast<std::size_t>(n - 1)];
@@ -250,7 +250,7 @@ void Sezioni::Picture1_MouseUp(int, int, float x, float y) {
             s.OrdinataFerro(i) = f[static_cast<std::size_t>(i - 1)].y;
             if (bloccati.size() < static_cast<std::size_t>(i)) bloccati.resize(static_cast<std::size_t>(i), false);
             bloccati[static_cast<std::size_t>(i - 1)] = true;
-            Modulo.DatiModificati = true;
+            DatiSezioneModificati(false);
         }
         SetTag("");
         DisegnoSez();
@@ -273,7 +273,7 @@ void Sezioni::Picture1_MouseUp(int, int, float x, float y) {
                     }
         }
         pubblica_sezione();
-        Modulo.DatiModificati = true;
+        DatiSezioneModificati(false);
     }
     DisegnoSez();
     Geometria();

@@ -604,7 +604,7 @@ void Sezioni::collega_pannello() {
 
 void Sezioni::TXT_Dati_Change(int i) {
     if (!Modulo.FormCaricato) return;
-    Modulo.DatiModificati = true;
+    DatiSezioneModificati(true);
     ControllaDati();
     switch (i) {
     case 0:

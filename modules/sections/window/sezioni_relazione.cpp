@@ -27,7 +27,10 @@
 namespace dunor {
 
 sez::FrmRisult& Sezioni::frmRisult() {
-    if (!frm_risult_) frm_risult_ = std::make_unique<sez::FrmRisult>(*Modulo.FinestraPrincipale);
+    if (!frm_risult_) {
+        frm_risult_ = std::make_unique<sez::FrmRisult>(*Modulo.FinestraPrincipale);
+        frm_risult_->Superata = [this] { return !FileRelazione.empty() && !OrigineRelazioneSezione.Corrente(FileRelazione); };
+    }
     return *frm_risult_;
 }
 

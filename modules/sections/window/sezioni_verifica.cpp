@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "common/comandi.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
 #include "common/sections/stato_risultati_slu.h"
 #include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
+#include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
 #include "modules/sections/analysis/diagrammi_sezione.h"
@@ -179,6 +182,29 @@ sez::DatiVerifica Sezioni::DatiPerVerifica() const {
 }
 
 void Sezioni::Verifica() {
+    // What the run itself writes into the boxes is no edit of the user's.
+    verifica_in_corso_ = true;
+    struct Fine {
+        bool& in_corso;
+        ~Fine() { in_corso = false; }
+    } fine{verifica_in_corso_};
+    esegui_verifica();
+    risultati_correnti_ = VerificaEseguita;
+}
+
+void Sezioni::DatiSezioneModificati(bool ridisegna) {
+    Modulo.DatiModificati = true;
+    if (verifica_in_corso_) return;
+    if (frm_risult_) frm_risult_->SegnaSeSuperata();
+    if (!risultati_correnti_ && !VerificaEseguita && disegno_verifica_.impronta.empty() &&
+        (!risultati_ || risultati_->visibile() == sez::QuadroRis::Nessuno))
+        return;
+    risultati_correnti_ = false;
+    AnnullaVerifica(ridisegna);
+    ScriviBarraStato(kRisultatiSuperati);
+}
+
+void Sezioni::esegui_verifica() {
     leggi_sezione_globale();
     VerificaEseguita = false;
     SezioneVerifica.SezioneVerificata = false;
@@ -415,6 +441,7 @@ void Sezioni::VisualizzaClasseSez() {
 void Sezioni::AnnullaVerifica(bool ridisegna) {
     const bool diagrammi = !disegno_verifica_.impronta.empty();
     VerificaEseguita = false;
+    risultati_correnti_ = false;
     SezioneVerifica.SezioneVerificata = false;
     esito_legno_ = {};
     disegno_verifica_ = {};

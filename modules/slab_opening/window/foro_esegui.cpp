@@ -267,7 +267,8 @@ EsitoRelazione Foro::ScriviRelazione() {
     return e;
 }
 
-bool Foro::RelazioneNonAggiornata() { return !relazione_corrente_ || !Risultati(); }
+// The options confirmed since the run are no part of the data Risultati compares.
+bool Foro::RelazioneNonAggiornata() { return !relazione_corrente_ || !Risultati() || OpzioniConfermateDopoRelazione(); }
 
 std::string Foro::FileArmatura() const { return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"); }
 

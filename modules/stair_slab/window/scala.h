@@ -104,9 +104,8 @@ public:
     ContestoRelazioneScala ContestoRelazione(const VerificheScala* verifiche);
     const EsitoRelazione& EsitoUltimaRelazione() const { return esito_relazione_; }
     // A report the bars or the run have since outrun: not printed, shown tinted and marked
-    // " - NON AGGIORNATA" with a message.
+    // " - NON AGGIORNATA" with a message (common/risultati_modulo.h).
     bool RelazioneNonAggiornata() override;
-    void SegnalaRelazioneSuperata();
     void ScartaRelazione();
     void MostraRelazione();
     void ChiudiRelazione();

@@ -1,6 +1,6 @@
 // The stair's calculation report in the window: written into RTBox from the last run and the
-// bars as they lie, saved in "\Doc", shown by "Mostra Relazione", and marked when the bars or the
-// run have since moved on.
+// bars as they lie, saved in "\Doc", shown by "Mostra Relazione" (marked by the report view when
+// the bars or the run have since moved on).
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -23,10 +23,6 @@
 #include "runtime/trap.h"
 
 namespace dunor {
-
-namespace {
-constexpr const char* kRelazioneNonAggiornata = " - NON AGGIORNATA";
-}  // namespace
 
 ContestoRelazioneScala ScalaR::ContestoRelazione(const VerificheScala* verifiche) {
     ContestoRelazioneScala c;
@@ -82,7 +78,9 @@ bool ScalaR::ScriviRelazione(const VerificheScala* verifiche) {
 
 bool ScalaR::RelazioneNonAggiornata() {
     if (!relazione_scritta_) return false;
-    return Risultati() == nullptr || AnalisiAvviate != analisi_relazione_ || ImprontaArmature(Armature) != impronta_relazione_;
+    // The options confirmed since the run are no part of the data Risultati compares.
+    return Risultati() == nullptr || AnalisiAvviate != analisi_relazione_ || ImprontaArmature(Armature) != impronta_relazione_ ||
+           OpzioniConfermateDopoRelazione();
 }
 
 void ScalaR::ScartaRelazione() {
@@ -99,17 +97,6 @@ void ScalaR::ScartaRelazione() {
     AggiornaStampaRelazione();
 }
 
-void ScalaR::SegnalaRelazioneSuperata() {
-    if (!RelazioneNonAggiornata() || RTBox.Text().empty()) return;
-    // Readable, never taken for current: a tinted page, the caption and a message.
-    RTBox.SetBackColor(platform::RGB(255, 236, 200));
-    if (platform::MdiForm* p = Modulo.FinestraPrincipale; p && p->Caption().find(kRelazioneNonAggiornata) == std::string::npos)
-        p->SetCaption(p->Caption() + kRelazioneNonAggiornata);
-    platform::MsgBox("La relazione non \xC3\xA8 aggiornata: \xC3\xA8 stata scritta prima delle ultime modifiche alle "
-                     "armature o prima dell'ultimo calcolo. Eseguire \"Aggiorna Calcoli\" per aggiornarla.",
-                     platform::vbExclamation, Caption());
-}
-
 void ScalaR::RTBox_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
     if (Button != platform::vbRightButton) return;
     // The main window's text menu where there is something to copy or paste.
@@ -124,7 +111,6 @@ void ScalaR::MostraRelazione() {
     PicTop.SetVisible(true);
     PicLef.SetVisible(true);
     RTBox.SetVisible(true);
-    SegnalaRelazioneSuperata();
 }
 
 void ScalaR::ChiudiRelazione() {

@@ -331,7 +331,7 @@ TEST_F(ComandiVista, ViewTogglesFromTheMenu) {
 
     // Every item shows and closes its view with its own words.
     scrivi_relazione("Prova.rtf", 1);
-    Percorsi.FileRelazione = "Prova.rtf";
+    RelazioneScritta("Prova.rtf");
     struct Caso {
         const char* voce;
         int tasto;
@@ -375,7 +375,7 @@ TEST_F(ComandiVista, ViewTogglesFromTheMenu) {
 TEST_F(ComandiVista, TheReportOpenedFromTheToolbarAndClosedFromTheMenuAsksToSave) {
     apri(2);
     scrivi_relazione("Prova.rtf", 3);
-    Percorsi.FileRelazione = "Prova.rtf";
+    RelazioneScritta("Prova.rtf");
     Relazione.RelazioneDaRigenerare = true;
     d().BarraStrum.click_button(30);
     EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Mostra Relazione"}));
@@ -495,7 +495,7 @@ TEST_F(ComandiVista, AReportThatCannotBeReadIsTold) {
     std::filesystem::create_directories(doc());
     rt::replace_file(doc() / "Rotta.rtf", "{\\rtf1 {non finisce");
     for (const char* nome : {"Manca.rtf", "Rotta.rtf"}) {
-        Percorsi.FileRelazione = nome;
+        RelazioneScritta(nome);
         const std::size_t prima = ui.messages().size();
         d().BarraStrum.click_button(30);
         ASSERT_EQ(ui.messages().size(), prima + 1) << nome;
@@ -509,7 +509,7 @@ TEST_F(ComandiVista, AReportThatCannotBeReadIsTold) {
 TEST_F(ComandiVista, TheReportPrintsToAPdfPageByPage) {
     apri(2);
     scrivi_relazione("Lunga.rtf", 150);
-    Percorsi.FileRelazione = "Lunga.rtf";
+    RelazioneScritta("Lunga.rtf");
     d().BarraStrum.click_button(30);
     ui.answer_print_dialog({});
     d().MNU_File_Stampa_Doc[1].click();
@@ -575,7 +575,7 @@ TEST_F(ComandiVista, PrintoutsGoToThePrinterChosenInTheDialog) {
     d().BarraStrum.click_button(31);
 
     scrivi_relazione("Prova.rtf", 3);
-    Percorsi.FileRelazione = "Prova.rtf";
+    RelazioneScritta("Prova.rtf");
     d().BarraStrum.click_button(30);
     platform::PrintDialogAnswer ufficio;
     ufficio.printer = "Ufficio";
@@ -615,7 +615,7 @@ TEST_F(ComandiVista, PrintingToAFileNamesItAndAsksBeforeReplacing) {
     namespace fs = std::filesystem;
     apri(2);
     scrivi_relazione("Prova.rtf", 3);
-    Percorsi.FileRelazione = "Prova.rtf";
+    RelazioneScritta("Prova.rtf");
     d().BarraStrum.click_button(30);
     const fs::path relazione = doc() / "Prova - Relazione.pdf";
     platform::PrintDialogAnswer su_file;
@@ -665,7 +665,7 @@ TEST_F(ComandiVista, AChosenPrinterThatRefusesTheReportIsNamed) {
     ConStampanti stampanti(ui);
     apri(2);
     scrivi_relazione("Prova.rtf", 3);
-    Percorsi.FileRelazione = "Prova.rtf";
+    RelazioneScritta("Prova.rtf");
     d().BarraStrum.click_button(30);
     platform::PrintDialogAnswer spenta;
     spenta.printer = "Spenta";

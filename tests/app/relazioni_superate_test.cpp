@@ -1,0 +1,363 @@
+// Results and reports after an edit, across the real module windows driven headless: every
+// module with a report run on its shipped project (with "Aggiorna Calcoli" or the slope check
+// where they write the report), then a box edited as the user types it. The report view shows
+// the report of the run on a tinted page, " - NON AGGIORNATA" after the caption and the message
+// that the data were edited; "Stampa Relazione" prints nothing; the result panels of the section
+// window and of steel member buckling show no number of the run before.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/dunor.h"
+#include "common/finestra_calcolo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "modules/retaining_wall/window/muro.h"
+#include "modules/sections/window/frm_risult.h"
+#include "modules/sections/window/sezioni.h"
+#include "modules/steel_elements/window/elem_acc.h"
+#include "modules/steel_buckling/window/acciaio.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+#include "tests/support/sessione_modulo.h"
+
+namespace dunor::testing {
+namespace {
+
+constexpr const char* kDatiModificati =
+    "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
+// What the caption of a report gains while it does not stand for the data.
+constexpr const char* kNonAggiornata = " - NON AGGIORNATA";
+
+class RelazioniSuperate : public SessioneProgramma {
+protected:
+    // "No" to saving what is put away, the first button to the module's own questions on its
+    // shipped data (the run goes on).
+    static int risposta(const platform::MessageBoxRequest& r) {
+        return r.text.rfind("Salvare le modifiche", 0) == 0 ? platform::vbNo : r.answers().front();
+    }
+    void rispondi(int n) {
+        for (int k = 0; k < n; ++k) ui.answer_message(risposta);
+    }
+    FinestraCalcolo& w() { return *Modulo.FormModulo; }
+    std::vector<std::string> da(std::size_t i) const {
+        std::vector<std::string> m;
+        for (; i < ui.messages().size(); ++i) m.push_back(ui.messages()[i].text);
+        return m;
+    }
+    static bool contiene(const std::vector<std::string>& m, const std::string& t) {
+        for (const std::string& s : m)
+            if (s == t) return true;
+        return false;
+    }
+    void chiudi_modulo() {
+        Modulo.DatiModificati = false;
+        if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
+    }
+    void esegui() {
+        rispondi(4);
+        dunor().BarraStrum.click_button(27);
+    }
+    // The wall's slope check (a gravity wall's report), then "Aggiorna Calcoli" of a reinforced one.
+    void calcola_muro(bool armato) {
+        esegui();
+        auto& m = dynamic_cast<Muro&>(w());
+        m.Pendio.Mostra(true);
+        rispondi(4);
+        m.Pendio.cmdVerPendio.click();
+        ASSERT_TRUE(m.RisultatiStabilita.PendioVerificato);
+        if (armato) {
+            rispondi(6);
+            m.Armatura.Clic(28);
+        }
+        torna_ai_dati();
+    }
+    // Back on the input tabs from the view a run or a check ended on.
+    void torna_ai_dati() {
+        for (int b = 28; b <= 32; ++b)
+            if (dunor().BarraStrum.Buttons(b).Value() == platform::tbrPressed) {
+                rispondi(1);
+                dunor().BarraStrum.click_button(b);
+            }
+    }
+    // Box `nome`(i) typed over with `testo` as the user does, its tab brought to the front.
+    void scrivi(const char* nome, int i, const std::string& testo) {
+        auto& t = w().control<platform::TextBox>(nome, i);
+        for (platform::Container* p = &t.parent(); p; p = p->outer())
+            if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
+                if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
+                break;
+            }
+        t.SetFocus();
+        t.SetSelStart(0);
+        t.SetSelLength(static_cast<int>(t.Text().size()));
+        t.type(testo);
+    }
+    // Whether the user sees box `t`: it and every frame around it shown.
+    static bool in_vista(const platform::TextBox& t) {
+        if (!t.Visible()) return false;
+        for (const platform::Container* p = &t.parent(); p; p = p->outer())
+            if (const auto* c = dynamic_cast<const platform::Control*>(p); c && !c->Visible()) return false;
+        return true;
+    }
+    // The homogenisation coefficient, 15 in every shipped project, typed as 16; a window without
+    // it in view (the gravity wall has no bars) has its first box moved by one.
+    void coefficiente_16() {
+        platform::TextBox* primo = nullptr;
+        int i_primo = -1;
+        for (int i = 0; i < 80; ++i) {
+            auto* t = dynamic_cast<platform::TextBox*>(w().find("TXT_Dati", i));
+            if (!t || !t->Enabled() || !in_vista(*t)) continue;
+            if (t->Text() == "15") return scrivi("TXT_Dati", i, "16");
+            if (!primo && rt::to_number(t->Text(), rt::decimal_separator()) > 0) primo = t, i_primo = i;
+        }
+        ASSERT_NE(primo, nullptr) << w().Name() << ": no box to edit";
+        scrivi("TXT_Dati", i_primo, rt::number_text(rt::to_number(primo->Text(), rt::decimal_separator()) + 1));
+    }
+    // Every module with a report: how it opens on its shipped project, how its report is
+    // written, and a box edited.
+    struct Caso {
+        const char* nome;
+        std::function<void()> apri;
+        std::function<void()> calcola;
+        std::function<void()> modifica;
+    };
+    std::vector<Caso> casi() {
+        const auto menu = [this](int m) { return std::function<void()>([this, m] { dunor().MNU_Struttura[m].click(); }); };
+        const auto muro = [this](int tipo) {
+            return std::function<void()>([this, tipo] { dunor().MNU_Struttura_muro[tipo].click(); });
+        };
+        const std::function<void()> corsa = [this] {
+            esegui();
+            rispondi(6);
+            aggiorna_calcoli();
+        };
+        const std::function<void()> coefficiente = [this] { coefficiente_16(); };
+        return {
+            {"solaio", menu(1), corsa, coefficiente},
+            {"trave continua", menu(2), corsa, coefficiente},
+            {"sbalzo d'angolo", menu(3), corsa, coefficiente},
+            {"sbalzo laterale", menu(4), corsa, coefficiente},
+            {"foro", menu(5), corsa, coefficiente},
+            {"trave rovescia", menu(6), corsa, coefficiente},
+            {"plinto", menu(7), corsa, coefficiente},
+            {"scala a soletta", menu(9), corsa, coefficiente},
+            {"scala a ginocchio", menu(10), corsa, coefficiente},
+            {"pilastri", menu(11), corsa, coefficiente},
+            {"muro a gravit\xC3\xA0", muro(1), [this] { calcola_muro(false); }, coefficiente},
+            {"muro a mensola", muro(2), [this] { calcola_muro(true); }, coefficiente},
+            {"trave reticolare", menu(14),
+             [this] {
+                 // The shed truss solved by its own button.
+                 auto& e = dynamic_cast<ElemAcc&>(w());
+                 e.SSTab2.select_tab(0);
+                 e.cmdTralic.click();
+             },
+             [this] { scrivi("txt_Shed", 5, "1100"); }},
+            {"telaio piano", menu(16), corsa, coefficiente},
+            {"volta", menu(18), corsa, coefficiente},
+        };
+    }
+    // The case's module opened on its shipped project and its report written.
+    void apri_e_calcola(const Caso& c) {
+        chiudi_modulo();
+        c.apri();
+        ASSERT_NE(Modulo.FormModulo, nullptr);
+        c.calcola();
+        if (HasFatalFailure()) return;
+        ASSERT_FALSE(Percorsi.FileRelazione.empty()) << "no report written" << ::testing::PrintToString(messaggi());
+    }
+    void invia_sezioni(const std::string& parola) {
+        w().SetTag(parola);
+        w().CosaFare();
+    }
+    platform::RichTextBox& rtbox() { return w().control<platform::RichTextBox>("RTBox"); }
+    bool relazione_segnata() {
+        return rtbox().BackColor() != platform::vbWhite ||
+               dunor().Caption().find(kNonAggiornata) != std::string::npos;
+    }
+    // The report view from the toolbar or from "&Vista": what it told.
+    std::vector<std::string> mostra_relazione(bool dal_menu) {
+        const std::size_t n = ui.messages().size();
+        if (dal_menu)
+            dunor().MNU_Vista_Relazione.click();
+        else
+            dunor().BarraStrum.click_button(30);
+        return da(n);
+    }
+    void chiudi_relazione(bool dal_menu) {
+        ui.answer_message(risposta);
+        if (dal_menu)
+            dunor().MNU_Vista_Relazione.click();
+        else
+            dunor().BarraStrum.click_button(30);
+    }
+};
+
+// Pins: the thin vault (and every module but the continuous beam, the floor slab and the stair)
+// showed the report of the run before an edit as current and printed it, while the box held the
+// new value.
+TEST_F(RelazioniSuperate, AfterAnEditTheReportIsShownMarkedAndNotPrinted) {
+    for (const Caso& c : casi()) {
+        SCOPED_TRACE(c.nome);
+        apri_e_calcola(c);
+        if (HasFatalFailure()) return;
+        // The report of the run stands: shown as it is, printed.
+        std::vector<std::string> detto = mostra_relazione(false);
+        EXPECT_FALSE(relazione_segnata()) << ::testing::PrintToString(detto);
+        EXPECT_FALSE(contiene(detto, kDatiModificati));
+        EXPECT_FALSE(rtbox().Text().empty());
+        const std::size_t stampe = ui.print_dialogs().size();
+        ui.cancel_print_dialog();
+        dunor().MNU_File_Stampa_Doc[1].click();
+        EXPECT_EQ(ui.print_dialogs().size(), stampe + 1) << "the current report is not printed";
+        chiudi_relazione(false);
+
+        torna_ai_dati();
+        c.modifica();
+        // A window may withdraw its report's view with its other results until the next run.
+        if (!dunor().MNU_Vista_Relazione.Enabled()) {
+            EXPECT_FALSE(dunor().BarraStrum.Buttons(30).Enabled());
+            const std::size_t dialoghi = ui.print_dialogs().size();
+            if (dunor().MNU_File_Stampa_Doc[1].Enabled()) dunor().MNU_File_Stampa_Doc[1].click();
+            EXPECT_EQ(ui.print_dialogs().size(), dialoghi) << "a report left behind by an edit is printed";
+            continue;
+        }
+        detto = mostra_relazione(true);
+        EXPECT_EQ(rtbox().BackColor(), platform::RGB(255, 236, 200));
+        EXPECT_NE(dunor().Caption().find(kNonAggiornata), std::string::npos) << dunor().Caption();
+        EXPECT_TRUE(contiene(detto, kDatiModificati)) << ::testing::PrintToString(detto);
+        EXPECT_FALSE(rtbox().Text().empty()) << "the report stays readable";
+        // Its printout: refused with a word, no print dialog.
+        const std::size_t n = ui.messages().size(), dialoghi = ui.print_dialogs().size();
+        dunor().MNU_File_Stampa_Doc[1].click();
+        EXPECT_EQ(ui.print_dialogs().size(), dialoghi) << "a report left behind by an edit is printed";
+        EXPECT_EQ(ui.messages().size(), n + 1);
+        chiudi_relazione(true);
+    }
+    chiudi_modulo();
+}
+
+// Pins: an options change confirmed in "Opzioni Modulo" left the report on show as current, and
+// the report printable, where the window compared only its data with the run's.
+TEST_F(RelazioniSuperate, OptionsConfirmedMarkTheReportOnShow) {
+    for (const Caso& c : casi()) {
+        SCOPED_TRACE(c.nome);
+        apri_e_calcola(c);
+        if (HasFatalFailure()) return;
+        if (!dunor().MNU_Opz_Modulo.Enabled()) continue;  // the truss's run takes no module options
+        mostra_relazione(false);
+        ASSERT_FALSE(relazione_segnata());
+        // The least main bar diameter moved by 2 mm within its bounds (5 … 30).
+        const int m = Modulo.IndiceModulo;
+        ui.on_modal("Opzioni", [m](platform::Form& f) {
+            auto& t = f.control<platform::TextBox>("txtFiMinPrinc", m);
+            for (platform::Container* p = &t.parent(); p; p = p->outer())
+                if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
+                    if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
+                    break;
+                }
+            const double fi = rt::to_number(t.Text(), rt::decimal_separator());
+            t.SetFocus();
+            t.SetSelStart(0);
+            t.SetSelLength(static_cast<int>(t.Text().size()));
+            t.type(rt::number_text(fi < 20 ? fi + 2 : fi - 2));
+            f.control<platform::CommandButton>("cmd_OK").click();
+        });
+        rispondi(2);
+        dunor().MNU_Opz_Modulo.click();
+        EXPECT_EQ(rtbox().BackColor(), platform::RGB(255, 236, 200));
+        EXPECT_NE(dunor().Caption().find(kNonAggiornata), std::string::npos) << dunor().Caption();
+        const std::size_t dialoghi = ui.print_dialogs().size();
+        dunor().MNU_File_Stampa_Doc[1].click();
+        EXPECT_EQ(ui.print_dialogs().size(), dialoghi) << "a report left behind by the options is printed";
+        chiudi_relazione(false);
+    }
+    chiudi_modulo();
+}
+
+// Pins: the section window's results panel kept σc 33.70 and σf 444.85 of "Momento Y" 5000 beside
+// the 8000 typed after the run, with no mark, and its report ("Risultati") was shown and printed
+// as current. Steel member buckling's panel, which an edit already emptied, with it.
+TEST_F(RelazioniSuperate, AfterAnEditNoResultPanelShowsTheRunBefore) {
+    struct Caso {
+        const char* nome;
+        int modulo;
+        std::function<void()> calcola;
+        std::function<void()> modifica;
+        std::function<std::vector<std::string>()> pannello;  // the computed numbers it shows
+    };
+    const auto caselle = [](platform::ControlArray<platform::TextBox>& c, int n) {
+        std::vector<std::string> v;
+        for (int i = 0; i < n; ++i)
+            if (!c[i].Text().empty()) v.push_back(c[i].Text());
+        return v;
+    };
+    const Caso casi[] = {
+        {"instabilit\xC3\xA0 acciaio", 15,
+         [this] {
+             scrivi("TXT_Dati", 4, "400");
+             scrivi("TXT_Dati", 5, "4000");
+             auto& a = dynamic_cast<Acciaio&>(w());
+             a.SSTab1.select_tab(2);
+             for (int i = 0; i < a.ListProfilati.ListCount(); ++i)
+                 if (rt::trim(a.ListProfilati.List(i)) == "L 60x6") a.ListProfilati.choose(i);
+         },
+         [this] { scrivi("TXT_Dati", 5, "4500"); },
+         [this, caselle] { return caselle(dynamic_cast<Acciaio&>(w()).txtRis, 5); }},
+        {"verifica sezioni", 19,
+         [this] {
+             dunor().MNU_Verif_TA_PressoFlessione.click();
+             scrivi("TXT_Dati", 10, "5000");
+             dunor().BarraStrum.click_button(27);
+         },
+         [this] { scrivi("TXT_Dati", 10, "8000"); },
+         [this] {
+             std::vector<std::string> v;
+             sez::PannelloRisultati& p = dynamic_cast<Sezioni&>(w()).Risultati();
+             for (int i = 0; i < sez::kNumCaselleRis; ++i)
+                 if (p.txtRis(i).Visible() && !p.txtRis(i).Text().empty()) v.push_back(p.txtRis(i).Text());
+             return v;
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        chiudi_modulo();
+        dunor().MNU_Struttura[c.modulo].click();
+        c.calcola();
+        ASSERT_FALSE(c.pannello().empty()) << "the run shows no result";
+        c.modifica();
+        EXPECT_EQ(c.pannello(), std::vector<std::string>{}) << "a number of the run before the edit";
+    }
+    // The section's report of the run (the last case), in its window "Risultati": marked and not printed after
+    // the edit; the next run's is current again.
+    auto& sezione = dynamic_cast<Sezioni&>(w());
+    std::size_t n = ui.messages().size();
+    invia_sezioni("Risultati");
+    sez::FrmRisult& r = sezione.frmRisult();
+    EXPECT_EQ(r.RTBox.BackColor(), platform::RGB(255, 236, 200));
+    EXPECT_EQ(r.Caption(), std::string("Risultati Sezione") + kNonAggiornata);
+    EXPECT_EQ(da(n), std::vector<std::string>{kDatiModificati});
+    n = ui.messages().size();
+    const std::size_t dialoghi = ui.print_dialogs().size();
+    r.Toolbar1.click_button(5);
+    EXPECT_EQ(ui.print_dialogs().size(), dialoghi) << "the report of the run before the edit is printed";
+    EXPECT_EQ(da(n), std::vector<std::string>{kDatiModificati});
+    dunor().BarraStrum.click_button(27);
+    EXPECT_FALSE(casi[1].pannello().empty());
+    invia_sezioni("Risultati");
+    EXPECT_EQ(r.RTBox.BackColor(), platform::vbWhite);
+    EXPECT_EQ(r.Caption(), "Risultati Sezione");
+    ui.cancel_print_dialog();
+    r.Toolbar1.click_button(5);
+    EXPECT_EQ(ui.print_dialogs().size(), dialoghi + 1);
+    chiudi_modulo();
+}
+
+}  // namespace
+}  // namespace dunor::testing
