@@ -45,6 +45,7 @@ public:
 
     // The calculation-window contract.
     void CosaFare() override;
+    bool VistaRifiutata(const std::string& parola) override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
