@@ -113,6 +113,16 @@ const Modulo_ kModuli[] = {
 
 class LatiFerriModuli : public SessioneProgramma, public ::testing::WithParamInterface<Modulo_> {
 protected:
+    // The module's defaults run with the bars laid out, every message answered OK.
+    void esegui(const Modulo_& m) {
+        if (m.muro > 0) dunor().MNU_Struttura_muro[m.muro].click();
+        else dunor().MNU_Struttura[m.numero].click();
+        ASSERT_NE(Modulo.FormModulo, nullptr);
+        dunor().Check_InsArmature.SetValue(platform::vbChecked);
+        ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
+        dunor().BarraStrum.click_button(27);
+        if (Armature.NumFerri == 0) dunor().BarraStrum.click_button(29);
+    }
     // The figures the editor writes on bar i's legs, in the order it writes them.
     static std::vector<std::string> figure_editor(const Modulo_& m, int i) {
         auto& pic = Modulo.FormModulo->control<platform::PictureBox>(m.vista);
@@ -135,13 +145,8 @@ protected:
 
 TEST_P(LatiFerriModuli, OgniFiguraDiUnFerroSommaLaSuaLunghezza) {
     const Modulo_& m = GetParam();
-    if (m.muro > 0) dunor().MNU_Struttura_muro[m.muro].click();
-    else dunor().MNU_Struttura[m.numero].click();
-    ASSERT_NE(Modulo.FormModulo, nullptr);
-    dunor().Check_InsArmature.SetValue(platform::vbChecked);
-    ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
-    dunor().BarraStrum.click_button(27);
-    if (Armature.NumFerri == 0) dunor().BarraStrum.click_button(29);
+    esegui(m);
+    if (HasFatalFailure()) return;
     ASSERT_GT(Armature.NumFerri, 0);
     // The sheet first: its re-check brings the bars up to date as the sheet draws them.
     const fs::path dxf = m.dxf ? m.dxf(dunor()) : fs::path{};
@@ -222,15 +227,27 @@ std::vector<BarraSviluppata> barre_sviluppate(const std::vector<RecordDis>& list
 
 // The sheet's developed bars of the stair's defaults, as a bender reads them: the figures of each
 // add up to its L (the hooks' too), and the bill weighs each at the L written on it.
-TEST_F(SessioneProgramma, LatiFerriModuli_ScalaGinocchioBarreDellaTavolaEDistinta) {
-    dunor().MNU_Struttura[10].click();
-    ASSERT_NE(Modulo.FormModulo, nullptr);
-    auto& w = dynamic_cast<ScalaG&>(*Modulo.FormModulo);
-    dunor().Check_InsArmature.SetValue(platform::vbChecked);
-    ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
-    dunor().BarraStrum.click_button(27);
-    ASSERT_TRUE(w.Risultati.riuscito) << w.Risultati.messaggio;
-    w.BarraArmature_ButtonClick(27);  // "Aggiorna Calcoli": the sheet, then the report with its bill
+class LatiFerriScalaGinocchio : public SessioneProgramma {
+protected:
+    // The stair's defaults run with the bars laid out, then "Aggiorna Calcoli": the sheet, then
+    // the report with its bill.
+    ScalaG* ricontrollata() {
+        dunor().MNU_Struttura[10].click();
+        auto* w = dynamic_cast<ScalaG*>(Modulo.FormModulo);
+        if (!w) return nullptr;
+        dunor().Check_InsArmature.SetValue(platform::vbChecked);
+        ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
+        dunor().BarraStrum.click_button(27);
+        if (!w->Risultati.riuscito) return nullptr;
+        w->BarraArmature_ButtonClick(27);
+        return w;
+    }
+};
+
+TEST_F(LatiFerriScalaGinocchio, BarreDellaTavolaEDistinta) {
+    ScalaG* s = ricontrollata();
+    ASSERT_NE(s, nullptr);
+    auto& w = *s;
     ASSERT_TRUE(w.UltimaRelazione.Esito.Salvata);
     const std::vector<BarraSviluppata> barre = barre_sviluppate(LeggiDisplayList());
     for (const BarraSviluppata& b : barre) {
@@ -274,13 +291,8 @@ class TestiDirittiModuli : public LatiFerriModuli {};
 
 TEST_P(TestiDirittiModuli, OgniTestoDelDisegnoSiLeggeDalBassoODaDestra) {
     const Modulo_& m = GetParam();
-    if (m.muro > 0) dunor().MNU_Struttura_muro[m.muro].click();
-    else dunor().MNU_Struttura[m.numero].click();
-    ASSERT_NE(Modulo.FormModulo, nullptr);
-    dunor().Check_InsArmature.SetValue(platform::vbChecked);
-    ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
-    dunor().BarraStrum.click_button(27);
-    if (Armature.NumFerri == 0) dunor().BarraStrum.click_button(29);
+    esegui(m);
+    if (HasFatalFailure()) return;
     const fs::path dxf = m.dxf(dunor());
     ASSERT_TRUE(fs::exists(dxf)) << dxf;
     fs::copy_file(dxf, drawing_test::cartella_immagini() / (std::string(m.nome) + ".dxf"),
@@ -306,15 +318,8 @@ TEST_P(TestiDirittiModuli, OgniTestoDelDisegnoSiLeggeDalBassoODaDestra) {
 
 // The knee-beam stair's sheet, the step bar's figures along the flight too, as its display list
 // holds the texts the screen and the printer draw.
-TEST_F(SessioneProgramma, LatiFerriModuli_ScalaGinocchioTestiDiritti) {
-    dunor().MNU_Struttura[10].click();
-    ASSERT_NE(Modulo.FormModulo, nullptr);
-    auto& w = dynamic_cast<ScalaG&>(*Modulo.FormModulo);
-    dunor().Check_InsArmature.SetValue(platform::vbChecked);
-    ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
-    dunor().BarraStrum.click_button(27);
-    ASSERT_TRUE(w.Risultati.riuscito) << w.Risultati.messaggio;
-    w.BarraArmature_ButtonClick(27);
+TEST_F(LatiFerriScalaGinocchio, TestiDiritti) {
+    ASSERT_NE(ricontrollata(), nullptr);
     int testi = 0, inclinati = 0;
     for (const RecordDis& r : LeggiDisplayList()) {
         if (tipo_record(r) != "Testo") continue;

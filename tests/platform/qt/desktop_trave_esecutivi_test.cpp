@@ -21,7 +21,6 @@
 namespace platform {
 namespace {
 
-using testing::shown_form;
 using testing::wait_until;
 
 bool premuto(const Toolbar& barra, int i) {
@@ -32,19 +31,11 @@ bool premuto(const Toolbar& barra, int i) {
 TEST(DesktopTraveEsecutivi, TheSheetNotReadyLeavesTheUserWhereTheyWere) {
     const bool ended = testing::run_program_session(
         [&](Form& main) {
-            struct Zitto {
-                ~Zitto() {
-                    dunor::Modulo.DatiModificati = false;
-                    dunor::Modulo.ModuloAperto = false;
-                }
-            } zitto;
+            const testing::QuietClose zitto;
+            Form* trave = testing::open_module(main, "&Trave Continua", "TraveCon");
+            ASSERT_NE(trave, nullptr);
+            auto& beam = dynamic_cast<dunor::TraveCon&>(*trave);
             QWidget* win = qt_window(main);
-            ASSERT_TRUE(wait_until([&] { return win->isVisible(); }, 3000));
-            Menu* voce = testing::menu_item(main, "&Struttura", "&Trave Continua");
-            ASSERT_NE(voce, nullptr);
-            qt_action(*voce)->trigger();
-            ASSERT_TRUE(wait_until([] { return shown_form("TraveCon") != nullptr; }));
-            auto& beam = dynamic_cast<dunor::TraveCon&>(*shown_form("TraveCon"));
             main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
             auto& barra = main.control<Toolbar>("BarraStrum");
             std::string messaggio;
