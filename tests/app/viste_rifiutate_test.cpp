@@ -72,6 +72,7 @@ const Caso kCasi[] = {
     {"inverted_beam_bars_edited", 6, 29, 27},
     {"spread_footing_bars_edited", 7, 29, 28},
     {"columns_bars_edited", 11, 29, 28},
+    {"stair_slab_bars_edited", 9, 29, 27},
 };
 
 class VisteRifiutate : public SessioneProgramma, public ::testing::WithParamInterface<Caso> {
