@@ -171,10 +171,17 @@ void segnala_relazione_superata() {
     }
 }
 
+// A view the open window cannot show now says why before anything is hidden: the user stays in
+// the view they came from, its button pressed and its item checked.
+bool vista_rifiutata(const Vista& v) {
+    FinestraCalcolo* w = finestra();
+    return w && w->VistaRifiutata(v.parola_tasto);
+}
+
 void vista_da_barra(Dunor& d, const Vista& v, bool premuto) {
     TogliRifiutoGriglia();
     platform::ToolbarButton& b = d.BarraStrum.Buttons(v.tasto);
-    if (premuto && (vista_assente(v) || rifiuta_relazione_assente(d, v))) {
+    if (premuto && (vista_assente(v) || rifiuta_relazione_assente(d, v) || vista_rifiutata(v))) {
         b.SetValue(platform::tbrUnpressed);
         return;
     }
@@ -221,7 +228,7 @@ void vista_da_menu(const Vista& v) {
     Dunor* d = principale();
     if (!d) return;
     platform::Menu& m = voce(*d, v);
-    if (!m.Checked() && (vista_assente(v) || rifiuta_relazione_assente(*d, v))) return;
+    if (!m.Checked() && (vista_assente(v) || rifiuta_relazione_assente(*d, v) || vista_rifiutata(v))) return;
     m.SetChecked(!m.Checked());
     invia("Nascondi Controlli");
     pulisci();

@@ -185,6 +185,15 @@ public:
     // its bounds.
     virtual std::string OpzioneNonAmmessaDaiDati() const { return {}; }
 
+    // Before the main window changes view: whether the view that the toolbar word `parola` opens
+    // ("Mostra Diagrammi", "Mostra Armatura", "Disegno", "Mostra Pendio") cannot be shown now (a
+    // construction sheet not current, results that no longer stand for the input). A window that
+    // refuses tells the user why and answers true, and the view the user is in stays as it is.
+    virtual bool VistaRifiutata(const std::string& parola) {
+        (void)parola;
+        return false;
+    }
+
     // The data lines that ScritturaDati writes, read into the window's own data (not its
     // controls); raises an rt::Error on a short or malformed file.
     virtual void LetturaDati(rt::TextFileReader& f) = 0;

@@ -308,214 +308,283 @@ std::vector<const SegmentoFoglio*> LineeInPortata(const std::vector<SegmentoFogl
     return v;
 }
 
+// The laying of a sheet's texts, one at a time in PosaTestiFoglio's order: what every text's
+// placement looks at (the texts laid so far, the dots, the lines and their indexes).
+class PosaFoglio {
+public:
+    PosaFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
+               const std::vector<SegmentoFoglio>& linee, const Riquadro* campo)
+        : testi_(testi), punti_(punti), linee_(linee), campo_(campo), esito_(testi.size()), fisse_(fisse(linee)),
+          ferri_(RaccogliFerri(testi)), ferri_foglio_(RaccogliFerriFoglio(testi)), linee_fisse_(copie(fisse_)),
+          indice_fisse_(linee_fisse_), indice_(linee), etichette_posate_(EtichettePosate(testi)) {
+        posati_.reserve(testi.size());
+    }
+
+    // The fixed texts first, then the labels that may move.
+    std::vector<SpostamentoTesto> Posa() {
+        const auto mobile = [&](std::size_t i) { return !testi_[i].fisso && EtichettaMobile(testi_[i].testo); };
+        for (std::size_t i = 0; i < testi_.size(); ++i)
+            if (!mobile(i)) posa(i);
+        for (std::size_t i = 0; i < testi_.size(); ++i)
+            if (mobile(i)) posa(i);
+        return std::move(esito_);
+    }
+
+private:
+    // What one text's placement works with, from its box, its angle and its kind.
+    struct Corrente {
+        std::size_t i = 0;
+        const TestoFoglio* t = nullptr;
+        bool etichetta = false, orizzontale = false, numero = false;
+        double th = 0, passo = 0, m = 0, lungo = 0, mx = 0, my = 0, ax_l = 0, ay_l = 0;
+        Riquadro dove, inchiostro;
+        std::vector<const SegmentoFoglio*> altri;  // the other labels' bars, for a label kept clear of them
+        bool su_linea = false, solo_linea = false;
+
+        bool taglia_altri(const Riquadro& r) const {
+            return std::any_of(altri.begin(), altri.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
+        }
+        bool di_altri(const SegmentoFoglio& l) const {
+            return std::any_of(altri.begin(), altri.end(), [&](const SegmentoFoglio* g) { return *g == l; });
+        }
+        bool barrata(const SegmentoFoglio& l) const { return attraversa(l, inchiostro); }
+    };
+
+    static std::vector<const SegmentoFoglio*> fisse(const std::vector<SegmentoFoglio>& linee) {
+        std::vector<const SegmentoFoglio*> v;
+        for (const SegmentoFoglio& l : linee)
+            if (l.fisso) v.push_back(&l);
+        return v;
+    }
+    static std::vector<SegmentoFoglio> copie(const std::vector<const SegmentoFoglio*>& linee) {
+        std::vector<SegmentoFoglio> v;
+        for (const SegmentoFoglio* l : linee) v.push_back(*l);
+        return v;
+    }
+
+    // Two labels apart along either one's baseline (one upright, one level, end to end).
+    static bool accostati(const Riquadro& r, const Posato& p) { return p.etichetta && Sovrapposti(r, p.lungo); }
+    double fuori(const Riquadro& r) const { return FuoriCampo(campo_, r); }
+    // A label keeps its clearance along its baseline from a label too: "Pos.3Pos.4" reads as one.
+    bool libero(const Riquadro& r, const Riquadro& largo, bool etichetta) const {
+        for (const Posato& p : posati_)
+            if (Sovrapposti(p.numero || (etichetta && p.etichetta) ? largo : r, p.r) || (etichetta && accostati(r, p)))
+                return false;
+        for (const Riquadro& p : punti_)
+            if (Sovrapposti(r, p)) return false;
+        return true;
+    }
+    bool taglia_fissa(const Riquadro& r) {
+        indice_fisse_.Presso(r, presso_fisse_);
+        return std::any_of(presso_fisse_.begin(), presso_fisse_.end(),
+                           [&](std::size_t k) { return attraversa(linee_fisse_[k], r); });
+    }
+    bool su_etichetta(const Riquadro& r) const {
+        return std::any_of(etichette_posate_.begin(), etichette_posate_.end(),
+                           [&](const Riquadro& e) { return Sovrapposti(r, e); });
+    }
+
+    Corrente corrente(std::size_t i);
+    // The text laid moved by d.
+    void metti(const Corrente& c, const SpostamentoTesto& d) {
+        esito_[c.i] = d;
+        posati_.push_back({sposta(c.t->r, d), c.numero, c.etichetta, allarga(sposta(c.t->r, d), c.ax_l, c.ay_l)});
+    }
+    void posa(std::size_t i);
+    void cerca(const Corrente& c);
+
+    const std::vector<TestoFoglio>& testi_;
+    const std::vector<Riquadro>& punti_;
+    const std::vector<SegmentoFoglio>& linee_;
+    const Riquadro* const campo_;
+    std::vector<SpostamentoTesto> esito_;
+    std::vector<Posato> posati_;
+    const std::vector<const SegmentoFoglio*> fisse_;
+    const std::vector<Ferro> ferri_;
+    const std::vector<const std::vector<SegmentoFoglio>*> ferri_foglio_;
+    const std::vector<SegmentoFoglio> linee_fisse_;
+    const IndiceLinee indice_fisse_;
+    std::vector<std::size_t> presso_fisse_;
+    // The lines near a text or a place, found without looking at every line of the sheet.
+    const IndiceLinee indice_;
+    std::vector<std::size_t> presso_linee_;
+    const std::vector<Riquadro> etichette_posate_;
+};
+
+PosaFoglio::Corrente PosaFoglio::corrente(std::size_t i) {
+    Corrente c;
+    c.i = i;
+    const TestoFoglio& t = testi_[i];
+    c.t = &t;
+    c.etichetta = !t.fisso && EtichettaMobile(t.testo);
+    // Along the baseline a label keeps a blank's width from the numbers beside it.
+    c.th = t.angolo * rt::kPi / 180, c.passo = kPassoRiga * t.altezza;
+    c.orizzontale = std::fabs(std::cos(c.th)) >= std::fabs(std::sin(c.th));
+    c.m = kMargine * t.altezza, c.lungo = c.etichetta ? kSpazio * t.altezza : c.m;
+    c.mx = c.orizzontale ? c.lungo : c.m, c.my = c.orizzontale ? c.m : c.lungo;
+    c.dove = c.etichetta ? allarga(t.r, c.orizzontale ? c.lungo : 0, c.orizzontale ? 0 : c.lungo) : t.r;
+    c.ax_l = c.orizzontale ? c.lungo - kCapello * t.altezza : 0;
+    c.ay_l = c.orizzontale ? 0 : c.lungo - kCapello * t.altezza;
+    c.numero = !EtichettaMobile(t.testo);
+    if (c.etichetta && !t.ferro_foglio.empty())
+        for (const std::vector<SegmentoFoglio>* b : ferri_foglio_)
+            if (*b != t.ferro_foglio)
+                for (const SegmentoFoglio& g : *b) c.altri.push_back(&g);
+    // A line through a sheet's text (a label's own bar's too) strikes it out: the text moves, a
+    // dimension's number as a label does. A view (`campo` given) keeps its own rules.
+    c.inchiostro = allarga(t.r, -kInchiostro * t.altezza, -kInchiostro * t.altezza);
+    c.su_linea = !t.fisso && campo_ == nullptr && [&] {
+        indice_.Presso(c.inchiostro, presso_linee_);
+        return std::any_of(presso_linee_.begin(), presso_linee_.end(),
+                           [&](std::size_t k) { return c.barrata(linee_[k]); });
+    }();
+    // Struck through and clear of everything else: only a place clear of every line will do, and
+    // a number keeps off the labels' laid places (placed after it, they would find it there).
+    c.solo_linea = c.su_linea && libero(t.r, c.dove, c.etichetta) && !(c.etichetta && taglia_fissa(t.r)) &&
+                   !c.taglia_altri(t.r);
+    return c;
+}
+
+void PosaFoglio::posa(std::size_t i) {
+    const Corrente c = corrente(i);
+    const TestoFoglio& t = *c.t;
+    if (t.fisso || (libero(t.r, c.dove, c.etichetta) && !(c.etichetta && taglia_fissa(t.r)) && !c.taglia_altri(t.r) &&
+                    !c.su_linea))
+        return metti(c, {});
+    cerca(c);
+}
+
+// A text that must move: the places near it tried in their order.
+void PosaFoglio::cerca(const Corrente& c) {
+    const TestoFoglio& t = *c.t;
+    const bool etichetta = c.etichetta;
+    const double th = c.th, passo = c.passo, m = c.m, mx = c.mx, my = c.my;
+    // The rows along the text's normal, and the lines that do not cross the text where it is (nor
+    // for a label kept clear of other bars, their lines wherever they are).
+    const double nx = -std::sin(th) * passo, ny = std::cos(th) * passo;
+    // Only the lines within reach of the places tried (six rows or steps each way) count.
+    const Riquadro portata = allarga(t.r, (kRighe + 1) * passo, (kRighe + 1) * passo);
+    std::vector<const Posato*> presso;
+    for (const Posato& p : posati_)
+        if (Sovrapposti(p.r, portata)) presso.push_back(&p);
+    std::vector<const Riquadro*> punti_presso;
+    for (const Riquadro& p : punti_)
+        if (Sovrapposti(p, portata)) punti_presso.push_back(&p);
+    const auto libero_presso = [&](const Riquadro& r, const Riquadro& largo) {
+        for (const Posato* p : presso)
+            if (Sovrapposti(p->numero || (etichetta && p->etichetta) ? largo : r, p->r) || (etichetta && accostati(r, *p)))
+                return false;
+        for (const Riquadro* p : punti_presso)
+            if (Sovrapposti(r, *p)) return false;
+        return true;
+    };
+    const std::vector<const SegmentoFoglio*> nuove = LineeInPortata(linee_, indice_, portata, [&](const SegmentoFoglio& s) {
+        return !attraversa(s, t.r) || c.di_altri(s) || (c.solo_linea && c.barrata(s));
+    });
+    std::vector<SpostamentoTesto> prove =
+        ProveSpostamento(t, etichetta, th, passo, nx, ny, m, mx, presso, punti_presso, fisse_);
+    // Near its own bar: no further from it than it was laid, plus a height and a half, and no
+    // nearer another bar.
+    const double lontano = t.ferro.empty() ? 0 : DistanzaRiquadro(t.r, t.ferro) + kVicino * t.altezza;
+    const auto vicino = [&](const Riquadro& r) {
+        if (t.ferro.empty()) return true;
+        const double d = DistanzaRiquadro(r, t.ferro);
+        if (d > lontano) return false;
+        for (const Ferro& b : ferri_)
+            if (TraRiquadri(r, b.r) < d && *b.segmenti != t.ferro && DistanzaRiquadro(r, *b.segmenti) < d)
+                return false;
+        return true;
+    };
+    // The first place clear of the texts, the dots and (for a label) the fixed lines that
+    // crosses no new line; failing that, the first clear place that crosses no new line
+    // though it crosses a fixed one (a label clear of every text but across a support line
+    // then stays: struck through by a bar it would read worse); failing that, of the places
+    // clear of the fixed lines the one crossing the fewest new lines (across one bar rather
+    // than a row of stirrups); failing that, the same without the fixed lines.
+    // (Another label's bar weighs as a thousand lines: struck through by it the label reads
+    // as that bar's.)
+    std::vector<char> d_altri(nuove.size(), 0);
+    if (!c.altri.empty())
+        for (std::size_t k = 0; k < nuove.size(); ++k) d_altri[k] = c.di_altri(*nuove[k]);
+    const auto incroci = [&](const Riquadro& r) {
+        std::ptrdiff_t n = 0;
+        for (std::size_t k = 0; k < nuove.size(); ++k)
+            if (!nuove[k]->fisso && attraversa(*nuove[k], r)) n += d_altri[k] ? 1000 : 1;
+        return n;
+    };
+    const bool sgombro = libero(t.r, c.dove, etichetta) && !c.taglia_altri(t.r) && !c.su_linea;
+    // What each place gives, worked out once, when a pass first needs it.
+    struct Esame {
+        bool fatto = false, buono = false, fissa = false;
+        std::ptrdiff_t n = 0;
+    };
+    std::vector<Esame> esami(prove.size());
+    // The clearance less a hair: two rows of a bar's labels laid a clearance apart touch, and
+    // do not overlap.
+    const double q = kCapello * t.altezza;
+    const auto esame = [&](std::size_t k) -> const Esame& {
+        Esame& e = esami[k];
+        if (e.fatto) return e;
+        e.fatto = true;
+        const Riquadro r = sposta(t.r, prove[k]);
+        e.buono = libero_presso(allarga(r, m - q, m - q), allarga(r, mx - q, my - q)) &&
+                  !(c.solo_linea && !etichetta && su_etichetta(allarga(r, m - q, m - q))) &&
+                  !(etichetta && fuori(r) > fuori(t.r) + 1e-9) && !(etichetta && !vicino(r));
+        if (!e.buono) return e;
+        // A struck-through number moves clear of the support lines too: a line through its
+        // digits reads as another figure.
+        e.fissa = (etichetta || c.solo_linea) && taglia_fissa(r);
+        e.n = incroci(r);
+        return e;
+    };
+    // A sheet's label that every place near it leaves across another label's bar (a bundle of
+    // bent bars a few centimetres apart) takes the free place nearest its own bar, if there is
+    // one, in the rows farther out and along each row just clear of each text, dot and fixed
+    // line there: struck through by another bar it would read as that bar's. Only such a
+    // label: every other one is placed as above.
+    const auto piu_lontano = [&] {
+        return PosaPiuLontano(
+            t, th, c.orizzontale, passo, nx, ny, m, posati_, punti_, fisse_, linee_, indice_,
+            [this](const Riquadro& r) { return fuori(r); }, [this](const Riquadro& r) { return taglia_fissa(r); },
+            [&c](const Riquadro& r) { return c.taglia_altri(r); });
+    };
+    const auto posa_a = [&](const SpostamentoTesto& d) {
+        if (etichetta && !t.ferro_foglio.empty() && c.taglia_altri(sposta(t.r, d)))
+            if (const std::optional<SpostamentoTesto> l = piu_lontano()) return metti(c, *l);
+        metti(c, d);
+    };
+    for (const int giro : {0, 1, 2, 3}) {
+        if (giro > 0 && c.solo_linea) break;
+        const bool con_fisse = giro == 0 || giro == 2, solo_liberi = giro < 2;
+        if (giro == 1 && sgombro) {
+            // An editor's label across a bar line (the bars are the view's fixed lines) with no
+            // free place near: the free place farther out nearest its own bar, rather than
+            // struck through by a bar.
+            if (etichetta && !t.ferro.empty() && t.ferro_foglio.empty() && taglia_fissa(t.r))
+                if (const std::optional<SpostamentoTesto> l = piu_lontano()) return metti(c, *l);
+            return metti(c, {});
+        }
+        std::size_t migliore = prove.size();
+        std::ptrdiff_t minimo = 0;
+        for (std::size_t k = 0; k < prove.size(); ++k) {
+            const Esame& e = esame(k);
+            if (!e.buono || (con_fisse && e.fissa) || (solo_liberi && e.n > 0)) continue;
+            if (migliore == prove.size() || e.n < minimo) migliore = k, minimo = e.n;
+            if (e.n == 0) break;
+        }
+        if (migliore < prove.size()) {
+            posa_a(prove[migliore]);
+            return;
+        }
+    }
+    posa_a({});  // no free row near: it stays, at its bar
+}
+
 }  // namespace
 
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
                                          const std::vector<SegmentoFoglio>& linee, const Riquadro* campo) {
-    const auto fuori = [campo](const Riquadro& r) { return FuoriCampo(campo, r); };
-    std::vector<SpostamentoTesto> esito(testi.size());
-    // Two labels apart along either one's baseline (one upright, one level, end to end).
-    const auto accostati = [](const Riquadro& r, const Posato& p) { return p.etichetta && Sovrapposti(r, p.lungo); };
-    std::vector<Posato> posati;
-    posati.reserve(testi.size());
-    // A label keeps its clearance along its baseline from a label too: "Pos.3Pos.4" reads as one.
-    const auto libero = [&](const Riquadro& r, const Riquadro& largo, bool etichetta) {
-        for (const Posato& p : posati)
-            if (Sovrapposti(p.numero || (etichetta && p.etichetta) ? largo : r, p.r) || (etichetta && accostati(r, p)))
-                return false;
-        for (const Riquadro& p : punti)
-            if (Sovrapposti(r, p)) return false;
-        return true;
-    };
-    std::vector<const SegmentoFoglio*> fisse;
-    for (const SegmentoFoglio& l : linee)
-        if (l.fisso) fisse.push_back(&l);
-    const std::vector<Ferro> ferri = RaccogliFerri(testi);
-    const std::vector<const std::vector<SegmentoFoglio>*> ferri_foglio = RaccogliFerriFoglio(testi);
-    std::vector<SegmentoFoglio> linee_fisse;
-    for (const SegmentoFoglio* l : fisse) linee_fisse.push_back(*l);
-    const IndiceLinee indice_fisse(linee_fisse);
-    std::vector<std::size_t> presso_fisse;
-    const auto taglia_fissa = [&](const Riquadro& r) {
-        indice_fisse.Presso(r, presso_fisse);
-        return std::any_of(presso_fisse.begin(), presso_fisse.end(),
-                           [&](std::size_t k) { return attraversa(linee_fisse[k], r); });
-    };
-    // The lines near a text or a place, found without looking at every line of the sheet.
-    const IndiceLinee indice(linee);
-    std::vector<std::size_t> presso_linee;
-    const std::vector<Riquadro> etichette_posate = EtichettePosate(testi);
-    const auto su_etichetta = [&](const Riquadro& r) {
-        return std::any_of(etichette_posate.begin(), etichette_posate.end(), [&](const Riquadro& e) { return Sovrapposti(r, e); });
-    };
-    const auto posa = [&](std::size_t i) {
-        const TestoFoglio& t = testi[i];
-        const bool etichetta = !t.fisso && EtichettaMobile(t.testo);
-        // Along the baseline a label keeps a blank's width from the numbers beside it.
-        const double th = t.angolo * rt::kPi / 180, passo = kPassoRiga * t.altezza;
-        const bool orizzontale = std::fabs(std::cos(th)) >= std::fabs(std::sin(th));
-        const double m = kMargine * t.altezza, lungo = etichetta ? kSpazio * t.altezza : m;
-        const double mx = orizzontale ? lungo : m, my = orizzontale ? m : lungo;
-        const Riquadro dove = etichetta ? allarga(t.r, orizzontale ? lungo : 0, orizzontale ? 0 : lungo) : t.r;
-        const double ax_l = orizzontale ? lungo - kCapello * t.altezza : 0, ay_l = orizzontale ? 0 : lungo - kCapello * t.altezza;
-        const bool numero = !EtichettaMobile(t.testo);
-        // The other labels' bars, for a label kept clear of them.
-        std::vector<const SegmentoFoglio*> altri;
-        if (etichetta && !t.ferro_foglio.empty())
-            for (const std::vector<SegmentoFoglio>* b : ferri_foglio)
-                if (*b != t.ferro_foglio)
-                    for (const SegmentoFoglio& g : *b) altri.push_back(&g);
-        const auto taglia_altri = [&](const Riquadro& r) {
-            return std::any_of(altri.begin(), altri.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
-        };
-        const auto di_altri = [&](const SegmentoFoglio& l) {
-            return std::any_of(altri.begin(), altri.end(), [&](const SegmentoFoglio* g) { return *g == l; });
-        };
-        // A line through a sheet's text (a label's own bar's too) strikes it out: the text moves, a
-        // dimension's number as a label does. A view (`campo` given) keeps its own rules.
-        const Riquadro inchiostro = allarga(t.r, -kInchiostro * t.altezza, -kInchiostro * t.altezza);
-        const auto barrata = [&](const SegmentoFoglio& l) { return attraversa(l, inchiostro); };
-        const bool su_linea = !t.fisso && campo == nullptr && [&] {
-            indice.Presso(inchiostro, presso_linee);
-            return std::any_of(presso_linee.begin(), presso_linee.end(), [&](std::size_t k) { return barrata(linee[k]); });
-        }();
-        // Struck through and clear of everything else: only a place clear of every line will do, and
-        // a number keeps off the labels' laid places (placed after it, they would find it there).
-        const bool solo_linea =
-            su_linea && libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r);
-        // The text laid moved by d.
-        const auto metti = [&](const SpostamentoTesto& d) {
-            esito[i] = d;
-            posati.push_back({sposta(t.r, d), numero, etichetta, allarga(sposta(t.r, d), ax_l, ay_l)});
-        };
-        if (t.fisso ||
-            (libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r) && !su_linea))
-            return metti({});
-        // The rows along the text's normal, and the lines that do not cross the text where it is (nor
-        // for a label kept clear of other bars, their lines wherever they are).
-        const double nx = -std::sin(th) * passo, ny = std::cos(th) * passo;
-        // Only the lines within reach of the places tried (six rows or steps each way) count.
-        const Riquadro portata = allarga(t.r, (kRighe + 1) * passo, (kRighe + 1) * passo);
-        std::vector<const Posato*> presso;
-        for (const Posato& p : posati)
-            if (Sovrapposti(p.r, portata)) presso.push_back(&p);
-        std::vector<const Riquadro*> punti_presso;
-        for (const Riquadro& p : punti)
-            if (Sovrapposti(p, portata)) punti_presso.push_back(&p);
-        const auto libero_presso = [&](const Riquadro& r, const Riquadro& largo) {
-            for (const Posato* p : presso)
-                if (Sovrapposti(p->numero || (etichetta && p->etichetta) ? largo : r, p->r) || (etichetta && accostati(r, *p)))
-                    return false;
-            for (const Riquadro* p : punti_presso)
-                if (Sovrapposti(r, *p)) return false;
-            return true;
-        };
-        const std::vector<const SegmentoFoglio*> nuove = LineeInPortata(linee, indice, portata, [&](const SegmentoFoglio& s) {
-            return !attraversa(s, t.r) || di_altri(s) || (solo_linea && barrata(s));
-        });
-        std::vector<SpostamentoTesto> prove =
-            ProveSpostamento(t, etichetta, th, passo, nx, ny, m, mx, presso, punti_presso, fisse);
-        // Near its own bar: no further from it than it was laid, plus a height and a half, and no
-        // nearer another bar.
-        const double lontano =
-            t.ferro.empty() ? 0 : DistanzaRiquadro(t.r, t.ferro) + kVicino * t.altezza;
-        const auto vicino = [&](const Riquadro& r) {
-            if (t.ferro.empty()) return true;
-            const double d = DistanzaRiquadro(r, t.ferro);
-            if (d > lontano) return false;
-            for (const Ferro& b : ferri)
-                if (TraRiquadri(r, b.r) < d && *b.segmenti != t.ferro && DistanzaRiquadro(r, *b.segmenti) < d)
-                    return false;
-            return true;
-        };
-        // The first place clear of the texts, the dots and (for a label) the fixed lines that
-        // crosses no new line; failing that, the first clear place that crosses no new line
-        // though it crosses a fixed one (a label clear of every text but across a support line
-        // then stays: struck through by a bar it would read worse); failing that, of the places
-        // clear of the fixed lines the one crossing the fewest new lines (across one bar rather
-        // than a row of stirrups); failing that, the same without the fixed lines.
-        // (Another label's bar weighs as a thousand lines: struck through by it the label reads
-        // as that bar's.)
-        std::vector<char> d_altri(nuove.size(), 0);
-        if (!altri.empty())
-            for (std::size_t k = 0; k < nuove.size(); ++k) d_altri[k] = di_altri(*nuove[k]);
-        const auto incroci = [&](const Riquadro& r) {
-            std::ptrdiff_t n = 0;
-            for (std::size_t k = 0; k < nuove.size(); ++k)
-                if (!nuove[k]->fisso && attraversa(*nuove[k], r)) n += d_altri[k] ? 1000 : 1;
-            return n;
-        };
-        const bool sgombro = libero(t.r, dove, etichetta) && !taglia_altri(t.r) && !su_linea;
-        // What each place gives, worked out once, when a pass first needs it.
-        struct Esame {
-            bool fatto = false, buono = false, fissa = false;
-            std::ptrdiff_t n = 0;
-        };
-        std::vector<Esame> esami(prove.size());
-        // The clearance less a hair: two rows of a bar's labels laid a clearance apart touch, and
-        // do not overlap.
-        const double q = kCapello * t.altezza;
-        const auto esame = [&](std::size_t k) -> const Esame& {
-            Esame& e = esami[k];
-            if (e.fatto) return e;
-            e.fatto = true;
-            const Riquadro r = sposta(t.r, prove[k]);
-            e.buono = libero_presso(allarga(r, m - q, m - q), allarga(r, mx - q, my - q)) &&
-                      !(solo_linea && !etichetta && su_etichetta(allarga(r, m - q, m - q))) &&
-                      !(etichetta && fuori(r) > fuori(t.r) + 1e-9) && !(etichetta && !vicino(r));
-            if (!e.buono) return e;
-            // A struck-through number moves clear of the support lines too: a line through its
-            // digits reads as another figure.
-            e.fissa = (etichetta || solo_linea) && taglia_fissa(r);
-            e.n = incroci(r);
-            return e;
-        };
-        // A sheet's label that every place near it leaves across another label's bar (a bundle of
-        // bent bars a few centimetres apart) takes the free place nearest its own bar, if there is
-        // one, in the rows farther out and along each row just clear of each text, dot and fixed
-        // line there: struck through by another bar it would read as that bar's. Only such a
-        // label: every other one is placed as above.
-        const auto piu_lontano = [&] {
-            return PosaPiuLontano(t, th, orizzontale, passo, nx, ny, m, posati, punti, fisse, linee, indice, fuori,
-                                  taglia_fissa, taglia_altri);
-        };
-        const auto posa_a = [&](const SpostamentoTesto& d) {
-            if (etichetta && !t.ferro_foglio.empty() && taglia_altri(sposta(t.r, d)))
-                if (const std::optional<SpostamentoTesto> l = piu_lontano()) return metti(*l);
-            metti(d);
-        };
-        for (const int giro : {0, 1, 2, 3}) {
-            if (giro > 0 && solo_linea) break;
-            const bool con_fisse = giro == 0 || giro == 2, solo_liberi = giro < 2;
-            if (giro == 1 && sgombro) {
-                // An editor's label across a bar line (the bars are the view's fixed lines) with no
-                // free place near: the free place farther out nearest its own bar, rather than
-                // struck through by a bar.
-                if (etichetta && !t.ferro.empty() && t.ferro_foglio.empty() && taglia_fissa(t.r))
-                    if (const std::optional<SpostamentoTesto> l = piu_lontano()) return metti(*l);
-                return metti({});
-            }
-            std::size_t migliore = prove.size();
-            std::ptrdiff_t minimo = 0;
-            for (std::size_t k = 0; k < prove.size(); ++k) {
-                const Esame& e = esame(k);
-                if (!e.buono || (con_fisse && e.fissa) || (solo_liberi && e.n > 0)) continue;
-                if (migliore == prove.size() || e.n < minimo) migliore = k, minimo = e.n;
-                if (e.n == 0) break;
-            }
-            if (migliore < prove.size()) {
-                posa_a(prove[migliore]);
-                return;
-            }
-        }
-        posa_a({});  // no free row near: it stays, at its bar
-    };
-    const auto mobile = [&](std::size_t i) { return !testi[i].fisso && EtichettaMobile(testi[i].testo); };
-    for (std::size_t i = 0; i < testi.size(); ++i)
-        if (!mobile(i)) posa(i);
-    for (std::size_t i = 0; i < testi.size(); ++i)
-        if (mobile(i)) posa(i);
-    return esito;
+    return PosaFoglio(testi, punti, linee, campo).Posa();
 }
 
 namespace {

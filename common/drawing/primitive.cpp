@@ -251,9 +251,47 @@ std::function<bool()>& PosaTesto() {
     return posa;
 }
 
+namespace {
+
+// A text along a line reads from below or from the right: a baseline that would run leftwards
+// (or straight down) is turned half a turn and starts from the other end of its inked line, so
+// that the text covers the same place, upright. The caller's insertion point and angle come back
+// on every exit: what it draws next may be placed from them.
+class TestoDiritto {
+public:
+    TestoDiritto() : x_(Disegno.XTesto), y_(Disegno.YTesto), angolo_(Disegno.AngoloTesto) {
+        auto& d = Disegno;
+        if (!std::isfinite(angolo_)) return;
+        double a = std::fmod(angolo_, 360.0);
+        if (a > 180) a -= 360;
+        if (a <= -180) a += 360;
+        d.AngoloTesto = a;
+        if (a > -90 && a <= 90) return;
+        const MisuraTesto m = MisuraTestoVettoriale(d.TestoDis, d.AltezzaTesto);
+        const double r = a * rt::kPi / 180, cs = std::cos(r), sn = std::sin(r);
+        // The far corner of the line's body (its inked length by its height) is the new start.
+        d.XTesto = x_ + m.lunghezza * cs - d.AltezzaTesto * sn;
+        d.YTesto = y_ + m.lunghezza * sn + d.AltezzaTesto * cs;
+        d.AngoloTesto = a > 0 ? a - 180 : a + 180;
+    }
+    ~TestoDiritto() {
+        Disegno.XTesto = x_;
+        Disegno.YTesto = y_;
+        Disegno.AngoloTesto = angolo_;
+    }
+    TestoDiritto(const TestoDiritto&) = delete;
+    TestoDiritto& operator=(const TestoDiritto&) = delete;
+
+private:
+    const double x_, y_, angolo_;
+};
+
+}  // namespace
+
 void Testo() {
     auto& d = Disegno;
     if (const auto& posa = PosaTesto(); posa && !posa()) return;
+    const TestoDiritto diritto;
     d.XMinDis = std::min(d.XMinDis, d.XTesto);
     d.XMaxDis = std::max(d.XMaxDis, d.XTesto);
     const double v = -d.YTesto;

@@ -5,6 +5,7 @@
 // sheets' bar shapes by code of their own; the footing's schedule its hooks' too).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -112,6 +113,16 @@ const Modulo_ kModuli[] = {
 
 class LatiFerriModuli : public SessioneProgramma, public ::testing::WithParamInterface<Modulo_> {
 protected:
+    // The module's defaults run with the bars laid out, every message answered OK.
+    void esegui(const Modulo_& m) {
+        if (m.muro > 0) dunor().MNU_Struttura_muro[m.muro].click();
+        else dunor().MNU_Struttura[m.numero].click();
+        ASSERT_NE(Modulo.FormModulo, nullptr);
+        dunor().Check_InsArmature.SetValue(platform::vbChecked);
+        ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
+        dunor().BarraStrum.click_button(27);
+        if (Armature.NumFerri == 0) dunor().BarraStrum.click_button(29);
+    }
     // The figures the editor writes on bar i's legs, in the order it writes them.
     static std::vector<std::string> figure_editor(const Modulo_& m, int i) {
         auto& pic = Modulo.FormModulo->control<platform::PictureBox>(m.vista);
@@ -134,13 +145,8 @@ protected:
 
 TEST_P(LatiFerriModuli, OgniFiguraDiUnFerroSommaLaSuaLunghezza) {
     const Modulo_& m = GetParam();
-    if (m.muro > 0) dunor().MNU_Struttura_muro[m.muro].click();
-    else dunor().MNU_Struttura[m.numero].click();
-    ASSERT_NE(Modulo.FormModulo, nullptr);
-    dunor().Check_InsArmature.SetValue(platform::vbChecked);
-    ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
-    dunor().BarraStrum.click_button(27);
-    if (Armature.NumFerri == 0) dunor().BarraStrum.click_button(29);
+    esegui(m);
+    if (HasFatalFailure()) return;
     ASSERT_GT(Armature.NumFerri, 0);
     // The sheet first: its re-check brings the bars up to date as the sheet draws them.
     const fs::path dxf = m.dxf ? m.dxf(dunor()) : fs::path{};
@@ -221,15 +227,27 @@ std::vector<BarraSviluppata> barre_sviluppate(const std::vector<RecordDis>& list
 
 // The sheet's developed bars of the stair's defaults, as a bender reads them: the figures of each
 // add up to its L (the hooks' too), and the bill weighs each at the L written on it.
-TEST_F(SessioneProgramma, LatiFerriModuli_ScalaGinocchioBarreDellaTavolaEDistinta) {
-    dunor().MNU_Struttura[10].click();
-    ASSERT_NE(Modulo.FormModulo, nullptr);
-    auto& w = dynamic_cast<ScalaG&>(*Modulo.FormModulo);
-    dunor().Check_InsArmature.SetValue(platform::vbChecked);
-    ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
-    dunor().BarraStrum.click_button(27);
-    ASSERT_TRUE(w.Risultati.riuscito) << w.Risultati.messaggio;
-    w.BarraArmature_ButtonClick(27);  // "Aggiorna Calcoli": the sheet, then the report with its bill
+class LatiFerriScalaGinocchio : public SessioneProgramma {
+protected:
+    // The stair's defaults run with the bars laid out, then "Aggiorna Calcoli": the sheet, then
+    // the report with its bill.
+    ScalaG* ricontrollata() {
+        dunor().MNU_Struttura[10].click();
+        auto* w = dynamic_cast<ScalaG*>(Modulo.FormModulo);
+        if (!w) return nullptr;
+        dunor().Check_InsArmature.SetValue(platform::vbChecked);
+        ui.answer_message([](const platform::MessageBoxRequest&) { return platform::vbOK; });
+        dunor().BarraStrum.click_button(27);
+        if (!w->Risultati.riuscito) return nullptr;
+        w->BarraArmature_ButtonClick(27);
+        return w;
+    }
+};
+
+TEST_F(LatiFerriScalaGinocchio, BarreDellaTavolaEDistinta) {
+    ScalaG* s = ricontrollata();
+    ASSERT_NE(s, nullptr);
+    auto& w = *s;
     ASSERT_TRUE(w.UltimaRelazione.Esito.Salvata);
     const std::vector<BarraSviluppata> barre = barre_sviluppate(LeggiDisplayList());
     for (const BarraSviluppata& b : barre) {
@@ -264,7 +282,66 @@ TEST_F(SessioneProgramma, LatiFerriModuli_ScalaGinocchioBarreDellaTavolaEDistint
     }
 }
 
+// Whether a text of angle `gradi` reads from below or from the right.
+bool diritto(double gradi) { return gradi > -90 - 1e-9 && gradi <= 90 + 1e-9; }
+
+// Every text of the sheet, the figures along a sloped leg too (the walls' stem and footing bars),
+// reads from below or from the right in its DXF, as an independent reader takes it.
+class TestiDirittiModuli : public LatiFerriModuli {};
+
+TEST_P(TestiDirittiModuli, OgniTestoDelDisegnoSiLeggeDalBassoODaDestra) {
+    const Modulo_& m = GetParam();
+    esegui(m);
+    if (HasFatalFailure()) return;
+    const fs::path dxf = m.dxf(dunor());
+    ASSERT_TRUE(fs::exists(dxf)) << dxf;
+    fs::copy_file(dxf, drawing_test::cartella_immagini() / (std::string(m.nome) + ".dxf"),
+                  fs::copy_options::overwrite_existing);
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf);
+    ASSERT_TRUE(l.ok) << l.errors;
+    int testi = 0, inclinati = 0;
+    for (const std::string& e : l.entities) {
+        if (e.rfind("TEXT ", 0) != 0) continue;
+        std::istringstream s(e);
+        std::string tipo, colore;
+        double x = 0, y = 0, h = 0, gradi = 0;
+        s >> tipo >> colore >> x >> y >> h >> gradi;
+        ++testi;
+        inclinati += std::fmod(std::fabs(gradi), 90.0) > 1e-6;
+        EXPECT_TRUE(diritto(gradi)) << e;
+    }
+    EXPECT_GT(testi, 0);
+    if (m.muro > 0) {
+        EXPECT_GT(inclinati, 0) << "no figure along a sloped leg";
+    }
+}
+
+// The knee-beam stair's sheet, the step bar's figures along the flight too, as its display list
+// holds the texts the screen and the printer draw.
+TEST_F(LatiFerriScalaGinocchio, TestiDiritti) {
+    ASSERT_NE(ricontrollata(), nullptr);
+    int testi = 0, inclinati = 0;
+    for (const RecordDis& r : LeggiDisplayList()) {
+        if (tipo_record(r) != "Testo") continue;
+        ++testi;
+        inclinati += std::fmod(std::fabs(r.Parametro2), 90.0) > 1e-6;
+        EXPECT_TRUE(diritto(r.Parametro2)) << rt::trim(r.Stringa) << " at " << r.Parametro2;
+    }
+    EXPECT_GT(testi, 0);
+    EXPECT_GT(inclinati, 0) << "no text along the flight";
+}
+
 INSTANTIATE_TEST_SUITE_P(OgniModulo, LatiFerriModuli, ::testing::ValuesIn(kModuli),
+                         [](const ::testing::TestParamInfo<Modulo_>& i) { return std::string(i.param.nome); });
+
+// The modules of the table whose sheet is exported here.
+std::vector<Modulo_> ConDxf() {
+    std::vector<Modulo_> v;
+    for (const Modulo_& m : kModuli)
+        if (m.dxf) v.push_back(m);
+    return v;
+}
+INSTANTIATE_TEST_SUITE_P(OgniModulo, TestiDirittiModuli, ::testing::ValuesIn(ConDxf()),
                          [](const ::testing::TestParamInfo<Modulo_>& i) { return std::string(i.param.nome); });
 
 }  // namespace

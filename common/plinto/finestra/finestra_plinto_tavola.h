@@ -18,6 +18,10 @@ class FinestraPlintoTavola : public FinestraPlintoEditor {
 public:
     // The calculation-window contract.
     void CosaFare() override;
+    // The sheet's view without a current sheet: refused, the user told why.
+    bool VistaRifiutata(const std::string& parola) override {
+        return parola == "Disegno" && TavolaNonDisponibile(parola);
+    }
     // The earlier sheet dropped, the shared run, then the result screen with the run's bars and
     // the reinforcement screen shown; a run that stopped leaves no result and no screen.
     void Esegui() override;

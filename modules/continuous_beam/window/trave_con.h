@@ -45,6 +45,9 @@ public:
 
     // The calculation-window contract.
     void CosaFare() override;
+    // The diagrams of results that no longer stand for the input, the sheet before its re-check or
+    // after the bars were edited: refused, the user told why.
+    bool VistaRifiutata(const std::string& parola) override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;

@@ -113,6 +113,12 @@ void TraveCon::CosaFare() {
     if (!viste_.TieniParola()) SetTag("");
 }
 
+bool TraveCon::VistaRifiutata(const std::string& parola) {
+    if (parola == "Mostra Diagrammi") return rifiuta_risultati_superati();
+    if (parola == "Disegno") return viste_.TavolaRifiutata();
+    return false;
+}
+
 void TraveCon::nascondi_controlli() {
     NascondiControlliPrincipale();
     for (platform::Control* c : std::initializer_list<platform::Control*>{

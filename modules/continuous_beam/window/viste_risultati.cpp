@@ -348,21 +348,29 @@ bool VisteRisultati::TieniParola() {
 
 // ---- the drawing picture -------------------------------------------------------------------
 
+bool VisteRisultati::TavolaRifiutata() {
+    if (rifiuta_risultati_superati()) return true;
+    ControllaArmatureCambiate();
+    if (tavola_pronta_) return false;
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    platform::MsgBox(armature_cambiate_ ? kTavolaSuperata : kTavolaNonPronta, platform::vbExclamation, w_.Caption());
+    return true;
+}
+
 bool VisteRisultati::comando_disegno(const std::string& parola) {
     const bool disegno = parola == "Disegno" || parola == "Zoom Estensione" || parola == "Pan" ||
                          parola == "Zoom Finestra" || parola == "Hscroll Cambiato" || parola == "Vscroll Cambiato" ||
                          parola == "DXF" || parola == "Stampa Disegno" || parola == "Zoom Piu" ||
                          parola == "Zoom Meno" || parola == "Zoom Precedente";
     if (!disegno) return false;
-    if ((parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") && rifiuta_risultati_superati())
-        return true;
-    ControllaArmatureCambiate();
-    if (!tavola_pronta_) {
-        platform::Screen::SetMousePointer(platform::vbDefault);
-        if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno")
-            platform::MsgBox(armature_cambiate_ ? kTavolaSuperata : kTavolaNonPronta, platform::vbExclamation,
-                             w_.Caption());
-        return true;
+    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") {
+        if (TavolaRifiutata()) return true;
+    } else {
+        ControllaArmatureCambiate();
+        if (!tavola_pronta_) {
+            platform::Screen::SetMousePointer(platform::vbDefault);
+            return true;
+        }
     }
     // The zooms and scrolls work on the sheet: its picture and its extents.
     Disegno.PicDisegno = &Picture1;

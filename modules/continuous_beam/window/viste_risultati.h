@@ -104,6 +104,9 @@ public:
     void SeguiCursore();
     // The drawing words of CosaFare; false when the word is none of them.
     bool comando_disegno(const std::string& parola);
+    // Without a sheet that stands for the input and the bars as they are, "Disegno", "DXF" and
+    // "Stampa Disegno" are refused: true, the user told why.
+    bool TavolaRifiutata();
     // Whether the last drawing word keeps its word in the window's Tag (asked once).
     bool TieniParola();
     void Esegui_Dis_e_Dxf();

@@ -174,6 +174,10 @@ public:
     // again, "Mostra Armatura" shows the page of the run that stands. The words it does not
     // answer go to the cantilevers' window.
     void CosaFare() override;
+    // The sheet's view without a current sheet: refused, the user told why.
+    bool VistaRifiutata(const std::string& parola) override {
+        return parola == "Disegno" && stato_tavola_.NonDisponibile(parola, Calcolo, Armature, tavola_finestra_, *this);
+    }
     // The snap box of the toolbar strip.
     void chkSnap_Click();
     void txt_snap_KeyPress(int& KeyAscii);

@@ -48,6 +48,8 @@ public:
 
     // The calculation-window contract.
     void CosaFare() override;
+    // The sheet's view without a sheet that stands for the bars: refused, the user told why.
+    bool VistaRifiutata(const std::string& parola) override;
     // The input read back and checked; when the checks pass, AvviaAnalisi.
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;

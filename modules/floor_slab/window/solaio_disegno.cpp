@@ -124,6 +124,17 @@ bool Solaio::PredisposizioneDisegni() {
     return PredisposizioneDisegni(*risultati_);
 }
 
+bool Solaio::VistaRifiutata(const std::string& parola) {
+    // Results that no longer stand for the input: the window's own word takes the user back to
+    // the input.
+    if (parola != "Disegno" || !segui_risultati()) return false;
+    ControllaArmatureCambiate();
+    if (DisegnoPronto) return false;
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    platform::MsgBox(avviso_tavola(), platform::vbExclamation, Caption());
+    return true;
+}
+
 void Solaio::MostraDisegno() {
     if (rifiuta_risultati_superati()) return;
     ControllaArmatureCambiate();

@@ -178,6 +178,10 @@ public:
     // empty afterwards whatever the word. "Chiudi Armatura" also hides the reinforcement page and
     // shows the tabs again; "Mostra Armatura" shows only the page of a run that stands.
     void CosaFare() override;
+    // The sheet's view without a current sheet: refused, the user told why.
+    bool VistaRifiutata(const std::string& parola) override {
+        return parola == "Disegno" && stato_tavola_.NonDisponibile(parola, Calcolo, Armature, tavola_finestra_, *this);
+    }
     struct ComandoSbalzoLat {
         const char* parola;
         void (SbalzoLat::*azione)(const std::string& parola);

@@ -48,6 +48,8 @@ public:
     // The calculation-window contract.
     // The command words (telaio_comandi.cpp).
     void CosaFare() override;
+    // The sheet's view without a current sheet: refused, the user told why.
+    bool VistaRifiutata(const std::string& parola) override;
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;

@@ -75,6 +75,12 @@ void TelPia::prepara_tavola() {
     if (tavola_pronta_) AttivaMenuRisultati();
 }
 
+bool TelPia::VistaRifiutata(const std::string& parola) {
+    if (parola != "Disegno" || tavola_pronta_) return false;
+    tavola_finestra_.AvvisoNonCorrente(false);
+    return true;
+}
+
 void TelPia::CosaFare() {
     const std::string parola = Tag();
     // The tag is emptied first: nothing a word does can leave it to run again.

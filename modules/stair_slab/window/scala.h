@@ -62,6 +62,10 @@ public:
 
     // The calculation-window contract.
     void CosaFare() override;
+    // The sheet's view without a current sheet: refused, the user told why.
+    bool VistaRifiutata(const std::string& parola) override {
+        return parola == "Disegno" && TavolaNonDisponibile();
+    }
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;

@@ -43,10 +43,12 @@ const TestoFoglio& testo(const ContenutoFoglio& f, const std::string& t) {
     return nessuno;
 }
 
+// The text laid at (x, y) along `angolo`, as the sheet holds it (upright).
 void vicino(const TestoFoglio& t, double x, double y, double angolo = 0) {
-    EXPECT_NEAR(t.x, x, 1e-9) << t;
-    EXPECT_NEAR(t.y, y, 1e-9) << t;
-    EXPECT_NEAR(t.angolo, angolo, 1e-9) << t;
+    const TestoFoglio a = ferri_test::Diritto({t.testo, x, y, t.altezza, angolo});
+    EXPECT_NEAR(t.x, a.x, 1e-9) << t;
+    EXPECT_NEAR(t.y, a.y, 1e-9) << t;
+    EXPECT_NEAR(t.angolo, a.angolo, 1e-9) << t;
 }
 
 class DisegnaFerroTest : public ferri_test::FerriTest {};

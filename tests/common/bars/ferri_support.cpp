@@ -5,6 +5,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/display_list.h"
+#include "common/drawing/testo_vettoriale.h"
 #include "runtime/text.h"
 #include "common/stato_percorsi.h"
 #include "common/drawing/stato_disegno.h"
@@ -89,6 +90,20 @@ FinestraProva& FerriTest::apri_modulo(int modulo) {
 
 std::ostream& operator<<(std::ostream& os, const TestoFoglio& t) {
     return os << '"' << t.testo << "\" at (" << t.x << ", " << t.y << ") h " << t.altezza << " angle " << t.angolo;
+}
+
+TestoFoglio Diritto(TestoFoglio t) {
+    double a = std::fmod(t.angolo, 360.0);
+    if (a > 180) a -= 360;
+    if (a <= -180) a += 360;
+    t.angolo = a;
+    if (a > -90 && a <= 90) return t;
+    const double L = dunor::MisuraTestoVettoriale(t.testo, t.altezza).lunghezza;
+    const double r = a * std::acos(-1.0) / 180;
+    t.x += L * std::cos(r) - t.altezza * std::sin(r);
+    t.y += L * std::sin(r) + t.altezza * std::cos(r);
+    t.angolo = a > 0 ? a - 180 : a + 180;
+    return t;
 }
 
 ContenutoFoglio FerriTest::sul_foglio(const std::function<void()>& disegno) {

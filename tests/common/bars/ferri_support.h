@@ -46,6 +46,10 @@ struct TestoFoglio {
     double x = 0, y = 0, altezza = 0, angolo = 0;
 };
 std::ostream& operator<<(std::ostream& os, const TestoFoglio& t);
+// A text laid at its point along its angle as the sheet holds it: reading from below or from the
+// right, its angle within (-90, 90]; one that would read upside down is turned half a turn about
+// the middle of its body (its inked length by its height), so that it starts from the far corner.
+TestoFoglio Diritto(TestoFoglio t);
 struct ContenutoFoglio {
     std::vector<Segmento> linee;
     std::vector<TestoFoglio> testi;

@@ -302,10 +302,12 @@ TEST_F(Quote, LaScrittaStaFuoriDaiSegniDellaSuaQuota) {
         // The display list: the dimension's lines and the label's strokes, Y upwards.
         sul_foglio(disegna);
         std::vector<TrattoQuota> segni;
+        double xt = 0, yt = 0;
         double bx1 = 1e300, by1 = 1e300, bx2 = -1e300, by2 = -1e300;
         for (const RecordDis& r : LeggiDisplayList()) {
             const std::string tipo = tipo_record(r);
             if (tipo == "Linea") segni.push_back({r.XInizio, r.YInizio, r.XFine, r.YFine});
+            if (tipo == "Testo") xt = r.XInizio, yt = r.YInizio;  // where the label was drawn from
             if (tipo == "LineaT")
                 for (const auto& [x, y] : {std::pair{r.XInizio, r.YInizio}, {r.XFine, r.YFine}})
                     bx1 = std::min(bx1, x), bx2 = std::max(bx2, x), by1 = std::min(by1, y), by2 = std::max(by2, y);
@@ -322,7 +324,6 @@ TEST_F(Quote, LaScrittaStaFuoriDaiSegniDellaSuaQuota) {
             EXPECT_FALSE(Attraversa(s, bx1, by1, bx2, by2))
                 << "(" << s.x1 << ", " << s.y1 << ")–(" << s.x2 << ", " << s.y2 << ") through the label " << bx1 << ", "
                 << by1 << " – " << bx2 << ", " << by2;
-        const double xt = Disegno.XTesto, yt = Disegno.YTesto;
 
         // The DXF file: the same lines, and the label's box from its insertion point, rotation and
         // height along the length its strokes took on the display list.

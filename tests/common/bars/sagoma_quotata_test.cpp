@@ -161,10 +161,11 @@ protected:
     static void sul_foglio_a(const ferri_test::TestoFoglio& t, const std::string& testo, double rx, double ry,
                              double angolo, const char* ancora) {
         PosizionaTestoQuota(testo, 8, angolo, ancora);
+        const ferri_test::TestoFoglio atteso = ferri_test::Diritto({testo, rx + Vista.DXTesto, 58 + ry + Vista.DYTesto, 8, angolo});
         EXPECT_EQ(t.testo, testo) << t;
-        EXPECT_NEAR(t.x, rx + Vista.DXTesto, 1e-9) << t << " for " << testo << " " << ancora;
-        EXPECT_NEAR(t.y, 58 + ry + Vista.DYTesto, 1e-9) << t << " for " << testo << " " << ancora;
-        EXPECT_NEAR(t.angolo, angolo, 1e-9) << t;
+        EXPECT_NEAR(t.x, atteso.x, 1e-9) << t << " for " << testo << " " << ancora;
+        EXPECT_NEAR(t.y, atteso.y, 1e-9) << t << " for " << testo << " " << ancora;
+        EXPECT_NEAR(t.angolo, atteso.angolo, 1e-9) << t;
         EXPECT_EQ(t.altezza, 8);
     }
 };

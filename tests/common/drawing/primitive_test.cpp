@@ -7,12 +7,18 @@
 #include <filesystem>
 #include <limits>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <utility>
 
 #include "common/drawing/display_list.h"
+#include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/testo_vettoriale.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
+#include "runtime/paths.h"
 #include "tests/common/drawing/drawing_support.h"
 
 namespace dunor {
@@ -335,6 +341,76 @@ TEST_F(Primitive, TextExtentsHoldItsPointAndEveryStroke) {
     }
     // The upright text's strokes lie left of its point, and the extents with them.
     EXPECT_LT(Disegno.XMinDis, -10 - 1);
+}
+
+// A text along a line of any direction reads from below or from the right, on the screen and in
+// the DXF alike (the printer takes the screen's strokes): its angle within (-90, 90], its
+// letters left to right (bottom to top when it stands), and it covers the body of the line the
+// caller laid out (from its point, its inked length along the line by its height across). The
+// caller's point and angle are left as they were.
+TEST_F(Primitive, ATextAlongALineReadsFromBelowOrFromTheRightWhereItWasLaid) {
+    const double x = 100, y = 50, h = 10;
+    const std::string testo = "Pos.12";
+    const double L = MisuraTestoVettoriale(testo, h).lunghezza;
+    struct Caso {
+        double angolo, diritto;
+    };
+    for (const Caso c : {Caso{0, 0}, Caso{45, 45}, Caso{90, 90}, Caso{-45, -45}, Caso{135, -45}, Caso{180, 0},
+                         Caso{225, 45}, Caso{270, 90}, Caso{-90, 90}, Caso{-135, 45}, Caso{495, -45}, Caso{-300, 60}}) {
+        SCOPED_TRACE("angle " + std::to_string(c.angolo));
+        azzera_stato();
+        Disegno.PicDisegno = &pic;
+        Disegno.PercorsoDXF = "C:\\Dunor\\Lavori\\Doc\\diritto.dxf";
+        ApriFileDXF();
+        Disegno.EsportazioneDXF = true;
+        Disegno.XTesto = x, Disegno.YTesto = y, Disegno.AltezzaTesto = h, Disegno.AngoloTesto = c.angolo;
+        Disegno.TestoDis = testo;
+        const std::size_t prima = pic.ops().size();
+        Testo();
+        ChiudiFileDXF();
+        Disegno.EsportazioneDXF = false;
+        EXPECT_EQ(Disegno.XTesto, x);
+        EXPECT_EQ(Disegno.YTesto, y);
+        EXPECT_EQ(Disegno.AngoloTesto, c.angolo);
+
+        // The body of the line as laid: from the point along the angle given, and across it.
+        const double a = c.angolo * std::numbers::pi / 180, ux = std::cos(a), uy = std::sin(a);
+        const auto lungo = [&](double px, double py) { return (px - x) * ux + (py - y) * uy; };
+        const auto attraverso = [&](double px, double py) { return -(px - x) * uy + (py - y) * ux; };
+        const std::vector<platform::DrawOp> nuovi(pic.ops().begin() + static_cast<std::ptrdiff_t>(prima), pic.ops().end());
+        const auto tratti = drawing_test::linee(nuovi);
+        ASSERT_FALSE(tratti.empty());
+        for (const auto& t : tratti)
+            for (const auto& [px, py] : {std::pair{t.x1, -t.y1}, std::pair{t.x2, -t.y2}}) {
+                EXPECT_GE(lungo(px, py), -1e-6);
+                EXPECT_LE(lungo(px, py), L + 1e-6);
+                EXPECT_GE(attraverso(px, py), -1e-6);
+                EXPECT_LE(attraverso(px, py), h + 1e-6);
+            }
+        // The first letter's strokes before the last letter's, read from below or from the right.
+        const auto& p = tratti.front();
+        const auto& u = tratti.back();
+        const double dx = (u.x1 + u.x2 - p.x1 - p.x2) / 2, dy = -(u.y1 + u.y2 - p.y1 - p.y2) / 2;
+        if (c.diritto == 90)
+            EXPECT_GT(dy, L / 2);
+        else
+            EXPECT_GT(dx, L / 2 * std::cos(c.diritto * std::numbers::pi / 180));
+
+        // The DXF's text: the same start as the strokes' and its angle upright.
+        const auto l = drawing_test::leggi_dxf(rt::map_path(Disegno.PercorsoDXF));
+        ASSERT_TRUE(l.ok) << l.errors;
+        ASSERT_EQ(l.entities.size(), 1u);
+        std::istringstream campi(l.entities[0]);
+        std::string tipo, colore;
+        double tx = 0, ty = 0, altezza = 0, rotazione = 0;
+        campi >> tipo >> colore >> tx >> ty >> altezza >> rotazione;
+        EXPECT_EQ(tipo, "TEXT");
+        EXPECT_NEAR(rotazione, c.diritto, 1e-9);
+        EXPECT_NEAR(altezza, h, 1e-9);
+        const bool girato = std::cos(a) < -1e-9 || (std::fabs(std::cos(a)) <= 1e-9 && std::sin(a) < 0);
+        EXPECT_NEAR(lungo(tx, ty), girato ? L : 0, 1e-6);
+        EXPECT_NEAR(attraverso(tx, ty), girato ? h : 0, 1e-6);
+    }
 }
 
 TEST_F(Primitive, TextRecordKeepsItsBlanksTheVariableLosesThem) {

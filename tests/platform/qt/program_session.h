@@ -15,6 +15,16 @@ namespace platform::testing {
 // The shown form of that name, or nullptr.
 Form* shown_form(const std::string& name);
 
+// The module window `form` opened from its item `caption` of "&Struttura", once the main window
+// shows; nullptr when the item is missing or the window did not come up.
+Form* open_module(Form& main, const std::string& caption, const std::string& form);
+
+// While it lives nothing is left for the program's questions when it is put away: the open
+// project is taken as saved and no module as open.
+struct QuietClose {
+    ~QuietClose();
+};
+
 // Runs the program with the continuous beam's stand-in window registered (its real window
 // with `beam_stand_in` false); `scenario` gets the main window's form once it is shown. Returns
 // false when the scenario did not end in time. `on_splash`, when given, sees the splash before

@@ -11,6 +11,7 @@
 
 #include "app/avvio.h"
 #include "app/registro_finestre.h"
+#include "common/stato_modulo.h"
 #include "platform/qt/qt_views.h"
 #include "qt_support.h"
 #include "test_window.h"
@@ -21,6 +22,21 @@ Form* shown_form(const std::string& name) {
     for (Form* f : Forms())
         if (f->Name() == name && f->shown()) return f;
     return nullptr;
+}
+
+Form* open_module(Form& main, const std::string& caption, const std::string& form) {
+    QWidget* win = qt_window(main);
+    if (!wait_until([&] { return win->isVisible(); }, 3000)) return nullptr;
+    Menu* voce = menu_item(main, "&Struttura", caption);
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    if (!wait_until([&] { return shown_form(form) != nullptr; })) return nullptr;
+    return shown_form(form);
+}
+
+QuietClose::~QuietClose() {
+    dunor::Modulo.DatiModificati = false;
+    dunor::Modulo.ModuloAperto = false;
 }
 
 bool run_program_session(const std::function<void(Form& main)>& scenario, int timeout_ms,
