@@ -32,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,6 +59,7 @@
 #include "modules/sections/window/sezioni.h"
 #include "modules/plane_frame/window/telaio.h"
 #include "modules/slab_opening/analysis/foro_dati.h"
+#include "modules/slab_opening/analysis/foro_validazione.h"
 #include "modules/slab_opening/window/foro.h"
 #include "modules/spread_footing/window/plinto.h"
 #include "modules/steel_elements/window/elem_acc.h"
@@ -232,9 +234,10 @@ void Modifica_(benchmark::State& st, const Modifica& m) {
 
 // The result view's toolbar buttons released, as the user goes back to the input after a run.
 void AiDati() {
+    Dunor& d = *dunor::programma().dunor;
     for (const int i : {28, 29}) {
-        platform::ToolbarButton& b = dunor::programma().dunor->BarraStrum.Buttons(i);
-        if (b.Enabled() && b.Value() == platform::tbrPressed) b.click();
+        const platform::ToolbarButton& b = d.BarraStrum.Buttons(i);
+        if (b.Enabled() && b.Value() == platform::tbrPressed) d.BarraStrum.click_button(i);
     }
 }
 // Box i of a window typed as the user types it: its tab, focus (which selects its text), the
@@ -299,6 +302,13 @@ void Memoria_(benchmark::State& st, const std::vector<std::pair<std::string, Cas
     }
 }
 
+// DUNOR_BENCH_PASSI=n: every chain n iterations, no more, no fewer: an instruction count
+// (callgrind) of two runs of different n gives a step's, the setting up left out.
+benchmark::internal::Benchmark* Passi(benchmark::internal::Benchmark* b) {
+    if (const char* n = std::getenv("DUNOR_BENCH_PASSI"); n && std::atoi(n) > 0) b->Iterations(std::atoi(n));
+    return b->Unit(benchmark::kMillisecond);
+}
+
 // Each case by its name, as Misura/<name> and PrimaVolta/<name>.
 const bool kRegistrati = [] {
     const std::pair<const char*, Caso> casi[] = {
@@ -320,18 +330,16 @@ const bool kRegistrati = [] {
     };
     for (const auto& [nome, caso] : casi)
         for (const bool prima_volta : {false, true})
-            benchmark::RegisterBenchmark((std::string(prima_volta ? "PrimaVolta/" : "Misura/") + nome).c_str(),
-                                         [caso, prima_volta](benchmark::State& st) { Catena_(st, caso, prima_volta); })
-                ->Unit(benchmark::kMillisecond);
+            Passi(benchmark::RegisterBenchmark((std::string(prima_volta ? "PrimaVolta/" : "Misura/") + nome).c_str(),
+                                               [caso, prima_volta](benchmark::State& st) { Catena_(st, caso, prima_volta); }));
     // Modifica/<name>: a load alternated between two values, the chain after each change.
     const std::pair<const char*, Modifica> modifiche[] = {
         {"trave_continua", {kTraveContinua, CaricoTrave, {"1800", "2400"}}},
         {"pilastri", {kPilastri, [](const std::string& t) { Casella<Pilastri>(SchedaCasellaPilastri(kPiCaricoVariabile), kPiCaricoVariabile, t); }, {"9000", "15000"}}},
-        {"foro_dimensionato", {Foro_(false), [](const std::string& t) { Casella<Foro>(0, kForoCaricoAccidentale, t); }, {"300", "500"}}},
+        {"foro_dimensionato", {Foro_(false), [](const std::string& t) { Casella<Foro>(SchedaCasellaForo(kForoCaricoAccidentale), kForoCaricoAccidentale, t); }, {"300", "500"}}},
     };
     for (const auto& [nome, m] : modifiche)
-        benchmark::RegisterBenchmark((std::string("Modifica/") + nome).c_str(), [m](benchmark::State& st) { Modifica_(st, m); })
-            ->Unit(benchmark::kMillisecond);
+        Passi(benchmark::RegisterBenchmark((std::string("Modifica/") + nome).c_str(), [m](benchmark::State& st) { Modifica_(st, m); }));
     // Memoria/cinque_moduli: the resident memory after each of five modules closed.
     const std::vector<std::pair<std::string, Caso>> cinque = {
         {"solaio", kSolaio}, {"trave_continua", kTraveContinua}, {"foro", Foro_(false)},
