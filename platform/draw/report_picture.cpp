@@ -424,9 +424,11 @@ void forget_saved_report_pictures() {
     }
     forget_drawing_pngs();
 #if defined(__GLIBC__)
-    // The pictures' blocks, freed, go back to the system: the allocator would keep what it holds
-    // at its heap's top and in its arenas for the program.
-    malloc_trim(0);
+    // The pictures' blocks, freed, go back to the system, which the allocator would otherwise keep
+    // in its heaps for the program; up to 16 MB free are left for the next module's small blocks, as
+    // handing them back too would have the next run fault each of their pages in again.
+    constexpr std::size_t kKeptFree = 16u << 20;
+    if (mallinfo2().fordblks > kKeptFree) malloc_trim(0);
 #endif
 }
 
