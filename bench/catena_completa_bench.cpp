@@ -29,6 +29,28 @@
 // Main-thread instructions of one step (callgrind): trave_rovescia 291 M -> 138 M, muro_mensola
 // 549 M -> 159 M, muro_cantina 416 M -> 124 M, foro_larghezze_fisse 264 M -> 112 M; the PNG of a
 // 950x478 view 241 M -> 105 M, most of it now zlib's own.
+//
+// Then the report pictures at 192 dpi painted only when a report takes them (the views' files at
+// the screen's resolution), a closed module's pictures and PNGs dropped and their memory handed
+// back, the stray shades of a drawing's texts folded into its colours. Modifica/<name>: a load
+// alternated between two values, the chain after each change, the report checked to change;
+// Memoria/cinque_moduli: the resident memory after each of five modules closed. Misura now meets
+// what PrimaVolta does: the chain closes the module, which keeps nothing.
+// Instructions of one step (callgrind, every thread, runs of 1 and 3 steps), 601ee806 (before the
+// 192 dpi pictures) / 745b2d22 / this [M]:
+//   PrimaVolta: trave_continua 219/297/202, solaio 172/158/146, trave_rovescia 576/502/444,
+//   muro_gravita 200/296/200, muro_mensola 258/361/271, muro_cantina 149/199/156,
+//   foro_dimensionato 516/520/402, foro_larghezze_fisse 516/495/402, scala_soletta 117/279/108,
+//   scala_ginocchio 139/218/148, plinto 109/225/101, pilastri 226/231/166, traliccio 32/48/32,
+//   telaio 128/194/132, sezioni 203/203/203; Modifica: trave_continua 211/258/183,
+//   pilastri 220/209/162, foro_dimensionato 516/261/226.
+// Resident memory after the fifth module closed: 62 / 339 / 55 MiB.
+// Wall clock on one core of the shared machine (medians of 5 rounds, the trees in turn) follows
+// the instructions where few pictures are painted (plinto 35.9/45.0/36.5 ms, telaio 35.3/45.1/
+// 38.1, scala_soletta 45.1/56.3/49.9, Modifica/* 0.46-1.05 of 601ee806), not where many are:
+// foro_dimensionato 84.9/95.7/142, trave_rovescia 113/98/163, muro_cantina 46/52/77. There half of
+// the time is the kernel's (perf): the page faults of the finer pictures' memory, four times the
+// screen's pixels, painted and copied for the report, which instructions do not count.
 #include <benchmark/benchmark.h>
 
 #include <array>
