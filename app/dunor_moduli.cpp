@@ -12,6 +12,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "platform/draw/report_picture.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -89,6 +90,9 @@ void Dunor::chiudi_finestra_aperta() {
     if (finestra_) chiuse_.push_back(std::move(finestra_));
     Modulo.FormModulo = nullptr;
     Modulo.ModuloAperto = false;
+    // The closed module's report pictures, painted for its views, go with it, their memory back
+    // to the system.
+    platform::forget_saved_report_pictures();
 }
 
 void Dunor::ritira_comandi_moduli() {

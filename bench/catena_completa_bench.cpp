@@ -29,20 +29,50 @@
 // Main-thread instructions of one step (callgrind): trave_rovescia 291 M -> 138 M, muro_mensola
 // 549 M -> 159 M, muro_cantina 416 M -> 124 M, foro_larghezze_fisse 264 M -> 112 M; the PNG of a
 // 950x478 view 241 M -> 105 M, most of it now zlib's own.
+//
+// Then the report pictures at 192 dpi painted only when a report takes them (the views' files at
+// the screen's resolution), a closed module's pictures and PNGs dropped and their memory handed
+// back, the stray shades of a drawing's texts folded into its colours. Modifica/<name>: a load
+// alternated between two values, the chain after each change, the report checked to change;
+// Memoria/cinque_moduli: the resident memory after each of five modules closed. Misura now meets
+// what PrimaVolta does: the chain closes the module, which keeps nothing.
+// Instructions of one step (callgrind, every thread, runs of 1 and 3 steps), 601ee806 (before the
+// 192 dpi pictures) / 745b2d22 / this [M]:
+//   PrimaVolta: trave_continua 219/297/202, solaio 172/158/146, trave_rovescia 576/502/444,
+//   muro_gravita 200/296/200, muro_mensola 258/361/271, muro_cantina 149/199/156,
+//   foro_dimensionato 516/520/402, foro_larghezze_fisse 516/495/402, scala_soletta 117/279/108,
+//   scala_ginocchio 139/218/148, plinto 109/225/101, pilastri 226/231/166, traliccio 32/48/32,
+//   telaio 128/194/132, sezioni 203/203/203; Modifica: trave_continua 211/258/183,
+//   pilastri 220/209/162, foro_dimensionato 516/261/226.
+// Resident memory after the fifth module closed: 62 / 339 / 55 MiB.
+// Wall clock on one core of the shared machine (medians of 5 rounds, the trees in turn) follows
+// the instructions where few pictures are painted (plinto 35.9/45.0/36.5 ms, telaio 35.3/45.1/
+// 38.1, scala_soletta 45.1/56.3/49.9, Modifica/* 0.46-1.05 of 601ee806), not where many are:
+// foro_dimensionato 84.9/95.7/142, trave_rovescia 113/98/163, muro_cantina 46/52/77. There half of
+// the time is the kernel's (perf): the page faults of the finer pictures' memory, four times the
+// screen's pixels, painted and copied for the report, which instructions do not count.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
+#include "app/avvio.h"
 #include "app/dunor.h"
 #include "bench/avvio_headless.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "modules/columns/analysis/pilastri_dati.h"
+#include "modules/columns/analysis/pilastri_input.h"
 #include "modules/columns/window/pilastri.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/floor_slab/window/solaio.h"
@@ -50,6 +80,8 @@
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/plane_frame/window/telaio.h"
+#include "modules/slab_opening/analysis/foro_dati.h"
+#include "modules/slab_opening/analysis/foro_validazione.h"
 #include "modules/slab_opening/window/foro.h"
 #include "modules/spread_footing/window/plinto.h"
 #include "modules/steel_elements/window/elem_acc.h"
@@ -83,7 +115,8 @@ W* Finestra() {
 struct Catena : bench::ProgrammaHeadless {
     std::filesystem::path progetto;
 
-    explicit Catena(const Caso& c) : ProgrammaHeadless("dunor_bench_catena_" + std::to_string(::getpid()), c.modulo) {
+    explicit Catena(const Caso& c)
+        : ProgrammaHeadless("dunor_bench_catena_" + std::to_string(::getpid()), c.modulo), caso_relazione(c.relazione) {
         if (!errore.empty()) return;
         Dunor& d = dunor();
         if (c.tipo_muro > 0) d.MNU_Struttura_muro[c.tipo_muro].click();
@@ -110,19 +143,29 @@ struct Catena : bench::ProgrammaHeadless {
         ui.answer_file_dialog(progetto.string());
         d.MNU_File_Apri.click();
         if (!Modulo.FormModulo) return (errore = "the project did not open"), false;
-        Percorsi.FileRelazione.clear();
         std::error_code ec;
         std::filesystem::remove_all(rt::map_path(Percorsi.PercorsoLavori) / "Doc", ec);
         std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori) / "Doc");
+        return Corsa(c);
+    }
+    // The run and "Aggiorna Calcoli" in the window open: false, with `errore`, when no report was saved.
+    bool Corsa(const Caso& c) {
+        Percorsi.FileRelazione.clear();
         for (int i = 0; i < c.conferme; ++i) ui.answer_message(platform::vbOK);
         if (c.esegui) c.esegui();
-        else d.cmdElabora.click();
+        else dunor().cmdElabora.click();
         if (!c.relazione_dalla_corsa) c.aggiorna();
-        const std::string r = c.relazione();
-        if (r.empty() || !std::filesystem::exists(rt::map_path(Percorsi.PercorsoLavori) / "Doc" / r))
-            return (errore = "no report saved"), false;
+        if (Relazione().empty()) return (errore = "no report saved"), false;
         return true;
     }
+    // The report's path; empty when none was saved.
+    std::filesystem::path Relazione() const { return RelazioneSalvata(caso_relazione); }
+    static std::filesystem::path RelazioneSalvata(const std::function<std::string()>& relazione) {
+        const std::string r = relazione();
+        const std::filesystem::path f = rt::map_path(Percorsi.PercorsoLavori) / "Doc" / r;
+        return !r.empty() && std::filesystem::exists(f) ? f : std::filesystem::path();
+    }
+    std::function<std::string()> caso_relazione;
 };
 
 // The chain again on the same project (Misura): the views' pictures of the iteration before
@@ -182,6 +225,112 @@ Caso Sezioni_() {
     c.relazione = [] { return Finestra<Sezioni>()->FileRelazione; };
     return c;
 }
+// An input changed, then the chain again, the window left open as the user leaves it: the input
+// alternated between two values, the run and "Aggiorna Calcoli" after each change, the report
+// (read back) checked to have changed with it.
+struct Modifica {
+    Caso caso;
+    std::function<void(const std::string&)> scrivi;  // the input typed, from the window as a run leaves it
+    std::array<std::string, 2> valori;
+};
+
+std::string Contenuto(const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Modifica_(benchmark::State& st, const Modifica& m) {
+    Catena p(m.caso);
+    if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
+    if (!p.Passo(m.caso)) return st.SkipWithError(p.errore.c_str());
+    std::string prima = Contenuto(p.Relazione());
+    std::size_t k = 0;
+    for (auto _ : st) {
+        m.scrivi(m.valori[k++ % 2]);
+        if (!p.Corsa(m.caso)) return st.SkipWithError(p.errore.c_str());
+        std::string ora = Contenuto(p.Relazione());
+        if (ora == prima) return st.SkipWithError("the report did not change with the input");
+        prima = std::move(ora);
+    }
+}
+
+// The result view's toolbar buttons released, as the user goes back to the input after a run.
+void AiDati() {
+    Dunor& d = *dunor::programma().dunor;
+    for (const int i : {28, 29}) {
+        const platform::ToolbarButton& b = d.BarraStrum.Buttons(i);
+        if (b.Enabled() && b.Value() == platform::tbrPressed) d.BarraStrum.click_button(i);
+    }
+}
+// Box i of a window typed as the user types it: its tab, focus (which selects its text), the
+// keys, Enter.
+template <class W>
+void Casella(int tab, int i, const std::string& testo) {
+    AiDati();
+    W* w = Finestra<W>();
+    if (w->SSTab1.Tab() != tab) w->SSTab1.select_tab(tab);
+    auto& b = w->TXT_Dati[i];
+    b.SetFocus();
+    b.SetSelStart(0);
+    b.SetSelLength(static_cast<int>(b.Text().size()));
+    w->type(testo);
+    w->press_key(13);
+}
+// The continuous beam's first span, its permanent load G1 typed in the spans' grid.
+void CaricoTrave(const std::string& testo) {
+    AiDati();
+    TraveCon* w = Finestra<TraveCon>();
+    w->SSTab1.select_tab(1);
+    auto& g = w->GridTraCon[0];
+    g.click_cell(2, 2);
+    g.type(testo.substr(0, 1));
+    w->txtCella[0].type(testo.substr(1));
+    w->txtCella[0].press_key(13);
+}
+
+// The resident memory of the process now, in MiB.
+double MemoriaResidente() {
+    std::ifstream in("/proc/self/statm");
+    long pagine = 0, residenti = 0;
+    in >> pagine >> residenti;
+    return static_cast<double>(residenti) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Five modules in turn in one program, each from the "Struttura" menu with its shipped data: run,
+// "Aggiorna Calcoli" (the report written), closed; the resident memory after each close, and at
+// the start, as counters [MiB].
+void Memoria_(benchmark::State& st, const std::vector<std::pair<std::string, Caso>>& casi) {
+    for (auto _ : st) {
+        bench::ProgrammaHeadless p("dunor_bench_memoria_" + std::to_string(::getpid()), -1);
+        if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
+        Dunor& d = p.dunor();
+        st.counters["avvio_MiB"] = MemoriaResidente();
+        int n = 0;
+        for (const auto& [nome, c] : casi) {
+            d.MNU_Struttura[c.modulo].click();
+            if (!Modulo.FormModulo) return st.SkipWithError(("no window opened: " + nome).c_str());
+            if (d.Check_InsArmature.Visible() && d.Check_InsArmature.Value() != platform::vbChecked)
+                d.Check_InsArmature.click();
+            Percorsi.FileRelazione.clear();
+            for (int i = 0; i < c.conferme; ++i) p.ui.answer_message(platform::vbOK);
+            if (c.esegui) c.esegui();
+            else d.cmdElabora.click();
+            if (!c.relazione_dalla_corsa) c.aggiorna();
+            if (Catena::RelazioneSalvata(c.relazione).empty()) return st.SkipWithError(("no report saved: " + nome).c_str());
+            Modulo.DatiModificati = false;
+            d.MNU_File_ChiudiMod.click();
+            st.counters[std::to_string(++n) + "_" + nome + "_MiB"] = MemoriaResidente();
+        }
+    }
+}
+
+// DUNOR_BENCH_PASSI=n: every chain n iterations, no more, no fewer: an instruction count
+// (callgrind) of two runs of different n gives a step's, the setting up left out.
+benchmark::internal::Benchmark* Passi(benchmark::internal::Benchmark* b) {
+    if (const char* n = std::getenv("DUNOR_BENCH_PASSI"); n && std::atoi(n) > 0) b->Iterations(std::atoi(n));
+    return b->Unit(benchmark::kMillisecond);
+}
+
 // Each case by its name, as Misura/<name> and PrimaVolta/<name>.
 const bool kRegistrati = [] {
     const std::pair<const char*, Caso> casi[] = {
@@ -203,9 +352,23 @@ const bool kRegistrati = [] {
     };
     for (const auto& [nome, caso] : casi)
         for (const bool prima_volta : {false, true})
-            benchmark::RegisterBenchmark((std::string(prima_volta ? "PrimaVolta/" : "Misura/") + nome).c_str(),
-                                         [caso, prima_volta](benchmark::State& st) { Catena_(st, caso, prima_volta); })
-                ->Unit(benchmark::kMillisecond);
+            Passi(benchmark::RegisterBenchmark((std::string(prima_volta ? "PrimaVolta/" : "Misura/") + nome).c_str(),
+                                               [caso, prima_volta](benchmark::State& st) { Catena_(st, caso, prima_volta); }));
+    // Modifica/<name>: a load alternated between two values, the chain after each change.
+    const std::pair<const char*, Modifica> modifiche[] = {
+        {"trave_continua", {kTraveContinua, CaricoTrave, {"1800", "2400"}}},
+        {"pilastri", {kPilastri, [](const std::string& t) { Casella<Pilastri>(SchedaCasellaPilastri(kPiCaricoVariabile), kPiCaricoVariabile, t); }, {"9000", "15000"}}},
+        {"foro_dimensionato", {Foro_(false), [](const std::string& t) { Casella<Foro>(SchedaCasellaForo(kForoCaricoAccidentale), kForoCaricoAccidentale, t); }, {"300", "500"}}},
+    };
+    for (const auto& [nome, m] : modifiche)
+        Passi(benchmark::RegisterBenchmark((std::string("Modifica/") + nome).c_str(), [m](benchmark::State& st) { Modifica_(st, m); }));
+    // Memoria/cinque_moduli: the resident memory after each of five modules closed.
+    const std::vector<std::pair<std::string, Caso>> cinque = {
+        {"solaio", kSolaio}, {"trave_continua", kTraveContinua}, {"foro", Foro_(false)},
+        {"trave_rovescia", kTraveRovescia}, {"pilastri", kPilastri}};
+    benchmark::RegisterBenchmark("Memoria/cinque_moduli", [cinque](benchmark::State& st) { Memoria_(st, cinque); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

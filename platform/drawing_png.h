@@ -15,4 +15,8 @@ namespace platform {
 // pixels with them (decoded_picture_png gives them). Only the latest few are kept.
 std::shared_future<std::vector<std::uint8_t>> drawing_png(const std::shared_ptr<const Image>& image);
 
+// Every PNG kept so forgotten, with the pixels it was of (a closed module's pictures); one under
+// way is finished first.
+void forget_drawing_pngs();
+
 }  // namespace platform

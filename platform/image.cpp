@@ -289,6 +289,16 @@ public:
         entries_.push_back({image, png});
         return png;
     }
+    void clear() {
+        std::vector<Entry> gone;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            gone.swap(entries_);
+        }
+        // A PNG under way is waited for here, outside the lock, before its pixels go.
+        for (const Entry& e : gone)
+            if (e.png.valid()) e.png.wait();
+    }
     // The PNG kept for pixels equal to these; invalid for none.
     std::shared_future<std::vector<std::uint8_t>> find(const Image& image) {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -316,6 +326,8 @@ DrawingPngs& drawing_pngs() {
 std::shared_future<std::vector<std::uint8_t>> drawing_png(const std::shared_ptr<const Image>& image) {
     return image && !image->empty() ? drawing_pngs().of(image) : std::shared_future<std::vector<std::uint8_t>>();
 }
+
+void forget_drawing_pngs() { drawing_pngs().clear(); }
 
 std::shared_future<std::vector<std::uint8_t>> decoded_picture_png(const Image& image) {
     if (image.empty()) return {};

@@ -36,8 +36,9 @@ bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, cons
         return false;
     }
     std::string errore;
-    // The report prints these at the view's size: painted finer than the screen, they read on paper.
-    if (!platform::save_report_bmp(s, file, &errore)) {
+    // The report prints these at the view's size, painted finer than the screen when it takes them:
+    // they read on paper.
+    if (!platform::save_view_picture(s, file, &errore)) {
         rt::log_trapped_error(tag, 11, rt::kAccessError, std::string(rt::error_description(rt::kAccessError)) + ": " + file);
         return false;
     }

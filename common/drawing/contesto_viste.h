@@ -26,9 +26,9 @@ struct ContestoViste {
 // project's base name (Percorsi).
 ContestoViste ContestoVisteCorrente();
 
-// Saves the surface as a report's BMP (platform/draw/report_picture.h: the view's drawing at twice its pixels, stating 192 dots
-// per inch, printed at the view's size, written when it changed since the last save); a failure (a missing folder, a locked file)
-// is logged with the view's tag and the view goes on. False when nothing was saved.
+// Saves the surface as a report's BMP (platform/draw/report_picture.h: the view's raster, written when it changed since the
+// last save, its drawing kept for the report, which prints it at the view's size painted twice as fine, 192 dots per inch);
+// a failure (a missing folder, a locked file) is logged with the view's tag and the view goes on. False when nothing was saved.
 bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, const std::string& suffisso,
                         const char* tag);
 

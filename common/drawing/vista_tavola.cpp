@@ -94,7 +94,7 @@ bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, con
         Picture1.set_auto_redraw(false);
         const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
         std::string errore;
-        if (!platform::save_report_bmp(Picture1, rt::map_path(bmp).string(), &errore)) {
+        if (!platform::save_view_picture(Picture1, rt::map_path(bmp).string(), &errore)) {
             rt::log_trapped_error("02-PD ", 10, rt::kAccessError, rt::shown_path(bmp) + ": " + errore);
             // The bitmap of an earlier sheet, if any stands, is not this one's.
             std::error_code ec;

@@ -16,8 +16,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <variant>
 
 #include "platform/draw/qt_draw.h"
@@ -122,6 +124,76 @@ std::string rle8_bmp(const Image& image, int dots_per_metre) {
     return out;
 }
 
+// A drawing's few colours and the shades its texts' edges add, past what a palette holds (texts in
+// several colours): the rarest shades, on a few pixels, folded into the nearest of the 256
+// commonest colours, so that the picture is written as one of few colours. A picture whose
+// colours beyond those are more than a hundredth of its pixels (a photograph, a colour scale) is
+// left as painted.
+void fold_stray_shades(Image& image) {
+    const std::size_t w = static_cast<std::size_t>(image.width()), h = static_cast<std::size_t>(image.height());
+    std::uint32_t* const px = image.pixels().data();
+    const auto row_like_above = [&](std::size_t y) { return y > 0 && std::memcmp(px + y * w, px + (y - 1) * w, 4 * w) == 0; };
+    {
+        // Most drawings: at most 256 colours, found in one look at each run.
+        Palette palette;
+        bool few = true;
+        for (std::size_t y = 0; y < h && few; ++y) {
+            if (row_like_above(y)) continue;
+            const std::uint32_t* row = px + y * w;
+            for (std::size_t x = 0; x < w && few; ++x)
+                if (x == 0 || row[x] != row[x - 1]) few = (row[x] >> 24 != 0xFFu) || palette.index(row[x]) >= 0;
+        }
+        if (few) return;
+    }
+    constexpr std::size_t kMostColours = 4096;
+    std::unordered_map<std::uint32_t, std::size_t> count;
+    for (std::size_t i = 0, n = w * h; i < n;) {
+        // A run of one colour counted at once.
+        std::size_t j = i + 1;
+        while (j < n && px[j] == px[i]) ++j;
+        if (px[i] >> 24 != 0xFFu) return;  // not opaque: not a drawing
+        std::size_t& c = count[px[i]];
+        if (c == 0 && count.size() > kMostColours) return;
+        c += j - i;
+        i = j;
+    }
+    std::vector<std::pair<std::size_t, std::uint32_t>> by_count;
+    by_count.reserve(count.size());
+    for (const auto& [colour, n] : count) by_count.emplace_back(n, colour);
+    // The commonest first, equal counts by colour: the same picture folds the same way.
+    std::sort(by_count.begin(), by_count.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::size_t stray = 0;
+    for (std::size_t k = Palette::kMost; k < by_count.size(); ++k) stray += by_count[k].first;
+    if (stray * 100 > w * h) return;
+    const auto distance = [](std::uint32_t a, std::uint32_t b) {
+        int d = 0;
+        for (const int shift : {16, 8, 0}) {
+            const int c = static_cast<int>(a >> shift & 0xFFu) - static_cast<int>(b >> shift & 0xFFu);
+            d += c * c;
+        }
+        return d;
+    };
+    std::unordered_map<std::uint32_t, std::uint32_t> folded;
+    for (std::size_t k = Palette::kMost; k < by_count.size(); ++k) {
+        const std::uint32_t c = by_count[k].second;
+        std::uint32_t best = by_count[0].second;
+        for (std::size_t j = 1; j < static_cast<std::size_t>(Palette::kMost); ++j)
+            if (distance(c, by_count[j].second) < distance(c, best)) best = by_count[j].second;
+        folded[c] = best;
+    }
+    std::uint32_t last = 0, last_folded = 0;  // 0: no opaque pixel
+    for (std::size_t i = 0, n = w * h; i < n; ++i) {
+        if (px[i] != last) {
+            last = px[i];
+            const auto it = folded.find(last);
+            last_folded = it == folded.end() ? last : it->second;
+        }
+        px[i] = last_folded;
+    }
+}
+
 // What a file is on the disk now, to know whether it is still the one written.
 struct FileStamp {
     std::uintmax_t size = 0;
@@ -138,10 +210,13 @@ std::optional<FileStamp> stamp_of(const std::string& path) {
     return s;
 }
 
-// The latest pictures painted, by file: the drawing each was painted from (its ops as recorded,
-// size, background and scale) and its pixels; for the one the file holds, the file as written.
-// A view that draws two pictures in turn into one file (its pen left as the other drawing left it)
-// has both kept: the file is written again, not the picture painted again.
+// The latest drawings saved, by file: the drawing (its ops as recorded, size, background and the
+// scale a report paints it at), its pixels at that scale once painted, and, for the one the file
+// holds, the file as written. A view's file holds its raster at the screen's resolution and its
+// finer picture is painted only when a report takes it; a report's own picture (save_report_bmp)
+// is painted at once, its file holding those pixels. A view that draws two pictures in turn into
+// one file (its pen left as the other drawing left it) has both kept: a drawing painted before
+// is not painted again.
 class SavedPictures {
 public:
     struct Drawing {
@@ -153,17 +228,18 @@ public:
     struct Entry {
         std::string path;
         Drawing drawing;
-        std::shared_ptr<const Image> image;
-        std::optional<FileStamp> file;  // set when the file holds this picture, as written
+        std::shared_ptr<const Image> image;  // null until painted
+        std::optional<FileStamp> file;       // set when the file holds this drawing, as written
+        bool file_is_fine = false;           // the file holds `image` (else the screen's raster)
     };
 
-    // The picture painted from `d` for `path`; null for none.
-    Entry* painted(const std::string& path, const Drawing& d) {
+    // The drawing `d` saved for `path`; null for none.
+    Entry* saved(const std::string& path, const Drawing& d) {
         const auto it = std::find_if(entries_.begin(), entries_.end(),
                                      [&](const Entry& e) { return e.path == path && e.drawing == d; });
         return it == entries_.end() ? nullptr : touch(it);
     }
-    // The picture that the file at `path` holds, while it is the one written; null for none.
+    // The drawing that the file at `path` holds, while it is the one written; null for none.
     Entry* in_file(const std::string& path) {
         const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path && e.file; });
         if (it == entries_.end()) return nullptr;
@@ -174,9 +250,9 @@ public:
         }
         return touch(it);
     }
-    // `e`, just painted or written, as the picture its file holds (`file` unset when no file stands).
+    // `e`, just written, as the drawing its file holds (`file` unset when no file stands).
     void keep(Entry e) {
-        // The other picture of the file stays, no longer its file's; an older one goes.
+        // The other drawing of the file stays, no longer its file's; an older one goes.
         int others = 0;
         for (Entry& k : entries_)
             if (k.path == e.path) {
@@ -190,14 +266,16 @@ public:
             return others-- > 1;
         });
         entries_.push_back(std::move(e));
-        std::size_t bytes = 0;
-        for (const Entry& k : entries_) bytes += k.image->pixels().size() * 4;
-        while (entries_.size() > 1 && (entries_.size() > kMaxEntries || bytes > kMaxBytes)) {
-            bytes -= entries_.front().image->pixels().size() * 4;
-            entries_.erase(entries_.begin());
+        trim();
+    }
+    // The pixels painted for the drawing `d` of `path`, kept while the drawing is.
+    void painted(const std::string& path, const Drawing& d, std::shared_ptr<const Image> image) {
+        if (Entry* e = saved(path, d)) {
+            e->image = std::move(image);
+            trim();
         }
     }
-    void clear() { entries_.clear(); }
+    void clear() { entries_ = {}; }
     void forget_file(const std::string& path) {
         for (Entry& e : entries_)
             if (e.path == path) e.file.reset();
@@ -209,8 +287,19 @@ private:
         std::rotate(it, it + 1, entries_.end());
         return &entries_.back();
     }
-    // Every view of a module's report with room to spare; a few sheets' pictures of pixels.
-    static constexpr std::size_t kMaxEntries = 64;
+    // The oldest dropped while there are too many, or too many pixels painted.
+    void trim() {
+        std::size_t bytes = 0;
+        for (const Entry& k : entries_) bytes += pixel_bytes(k);
+        while (entries_.size() > 1 && (entries_.size() > kMaxEntries || bytes > kMaxBytes)) {
+            bytes -= pixel_bytes(entries_.front());
+            entries_.erase(entries_.begin());
+        }
+    }
+    static std::size_t pixel_bytes(const Entry& e) { return e.image ? e.image->pixels().size() * 4 : 0; }
+    // Every view of a module's report with room to spare (a drawing not painted is its list of
+    // ops only); a few sheets' pictures of pixels.
+    static constexpr std::size_t kMaxEntries = 256;
     static constexpr std::size_t kMaxBytes = 256u << 20;
     std::vector<Entry> entries_;
 };
@@ -225,18 +314,17 @@ SavedPictures& saved_pictures() {
 
 std::mutex saved_mutex;
 
-// A report picture is some MB of pixels (a view at twice its size, 7 MB on a large screen),
-// painted and dropped again as the views change. The allocator is told to keep such blocks, and
-// up to 128 MB freed at its heap's top, for the next picture, instead of handing each back to
-// the system to be mapped and faulted in afresh, which cost more than the painting.
-void keep_picture_memory() {
-#if defined(__GLIBC__)
-    static std::once_flag once;
-    std::call_once(once, [] {
-        mallopt(M_MMAP_THRESHOLD, 64 << 20);
-        mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    });
-#endif
+// The drawing painted `scale` times finer than the screen, straight into the pixels kept, over
+// the background: a 32-bit RGB raster is 0xFFRRGGBB, as an Image (the painter, the lines set
+// directly and the fills keep it opaque).
+std::shared_ptr<const Image> paint_finer(const SavedPictures::Drawing& d) {
+    draw_detail::ensure_gui_application();
+    auto painted = std::make_shared<Image>(d.width * d.scale, d.height * d.scale, draw_detail::to_qcolor(d.back).rgba());
+    QImage raster(reinterpret_cast<uchar*>(painted->pixels().data()), painted->width(), painted->height(),
+                  static_cast<qsizetype>(painted->width()) * 4, QImage::Format_RGB32);
+    draw_detail::paint_ops_finer(raster, d.ops, d.scale);
+    fold_stray_shades(*painted);
+    return painted;
 }
 
 // The picture's file: a drawing's few colours compressed by runs, any other picture at 24 bits.
@@ -258,9 +346,10 @@ bool write_picture(const Image& image, int dots_per_inch, const std::string& pat
     return true;
 }
 
-}  // namespace
-
-bool save_report_bmp(const Surface& surface, const std::string& path, std::string* error, int scale) {
+// A drawing saved to `path`: its file, unless the file still holds it as written, written by
+// `write` from the pixels painted before for it (null for none); then kept for the report.
+bool save_drawing(const Surface& surface, const std::string& path, std::string* error, int scale, bool fine,
+                  const std::function<bool(std::shared_ptr<const Image>&)>& write) {
     const int w = surface.width_pixels(), h = surface.height_pixels();
     if (w <= 0 || h <= 0 || scale < 1) {
         if (error) *error = "cannot save a surface of 0 pixels: " + path;
@@ -272,47 +361,75 @@ bool save_report_bmp(const Surface& surface, const std::string& path, std::strin
     {
         const std::lock_guard<std::mutex> lock(saved_mutex);
         // The same drawing saved again (a redraw of the view): its file stands.
-        if (const SavedPictures::Entry* e = saved_pictures().in_file(key); e && e->drawing == drawing) return true;
-        // A drawing painted before: its file written again from its pixels.
-        if (const SavedPictures::Entry* e = saved_pictures().painted(key, drawing)) image = e->image;
+        if (const SavedPictures::Entry* e = saved_pictures().in_file(key);
+            e && e->drawing == drawing && e->file_is_fine == fine)
+            return true;
+        // A drawing painted before: its pixels are kept with it.
+        if (const SavedPictures::Entry* e = saved_pictures().saved(key, drawing)) image = e->image;
         saved_pictures().forget_file(key);
     }
-    if (!image) {
-        draw_detail::ensure_gui_application();
-        keep_picture_memory();
-        // Painted straight into the pixels kept, over the background: a 32-bit RGB raster is
-        // 0xFFRRGGBB, as an Image (the painter, the lines set directly and the fills keep it opaque).
-        auto painted = std::make_shared<Image>(w * scale, h * scale, draw_detail::to_qcolor(surface.back_color()).rgba());
-        QImage raster(reinterpret_cast<uchar*>(painted->pixels().data()), painted->width(), painted->height(),
-                      static_cast<qsizetype>(painted->width()) * 4, QImage::Format_RGB32);
-        draw_detail::paint_ops_finer(raster, drawing.ops, scale);
-        image = std::move(painted);
-    }
-    if (!write_picture(*image, 96 * scale, path, error)) return false;
-    SavedPictures::Entry e{key, std::move(drawing), std::move(image), stamp_of(path)};
+    if (!write(image)) return false;
+    SavedPictures::Entry e{key, std::move(drawing), std::move(image), stamp_of(path), fine};
     const std::lock_guard<std::mutex> lock(saved_mutex);
     saved_pictures().keep(std::move(e));
     return true;
 }
 
+}  // namespace
+
+bool save_report_bmp(const Surface& surface, const std::string& path, std::string* error, int scale) {
+    return save_drawing(surface, path, error, scale, true, [&](std::shared_ptr<const Image>& image) {
+        if (!image) image = paint_finer({surface.ops(), surface.width_pixels(), surface.height_pixels(), scale,
+                                         surface.back_color()});
+        return write_picture(*image, 96 * scale, path, error);
+    });
+}
+
+bool save_view_picture(const Surface& surface, const std::string& path, std::string* error, int scale) {
+    return save_drawing(surface, path, error, scale, false,
+                        [&](const std::shared_ptr<const Image>&) { return surface.save_bmp(path, error); });
+}
+
 std::optional<SavedReportPicture> saved_report_picture(const std::string& path) {
+    const std::string key = file_key(path);
     std::shared_ptr<const Image> image;
-    SavedReportPicture out;
+    SavedPictures::Drawing drawing;
+    int dots_per_inch = 96;
     {
         const std::lock_guard<std::mutex> lock(saved_mutex);
-        const SavedPictures::Entry* e = saved_pictures().in_file(file_key(path));
+        const SavedPictures::Entry* e = saved_pictures().in_file(key);
         if (!e) return std::nullopt;
         image = e->image;
-        out.dots_per_inch = 96 * e->drawing.scale;
+        dots_per_inch = 96 * e->drawing.scale;
+        if (!image) drawing = e->drawing;
     }
+    if (!image) {
+        // A view's picture the report takes for the first time: painted finer now, and kept
+        // while its drawing is.
+        image = paint_finer(drawing);
+        const std::lock_guard<std::mutex> lock(saved_mutex);
+        saved_pictures().painted(key, drawing, image);
+    }
+    SavedReportPicture out;
+    out.dots_per_inch = dots_per_inch;
     drawing_png(image);  // under way while the report goes on, taken by the document for these pixels
     out.image = *image;
     return out;
 }
 
 void forget_saved_report_pictures() {
-    const std::lock_guard<std::mutex> lock(saved_mutex);
-    saved_pictures().clear();
+    {
+        const std::lock_guard<std::mutex> lock(saved_mutex);
+        saved_pictures().clear();
+    }
+    forget_drawing_pngs();
+#if defined(__GLIBC__)
+    // The pictures' blocks, freed, go back to the system, which the allocator would otherwise keep
+    // in its heaps for the program; up to 16 MB free are left for the next module's small blocks, as
+    // handing them back too would have the next run fault each of their pages in again.
+    constexpr std::size_t kKeptFree = 16u << 20;
+    if (mallinfo2().fordblks > kKeptFree) malloc_trim(0);
+#endif
 }
 
 bool save_bmp_at_resolution(const Image& image, const std::string& path, int dots_per_inch, std::string* error) {

@@ -1,13 +1,14 @@
 #pragma once
 // Pictures saved for a report. A view's raster has the screen's 96 dots to the inch, too coarse
 // on paper; the report's copy is the same drawing painted `scale` times finer (lines, texts and
-// fills where the view has them), and its file states its resolution, by which the report gives
-// it its printed size: the view's own, in print at 96 × scale dots per inch.
+// fills where the view has them), printed at the view's own size: 96 × scale dots per inch.
 //
-// The views save their pictures at every redraw, and a report puts them in from the files: the
-// picture is painted and its file written only when the view's drawing changed since it was last
-// saved there, and the picture painted is kept, with its PNG for the report encoded once, for the
-// report that then puts that file in (saved_report_picture), which need not read it back.
+// The views save their pictures at every redraw (save_view_picture), at the screen's resolution,
+// and a report puts them in from the files: a view's file is written only when its drawing
+// changed since it was last saved there, and its drawing is kept, so that the report that then
+// puts that file in (saved_report_picture) has it painted finer, once, and its PNG encoded once.
+// Only the pictures a report takes are painted finer. A report's own picture, saved as such
+// (save_report_bmp), has the finer pixels in its file.
 #include <optional>
 #include <string>
 
@@ -26,18 +27,26 @@ inline constexpr int kReportPictureScale = 2;  // 192 dots per inch at the view'
 bool save_report_bmp(const Surface& surface, const std::string& path, std::string* error = nullptr,
                      int scale = kReportPictureScale);
 
-// The picture save_report_bmp saved at `path` (doubled separators and dots aside), while the file
-// there is the one it wrote: its pixels and the resolution its file states. Its PNG for a report
+// A view's picture: the surface's raster as a BMP (Surface::save_bmp), with the drawing kept for
+// a report, which is given it painted `scale` times finer. A file that this saved from the same
+// drawing, and that is still as it was written, is left as it is.
+bool save_view_picture(const Surface& surface, const std::string& path, std::string* error = nullptr,
+                       int scale = kReportPictureScale);
+
+// The picture saved at `path` (doubled separators and dots aside) by save_report_bmp or
+// save_view_picture, while the file there is the one it wrote: its pixels painted finer (now, the
+// first time a view's picture is taken) and the resolution they print at. Its PNG for a report
 // (drawing_png.h) is started, for RichDocument::insert_picture to take. None once the file was
-// changed, replaced or removed, or when the picture was not kept (only the latest are).
+// changed, replaced or removed, or when the drawing was not kept (only the latest are).
 struct SavedReportPicture {
     Image image;
     int dots_per_inch = 96;
 };
 std::optional<SavedReportPicture> saved_report_picture(const std::string& path);
 
-// Every picture kept forgotten: the next save of each view paints and writes it again, as at the
-// program's first run of a project (the benches that time that first paint).
+// Every drawing and picture kept forgotten, with their PNGs, and the memory they took given back
+// to the system: a module's, when it closes. The next save of each view writes it again, and a
+// report paints it again, as at the program's first run of a project.
 void forget_saved_report_pictures();
 
 // A picture as a 24-bit BMP stating the resolution given.

@@ -21,6 +21,7 @@
 #include "modules/sections/window/sezioni.h"
 #include "modules/steel_buckling/window/acciaio.h"
 #include "modules/thin_vault/window/volta.h"
+#include "platform/draw/report_picture.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -133,6 +134,29 @@ protected:
             if (w.TXT_Dati[i].Enabled() && w.TXT_Dati[i].Text().empty()) scrivi(w, i, i == 0 ? "1" : "300");
     }
 };
+
+// A module's report pictures, painted finer for its report, are the module's: closed, it keeps none
+// (their memory goes back); open again and run, its report has them painted again.
+TEST_F(RisultatiModuli, AClosedModuleKeepsNoReportPicture) {
+    const auto kept = [] {
+        std::vector<std::string> k;
+        for (const auto& f : fs::directory_iterator(lavori() / "Img"))
+            if (f.path().extension() == ".bmp" && platform::saved_report_picture(f.path().string())) k.push_back(f.path().filename().string());
+        return k;
+    };
+    rovescia_con_relazione();
+    const std::vector<std::string> prima = kept();
+    ASSERT_FALSE(prima.empty());
+    Modulo.DatiModificati = false;
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(kept(), std::vector<std::string>{});
+    // Another module opened over one with its pictures: the same.
+    rovescia_con_relazione();
+    EXPECT_EQ(kept().size(), prima.size());
+    Modulo.DatiModificati = false;
+    apri<Solaio>(kSolaio);
+    EXPECT_EQ(kept(), std::vector<std::string>{});
+}
 
 // Pins: the report name, its box and the caption were the program's, whatever module wrote them:
 // the steel module renamed and showed the foundation beam's report, a continuous beam run before

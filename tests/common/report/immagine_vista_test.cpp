@@ -1,5 +1,6 @@
-// A result view saved for the report: painted twice as fine as the screen, stating 192 dots per
-// inch, and printed at the view's own size, so that its lines and texts read on paper.
+// A result view saved for the report: its file at the screen's resolution, and in the report painted
+// twice as fine as the screen and printed at the view's own size, so that its lines and texts read
+// on paper.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,12 +43,13 @@ TEST(ImmagineVista, SavedFinerAndPrintedAtTheViewsSize) {
     s.set_current_y(60);
     s.print("Mmax = 1250 kgm");
     ASSERT_TRUE(SalvaImmagineVista(s, c, "_DiagMom.bmp", "prova"));
+    // The view's file is its raster, at the screen's resolution.
     const std::string file = c.Immagine("_DiagMom.bmp");
     platform::Image bmp;
     ASSERT_TRUE(bmp.load_file(file));
-    EXPECT_EQ(bmp.width(), 300 * platform::kReportPictureScale);
-    EXPECT_EQ(bmp.height(), 120 * platform::kReportPictureScale);
-    EXPECT_EQ(platform::bmp_dots_per_inch(file), 96 * platform::kReportPictureScale);
+    EXPECT_EQ(bmp.width(), 300);
+    EXPECT_EQ(bmp.height(), 120);
+    EXPECT_EQ(platform::bmp_dots_per_inch(file), 96);
 
     // In the report: the view's size at the screen's 96 dots per inch (15 twips a pixel), all of
     // the file's dots in it.

@@ -20,7 +20,6 @@
 #include "runtime/trap.h"
 #include "tests/modules/inverted_beam/diagrams/corsa_rov_prova.h"
 #include "tests/support/finestra_vuota.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor::test {
 namespace {
@@ -106,14 +105,14 @@ TEST_F(PaginaVisteRov, RunDrawsThePagesAndSavesTheFiveBitmaps) {
     EXPECT_FALSE(SSTab1.Visible());
     for (const char* s : {"_Mom.bmp", "_Tag.bmp", "_Pres.bmp", "_Abb.bmp"}) {
         const platform::Image img = Bitmap(s);
-        EXPECT_EQ(img.width(), 598 * platform::kReportPictureScale) << s;
-        EXPECT_EQ(img.height(), 448 * platform::kReportPictureScale) << s;
+        EXPECT_EQ(img.width(), 598) << s;
+        EXPECT_EQ(img.height(), 448) << s;
         EXPECT_TRUE(HaColore(img, platform::qb_color(12))) << s;
         EXPECT_EQ(img.pixel(300, 10), img.pixel(300, 30)) << s;  // no header band
     }
     const platform::Image sezl = Bitmap("_SezL.bmp");
-    EXPECT_EQ(sezl.width(), 600 * platform::kReportPictureScale);
-    EXPECT_EQ(sezl.height(), 160 * platform::kReportPictureScale);
+    EXPECT_EQ(sezl.width(), 600);
+    EXPECT_EQ(sezl.height(), 160);
     EXPECT_TRUE(fs::exists(dir / "Img" / "rov_Arm.bmp"));
     // What the run's elevation left for the bar editor: column 1 at 100 + 85 → 180.
     EXPECT_DOUBLE_EQ(pagina.Elevazione.XAppoggio1PicArm6, 180);

@@ -15,7 +15,6 @@
 #include "platform/image.h"
 #include "platform/ui/menu.h"
 #include "tests/modules/inverted_beam/trave_rov_prova.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor::testing {
 namespace {
@@ -39,12 +38,12 @@ TEST_F(FinestraTraveRov, ResultPagesSaveTheReportBitmaps) {
         platform::Image img;
         ASSERT_TRUE(img.load_file((lavori() / "Img" / (Percorsi.NomeFileBase + s)).string())) << s;
         if (std::string(s) == "_SezL.bmp") {
-            EXPECT_EQ(img.width(), 600 * platform::kReportPictureScale);
-            EXPECT_EQ(img.height(), 160 * platform::kReportPictureScale);
+            EXPECT_EQ(img.width(), 600);
+            EXPECT_EQ(img.height(), 160);
         } else {
             // Half a window of an odd number of pixels rounds either way.
-            EXPECT_NEAR(img.width(), (W / 2.0 - 2) * platform::kReportPictureScale, 0.5 * platform::kReportPictureScale) << s;
-            EXPECT_NEAR(img.height(), (H / 2.0 - 2) * platform::kReportPictureScale, 0.5 * platform::kReportPictureScale) << s;
+            EXPECT_NEAR(img.width(), W / 2.0 - 2, 0.5) << s;
+            EXPECT_NEAR(img.height(), H / 2.0 - 2, 0.5) << s;
         }
     }
     EXPECT_DOUBLE_EQ(w().PaginaArmatura.Elevazione.XAppoggio1PicArm6, 180);  // 100 + 85, down to 180

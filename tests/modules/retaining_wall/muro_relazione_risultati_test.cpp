@@ -17,6 +17,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
+#include "platform/draw/report_picture.h"
 #include "platform/image.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -115,7 +116,7 @@ protected:
         EXPECT_EQ(std::count_if(ms.begin(), ms.end(),
                                 [](const std::string& m) { return m.find("Una o pi\xC3\xB9 verifiche non sono soddisfatte!") != std::string::npos; }),
                   rosso ? 1 : 0);
-        // The slope check's three pictures at their own size.
+        // The slope check's three pictures at their report size.
         ASSERT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavori() / "immagini.txt"), 0);
         if (pendio) {
             platform::Image stat;
@@ -127,7 +128,9 @@ protected:
                 std::string pagina, numero, tipo;
                 int larghezza = 0, altezza = 0;
                 campi >> pagina >> numero >> tipo >> larghezza >> altezza;
-                uguali += tipo == "image" && larghezza == stat.width() && altezza == stat.height();
+                // The report's copy of the view, painted twice as fine as its file.
+                uguali += tipo == "image" && larghezza == stat.width() * platform::kReportPictureScale &&
+                          altezza == stat.height() * platform::kReportPictureScale;
             }
             EXPECT_EQ(uguali, 3) << leggi(lavori() / "immagini.txt");
         }

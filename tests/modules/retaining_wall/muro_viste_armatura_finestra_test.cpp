@@ -16,7 +16,6 @@
 #include "runtime/trap.h"
 #include "tests/common/bars/etichette_prova.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor::testing {
 namespace {
@@ -73,8 +72,8 @@ TEST_F(VisteArmaturaFinestraMuro, RunShowsTheFourPanesAndRedrawRewritesTheirBitm
     platform::Image prima[4];
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(prima[i].load_file(cv.Immagine(kBitmap[i]))) << kBitmap[i];
-        EXPECT_EQ(prima[i].width(), pane[i]->width_pixels() * platform::kReportPictureScale) << kBitmap[i];
-        EXPECT_EQ(prima[i].height(), pane[i]->height_pixels() * platform::kReportPictureScale) << kBitmap[i];
+        EXPECT_EQ(prima[i].width(), pane[i]->width_pixels()) << kBitmap[i];
+        EXPECT_EQ(prima[i].height(), pane[i]->height_pixels()) << kBitmap[i];
         // The grey title band at the top left of each.
         EXPECT_EQ(prima[i].pixel(5, 8) & 0xFFFFFFu, 0x787878u) << kBitmap[i];
     }

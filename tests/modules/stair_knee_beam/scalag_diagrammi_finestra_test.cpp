@@ -15,7 +15,6 @@
 #include "common/stato_percorsi.h"
 #include "runtime/format.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor::testing {
 namespace {
@@ -85,9 +84,9 @@ TEST_F(DiagrammiScalaGFinestra, ProgettoEDiagrammiPerMetodoESolaio) {
             EXPECT_GT(p.Pianerottolo.SigmaF, 0);
         }
         ASSERT_TRUE(w().DiagrammiPronti());
-        EXPECT_EQ(altezza_bmp(img() / (Percorsi.NomeFileBase + "_CdC.bmp")), 300 * platform::kReportPictureScale);
-        EXPECT_EQ(altezza_bmp(img() / (Percorsi.NomeFileBase + "_Mom.bmp")), w().Pic2.height_pixels() * platform::kReportPictureScale);
-        EXPECT_EQ(altezza_bmp(img() / (Percorsi.NomeFileBase + "_Tag.bmp")), w().Pic3.height_pixels() * platform::kReportPictureScale);
+        EXPECT_EQ(altezza_bmp(img() / (Percorsi.NomeFileBase + "_CdC.bmp")), 300);
+        EXPECT_EQ(altezza_bmp(img() / (Percorsi.NomeFileBase + "_Mom.bmp")), w().Pic2.height_pixels());
+        EXPECT_EQ(altezza_bmp(img() / (Percorsi.NomeFileBase + "_Tag.bmp")), w().Pic3.height_pixels());
         EXPECT_TRUE(dunor().BarraStrum.Buttons(28).Enabled());
         EXPECT_FALSE(w().Pic2.Visible());
 

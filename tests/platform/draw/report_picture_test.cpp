@@ -2,6 +2,7 @@
 // resolution the report sizes it by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -9,9 +10,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/draw/report_picture.h"
 #include "platform/draw/surface.h"
+#include "platform/drawing_png.h"
 #include "platform/qt_bridge.h"
 #include "tests/support/temp_root.h"
 
@@ -214,6 +218,108 @@ TEST(ReportPicture, TheFileIsCompactAndReadsBackAsPainted) {
         ASSERT_TRUE(on_disk.load_file(file));
         EXPECT_TRUE(on_disk == kept->image);
         EXPECT_EQ(on_disk.width(), 100);
+    }
+}
+
+// A view's picture: its file the screen's raster, at 96 dots per inch; the report is given it
+// painted twice as fine, the pixels the report's own copy of that drawing has, at 192. A drawing
+// the view comes back to is not painted again; its file changed behind it, or the pictures
+// forgotten (a module closed), the report has none.
+TEST(ReportPicture, AViewsPictureIsPaintedFinerWhenTheReportTakesIt) {
+    const auto dir = dunor::testing::temp_root();
+    const std::string file = (dir / "vista.bmp").string(), copia = (dir / "copia.bmp").string();
+    Surface s(60, 40);
+    s.set_scale_mode(ScaleMode::Pixels);
+    s.set_auto_redraw(true);
+    s.line(5, 10, 55, 30, 0x0000FF);
+    s.set_current_x(8);
+    s.set_current_y(20);
+    s.print("Ab");
+    ASSERT_TRUE(save_view_picture(s, file));
+    Image on_disk, fine;
+    ASSERT_TRUE(on_disk.load_file(file));
+    EXPECT_TRUE(on_disk == s.render());
+    EXPECT_EQ(bmp_dots_per_inch(file), 96);
+    ASSERT_TRUE(save_report_bmp(s, copia));
+    ASSERT_TRUE(fine.load_file(copia));
+    const std::optional<SavedReportPicture> a = saved_report_picture(file);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->dots_per_inch, 192);
+    EXPECT_TRUE(a->image == fine);
+    // Another drawing, then the first again: its file written again, its fine pixels those kept.
+    s.line(0, 0, 60, 40);
+    ASSERT_TRUE(save_view_picture(s, file));
+    const std::optional<SavedReportPicture> b = saved_report_picture(file);
+    ASSERT_TRUE(b);
+    EXPECT_FALSE(b->image == fine);
+    s.cls();
+    s.line(5, 10, 55, 30, 0x0000FF);
+    s.set_current_x(8);
+    s.set_current_y(20);
+    s.print("Ab");
+    ASSERT_TRUE(save_view_picture(s, file));
+    ASSERT_TRUE(on_disk.load_file(file));
+    EXPECT_TRUE(on_disk == s.render());
+    const std::optional<SavedReportPicture> c = saved_report_picture(file);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->image == fine);
+    // The file replaced: none. Saved again, then forgotten: none.
+    ASSERT_TRUE(Image(3, 3, 0xFF00FF00u).save_bmp(file));
+    EXPECT_FALSE(saved_report_picture(file));
+    ASSERT_TRUE(save_view_picture(s, file));
+    ASSERT_TRUE(saved_report_picture(file));
+    forget_saved_report_pictures();
+    EXPECT_FALSE(saved_report_picture(file));
+    EXPECT_FALSE(saved_report_picture(copia));
+}
+
+// Texts in several colours add more shades than a palette holds, on few pixels: the report's
+// picture has those shades folded into its commonest colours, and goes into the report as
+// palette indices. A photograph keeps its colours.
+TEST(ReportPicture, StrayShadesOfTextsFoldIntoTheDrawingsColours) {
+    const auto colours = [](const Image& im) {
+        std::unordered_set<std::uint32_t> c;
+        const std::vector<std::uint32_t>& p = im.pixels();
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (i == 0 || p[i] != p[i - 1]) c.insert(p[i]);
+        return c.size();
+    };
+    const auto dir = dunor::testing::temp_root();
+    Image rumore(40, 30);
+    std::uint32_t seed = 5;
+    for (auto& p : rumore.pixels()) p = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+    for (const bool fotografia : {false, true}) {
+        SCOPED_TRACE(fotografia ? "photograph" : "texts");
+        Surface s(600, 400);
+        s.set_scale_mode(ScaleMode::Pixels);
+        s.set_auto_redraw(true);
+        if (fotografia) s.paint_picture(rumore, 0, 0, 600, 400);
+        for (int k = 0; k < 10; ++k) s.line(20, 40 + 30 * k, 580, 50 + 30 * k, k % 2 ? 0x0000FF : 0);
+        for (int k = 0; k < 24; ++k) {
+            s.set_fore_color(std::array<Color, 6>{0x000000, 0x0000FF, 0xFF0000, 0x008000, 0x800080, 0x808000}[k % 6]);
+            s.set_current_x(20 + 120 * (k % 4));
+            s.set_current_y(10 + 60 * (k / 4));
+            s.print("M = 12,5 kNm");
+        }
+        const std::string file = (dir / (fotografia ? "foto.bmp" : "testi.bmp")).string();
+        ASSERT_TRUE(save_view_picture(s, file));
+        const std::optional<SavedReportPicture> kept = saved_report_picture(file);
+        ASSERT_TRUE(kept);
+        const std::vector<std::uint8_t> png = drawing_png(std::make_shared<const Image>(kept->image)).get();
+        ASSERT_GT(png.size(), 25u);
+        if (fotografia) {
+            EXPECT_GT(colours(kept->image), 256u);
+            EXPECT_EQ(png[25], 2);  // RGB
+            continue;
+        }
+        EXPECT_LE(colours(kept->image), 256u);
+        EXPECT_EQ(png[25], 3);  // palette indices
+        // The texts and lines all there, four times as many dots as on the screen.
+        const Image schermo = s.render();
+        const auto inchiostro = [](const Image& im) {
+            return std::count_if(im.pixels().begin(), im.pixels().end(), [](std::uint32_t p) { return (p & 0xFFFFFFu) != 0xFFFFFFu; });
+        };
+        EXPECT_GT(inchiostro(kept->image), 3 * inchiostro(schermo));
     }
 }
 

@@ -28,7 +28,6 @@
 #include "runtime/trap.h"
 #include "tests/modules/continuous_beam/reinforcement/trave_armature_prova.h"
 #include "tests/modules/continuous_beam/trave_analisi_prova.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor::test {
 namespace {
@@ -141,7 +140,7 @@ TEST(VisteDiagrammi, MomentoETaglioConBitmap) {
     const auto t = Vista_Taglio(pic3, r, c);
     platform::Image bmp;
     ASSERT_TRUE(bmp.load_file((cartella.dir / "Img" / "trave.a_DiagMom.bmp").string()));
-    ASSERT_EQ(bmp.width(), 1000 * platform::kReportPictureScale);
+    ASSERT_EQ(bmp.width(), 1000);
     Documenta(bmp, "trave-diagramma-momento-bitmap.png");
     Vista_PicMomento(picMom, r, c);
     Vista_PicTaglio(picTag, r, c);
@@ -157,11 +156,11 @@ TEST(VisteDiagrammi, MomentoETaglioConBitmap) {
     EXPECT_FALSE(Testo(pic3, "Diagramma inviluppo del taglio"));
     platform::Image finale;
     ASSERT_TRUE(finale.load_file((cartella.dir / "Img" / "trave.a_DiagTag.bmp").string()));
-    EXPECT_EQ(finale.width(), 670 * platform::kReportPictureScale);
+    EXPECT_EQ(finale.width(), 670);
     const platform::Image schermo = pic2.render();
     const auto barra = pic2.to_pixels(m.XAppoggiVista[0] - 50, 20 * m.k + 5 * m.k);
     const int px = static_cast<int>(std::lround(barra.x)), py = static_cast<int>(std::lround(barra.y));
-    EXPECT_NE(bmp.pixel(px * platform::kReportPictureScale, py * platform::kReportPictureScale) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_NE(bmp.pixel(px, py) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(schermo.pixel(px, py) & 0xFFFFFF, 0xFFFFFFu);
     // The support moments stand where the view's scale puts them.
     const double x2 = m.XAppoggiVista[2];
@@ -598,7 +597,7 @@ TEST(SchemaCarichi, Immagine) {
     Vista_CondizioniCarico(s, r, cartella.contesto(), sc);
     platform::Image bmp;
     ASSERT_TRUE(bmp.load_file((cartella.dir / "Img" / "trave.a_CdC.bmp").string()));
-    EXPECT_EQ(bmp.height(), 96 * 4 * platform::kReportPictureScale);
+    EXPECT_EQ(bmp.height(), 96 * 4);
     Documenta(bmp, "trave-schema-carichi-bitmap.png");
 }
 

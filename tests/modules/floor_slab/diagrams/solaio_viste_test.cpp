@@ -26,7 +26,6 @@
 #include "platform/image.h"
 #include "runtime/format.h"
 #include "tests/modules/floor_slab/diagrams/solaio_diagrammi_prova.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor {
 namespace {
@@ -158,8 +157,8 @@ TEST_F(VisteSolaio, LoadSchemeScalesAndRows) {
     EXPECT_EQ(uno.AltezzaReportPx, 180);
     const Bmp b(file("_CdC.bmp"));
     ASSERT_TRUE(b.ok);
-    EXPECT_EQ(b.w, 300 * platform::kReportPictureScale);
-    EXPECT_EQ(std::abs(b.h), 180 * platform::kReportPictureScale);
+    EXPECT_EQ(b.w, 300);
+    EXPECT_EQ(std::abs(b.h), 180);
     EXPECT_EQ(uno.BarraStato, "258.0");  // X1: 125 + the left cantilever of 133
 }
 
@@ -185,8 +184,8 @@ TEST_F(VisteSolaio, ARunAsTheUserSeesIt) {
         for (const char* f : {"_DiagMom.bmp", "_DiagTag.bmp"}) {
             const Bmp b(file(f));
             ASSERT_TRUE(b.ok) << f;
-            EXPECT_EQ(b.w, 670 * platform::kReportPictureScale);
-            EXPECT_EQ(std::abs(b.h), 250 * platform::kReportPictureScale);
+            EXPECT_EQ(b.w, 670);
+            EXPECT_EQ(std::abs(b.h), 250);
         }
         EXPECT_TRUE(Bmp(file("_CdC.bmp")).ok);
 
@@ -229,7 +228,7 @@ TEST_F(VisteSolaio, ARunAsTheUserSeesIt) {
         EXPECT_EQ(s.Ricalcoli, 1);  // the second drawing, if any, reuses the values
         const Bmp mr(file("_MomRes.bmp"));
         ASSERT_TRUE(mr.ok);
-        EXPECT_EQ(mr.w, 1300 * platform::kReportPictureScale);
+        EXPECT_EQ(mr.w, 1300);
         // The bitmap has the caption and not the title band; the screen the reverse.
         const platform::Image schermo = PicArm5.render();
         EXPECT_EQ(mr.rgb(3, 3) & 0xFFFFFF, 0xFFFFFFu);

@@ -24,7 +24,6 @@
 #include "runtime/numbers.h"
 #include "tests/modules/inverted_beam/diagrams/corsa_rov_prova.h"
 #include "platform/image.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor::test {
 namespace {
@@ -273,8 +272,8 @@ TEST(DiagrammiRov, ViewsAndTheirBitmaps) {
         EXPECT_TRUE(e.Salvata);
         platform::Image bmp;
         ASSERT_TRUE(bmp.load_file((dir.dir / "Img" / (std::string("rov") + suffissi[v - 1])).string())) << v;
-        EXPECT_EQ(bmp.width(), 598 * platform::kReportPictureScale);
-        EXPECT_EQ(bmp.height(), 448 * platform::kReportPictureScale);
+        EXPECT_EQ(bmp.width(), 598);
+        EXPECT_EQ(bmp.height(), 448);
         EXPECT_TRUE(HaColore(bmp, platform::qb_color(12))) << v;
         EXPECT_EQ(bmp.pixel(300, 10), bmp.pixel(300, 30)) << v;  // no header band
         const std::string titolo = VoceDiagramma(static_cast<DiagrammaRov>(v)).titolo;
@@ -386,8 +385,8 @@ TEST(VisteArmaturaRov, LongitudinalSectionIgnoresTheScroll) {
         return img;
     };
     const platform::Image a = disegna(0), b = disegna(50);
-    EXPECT_EQ(a.width(), 600 * platform::kReportPictureScale);
-    EXPECT_EQ(a.height(), 160 * platform::kReportPictureScale);
+    EXPECT_EQ(a.width(), 600);
+    EXPECT_EQ(a.height(), 160);
     EXPECT_TRUE(HaColore(b, platform::qb_color(8)));  // the beam's outline is in the picture
     EXPECT_TRUE(a == b);
     // An edit: the elevation is redrawn and "_Arm.bmp" written, "_SezL.bmp" left alone.

@@ -33,7 +33,6 @@
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "text_fits_support.h"
-#include "platform/draw/report_picture.h"
 
 namespace platform {
 namespace {
@@ -167,8 +166,8 @@ TEST(DesktopPlintoPali, RisultatiArmaturaDiagrammiEImmagineDellaRelazione) {
         // not blank.
         QImage bmp(QString::fromStdString(c.Immagine("_Pianta.bmp")));
         ASSERT_FALSE(bmp.isNull());
-        EXPECT_EQ(bmp.width(), 700 * platform::kReportPictureScale);
-        EXPECT_EQ(bmp.height(), 250 * platform::kReportPictureScale);
+        EXPECT_EQ(bmp.width(), 700);
+        EXPECT_EQ(bmp.height(), 250);
         int scuri = 0;
         for (int y = 0; y < bmp.height(); ++y)
             for (int x = 0; x < bmp.width(); ++x) scuri += qGray(bmp.pixel(x, y)) < 128;

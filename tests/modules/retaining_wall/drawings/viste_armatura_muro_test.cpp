@@ -20,7 +20,6 @@
 #include "platform/ui/picture_box.h"
 #include "runtime/text.h"
 #include "runtime/trap.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor {
 namespace {
@@ -110,8 +109,8 @@ TEST_F(VisteArmaturaMuroTest, EachGroupOnItsPaneAndTheFourBitmapsWritten) {
     for (const char* s : {"_SezArmata.bmp", "_ArmMensola.bmp", "_ArmFond.bmp", "_ArmRipart.bmp"}) {
         platform::Image img;
         ASSERT_TRUE(img.load_file((dir / "Img" / (std::string("muro") + s)).string())) << s;
-        EXPECT_EQ(img.width(), 400 * platform::kReportPictureScale) << s;
-        EXPECT_EQ(img.height(), 600 * platform::kReportPictureScale) << s;
+        EXPECT_EQ(img.width(), 400) << s;
+        EXPECT_EQ(img.height(), 600) << s;
     }
 }
 

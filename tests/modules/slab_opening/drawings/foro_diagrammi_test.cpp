@@ -354,7 +354,6 @@ TEST(VisteDiagrammiForo, LetturaDeiCarichi) {
 
 #include "platform/draw/surface.h"
 #include "tests/support/temp_root.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor {
 namespace {
@@ -403,7 +402,7 @@ TEST(VisteDiagrammiForo, LeQuattroTravi) {
     for (const auto& v : viste) {
         platform::Surface s(420, 310);
         Vista_DiagrammiTrave(s, r, v.v, c);
-        EXPECT_EQ(MisureBmp(cartella / v.bmp), std::make_pair(420 * platform::kReportPictureScale, 310 * platform::kReportPictureScale)) << v.bmp;
+        EXPECT_EQ(MisureBmp(cartella / v.bmp), std::make_pair(420, 310)) << v.bmp;
         const auto testi = Testi(s);
         EXPECT_TRUE(Contiene(testi, v.titolo)) << v.titolo;
         EXPECT_TRUE(Contiene(testi, "M") && Contiene(testi, "T")) << v.titolo;
@@ -465,8 +464,8 @@ TEST(VisteDiagrammiForo, IlSolaio) {
     r.G1Caratteristico = 300, r.G2Caratteristico = 150, r.QCaratteristico = 200;
     platform::Surface s(600, 700);
     Vista_CarichiDiagrammi(s, r, c);
-    EXPECT_EQ(MisureBmp(cartella / "prova_CdC.bmp"), std::make_pair(600 * platform::kReportPictureScale, 250 * platform::kReportPictureScale));
-    EXPECT_EQ(MisureBmp(cartella / "prova_MT.bmp"), std::make_pair(600 * platform::kReportPictureScale, 370 * platform::kReportPictureScale));
+    EXPECT_EQ(MisureBmp(cartella / "prova_CdC.bmp"), std::make_pair(600, 250));
+    EXPECT_EQ(MisureBmp(cartella / "prova_MT.bmp"), std::make_pair(600, 370));
     EXPECT_EQ(s.width_pixels(), 600);
     EXPECT_EQ(s.height_pixels(), 700);
     const auto testi = Testi(s);

@@ -16,7 +16,6 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "tests/modules/slab_opening/analysis/foro_esempio.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor {
 namespace {
@@ -141,7 +140,7 @@ TEST_F(VistaPiantaCartella, BitmapHasTheCaptionTheScreenTheBand) {
     platform::Image bmp;
     ASSERT_TRUE(bmp.load_file((dir_ / "Foro_Pianta.bmp").string()));
     const platform::Image schermo = pic.render();
-    ASSERT_EQ(bmp.width(), 400 * platform::kReportPictureScale);
+    ASSERT_EQ(bmp.width(), 400);
     auto conta = [](const platform::Image& im, int y0, int y1, std::uint32_t rgb) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
@@ -151,10 +150,10 @@ TEST_F(VistaPiantaCartella, BitmapHasTheCaptionTheScreenTheBand) {
     };
     const std::uint32_t nero = 0x000000, grigio = 0x787878;
     const int hb = bmp.height();
-    // The bitmap in its own pixels, platform::kReportPictureScale to the view's.
-    EXPECT_GT(conta(bmp, hb - 20 * platform::kReportPictureScale, hb, nero), 0);
+    // The bitmap in the view's pixels.
+    EXPECT_GT(conta(bmp, hb - 20, hb, nero), 0);
     EXPECT_EQ(conta(schermo, 580, 600, nero), 0);
-    EXPECT_EQ(conta(bmp, 0, 18 * platform::kReportPictureScale, grigio), 0);
+    EXPECT_EQ(conta(bmp, 0, 18, grigio), 0);
     EXPECT_GT(conta(schermo, 0, 18, grigio), 400 * 10);
     // The screen keeps its size; the bitmap is as tall as the plan and its caption. It once kept
     // the picture's height: for this wide slab an empty band as tall as the plan's upper part.
@@ -170,8 +169,8 @@ TEST_F(VistaPiantaCartella, BitmapHasTheCaptionTheScreenTheBand) {
         if (!vuota) ultima = y;
     }
     // 590 units over 400 px: the 70 units between plan and caption are 47 px of the view.
-    EXPECT_LE(piu_lunga, 47 * platform::kReportPictureScale);
-    EXPECT_GE(ultima, hb - 12 * platform::kReportPictureScale);
+    EXPECT_LE(piu_lunga, 47);
+    EXPECT_GE(ultima, hb - 12);
 }
 
 // Steel after a run: the flange outlines; without a run or a material, only the band.

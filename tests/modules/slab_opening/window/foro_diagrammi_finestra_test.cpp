@@ -17,7 +17,6 @@
 #include "platform/ui/bars.h"
 #include "runtime/format.h"
 #include "tests/modules/slab_opening/window/foro_finestra_prova.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor {
 namespace {
@@ -68,11 +67,11 @@ TEST_F(DiagrammiForo, DopoIlRunLeCinqueVisteEIlLoroBitmap) {
         // pictures' size.
         const auto nomi = NomiBitmapForo(Percorsi.NomeFileBase);
         for (const auto& n : nomi) EXPECT_TRUE(fs::exists(img() / n)) << n;
-        EXPECT_EQ(MisureBmp(img() / nomi[0]).second, 250 * platform::kReportPictureScale);
-        EXPECT_EQ(MisureBmp(img() / nomi[1]).second, 370 * platform::kReportPictureScale);
+        EXPECT_EQ(MisureBmp(img() / nomi[0]).second, 250);
+        EXPECT_EQ(MisureBmp(img() / nomi[1]).second, 370);
         const platform::PictureBox* travi[4] = {&w().Pic2, &w().Pic3, &w().Pic4, &w().Pic5};
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(MisureBmp(img() / nomi[2 + i]), std::make_pair(travi[i]->width_pixels() * platform::kReportPictureScale, travi[i]->height_pixels() * platform::kReportPictureScale))
+            EXPECT_EQ(MisureBmp(img() / nomi[2 + i]), std::make_pair(travi[i]->width_pixels(), travi[i]->height_pixels()))
                 << nomi[2 + i];
 
         // From the main toolbar: the five pictures and the three separators, the input hidden.

@@ -21,7 +21,6 @@
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
-#include "platform/draw/report_picture.h"
 
 namespace platform {
 namespace {
@@ -77,8 +76,8 @@ TEST(DesktopVistePlinto, ArmaturaDiagrammiEImmagineDellaRelazione) {
         // not blank.
         QImage bmp(QString::fromStdString(c.Immagine("_Pianta.bmp")));
         ASSERT_FALSE(bmp.isNull());
-        EXPECT_EQ(bmp.width(), 700 * platform::kReportPictureScale);
-        EXPECT_EQ(bmp.height(), 250 * platform::kReportPictureScale);
+        EXPECT_EQ(bmp.width(), 700);
+        EXPECT_EQ(bmp.height(), 250);
         int scuri = 0;
         for (int y = 0; y < bmp.height(); ++y)
             for (int x = 0; x < bmp.width(); ++x) scuri += qGray(bmp.pixel(x, y)) < 128;

@@ -18,7 +18,6 @@
 #include "modules/stair_knee_beam/drawings/scalag_diagrammi.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
-#include "platform/draw/report_picture.h"
 
 namespace dunor {
 namespace {
@@ -137,8 +136,8 @@ TEST(DiagrammiScalaG, PannelliBitmapELetture) {
         for (const char* f : {"prova_CdC.bmp", "prova_Mom.bmp", "prova_Tag.bmp"}) EXPECT_TRUE(fs::exists(cartella / f)) << f;
         EXPECT_TRUE(sc.ImmagineNonSalvata.empty());
         // The load schemes' picture: 160 pixels high with one scheme, 300 with the fixed-end one.
-        EXPECT_EQ(altezza_bmp(cartella / "prova_CdC.bmp"), (mf ? 300 : 160) * platform::kReportPictureScale);
-        EXPECT_EQ(altezza_bmp(cartella / "prova_Mom.bmp"), 400 * platform::kReportPictureScale);
+        EXPECT_EQ(altezza_bmp(cartella / "prova_CdC.bmp"), (mf ? 300 : 160));
+        EXPECT_EQ(altezza_bmp(cartella / "prova_Mom.bmp"), 400);
         // On screen: a force of 1000 kg is an arrow 50 units long, a landing load of 500 kg/m² a
         // block 50 units high.
         const auto frecce = linee(p1, platform::qb_color(9));

@@ -19,7 +19,6 @@
 #include "modules/stair_slab/drawings/viste_resistenti_scala.h"
 #include "runtime/format.h"
 #include "tests/modules/stair_slab/analysis/scala_prova.h"
-#include "platform/draw/report_picture.h"
 #include "platform/image.h"
 
 namespace dunor {
@@ -258,8 +257,8 @@ TEST(DiagrammiScala, LoadSchemeBitmapHoldsBothSchemes) {
         platform::Surface p1(300, 600);
         DiagrammaCarichi(p1, r, c);
         const RigheBmp b = LeggiRigheBmp(cartella / "prova_CdC.bmp");
-        ASSERT_EQ(b.w, 300 * platform::kReportPictureScale);
-        ASSERT_EQ(b.h, kAltezzaCdC * platform::kReportPictureScale);
+        ASSERT_EQ(b.w, 300);
+        ASSERT_EQ(b.h, kAltezzaCdC);
         ASSERT_FALSE(b.scure.empty());
         // Nothing drawn touches the top or the bottom edge: the drawing is whole.
         EXPECT_GT(b.scure.front(), 2) << carico;
@@ -267,7 +266,7 @@ TEST(DiagrammiScala, LoadSchemeBitmapHoldsBothSchemes) {
         // Two scheme axes, the second some 150 view pixels under the first, both above the title.
         ASSERT_GE(b.assi.size(), 2u) << carico;
         const int primo = b.assi.front(), ultimo = b.assi.back();
-        EXPECT_NEAR(ultimo - primo, 150 * platform::kReportPictureScale, 5 * platform::kReportPictureScale) << carico;
+        EXPECT_NEAR(ultimo - primo, 150, 5) << carico;
         EXPECT_GT(b.scure.back(), ultimo + 10) << carico;  // the supports' numbers and the title below
     }
     fs::remove_all(cartella.parent_path());
