@@ -51,6 +51,23 @@
 // foro_dimensionato 84.9/95.7/142, trave_rovescia 113/98/163, muro_cantina 46/52/77. There half of
 // the time is the kernel's (perf): the page faults of the finer pictures' memory, four times the
 // screen's pixels, painted and copied for the report, which instructions do not count.
+//
+// Then the report's document holding the painted pixels themselves, not a copy (an Image's copies
+// share their pixels), and a closed module's free memory handed back only when its pictures freed
+// more than 16 MB (the allocator's count of free memory keeps what was handed back, so handing it
+// back whenever it counted 16 MB free did so at every close, and the next module faulted all of its
+// blocks in again). "faults":
+// the page faults of a step. Medians of 5 rounds, one core, the trees in turn, 601ee806 / 745b2d22
+// / this, ms (faults): PrimaVolta: trave_continua 44.3/47.2/51.7 (5/20/3693), solaio
+// 34.6/32.7/30.4 (0/0/0), trave_rovescia 88.3/70.4/85.0 (3521/1502/7426), muro_gravita
+// 36.3/41.1/32.3, muro_mensola 47.3/59.0/47.6, muro_cantina 35.6/42.1/34.5 (the walls 0 faults),
+// foro_dimensionato 70.9/88.4/80.4 (12/274/5494), foro_larghezze_fisse 75.2/69.1/75.3,
+// scala_soletta 31.6/42.5/26.4, scala_ginocchio 31.1/40.1/33.2, plinto 25.2/34.4/24.5, pilastri
+// 31.2/38.2/30.3, traliccio 6.0/7.3/5.6, telaio 26.7/32.8/26.0, sezioni 29.4/28.8/29.4;
+// Modifica: trave_continua 40.1/42.2/39.7, pilastri 29.6/35.1/29.7, foro_dimensionato
+// 70.0/31.5/27.6. Resident after the fifth module closed 81.8/480.4/85.4 MiB. The chains still
+// above 601ee806 are those whose pictures take more than 16 MB: the next run faults in again the
+// memory handed back at the close.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -63,6 +80,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/avvio.h"
@@ -168,12 +186,27 @@ struct Catena : bench::ProgrammaHeadless {
     std::function<std::string()> caso_relazione;
 };
 
+// The page faults of the process so far: the kernel's share of a step that paints fresh memory,
+// which instructions do not count.
+double PageFaults() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_minflt + u.ru_majflt);
+}
+// The faults of a timed loop, by the step, as the counter "faults".
+struct FaultsPerStep {
+    benchmark::State& st;
+    double start = PageFaults();
+    ~FaultsPerStep() { st.counters["faults"] = benchmark::Counter(PageFaults() - start, benchmark::Counter::kAvgIterations); }
+};
+
 // The chain again on the same project (Misura): the views' pictures of the iteration before
 // stand, and only what changed is painted again; PrimaVolta forgets them first, so that every
 // view paints and writes its report picture again, as at the program's first run of a project.
 void Catena_(benchmark::State& st, const Caso& c, bool prima_volta) {
     Catena p(c);
     if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
+    const FaultsPerStep faults{st};
     for (auto _ : st) {
         if (prima_volta) platform::forget_saved_report_pictures();
         if (!p.Passo(c)) return st.SkipWithError(p.errore.c_str());
@@ -245,6 +278,7 @@ void Modifica_(benchmark::State& st, const Modifica& m) {
     if (!p.Passo(m.caso)) return st.SkipWithError(p.errore.c_str());
     std::string prima = Contenuto(p.Relazione());
     std::size_t k = 0;
+    const FaultsPerStep faults{st};
     for (auto _ : st) {
         m.scrivi(m.valori[k++ % 2]);
         if (!p.Corsa(m.caso)) return st.SkipWithError(p.errore.c_str());

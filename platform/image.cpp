@@ -27,30 +27,42 @@
 
 namespace platform {
 
+const std::vector<std::uint32_t> Image::kNoPixels;
+
 Image::Image(int width, int height, std::uint32_t fill)
     : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+      pixels_(std::make_shared<std::vector<std::uint32_t>>(static_cast<std::size_t>(width_) *
+                                                           static_cast<std::size_t>(height_))) {
     // A colour of four equal bytes (white, transparent black) is filled in as bytes, which is
     // many times quicker than a pixel at a time.
+    std::vector<std::uint32_t>& px = *pixels_;
     if (fill == 0) return;
     if ((fill & 0xFFu) * 0x01010101u == fill)
-        std::memset(pixels_.data(), static_cast<int>(fill & 0xFFu), pixels_.size() * sizeof fill);
+        std::memset(px.data(), static_cast<int>(fill & 0xFFu), px.size() * sizeof fill);
     else
-        std::fill(pixels_.begin(), pixels_.end(), fill);
+        std::fill(px.begin(), px.end(), fill);
+}
+
+std::vector<std::uint32_t>& Image::pixels() {
+    if (!pixels_)
+        pixels_ = std::make_shared<std::vector<std::uint32_t>>();
+    else if (pixels_.use_count() > 1)
+        pixels_ = std::make_shared<std::vector<std::uint32_t>>(*pixels_);
+    return *pixels_;
 }
 
 std::uint32_t Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         throw std::out_of_range("image pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                                 ") outside " + std::to_string(width_) + "x" + std::to_string(height_));
-    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+    return (*pixels_)[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void Image::set_pixel(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         throw std::out_of_range("image pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                                 ") outside " + std::to_string(width_) + "x" + std::to_string(height_));
-    pixels_[static_cast<std::size_t>(y) * width_ + x] = argb;
+    pixels()[static_cast<std::size_t>(y) * width_ + x] = argb;
 }
 
 namespace {

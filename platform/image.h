@@ -1,9 +1,12 @@
 #pragma once
 // A raster picture of our own layer: what the clipboard carries, what a picture box or the
 // printer renders into, what the rich-text document embeds. Pixels are 0xAARRGGBB, row by row,
-// top row first.
+// top row first. Copies share their pixels until one of them is written to (a report's picture
+// of a view is the one kept painted, not a copy of its pixels): the pixels asked for writing are
+// the image's own from then on, and a pointer to them must not be kept past a copy of the image.
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +24,8 @@ public:
 
     std::uint32_t pixel(int x, int y) const;           // throws std::out_of_range outside
     void set_pixel(int x, int y, std::uint32_t argb);  // throws std::out_of_range outside
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
-    std::vector<std::uint32_t>& pixels() { return pixels_; }
+    const std::vector<std::uint32_t>& pixels() const { return pixels_ ? *pixels_ : kNoPixels; }
+    std::vector<std::uint32_t>& pixels();  // the image's own, copied first while shared
 
     // Files and encoded bytes. Loading gives false and a message in English (naming the file or
     // the reason) when the data is not a picture; the image is then left as it was.
@@ -39,13 +42,14 @@ public:
     std::vector<std::uint8_t> encode_bmp() const;  // a whole .bmp file (header included)
 
     bool operator==(const Image& o) const {
-        return width_ == o.width_ && height_ == o.height_ && pixels_ == o.pixels_;
+        return width_ == o.width_ && height_ == o.height_ && (pixels_ == o.pixels_ || pixels() == o.pixels());
     }
 
 private:
+    static const std::vector<std::uint32_t> kNoPixels;
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    std::shared_ptr<std::vector<std::uint32_t>> pixels_;  // null for none
 };
 
 // The PNG bytes of a picture encoded once for every report that puts it in, when `image` has its

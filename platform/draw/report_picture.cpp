@@ -418,6 +418,9 @@ std::optional<SavedReportPicture> saved_report_picture(const std::string& path) 
 }
 
 void forget_saved_report_pictures() {
+#if defined(__GLIBC__)
+    const std::size_t free_before = mallinfo2().fordblks;
+#endif
     {
         const std::lock_guard<std::mutex> lock(saved_mutex);
         saved_pictures().clear();
@@ -425,10 +428,13 @@ void forget_saved_report_pictures() {
     forget_drawing_pngs();
 #if defined(__GLIBC__)
     // The pictures' blocks, freed, go back to the system, which the allocator would otherwise keep
-    // in its heaps for the program; up to 16 MB free are left for the next module's small blocks, as
-    // handing them back too would have the next run fault each of their pages in again.
+    // in its heaps for the program. Only when what they freed is more than 16 MB: handing back
+    // every free page has the next module fault each of them in again, and the free memory the
+    // allocator counts stays counted once handed back, so a module that kept few pictures leaves
+    // its blocks to the next one.
     constexpr std::size_t kKeptFree = 16u << 20;
-    if (mallinfo2().fordblks > kKeptFree) malloc_trim(0);
+    const std::size_t free_after = mallinfo2().fordblks;
+    if (free_after > free_before && free_after - free_before > kKeptFree) malloc_trim(0);
 #endif
 }
 

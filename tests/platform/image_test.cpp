@@ -13,6 +13,7 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/png_encoder.h"
 #include "platform/qt_bridge.h"
@@ -46,6 +47,30 @@ TEST(Image, PngAndBmpRoundTripKeepEveryPixel) {
 // The saved BMP is written by our own encoder (the bar editor saves its picture at every redraw):
 // byte for byte what Qt's BMP writer makes of the same pixels, for every row padding (widths 1 to
 // 9, and one as wide as the editor's picture).
+// A copy shares the pixels (a report's picture of a view is the one painted, not a second copy of
+// it); the one written to has its own from then on, the other left as it was.
+TEST(Image, ACopySharesThePixelsUntilOneIsWritten) {
+    const platform::Image a(4, 3, 0xFF112233u);
+    platform::Image b = a;
+    EXPECT_EQ(std::as_const(b).pixels().data(), a.pixels().data());
+    EXPECT_TRUE(b == a);
+    b.set_pixel(1, 2, 0xFF000000u);
+    EXPECT_NE(std::as_const(b).pixels().data(), a.pixels().data());
+    EXPECT_EQ(a.pixel(1, 2), 0xFF112233u);
+    EXPECT_EQ(b.pixel(1, 2), 0xFF000000u);
+    platform::Image c = b;
+    c.pixels()[0] = 0xFFFFFFFFu;  // written through the pixels asked for writing
+    EXPECT_EQ(b.pixel(0, 0), 0xFF112233u);
+    EXPECT_EQ(c.pixel(0, 0), 0xFFFFFFFFu);
+    EXPECT_FALSE(c == b);
+    // The one left alone of two keeps its pixels, in place, when the other goes.
+    const std::uint32_t* kept = std::as_const(c).pixels().data();
+    {
+        platform::Image d = c;
+    }
+    EXPECT_EQ(std::as_const(c).pixels().data(), kept);
+}
+
 TEST(Image, SavedBmpIsQtsOwnBmpByteForByte) {
     const auto dir = dunor::testing::temp_root();
     std::uint32_t seed = 12345;

@@ -246,6 +246,10 @@ TEST(ReportPicture, AViewsPictureIsPaintedFinerWhenTheReportTakesIt) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a->dots_per_inch, 192);
     EXPECT_TRUE(a->image == fine);
+    // Taken again, by this report or the next: the pixels painted, not a copy of them.
+    const std::optional<SavedReportPicture> a2 = saved_report_picture(file);
+    ASSERT_TRUE(a2);
+    EXPECT_EQ(a2->image.pixels().data(), a->image.pixels().data());
     // Another drawing, then the first again: its file written again, its fine pixels those kept.
     s.line(0, 0, 60, 40);
     ASSERT_TRUE(save_view_picture(s, file));
