@@ -40,7 +40,8 @@ TEST(DesktopOpzioniPilastri, LAncoraggioSottoIPianiNelDialogo) {
             std::size_t mostrato = 0;
             closer.set_answer([&](QWidget* m) -> QAbstractButton* {
                 if (auto* box = qobject_cast<QMessageBox*>(m)) {
-                    messaggi.push_back(box->text().toStdString());
+                    // (The notice that results no longer stand for the options is not the dialog's.)
+                    if (box->text().startsWith("Ancoraggio")) messaggi.push_back(box->text().toStdString());
                     return testing::modal_button(m, "OK");
                 }
                 Form* f = testing::shown_form("Opzioni");
