@@ -349,10 +349,8 @@ void FinestraCalcolo::carica() {
 }
 
 std::string OpzioniNonAmmesse(const FinestraCalcolo& w) {
-    const std::string no = OpzioneNonAmmessa(w.modulo(), OpzioniModulo, Metodo.TipoCaricoFiniture);
-    // Options never set are the runs' to replace: no data bound them.
-    if (!no.empty() || !OpzioniModulo.OpzioniLette) return no;
-    return w.OpzioneNonAmmessaDaiDati();
+    return OpzioneNonAmmessa(w.modulo(), OpzioniModulo, Metodo.TipoCaricoFiniture,
+                             [&w](OpzioneModulo v) { return w.LimiteOpzioneDaiDati(v); });
 }
 
 bool RifiutaOpzioniNonAmmesse(FinestraCalcolo& w) {

@@ -28,6 +28,7 @@
 #include "common/drawing/finestra_disegno.h"
 #include "common/stato_metodo.h"
 #include "common/stato_opzioni.h"
+#include "common/util/limiti_opzioni.h"
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
 #include "platform/ui/controls.h"
@@ -179,11 +180,15 @@ public:
         return "La relazione non è ancora disponibile: eseguire \"" + c + "\".";
     }
 
-    // A module option that the window's data bound further than the options' own bounds do (the
-    // columns' anchorage, below the heights of the storeys it laps), worded as the options'
-    // refusals; "" when none. The load tells it and every run refuses it, as any option outside
-    // its bounds.
-    virtual std::string OpzioneNonAmmessaDaiDati() const { return {}; }
+    // The bounds that the window's data put on module option `voce` over the options' own (the
+    // columns' anchorage, below the heights of the storeys it laps), with the sentence that says
+    // where they come from; none where the data bound nothing. The load tells a value outside
+    // them, every run refuses it, and the options dialog's box and OK hold to them, as to the
+    // options' own (OpzioniNonAmmesse, common/opzioni_ammesse.h).
+    virtual std::optional<LimiteDaiDati> LimiteOpzioneDaiDati(OpzioneModulo voce) const {
+        (void)voce;
+        return std::nullopt;
+    }
 
     // Before the main window changes view: whether the view that the toolbar word `parola` opens
     // ("Mostra Diagrammi", "Mostra Armatura", "Disegno", "Mostra Pendio") cannot be shown now (a

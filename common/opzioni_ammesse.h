@@ -8,7 +8,9 @@ namespace dunor {
 class FinestraCalcolo;
 
 // The first option of the window's module that lies outside its bounds (the working values, as
-// its run would take them and a save writes them), named with its bounds; "" when all lie within.
+// its run would take them and a save writes them; the bounds narrowed by the window's data,
+// FinestraCalcolo::LimiteOpzioneDaiDati), named with its bounds; "" when all lie within, or
+// when no block was read into the options.
 std::string OpzioniNonAmmesse(const FinestraCalcolo& w);
 // Before a run: an option outside its bounds is told under the window's caption, and nothing
 // runs (true) until it is corrected in the options dialog.

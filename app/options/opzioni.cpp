@@ -132,6 +132,13 @@ Opzioni::Opzioni() : Form("Opzioni") {
         p->scheda_cambiata = [this, m](int tab) {
             if (!generale_ && m == Modulo.IndiceModulo) Lab_Avviso.SetVisible(tab == 2);
         };
+        // Only the open window's data bound its module's page, as its run is bound: the settings'
+        // block that the same OK writes is not another project's.
+        p->limiti_dai_dati = [m](OpzioneModulo v) -> std::optional<LimiteDaiDati> {
+            const FinestraCalcolo* w = Modulo.ModuloAperto ? Modulo.FormModulo : nullptr;
+            if (!w || w->modulo() != m) return std::nullopt;
+            return w->LimiteOpzioneDaiDati(v);
+        };
         pagine_[m] = std::move(p);
     }
     TabGen.SetVisible(false);

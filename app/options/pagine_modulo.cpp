@@ -446,10 +446,12 @@ void PaginaModulo::collega(platform::TextBox& t, const Casella& c) {
     };
 }
 
-std::pair<double, double> PaginaModulo::limiti_di(const Casella& c) const {
+std::pair<double, double> PaginaModulo::limiti_di(const Casella& c, std::string* motivo) const {
     if (!c.voce) return {-kInf, kInf};
-    const LimiteOpzione l = LimiteOpzioneModulo(modulo_, *c.voce).value_or(LimiteDi(*c.voce));
-    return {l.minimo * c.fattore, l.massimo * c.fattore};
+    const LimiteOpzione t = LimiteOpzioneModulo(modulo_, *c.voce).value_or(LimiteDi(*c.voce));
+    const LimiteDaiDati l = LimiteRistretto(t, limiti_dai_dati ? limiti_dai_dati(*c.voce) : std::nullopt);
+    if (motivo) *motivo = l.motivo;
+    return {l.limite.minimo * c.fattore, l.limite.massimo * c.fattore};
 }
 
 std::string PaginaModulo::ValoreNonAmmesso() {
@@ -466,7 +468,8 @@ std::string PaginaModulo::ValoreNonAmmesso() {
         // Only what the module's block holds is refused: a box of an option the module keeps
         // nowhere changes nothing the module takes.
         if (c.calcolata || !c.voce || !LimiteOpzioneModulo(modulo_, *c.voce)) continue;
-        const auto [minimo, massimo] = limiti_di(c);
+        std::string motivo;
+        const auto [minimo, massimo] = limiti_di(c, &motivo);
         const double v = c.leggi(valori_.opzioni) * c.fattore;  // as the box shows it
         if (v >= minimo && v <= massimo) continue;
         platform::TabPage* pagina = nullptr;
@@ -483,7 +486,8 @@ std::string PaginaModulo::ValoreNonAmmesso() {
         const std::string unita = u != etichette_.end() ? u->second->Caption() : "";
         return NomeOpzione(modulo_, *c.voce) + ": valore non ammesso (" + t.Text() +
                ").\r\nIl valore deve essere compreso fra " + rt::number_text(minimo) + " e " +
-               rt::number_text(massimo) + (unita.empty() ? "" : " " + unita) + ".";
+               rt::number_text(massimo) + (unita.empty() ? "" : " " + unita) + "." +
+               (v > massimo && !motivo.empty() ? "\r\n" + motivo : "");
     }
     // The bar-end shape: a file's shape the picture list does not hold shows no picture.
     if (const auto l = LimiteOpzioneModulo(modulo_, OpzioneModulo::TipoEstremi); l && estremi_) {

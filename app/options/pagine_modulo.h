@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/stato_opzioni.h"
+#include "common/util/limiti_opzioni.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image_combo.h"
@@ -50,12 +51,17 @@ public:
     void GestioneCHK();
     // OK's check: a box of a shown tab whose number lies outside the bounds of its option in the
     // module (common/util/limiti_opzioni.h; a diameter the bar tables do not hold, a block depth
-    // of 0, read from the settings or a project) is not taken. The message for the user, the box
-    // brought forward with the focus; "" when every value may be taken.
+    // of 0, read from the settings or a project), or outside those the open window's data give
+    // (limiti_dai_dati, whose reason the message adds), is not taken. The message for the user,
+    // the box brought forward with the focus; "" when every value may be taken.
     std::string ValoreNonAmmesso();
 
     // Called after the page's tab changed (the dialog shows or hides its notice).
     std::function<void(int tab)> scheda_cambiata;
+    // What the open window's data bound on the page's options beyond the options' own bounds
+    // (the columns' anchorage, below their storeys): the boxes and OK hold to both. Unset on a
+    // page whose module's window is not the one open.
+    LimitiDaiDati limiti_dai_dati;
 
 private:
     using Casella = CasellaPagina;
@@ -68,8 +74,9 @@ private:
     platform::TextBox& riga(platform::Container& dove, const Casella& c, const std::string& didascalia, double x,
                             double y, double larghezza_didascalia, const std::string& unita);
     void collega(platform::TextBox& box, const Casella& c);
-    // The bounds the box applies, as it shows its value (none for a box without an option).
-    std::pair<double, double> limiti_di(const Casella& c) const;
+    // The bounds the box applies, as it shows its value (none for a box without an option), and
+    // the reason of an upper bound that the window's data give.
+    std::pair<double, double> limiti_di(const Casella& c, std::string* motivo = nullptr) const;
     void dopo_cambio(const std::string& nome);
     void peso_finitura(const std::string& riga);
     void aggiorna_stati();

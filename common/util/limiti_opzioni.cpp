@@ -264,19 +264,35 @@ double ValoreOpzione(const StatoOpzioniModulo& o, int tipo_carico_finiture, Opzi
     return 0;
 }
 
-std::string MessaggioOpzioneNonAmmessa(const std::string& nome, double valore, const LimiteOpzione& l) {
+std::string MessaggioOpzioneNonAmmessa(const std::string& nome, double valore, const LimiteOpzione& l,
+                                       const std::string& motivo) {
     const bool sotto = valore < l.minimo;
     return nome + "=" + rt::number_text(valore) + ": Valore non ammesso.\r\n" +
-           (sotto ? "Valore minimo: " + rt::number_text(l.minimo) : "Valore massimo: " + rt::number_text(l.massimo));
+           (sotto ? "Valore minimo: " + rt::number_text(l.minimo)
+                  : "Valore massimo: " + rt::number_text(l.massimo) + (motivo.empty() ? "" : "\r\n" + motivo));
 }
 
-std::string OpzioneNonAmmessa(int modulo, const StatoOpzioniModulo& o, int tipo_carico_finiture) {
+LimiteDaiDati LimiteRistretto(const LimiteOpzione& l, const std::optional<LimiteDaiDati>& dati) {
+    if (!dati) return {l, ""};
+    LimiteDaiDati r{l, ""};
+    r.limite.minimo = std::max(l.minimo, dati->limite.minimo);
+    if (dati->limite.massimo < l.massimo) {
+        r.limite.massimo = dati->limite.massimo;
+        r.motivo = dati->motivo;
+    }
+    return r;
+}
+
+std::string OpzioneNonAmmessa(int modulo, const StatoOpzioniModulo& o, int tipo_carico_finiture,
+                              const LimitiDaiDati& dai_dati) {
     // Options never read from a block are the 0 of options never set (which a project's reading
     // replaces by the settings' block): only what a block or the dialog gave is held to the bounds.
     if (!o.OpzioniLette) return "";
-    for (const LimiteOpzione& l : LimitiModulo(modulo)) {
-        const double v = ValoreOpzione(o, tipo_carico_finiture, l.voce, false);
-        if (!EntroLimiti(v, l)) return MessaggioOpzioneNonAmmessa(NomeOpzione(modulo, l.voce), v, l);
+    for (const LimiteOpzione& t : LimitiModulo(modulo)) {
+        const LimiteDaiDati l = LimiteRistretto(t, dai_dati ? dai_dati(t.voce) : std::nullopt);
+        const double v = ValoreOpzione(o, tipo_carico_finiture, t.voce, false);
+        if (!EntroLimiti(v, l.limite))
+            return MessaggioOpzioneNonAmmessa(NomeOpzione(modulo, t.voce), v, l.limite, l.motivo);
     }
     return "";
 }

@@ -9,6 +9,7 @@
 // infill, strip criteria, stirrups in the beam zone) is set by any number but 0 and cannot break
 // anything. The steel elements (module 14) take none of their block's values and have no page:
 // their block is not bounded.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,12 +43,29 @@ double ValoreOpzione(const StatoOpzioniModulo& o, int tipo_carico_finiture, Opzi
 inline bool EntroLimiti(double v, const LimiteOpzione& l) { return v >= l.minimo && v <= l.massimo; }
 
 // "<nome>=<valore>: Valore non ammesso.\r\nValore massimo: …" (or "Valore minimo: …" for a value
-// below the bounds).
-std::string MessaggioOpzioneNonAmmessa(const std::string& nome, double valore, const LimiteOpzione& l);
+// below the bounds), and for a value above them the line `motivo` that says where the upper
+// bound comes from, where it is given.
+std::string MessaggioOpzioneNonAmmessa(const std::string& nome, double valore, const LimiteOpzione& l,
+                                       const std::string& motivo = "");
 
-// The first working option of module `modulo` that lies outside its bounds, as
-// MessaggioOpzioneNonAmmessa says it; "" when every one lies within, or when no block was read
-// into the options (OpzioniLette: the 0 of options never set, which the settings' replace).
-std::string OpzioneNonAmmessa(int modulo, const StatoOpzioniModulo& o, int tipo_carico_finiture);
+// Bounds that a window's data put on an option, tighter than the table's, with the sentence
+// that says where the upper one comes from (the columns' anchorage below their storeys).
+struct LimiteDaiDati {
+    LimiteOpzione limite;
+    std::string motivo;
+};
+// The table's bounds `l` narrowed by the data's (none: `l` as it is, no reason); the reason is
+// kept only where the data's upper bound is the one in force.
+LimiteDaiDati LimiteRistretto(const LimiteOpzione& l, const std::optional<LimiteDaiDati>& dati);
+
+// What the data of the open window bound, option by option (none: nothing beyond the table).
+using LimitiDaiDati = std::function<std::optional<LimiteDaiDati>(OpzioneModulo)>;
+
+// The first working option of module `modulo` that lies outside its bounds (narrowed by
+// `dai_dati` where given), as MessaggioOpzioneNonAmmessa says it; "" when every one lies within,
+// or when no block was read into the options (OpzioniLette: the 0 of options never set, which
+// the settings' replace).
+std::string OpzioneNonAmmessa(int modulo, const StatoOpzioniModulo& o, int tipo_carico_finiture,
+                              const LimitiDaiDati& dai_dati = {});
 
 }  // namespace dunor

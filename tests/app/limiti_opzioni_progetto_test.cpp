@@ -194,6 +194,18 @@ double massimo_del_progetto(int m, const LimiteOpzione& l) {
     return m == 11 && l.voce == L::AncorDiritto ? 299 : l.massimo;
 }
 
+// Where the stack's bound comes from, as the columns' refusals add it.
+constexpr const char* kMotivoAncoraggio = "Il limite viene dalle altezze dei piani: 300 cm (interpiano tipo) meno 1 cm.";
+
+// Option `l` of module m at `v`, outside its bounds in module m's shipped project, as the open and
+// the runs refuse it: the columns' anchorage above the stack's bound names the stack's bound and
+// says where it comes from.
+std::string rifiuto_del_progetto(int m, const LimiteOpzione& l, double v) {
+    LimiteOpzione p = l;
+    p.massimo = massimo_del_progetto(m, l);
+    return MessaggioOpzioneNonAmmessa(NomeOpzione(m, l.voce), v, p, p.massimo < l.massimo ? kMotivoAncoraggio : "");
+}
+
 // The line (1 …) of option `v` in module m's block.
 int riga_di(int m, L v) {
     const std::vector<std::string>& b = blocchi().at(m);
@@ -409,7 +421,8 @@ protected:
         if ((nome && !mostrato_dentro) || forma) {
             ASSERT_EQ(detto.size(), 1u) << caso;
             EXPECT_EQ(detto[0].rfind(NomeOpzione(m, l.voce) + ": valore non ammesso (", 0), 0u) << caso << ": " << detto[0];
-            EXPECT_NE(detto[0].find(rt::number_text(l.minimo * fattore) + " e " + rt::number_text(l.massimo * fattore)),
+            EXPECT_NE(detto[0].find(rt::number_text(l.minimo * fattore) + " e " +
+                                    rt::number_text(massimo_del_progetto(m, l) * fattore)),
                       std::string::npos)
                 << caso << ": " << detto[0];
         } else {
@@ -482,7 +495,10 @@ TEST_F(LimitiOpzioniProgetto, OptionsThatBrokeARunOpenAndAreRefusedByName) {
         {5, 22, 1e6, "Piega estremit\u00E0=1000000: Valore non ammesso.\r\nValore massimo: 500"},
         {10, 7, 1e6, "Piega estremit\u00E0=1000000: Valore non ammesso.\r\nValore massimo: 500"},
         // Every column level failed its checks without a word on the option.
-        {11, 5, 1e6, "Ancoraggio diritto=1000000: Valore non ammesso.\r\nValore massimo: 500"},
+        // (The stack's bound is the one in force, beyond the options' own too.)
+        {11, 5, 1e6,
+         "Ancoraggio diritto=1000000: Valore non ammesso.\r\nValore massimo: 299\r\nIl limite viene dalle altezze dei "
+         "piani: 300 cm (interpiano tipo) meno 1 cm."},
         // A misleading advice for a minimum diameter of 0, a bar without a diameter for −1.
         {5, 5, 0, "\u00D8 minimo armatura principale=0: Valore non ammesso.\r\nValore minimo: 5"},
         {5, 5, -1, "\u00D8 minimo armatura principale=-1: Valore non ammesso.\r\nValore minimo: 5"},
@@ -515,7 +531,7 @@ TEST_P(FuoriDaiLimiti, EveryOptionJustOutsideItsBoundsIsRefusedUntilCorrected) {
                                      RigaTabellaModuli(m).estensione;
             const std::string bytes = progetto(m, nome, {{riga, v}});
             // The wall writes its bar-end shape as its own (the page has no box for it).
-            rifiutato(m, nome, bytes, MessaggioOpzioneNonAmmessa(NomeOpzione(m, l.voce), v, l),
+            rifiutato(m, nome, bytes, rifiuto_del_progetto(m, l, v),
                       !(m == 12 && l.voce == L::TipoEstremi));
             if (v != 1e6) corretto_nel_dialogo(m, l, v < l.minimo ? l.minimo : massimo_del_progetto(m, l), nome);
         }
@@ -616,8 +632,10 @@ TEST_F(LimitiOpzioniProgetto, TheColumnsAnchorageStaysBelowTheStoreysItLaps) {
         const char* messaggio;
     };
     const Caso casi[] = {
-        {300, "Ancoraggio diritto=300: Valore non ammesso.\r\nValore massimo: 299"},
-        {400, "Ancoraggio diritto=400: Valore non ammesso.\r\nValore massimo: 299"},
+        {300, "Ancoraggio diritto=300: Valore non ammesso.\r\nValore massimo: 299\r\nIl limite viene dalle altezze dei "
+              "piani: 300 cm (interpiano tipo) meno 1 cm."},
+        {400, "Ancoraggio diritto=400: Valore non ammesso.\r\nValore massimo: 299\r\nIl limite viene dalle altezze dei "
+              "piani: 300 cm (interpiano tipo) meno 1 cm."},
         {0, "Ancoraggio diritto=0: Valore non ammesso.\r\nValore minimo: 1"},
     };
     for (const Caso& k : casi) {
@@ -771,7 +789,8 @@ TEST_F(LimitiOpzioniProgetto, TheDialogTakesEachBoxAtItsBoundsAndNoneOutside) {
                     if (!nome) continue;
                     const bool quota = l.voce == L::TaglioParete || l.voce == L::TaglioSagomati;
                     const double fattore = quota ? 100 : 1;  // the box shows the share in percent
-                    const double bordo = alto ? l.massimo : l.minimo;
+                    // The columns' anchorage to the stack's bound, below the options' own.
+                    const double bordo = alto ? massimo_del_progetto(m, l) : l.minimo;
                     const double fuori = alto ? bordo + passo_fuori(l, bordo) : bordo - passo_fuori(l, bordo);
                     scrivi_casella(f, m, nome, rt::number_text(fuori * fattore));
                     f.control<platform::CommandButton>("cmd_Annulla").SetFocus();
@@ -786,19 +805,8 @@ TEST_F(LimitiOpzioniProgetto, TheDialogTakesEachBoxAtItsBoundsAndNoneOutside) {
             for (const LimiteOpzione& l : LimitiModulo(m)) {
                 if (!casella_di(l.voce)) continue;
                 EXPECT_EQ(ValoreOpzione(OpzioniModulo, Metodo.TipoCaricoFiniture, l.voce, false),
-                          alto ? l.massimo : l.minimo)
+                          alto ? massimo_del_progetto(m, l) : l.minimo)
                     << caso << " " << nome_voce(l.voce);
-            }
-            if (m == 11 && alto) {
-                // The page takes the anchorage up to the options' bound; the run, to the stack's.
-                const std::size_t n = ui.messages().size();
-                esegui();
-                EXPECT_EQ(da(n), std::vector<std::string>{"Ancoraggio diritto=500: Valore non ammesso.\r\nValore massimo: 299"});
-                EXPECT_FALSE(risultati());
-                opzioni([&](platform::Form& f) {
-                    scrivi_casella(f, m, "txtAncorDirit", "299");
-                    f.control<platform::CommandButton>("cmd_OK").click();
-                });
             }
             corsa_completa(caso);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/numbers.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -40,6 +41,16 @@ std::optional<RifiutoPilastri> ValoriNonAmmessiPilastri(const DatiPilastri& d) {
     if (!(d.Copriferro >= 0 && d.Copriferro < kLatoInizialePilastri / 2))
         return rifiuto("Copriferro non valido: deve essere minore di 15 cm, metà del lato minimo della sezione.",
                        kPiCopriferro);
+    // A storey holds its bars' cover and the least lap; the typical one only with more than one
+    // storey, as above.
+    const double minima = AltezzaMinimaPianoPilastri(d);
+    const std::string per = " cm, per contenere il copriferro e l'ancoraggio minimo dei ferri.";
+    if (d.QuotaPrimoPiano < minima)
+        return RifiutoPilastri{"Quota primo piano non valida: deve essere di almeno " + rt::number_text(minima) + per,
+                               kPiQuotaPrimoPiano};
+    if (d.NumPiani > 1 && d.Interpiano < minima)
+        return RifiutoPilastri{"Interpiano tipo non valido: deve essere di almeno " + rt::number_text(minima) + per,
+                               kPiInterpiano};
     if (!(d.CoeffOmog >= 0) || !std::isfinite(d.CoeffOmog))
         return rifiuto("Coefficiente di omogeneizzazione non valido: non può essere negativo.", kPiCoeffOmog);
     if (!(d.RiduzioneTensione < 100)) return rifiuto(kMessaggioRiduzionePilastri, kPiRiduzioneTensione);
@@ -64,21 +75,41 @@ std::optional<RifiutoPilastri> ControllaDatiPilastri(const DatiPilastri& d) {
     return ValoriNonAmmessiPilastri(d);
 }
 
+double AltezzaMinimaPianoPilastri(const DatiPilastri& d) {
+    const LimiteOpzione l = LimiteOpzioneModulo(kModuloPilastri, OpzioneModulo::AncorDiritto)
+                                .value_or(LimiteDi(OpzioneModulo::AncorDiritto));
+    // The top storey's bars end a cover under the roof, and a lap into it stops there too: the
+    // least lap needs that much above the cover. A lap stays 1 cm below the storeys it laps.
+    return std::max(d.Copriferro + l.minimo, l.minimo + 1);
+}
+
 LimiteOpzione LimiteAncoraggioPilastri(const DatiPilastri& d) {
     constexpr OpzioneModulo v = OpzioneModulo::AncorDiritto;
     LimiteOpzione l = LimiteOpzioneModulo(kModuloPilastri, v).value_or(LimiteDi(v));
     if (d.NumPiani >= 2 && d.NumPiani <= kMaxPianiPilastri) {
-        const double h = std::min(d.QuotaPrimoPiano, d.Interpiano) - 1;
-        // Heights the run refuses (not above 0) or too low for any lap are the run's to name.
-        if (std::isfinite(h) && h >= l.minimo) l.massimo = std::min(l.massimo, h);
+        const double piu_basso = std::min(d.QuotaPrimoPiano, d.Interpiano);
+        // Heights the run refuses (too low for the cover and the least lap) are the run's to name.
+        if (std::isfinite(piu_basso) && piu_basso >= AltezzaMinimaPianoPilastri(d))
+            l.massimo = std::min(l.massimo, piu_basso - 1);
     }
     return l;
+}
+
+std::string MotivoLimiteAncoraggioPilastri(const DatiPilastri& d) {
+    const LimiteOpzione l = LimiteAncoraggioPilastri(d);
+    const auto tabella = LimiteOpzioneModulo(kModuloPilastri, OpzioneModulo::AncorDiritto);
+    if (tabella && l.massimo >= tabella->massimo) return "";
+    const bool primo = d.QuotaPrimoPiano <= d.Interpiano, tipo = d.Interpiano <= d.QuotaPrimoPiano;
+    const std::string quale = primo && tipo ? "primo piano e interpiano tipo" : primo ? "primo piano" : "interpiano tipo";
+    return "Il limite viene dalle altezze dei piani: " + rt::number_text(l.massimo + 1) + " cm (" + quale +
+           ") meno 1 cm.";
 }
 
 std::string AncoraggioNonAmmessoPilastri(const DatiPilastri& d, double ancoraggio) {
     const LimiteOpzione l = LimiteAncoraggioPilastri(d);
     if (EntroLimiti(ancoraggio, l)) return "";
-    return MessaggioOpzioneNonAmmessa(NomeOpzione(kModuloPilastri, OpzioneModulo::AncorDiritto), ancoraggio, l);
+    return MessaggioOpzioneNonAmmessa(NomeOpzione(kModuloPilastri, OpzioneModulo::AncorDiritto), ancoraggio, l,
+                                      MotivoLimiteAncoraggioPilastri(d));
 }
 
 }  // namespace dunor

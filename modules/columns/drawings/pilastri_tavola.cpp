@@ -130,9 +130,9 @@ void Tavola::piede() {
 }
 
 // The corner bars cranked at every floor and hooked inward at the roof; the intermediate bars
-// lapped AncorDiritto into the storey above, or stopped under a narrower one a cover below the
-// floor's top with a leg of half the storey's base toward the axis; straight to the roof less
-// the cover in the top storey.
+// lapped AncorDiritto into the storey above (into the top storey no higher than its own bars, a
+// cover under the roof), or stopped under a narrower one a cover below the floor's top with a leg
+// of half the storey's base toward the axis; straight to the roof less the cover in the top storey.
 void Tavola::ferri() {
     for (int i = 1; i < n_; ++i) {
         const double ft = F(i + 1) - tb_;
@@ -159,7 +159,7 @@ void Tavola::ferri() {
             }
             const bool a_sinistra = x < Lf(i + 1) + c_ - eps, a_destra = x > R(i + 1) - c_ + eps;
             if (!a_sinistra && !a_destra) {
-                kFerri.linea(x, F(i), x, F(i + 1) + o_.AncorDiritto);
+                kFerri.linea(x, F(i), x, F(i + 1) + RisalitaFerriPianoPilastri(t_, i, o_.AncorDiritto, c_));
                 continue;
             }
             const double y = F(i + 1) - c_;
@@ -318,7 +318,7 @@ void Tavola::distinta() {
     for (int i = 1; i <= n_; ++i) {
         PianoTavolaPilastri& p = r_.Piani[u(i)];
         const double h = t_.Altezza(i);
-        const double Lb = i < n_ ? h + o_.AncorDiritto : h - c_;
+        const double Lb = h + RisalitaFerriPianoPilastri(t_, i, o_.AncorDiritto, c_);
         kFerri.linea(x, F(i), x, F(i) + Lb);
         const std::string stringa = at(s_.StringaFerri, i);
         p.LunghezzaDistinta = Lb;

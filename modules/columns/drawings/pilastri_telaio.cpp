@@ -59,4 +59,11 @@ int StaffeBloccoPilastri(double lunghezza, double passo) {
 
 int PianoBlocco(const TelaioPilastri& t, const StaffeTab& s, int j) { return PianoDiQuota(t, s.YVerticeBlocco(j, 1)); }
 
+double RisalitaFerriPianoPilastri(const TelaioPilastri& t, int i, double ancoraggio, double copriferro) {
+    if (i >= t.NumPiani) return -copriferro;
+    const double sommita = t.Piede[static_cast<std::size_t>(i + 1)];
+    const double tetto = t.Piede[static_cast<std::size_t>(t.NumPiani + 1)];
+    return std::min(ancoraggio, tetto - sommita - copriferro);
+}
+
 }  // namespace dunor

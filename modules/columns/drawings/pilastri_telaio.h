@@ -47,6 +47,11 @@ int PianoFerro(const TelaioPilastri& t, const FerriLongTab& f, int j);
 // belongs to the storey above); 0 outside the stack.
 int PianoBlocco(const TelaioPilastri& t, const StaffeTab& s, int j);
 
+// How far above the top of storey i (1 … t) its bars end: the top storey's a cover under the
+// roof (−copriferro); the others' lapped `ancoraggio` into the storey above, but where the lap
+// reaches the top storey no higher than the top storey's own bars, a cover under the roof.
+double RisalitaFerriPianoPilastri(const TelaioPilastri& t, int i, double ancoraggio, double copriferro);
+
 // The stirrups a block of `lunghezza` at spacing `passo` holds: 1 + ⌊lunghezza / passo⌋, at
 // least 1 (1 for a spacing of 0 or less, so nothing loops on it); the length taken to a
 // millionth of a centimetre. The block's label, the report and the drawing all count by it.

@@ -30,7 +30,7 @@ void gruppo(const StatoPilastrata& s, const DatiPilastri& d, const TelaioPilastr
     const int n = LeggiFerroPilastri("dir_sup", o);
     const double x = t.XFacciaDestra + (i % 2 == 1 ? 120 : 200);
     const double y1 = t.Piede[static_cast<std::size_t>(i)];
-    const double y2 = i == t.NumPiani ? y1 + t.Altezza(i) - d.Copriferro : y1 + t.Altezza(i) + o.AncorDiritto;
+    const double y2 = y1 + t.Altezza(i) + RisalitaFerriPianoPilastri(t, i, o.AncorDiritto, d.Copriferro);
     f.XVertice(n, 1) = f.XVertice(n, 2) = x;
     f.YVertice(n, 1) = y1;
     f.YVertice(n, 2) = y2;

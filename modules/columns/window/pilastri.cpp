@@ -192,8 +192,9 @@ bool Pilastri::controlli_del_calcolo() {
     return true;
 }
 
-std::string Pilastri::OpzioneNonAmmessaDaiDati() const {
-    return AncoraggioNonAmmessoPilastri(dati_, OpzioniModulo.AncorDiritto);
+std::optional<LimiteDaiDati> Pilastri::LimiteOpzioneDaiDati(OpzioneModulo voce) const {
+    if (voce != OpzioneModulo::AncorDiritto) return std::nullopt;
+    return LimiteDaiDati{LimiteAncoraggioPilastri(dati_), MotivoLimiteAncoraggioPilastri(dati_)};
 }
 
 void Pilastri::Esegui() {

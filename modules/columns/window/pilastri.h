@@ -64,8 +64,9 @@ public:
     void Esegui_Dis_e_Dxf() override;  // the construction drawing (pilastri_disegno.cpp)
     void MostraDati() override;
     void DatiIniziali() override;
-    // The straight anchorage against the stack's storeys (LimiteAncoraggioPilastri).
-    std::string OpzioneNonAmmessaDaiDati() const override;
+    // The straight anchorage against the stack's storeys (LimiteAncoraggioPilastri), with the
+    // reason of its upper bound.
+    std::optional<LimiteDaiDati> LimiteOpzioneDaiDati(OpzioneModulo voce) const override;
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     using ConAnteprimaSegnata<kAnteprimaPilastriNessuna>::Anteprima;

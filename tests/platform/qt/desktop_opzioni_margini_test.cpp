@@ -51,7 +51,9 @@ struct Caso {
 
 TEST(DesktopOpzioniMargini, TheFilesOpenAndRunAsTheirOptionsAllow) {
     // (A message box shows the program's line break as one.)
-    const std::string ancoraggio = "Ancoraggio diritto=300: Valore non ammesso.\nValore massimo: 299";
+    const std::string ancoraggio =
+        "Ancoraggio diritto=300: Valore non ammesso.\nValore massimo: 299\n"
+        "Il limite viene dalle altezze dei piani: 300 cm (interpiano tipo) meno 1 cm.";
     const std::string divisioni =
         "Numero di divisioni da elaborare per ciascuna campata=0: Valore non ammesso.\nValore minimo: 2";
     const auto impostate = [](const char* opzioni) {

@@ -56,6 +56,21 @@ TEST(ValidazionePilastri, ValoriCheIlCalcoloNonPrende) {
          kPiQuotaPrimoPiano},
         {"typical storey 0", 1, kPiInterpiano, "0", "Interpiano tipo non valido: deve essere maggiore di zero.",
          kPiInterpiano},
+        // A storey holds the cover (4 cm) and the least lap (1 cm) above it.
+        {"typical storey 1", 1, kPiInterpiano, "1",
+         "Interpiano tipo non valido: deve essere di almeno 5 cm, per contenere il copriferro e l'ancoraggio "
+         "minimo dei ferri.",
+         kPiInterpiano},
+        {"typical storey 4,9", 1, kPiInterpiano, "4,9",
+         "Interpiano tipo non valido: deve essere di almeno 5 cm, per contenere il copriferro e l'ancoraggio "
+         "minimo dei ferri.",
+         kPiInterpiano},
+        {"typical storey 5", 1, kPiInterpiano, "5", "", -1},
+        {"first storey 2", 1, kPiQuotaPrimoPiano, "2",
+         "Quota primo piano non valida: deve essere di almeno 5 cm, per contenere il copriferro e l'ancoraggio "
+         "minimo dei ferri.",
+         kPiQuotaPrimoPiano},
+        {"first storey 5", 1, kPiQuotaPrimoPiano, "5", "", -1},
         {"cover 15", 1, kPiCopriferro, "15",
          "Copriferro non valido: deve essere minore di 15 cm, metà del lato minimo della sezione.", kPiCopriferro},
         {"cover 14,5", 1, kPiCopriferro, "14,5", "", -1},
@@ -81,6 +96,16 @@ TEST(ValidazionePilastri, ValoriCheIlCalcoloNonPrende) {
     CambioCasella(uno, kPiNumPiani, "1");
     CambioCasella(uno, kPiInterpiano, "0");
     EXPECT_FALSE(ControllaDatiPilastri(uno));
+    // Without a cover the lap still stays 1 cm below the storey it laps: 2 cm at least.
+    DatiPilastri nudo = Pilastrata();
+    CambioCasella(nudo, kPiCopriferro, "0");
+    CambioCasella(nudo, kPiInterpiano, "1,5");
+    EXPECT_EQ(ControllaDatiPilastri(nudo),
+              (RifiutoPilastri{"Interpiano tipo non valido: deve essere di almeno 2 cm, per contenere il copriferro e "
+                               "l'ancoraggio minimo dei ferri.",
+                               kPiInterpiano}));
+    CambioCasella(nudo, kPiInterpiano, "2");
+    EXPECT_FALSE(ControllaDatiPilastri(nudo));
     rt::set_decimal_separator('.');
 }
 
@@ -145,15 +170,35 @@ TEST(ValidazionePilastri, AncoraggioSottoIPianiCheSormonta) {
     } casi[] = {
         {"4", "350", "300", 299, ""},
         {"4", "350", "300", 1, ""},
-        {"4", "350", "300", 300, "Ancoraggio diritto=300: Valore non ammesso.\r\nValore massimo: 299"},
-        {"4", "350", "300", 299.5, "Ancoraggio diritto=299.5: Valore non ammesso.\r\nValore massimo: 299"},
+        {"4", "350", "300", 300,
+         "Ancoraggio diritto=300: Valore non ammesso.\r\nValore massimo: 299\r\n"
+         "Il limite viene dalle altezze dei piani: 300 cm (interpiano tipo) meno 1 cm."},
+        {"4", "350", "300", 299.5,
+         "Ancoraggio diritto=299.5: Valore non ammesso.\r\nValore massimo: 299\r\n"
+         "Il limite viene dalle altezze dei piani: 300 cm (interpiano tipo) meno 1 cm."},
+        // Beyond the options' own bound too, the stack's is the one in force.
+        {"4", "350", "300", 1e6,
+         "Ancoraggio diritto=1000000: Valore non ammesso.\r\nValore massimo: 299\r\n"
+         "Il limite viene dalle altezze dei piani: 300 cm (interpiano tipo) meno 1 cm."},
         {"4", "350", "300", 0, "Ancoraggio diritto=0: Valore non ammesso.\r\nValore minimo: 1"},
-        {"2", "250", "300", 250, "Ancoraggio diritto=250: Valore non ammesso.\r\nValore massimo: 249"},
+        {"2", "250", "300", 250,
+         "Ancoraggio diritto=250: Valore non ammesso.\r\nValore massimo: 249\r\n"
+         "Il limite viene dalle altezze dei piani: 250 cm (primo piano) meno 1 cm."},
         {"2", "250", "300", 249, ""},
+        {"3", "280", "280", 280,
+         "Ancoraggio diritto=280: Valore non ammesso.\r\nValore massimo: 279\r\n"
+         "Il limite viene dalle altezze dei piani: 280 cm (primo piano e interpiano tipo) meno 1 cm."},
         {"1", "350", "300", 500, ""},
         {"1", "350", "300", 501, "Ancoraggio diritto=501: Valore non ammesso.\r\nValore massimo: 500"},
+        // The least storey the run takes (cover 4 cm and the least lap) bounds it to 4 cm.
+        {"4", "350", "5", 4, ""},
+        {"4", "350", "5", 5,
+         "Ancoraggio diritto=5: Valore non ammesso.\r\nValore massimo: 4\r\n"
+         "Il limite viene dalle altezze dei piani: 5 cm (interpiano tipo) meno 1 cm."},
         // Storeys the run refuses itself are its to name.
         {"4", "350", "0", 60, ""},
+        {"4", "350", "4", 60, ""},
+        {"4", "1", "300", 60, ""},
     };
     rt::set_decimal_separator('.');
     for (const Caso& c : casi) {

@@ -339,6 +339,26 @@ TEST_F(TavolaPilastriPasso, FerriConPiegheSormontiERiprese) {
     }
 }
 
+// A lap that reaches the top storey ends where the top storey's own bars do, a cover under the
+// roof: with the anchorage at the stack's bound (299 on storeys of 300) storey 2's intermediate
+// bars stop at the roof less c and its bar list gives 300 + 300 − c, where they ran 1 cm under
+// the roof; storey 1's lap, inside storey 2, stays whole.
+TEST_F(TavolaPilastriPasso, SormontoNellUltimoPianoFinoAlCopriferro) {
+    Pila p(3, 320, 300, {30, 30, 30}, {{60, 140, 18, 0}});
+    p.o.AncorDiritto = 299;
+    const TavolaPilastri r = Passo(p);
+    const TelaioPilastri& t = p.t;
+    for (int k = 1; k <= 2; ++k) {
+        const double x1 = t.Destra[1] - kC - k * 24.0 / 3, x2 = t.Destra[2] - kC - k * 24.0 / 3;
+        EXPECT_EQ(segmenti(x1, t.Piede[1], x1, t.Piede[2] + 299, kC12), 1) << k;
+        EXPECT_EQ(segmenti(x2, t.Piede[2], x2, t.Piede[4] - kC, kC12), 1) << k;
+        EXPECT_EQ(segmenti(x2, t.Piede[2], x2, t.Piede[3] + 299, kC12), 0) << k;
+    }
+    EXPECT_EQ(r.Piani[1].TestoDistinta, "8ø16  L=619");
+    EXPECT_EQ(r.Piani[2].TestoDistinta, "8ø16  L=597");
+    EXPECT_EQ(r.Piani[3].TestoDistinta, "8ø16  L=297");
+}
+
 // A block entering the band over a storey whose upper neighbour is 10 narrower: its stirrups
 // follow the crank, shortened by 10 at the band's top (left faces' line: at the right end; axes:
 // 5 at each end; right faces': at the left end), by 5 halfway up the band, whole below it.
