@@ -54,43 +54,6 @@ std::optional<FerriFessure> FerriSezioneFessure(std::string_view testo) {
     return FerriFessure{dmax, 100.0 / n};
 }
 
-double LimiteAperturaFessure(std::string_view condizioni, double precedente) {
-    if (condizioni == "Ordinarie") return 0.3;
-    // The window's list writes "Molto aggressive"; both spellings are the same exposure.
-    if (condizioni == "Aggressive" || condizioni == "Molto Aggressive" || condizioni == "Molto aggressive")
-        return 0.2;
-    return precedente;
-}
-
-// Beyond the last stress the code's table admits for a width no bar is admissible: 0, so any bar
-// in the section fails the check (a clamp to the last value would pass bars the code forbids).
-double DiametroMaxFessure(double s, double limite) {
-    const bool stretto = limite < 0.25;
-    double d;
-    if (stretto) {
-        if (s > 320) return 0;
-        if (s <= 200) d = 25 - (s - 160) * 9 / 40;
-        else if (s <= 240) d = 16 - (s - 200) / 10;
-        else if (s <= 280) d = 12 - (s - 240) / 10;
-        else d = 8 - (s - 280) / 20;
-        return std::min(d, 25.0);
-    }
-    if (s > 360) return 0;
-    if (s <= 200) d = 32 - (s - 160) * 7 / 40;
-    else if (s <= 240) d = 25 - (s - 200) * 9 / 40;
-    else if (s <= 280) d = 16 - (s - 240) / 10;
-    else if (s <= 320) d = 12 - (s - 280) / 20;
-    else d = 10 - (s - 320) / 20;
-    return std::min(d, 32.0);
-}
-
-double PassoMaxFessure(double s, double limite) {
-    const bool stretto = limite < 0.25;
-    if (s > (stretto ? 280 : 360)) return 0;  // no spacing admitted, as for the diameter
-    const double massimo = stretto ? 200 : 300;
-    return std::min(massimo - (s - 160) * 5 / 4, massimo);
-}
-
 std::optional<std::string> LeggiRipartitori(std::string_view testo, std::string_view zona, Ripartitori& out) {
     const std::string_view t = Trim(testo);
     if (t.empty()) {
