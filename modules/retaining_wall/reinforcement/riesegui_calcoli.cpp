@@ -186,23 +186,28 @@ EsitoRiverificaMuro RiEseguiCalcoliMuro(RisultatiMuro& r, const StatoArmature& a
         // The steel's design strength, as the design laid the distribution bars out with it (the
         // allowable stress of the other method failed bars the design had sized to carry V).
         const double fs = m.Fyd;
-        auto verifica = [&](double V, double h, double A, double s, double& necessaria) {
+        // Each zone's needed area kept with the shear and the depth it comes from.
+        auto verifica = [&](double V, double h, double A, double s, double& necessaria, double& taglio, double& spessore) {
             necessaria = AreaRipartitoriNecessaria(h, c, fs, V);
+            taglio = V;
+            spessore = h;
             return ResistenzaRipartitori(h, c, fs, A, s) >= std::abs(V);
         };
         AreeRipartitori& nec = e.AreeRipartitoriNecessarie;
-        e.VerificaRipartitoriPiede =
-            verifica(n.TaglioPiede, d.SpessorePiede, n.AreaRipartitori1, n.PassoRipartitori1, nec.Piede);
+        e.VerificaRipartitoriPiede = verifica(n.TaglioPiede, d.SpessorePiede, n.AreaRipartitori1, n.PassoRipartitori1,
+                                              nec.Piede, nec.TaglioPiede, nec.SpessorePiede);
         const SezioneRipartitoriParamento su = SezioneRipartitoriSuperiori(n);
-        e.VerificaRipartitoriParamento =
-            verifica(su.Taglio, su.Spessore, n.AreaRipartitori2, n.PassoRipartitori2, nec.Paramento);
+        e.VerificaRipartitoriParamento = verifica(su.Taglio, su.Spessore, n.AreaRipartitori2, n.PassoRipartitori2,
+                                                  nec.Paramento, nec.TaglioParamento, nec.SpessoreParamento);
         const double Vv = n.TagliValle.empty() ? 0.0 : std::abs(n.TagliValle.back());
         const double Vm = n.TagliMonte.empty() ? 0.0 : std::abs(n.TagliMonte.back());
         e.VerificaRipartitoriFond = verifica(Vv > Vm ? Vv : Vm, d.AltezzaFondCentro, n.AreaRipartitoriFond,
-                                             n.PassoRipartitoriFond, nec.Fondazione);
+                                             n.PassoRipartitoriFond, nec.Fondazione, nec.TaglioFondazione,
+                                             nec.SpessoreFondazione);
         // The spur's governing force, which its design and its section check take; no spur, no check.
         e.VerificaRipartitoriDente =
-            !sperone || verifica(n.TaglioBaseProgetto, ssi, n.AreaRipartitoriDente, n.PassoRipartitoriDente, nec.Dente);
+            !sperone || verifica(n.TaglioBaseProgetto, ssi, n.AreaRipartitoriDente, n.PassoRipartitoriDente, nec.Dente,
+                                 nec.TaglioDente, nec.SpessoreDente);
         e.VerificaRipartitoriMensola = e.VerificaRipartitoriParamento;
 
         e.Fessure = FessureSezioniMuro(n, d.CondizioniAmbientali, precedenti);

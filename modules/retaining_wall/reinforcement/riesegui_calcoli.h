@@ -57,6 +57,9 @@ FessureMuro FessureSezioniMuro(const RisultatiMuro& n, std::string_view condizio
 // zone: the stem foot, the upper stem, the foundation, the spur.
 struct AreeRipartitori {
     double Piede = 0, Paramento = 0, Fondazione = 0, Dente = 0;
+    // The shear [kg] and the section depth h [cm] each area is computed from.
+    double TaglioPiede = 0, SpessorePiede = 0, TaglioParamento = 0, SpessoreParamento = 0, TaglioFondazione = 0,
+           SpessoreFondazione = 0, TaglioDente = 0, SpessoreDente = 0;
 };
 
 struct EsitoRiverificaMuro {
