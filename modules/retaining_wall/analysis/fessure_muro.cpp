@@ -106,10 +106,13 @@ bool AdeguaFerriFessure(RisultatiMuro& r, const MaterialiCalcolo& m, int fi_min_
         const double dlim = DiametroMaxFessure(sigma / 10, limite);
         const std::string opzione = "\"" + NomeOpzione(12, OpzioneModulo::FiMinPrinc) + "\"";
         r.Messaggio = std::string("Verifica a fessurazione non soddisfatta (") + sezione + "): ";
+        // Above the largest diameter the exposure admits at any stress only a smaller least
+        // diameter helps; below it a thicker section, whose bars work at a lower stress, does too.
         if (dlim < fi_min_princ)
             r.Messaggio += "il diametro massimo ammesso dalla tensione di esercizio delle barre \xC3\xA8 " + Numero(dlim) +
                            " mm, minore di " + opzione + " = " + std::to_string(fi_min_princ) + " mm. Ridurre " + opzione +
-                           " in \"Opzioni Muro\" o aumentare lo spessore.";
+                           " in \"Opzioni Muro\"" +
+                           (fi_min_princ > DiametroMaxFessure(0, limite) ? "." : " o aumentare lo spessore.");
         else
             r.Messaggio += "barre \xC3\xB8" + std::to_string(d) + " anche alla minima distanza tra le barre: aumentare lo spessore.";
         r.CalcoloInterrotto = true;

@@ -332,6 +332,8 @@ TEST(ProgettoFerriMuro, FessurazioneImpossibileNominaIlDiametroMinimo) {
             EXPECT_NE(r.Messaggio.find("25.0 mm, minore di \"\xC3\x98 min. armatura principale\" = " + std::to_string(fi_min) + " mm"),
                       std::string::npos)
                 << r.Messaggio;
+            // No thickness helps a diameter the exposure admits at no stress.
+            EXPECT_TRUE(r.Messaggio.ends_with("in \"Opzioni Muro\".")) << r.Messaggio;
         }
 }
 
