@@ -114,7 +114,8 @@ bool AdeguaFerriFessure(RisultatiMuro& r, const MaterialiCalcolo& m, int fi_min_
                            " in \"Opzioni Muro\"" +
                            (fi_min_princ > DiametroMaxFessure(0, limite) ? "." : " o aumentare lo spessore.");
         else
-            r.Messaggio += "barre \xC3\xB8" + std::to_string(d) + " anche alla minima distanza tra le barre: aumentare lo spessore.";
+            r.Messaggio += "barre \xC3\xB8" + std::to_string(d) +
+                           " anche alla minima distanza tra le barre: aumentare lo spessore.";
         r.CalcoloInterrotto = true;
         return false;
     };

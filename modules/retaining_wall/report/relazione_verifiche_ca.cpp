@@ -133,7 +133,8 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
         const double M = r.MomentoSbalzoMonte.at(t), V = r.TaglioSbalzoMonte.at(t);
         scrivi(6, {std::string("{\\f1\\fs16 Mensola a monte (100\xC3\x97") + F(r.SpessoreIncastroMonte, "0") + ") }2", M, 0,
                    std::fabs(V), true, r.AreaFerriFondSup, r.AreaFerriFondInf, ripFond, !rip.Fondazione,
-                   rip.NecessariaFondazione, rip.TaglioFondazione, rip.SpessoreFondazione, r.MomentoUltimoMonteComb.at(t), r.TaglioResistenteMonteComb.at(t), M, V});
+                   rip.NecessariaFondazione, rip.TaglioFondazione, rip.SpessoreFondazione,
+                   r.MomentoUltimoMonteComb.at(t), r.TaglioResistenteMonteComb.at(t), M, V});
     }
     {
         const double M = r.MomentoSbalzoValle.at(t), V = r.TaglioSbalzoValle.at(t);
@@ -148,8 +149,8 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
         const double M = Fd * d.LunghezzaSperone / 2 / 100;
         scrivi(n++, {sezione("Dente fondazione", d.SpessoreSperoneIncastro), M, 0, std::fabs(Fd), true, r.AreaFerriDente,
                      r.AreaFerriDente, per_metro(r.AreaRipartitoriDente, r.PassoRipartitoriDente),
-                     !rip.Dente, rip.NecessariaDente, rip.TaglioDente, rip.SpessoreDente, r.MomentoUltimoDenteComb.at(t), r.TaglioResistenteDenteComb.at(t), M,
-                     Fd});
+                     !rip.Dente, rip.NecessariaDente, rip.TaglioDente, rip.SpessoreDente, r.MomentoUltimoDenteComb.at(t),
+                     r.TaglioResistenteDenteComb.at(t), M, Fd});
     }
     if (mensola) {
         const double M = r.MomentoMensolaAerea.at(k), V = r.TaglioMensolaAerea.at(k);

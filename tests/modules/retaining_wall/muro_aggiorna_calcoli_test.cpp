@@ -76,7 +76,9 @@ TEST_F(AggiornaCalcoliFinestraMuro, IFerriDellaDisposizionePassanoLaFessurazione
         if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
         if (k.fi_min) {
             const std::filesystem::path file = lavori() / "fessure.mur";
-            std::vector<std::string> r = righe(std::filesystem::path(DUNOR_FIXTURES_DIR) / "retaining_wall" / "muro-mensola-fi-min-20.mur");
+            const std::filesystem::path progetto =
+                std::filesystem::path(DUNOR_FIXTURES_DIR) / "retaining_wall" / "muro-mensola-fi-min-20.mur";
+            std::vector<std::string> r = righe(progetto);
             // The first of the eleven module options closing the file.
             ASSERT_EQ(r[r.size() - 11], " 20 ");
             r[r.size() - 11] = k.fi_min;

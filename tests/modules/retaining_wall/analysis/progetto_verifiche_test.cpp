@@ -300,8 +300,10 @@ TEST(ProgettoFerriMuro, IFerriRispettanoLaFessurazioneCheLiVerifica) {
         EXPECT_GE(dm, k.fi_min);
         EXPECT_EQ(r.TestoFerriSin, r.TestoFerriDes);  // the outer face as the straight bars
         const int nf = ContaFerri(r.TestoFerriFondSup);
-        const SezioneFessure sezioni[] = {{"1/3 H", r.TensioneFerro13HSLE, n1},   {"2/3 H", r.TensioneFerro23HSLE, n1 + n2},
-                                          {"piede", r.TensioneFerroPiedeSLE, n1 + n2}, {"monte", r.TensioneFerroMonteSLE, nf},
+        const SezioneFessure sezioni[] = {{"1/3 H", r.TensioneFerro13HSLE, n1},
+                                          {"2/3 H", r.TensioneFerro23HSLE, n1 + n2},
+                                          {"piede", r.TensioneFerroPiedeSLE, n1 + n2},
+                                          {"monte", r.TensioneFerroMonteSLE, nf},
                                           {"valle", r.TensioneFerroValleSLE, nf}};
         for (const SezioneFessure& s : sezioni) {
             SCOPED_TRACE(s.nome);
@@ -329,8 +331,8 @@ TEST(ProgettoFerriMuro, FessurazioneImpossibileNominaIlDiametroMinimo) {
             const RisultatiMuro r = AnalizzaMuro(d, prova::MaterialiMuro(d), o);
             ASSERT_FALSE(r.Riuscito);
             EXPECT_NE(r.Messaggio.find("Verifica a fessurazione non soddisfatta"), std::string::npos) << r.Messaggio;
-            EXPECT_NE(r.Messaggio.find("25.0 mm, minore di \"\xC3\x98 min. armatura principale\" = " + std::to_string(fi_min) + " mm"),
-                      std::string::npos)
+            const std::string nome = "25.0 mm, minore di \"\xC3\x98 min. armatura principale\" = ";
+            EXPECT_NE(r.Messaggio.find(nome + std::to_string(fi_min) + " mm"), std::string::npos)
                 << r.Messaggio;
             // No thickness helps a diameter the exposure admits at no stress.
             EXPECT_TRUE(r.Messaggio.ends_with("in \"Opzioni Muro\".")) << r.Messaggio;
