@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,9 +15,11 @@
 #include "common/bars/tratti_ferro.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/testo_vettoriale.h"
 #include "common/finestra_calcolo.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
+#include "runtime/format.h"
 #include "runtime/text.h"
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"
@@ -110,6 +113,28 @@ private:
     }
     double direzione_meno_90(int a, int b) const {
         return AngoloSegmento(X(a), Y(a), X(b), Y(b)).value_or(0) - 90;
+    }
+    // The wall's label along the leg a → b: the leg's direction brought upright as the shapes'
+    // figures on that leg are (common/bars/sagoma_quotata.cpp), so that both read the same way.
+    double lungo_la_gamba(int a, int b) const {
+        const double theta = AngoloSegmento(X(a), Y(a), X(b), Y(b)).value_or(0);
+        const bool verticale = rt::format_number(X(a), "0.000") == rt::format_number(X(b), "0.000");
+        if (Y(a) < Y(b)) return verticale ? 90 : 90 - theta;
+        if (Y(a) > Y(b)) return verticale ? 90 : 450 - theta;
+        return 0;
+    }
+    // A wall leg's label written along its leg from (x, y), the corner the layout gives for the
+    // text turned the leg's direction less 90°: where the two read opposite ways the text starts
+    // from that box's far corner, so that it keeps the place the layout cleared for it.
+    void foglio_gamba(std::string_view testo, double x, double y, double h, int a, int b) {
+        const double angolo = lungo_la_gamba(a, b), posa = direzione_meno_90(a, b);
+        const double u = posa * std::numbers::pi / 180;
+        if (std::cos((angolo - posa) * std::numbers::pi / 180) < 0) {
+            const double l = MisuraTestoVettoriale(rt::rtrim(testo), h).lunghezza;
+            x += l * std::cos(u) - h * std::sin(u);
+            y += l * std::sin(u) + h * std::cos(u);
+        }
+        foglio(testo, x, y, h, angolo);
     }
 
     void polilinea();
@@ -289,6 +314,7 @@ void Pittore::etichetta_ferro() {
     const double disl = Vista.DislivelloScala, s = s_;
     const int nv = n();
     double x = xf, y = yf - h, angolo = 0;
+    bool gamba = false;  // a wall bar's label along its first leg
     std::string testo = mostrato;
     if (prima_famiglia(tipo_)) {
         if (modulo_ == 9) {
@@ -304,9 +330,8 @@ void Pittore::etichetta_ferro() {
             y = yf - 0.9 * h;
             testo = f_.EtichettaFe2(i_).str();
         } else if (modulo_ == 12 && attesa) {
-            angolo = direzione_meno_90(1, 2);
-            foglio(fe1, (X(1) + X(2)) / 2 - 0.5 * s * h, f_.YEtichettaFe1(i_) - 5 * h, h, angolo);
-            foglio(fe2, (X(3) + X(4)) / 2 - 0.5 * s * h, f_.YEtichettaFe2(i_) - 5 * h, h, angolo);
+            foglio_gamba(fe1, (X(1) + X(2)) / 2 - 0.5 * s * h, f_.YEtichettaFe1(i_) - 5 * h, h, 1, 2);
+            foglio_gamba(fe2, (X(3) + X(4)) / 2 - 0.5 * s * h, f_.YEtichettaFe2(i_) - 5 * h, h, 1, 2);
             return;
         } else if (modulo_ == 12 && uno_di(tipo_, {"dir_inf", "dir_sup", "fer_den", "fer_aeI", "fer_aeE"})) {
             x = tipo_ == "fer_aeI" ? X(1) + 0.5 * s * h : (X(1) + X(nv)) / 3;
@@ -318,14 +343,14 @@ void Pittore::etichetta_ferro() {
         } else if (modulo_ == 12) {
             x = (X(1) + X(2)) / 2 - 0.5 * s * h;
             y = yf - 2 * h;
-            angolo = direzione_meno_90(1, 2);
+            gamba = true;
         }
     } else if (tipo_ == "sta_pli") {
         y = yf - 2 * h;
     } else if (famiglia_piegati(tipo_) && modulo_ == 12) {
         x = (X(1) + X(2)) / 2 - 10;
         y = yf - 2 * h;
-        angolo = direzione_meno_90(1, 2);
+        gamba = true;
     } else if (tipo_ == "sup_pos") {
         x = xf + 2 * h, y = yf;
     } else if (tipo_ == "inf_neg") {
@@ -343,7 +368,10 @@ void Pittore::etichetta_ferro() {
     }
     // These four are written only when something shows; the others also when empty.
     if (famiglia_quattro(tipo_) && rt::trim(testo).empty()) return;
-    foglio(testo, x, y, h, angolo);
+    if (gamba)
+        foglio_gamba(testo, x, y, h, 1, 2);
+    else
+        foglio(testo, x, y, h, angolo);
 }
 
 void Pittore::indicatori() {

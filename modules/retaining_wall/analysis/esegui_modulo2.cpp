@@ -7,6 +7,7 @@
 #include "modules/retaining_wall/analysis/combinazioni_muro.h"
 #include "modules/retaining_wall/analysis/gravita.h"
 #include "modules/retaining_wall/analysis/pressioni.h"
+#include "modules/retaining_wall/analysis/fessure_muro.h"
 #include "modules/retaining_wall/analysis/progetto_ferri.h"
 #include "modules/retaining_wall/analysis/spinta_cuneo.h"
 #include "modules/retaining_wall/analysis/verifiche_sezioni.h"
@@ -237,6 +238,7 @@ bool EseguiModulo2(RisultatiMuro& r, const MaterialiCalcolo& m, const DiametriMi
         if (!(r.TensioneProgettoFerro > 0) || !std::isfinite(r.TensioneProgettoFerro))
             return Stop(r, "La tensione di progetto dell'acciaio deve essere maggiore di zero.");
         if (!ProgettaFerriMuro(r, fi.FiMinPrinc, fi.FiMinRipart)) return false;
+        if (!AdeguaFerriFessure(r, m, fi.FiMinPrinc)) return false;
         VerificheSezioniMuro(r, m);
     }
     if (!sl) r.NormaleBaseSLE = r.NormaleFondazione;

@@ -54,43 +54,6 @@ std::optional<FerriFessure> FerriSezioneFessure(std::string_view testo) {
     return FerriFessure{dmax, 100.0 / n};
 }
 
-double LimiteAperturaFessure(std::string_view condizioni, double precedente) {
-    if (condizioni == "Ordinarie") return 0.3;
-    // The window's list writes "Molto aggressive"; both spellings are the same exposure.
-    if (condizioni == "Aggressive" || condizioni == "Molto Aggressive" || condizioni == "Molto aggressive")
-        return 0.2;
-    return precedente;
-}
-
-// Beyond the last stress the code's table admits for a width no bar is admissible: 0, so any bar
-// in the section fails the check (a clamp to the last value would pass bars the code forbids).
-double DiametroMaxFessure(double s, double limite) {
-    const bool stretto = limite < 0.25;
-    double d;
-    if (stretto) {
-        if (s > 320) return 0;
-        if (s <= 200) d = 25 - (s - 160) * 9 / 40;
-        else if (s <= 240) d = 16 - (s - 200) / 10;
-        else if (s <= 280) d = 12 - (s - 240) / 10;
-        else d = 8 - (s - 280) / 20;
-        return std::min(d, 25.0);
-    }
-    if (s > 360) return 0;
-    if (s <= 200) d = 32 - (s - 160) * 7 / 40;
-    else if (s <= 240) d = 25 - (s - 200) * 9 / 40;
-    else if (s <= 280) d = 16 - (s - 240) / 10;
-    else if (s <= 320) d = 12 - (s - 280) / 20;
-    else d = 10 - (s - 320) / 20;
-    return std::min(d, 32.0);
-}
-
-double PassoMaxFessure(double s, double limite) {
-    const bool stretto = limite < 0.25;
-    if (s > (stretto ? 280 : 360)) return 0;  // no spacing admitted, as for the diameter
-    const double massimo = stretto ? 200 : 300;
-    return std::min(massimo - (s - 160) * 5 / 4, massimo);
-}
-
 std::optional<std::string> LeggiRipartitori(std::string_view testo, std::string_view zona, Ripartitori& out) {
     const std::string_view t = Trim(testo);
     if (t.empty()) {
@@ -223,23 +186,28 @@ EsitoRiverificaMuro RiEseguiCalcoliMuro(RisultatiMuro& r, const StatoArmature& a
         // The steel's design strength, as the design laid the distribution bars out with it (the
         // allowable stress of the other method failed bars the design had sized to carry V).
         const double fs = m.Fyd;
-        auto verifica = [&](double V, double h, double A, double s, double& necessaria) {
+        // Each zone's needed area kept with the shear and the depth it comes from.
+        auto verifica = [&](double V, double h, double A, double s, double& necessaria, double& taglio, double& spessore) {
             necessaria = AreaRipartitoriNecessaria(h, c, fs, V);
+            taglio = V;
+            spessore = h;
             return ResistenzaRipartitori(h, c, fs, A, s) >= std::abs(V);
         };
         AreeRipartitori& nec = e.AreeRipartitoriNecessarie;
-        e.VerificaRipartitoriPiede =
-            verifica(n.TaglioPiede, d.SpessorePiede, n.AreaRipartitori1, n.PassoRipartitori1, nec.Piede);
+        e.VerificaRipartitoriPiede = verifica(n.TaglioPiede, d.SpessorePiede, n.AreaRipartitori1, n.PassoRipartitori1,
+                                              nec.Piede, nec.TaglioPiede, nec.SpessorePiede);
         const SezioneRipartitoriParamento su = SezioneRipartitoriSuperiori(n);
-        e.VerificaRipartitoriParamento =
-            verifica(su.Taglio, su.Spessore, n.AreaRipartitori2, n.PassoRipartitori2, nec.Paramento);
+        e.VerificaRipartitoriParamento = verifica(su.Taglio, su.Spessore, n.AreaRipartitori2, n.PassoRipartitori2,
+                                                  nec.Paramento, nec.TaglioParamento, nec.SpessoreParamento);
         const double Vv = n.TagliValle.empty() ? 0.0 : std::abs(n.TagliValle.back());
         const double Vm = n.TagliMonte.empty() ? 0.0 : std::abs(n.TagliMonte.back());
         e.VerificaRipartitoriFond = verifica(Vv > Vm ? Vv : Vm, d.AltezzaFondCentro, n.AreaRipartitoriFond,
-                                             n.PassoRipartitoriFond, nec.Fondazione);
+                                             n.PassoRipartitoriFond, nec.Fondazione, nec.TaglioFondazione,
+                                             nec.SpessoreFondazione);
         // The spur's governing force, which its design and its section check take; no spur, no check.
         e.VerificaRipartitoriDente =
-            !sperone || verifica(n.TaglioBaseProgetto, ssi, n.AreaRipartitoriDente, n.PassoRipartitoriDente, nec.Dente);
+            !sperone || verifica(n.TaglioBaseProgetto, ssi, n.AreaRipartitoriDente, n.PassoRipartitoriDente, nec.Dente,
+                                 nec.TaglioDente, nec.SpessoreDente);
         e.VerificaRipartitoriMensola = e.VerificaRipartitoriParamento;
 
         e.Fessure = FessureSezioniMuro(n, d.CondizioniAmbientali, precedenti);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/materials/stato_materiali.h"
+#include "modules/retaining_wall/analysis/fessure_muro.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/analysis/verifiche_sezioni.h"
 
@@ -24,14 +25,6 @@ struct FerriFessure {
     double Passo = 0;   // [cm]
 };
 std::optional<FerriFessure> FerriSezioneFessure(std::string_view testo);
-
-// Crack-width limit [mm] of the exposure ("Ordinarie" 0.3, "Aggressive" and "Molto Aggressive"
-// 0.2); an unknown exposure keeps the previous limit.
-double LimiteAperturaFessure(std::string_view condizioni, double precedente);
-// Largest bar diameter [mm] and spacing [mm] for the steel stress sigma [N/mm², i.e. kg/cm² / 10]
-// under the limit 0.2 or 0.3; 0 beyond the stresses the code's table admits for that width.
-double DiametroMaxFessure(double sigma, double limite);
-double PassoMaxFessure(double sigma, double limite);
 
 // A distribution-bar text "1+1ø10/20 cm": count 2 × the number before "+", the diameter text,
 // area count × AreaFerro(diameter) and the spacing [cm]. An empty text is no bars.
@@ -64,6 +57,9 @@ FessureMuro FessureSezioniMuro(const RisultatiMuro& n, std::string_view condizio
 // zone: the stem foot, the upper stem, the foundation, the spur.
 struct AreeRipartitori {
     double Piede = 0, Paramento = 0, Fondazione = 0, Dente = 0;
+    // The shear [kg] and the section depth h [cm] each area is computed from.
+    double TaglioPiede = 0, SpessorePiede = 0, TaglioParamento = 0, SpessoreParamento = 0, TaglioFondazione = 0,
+           SpessoreFondazione = 0, TaglioDente = 0, SpessoreDente = 0;
 };
 
 struct EsitoRiverificaMuro {

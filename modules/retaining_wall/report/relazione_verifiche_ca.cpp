@@ -1,7 +1,10 @@
 // The section checks of cantilever and basement walls in the limit-state report.
 #include "modules/retaining_wall/report/relazione_verifiche_ca.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/util/vettori.h"
 #include "modules/retaining_wall/report/relazione_sl1.h"
@@ -33,28 +36,31 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
     const Unita un = UnitaMuro(w.cornice);
     const std::size_t k = static_cast<std::size_t>(2 * c), t = static_cast<std::size_t>(2 * c + 1);
     const bool sperone = ha_sperone(d), mensola = ha_mensola(d);
-    TableCells T(10, 7 + (sperone ? 1 : 0) + (mensola ? 1 : 0));
-    const char* testa[10] = {"{\\f1\\fs16 Sezione (b\xC3\x97h)}9",   "{\\f1\\fs16 M\\dn5\\fs14 Ed}5",
-                            "{\\f1\\fs16 N\\dn5\\fs14 Ed}5",        "{\\f1\\fs16 V\\dn5\\fs14 Ed}5",
-                            "{\\f1\\fs16 A\\dn5\\fs14 f}5",         "{\\f1\\fs16 A'\\dn5\\fs14 f}5",
-                            "{\\f1\\fs16 A\\dn5\\fs14 rip}5",       "{\\f1\\fs16 A\\dn5\\fs14 rip,nec}1",
-                            "{\\f1\\fs16 M\\dn7\\fs14 Rd\\cf0}3",
-                            "{\\f1\\fs16 V\\dn7\\fs14 Rd\\cf0}5"};
-    for (int i = 0; i < 10; ++i) T(i + 1, 1) = testa[i];
-    T(1, 2) = "{\\f1\\fs16 [cm\xC3\x97" "cm]}14";
-    T(2, 2) = "{\\f1\\fs16 " + un.forza + "\xC2\xB7m]}3";
-    T(3, 2) = "{\\f1\\fs16 " + un.forza + "]}5";
+    TableCells T(12, 7 + (sperone ? 1 : 0) + (mensola ? 1 : 0));
+    const char* testa[12] = {"{\\f1\\fs14 Sezione (b\xC3\x97h)}9",   "{\\f1\\fs14 M\\dn5\\fs12 Ed}1",
+                            "{\\f1\\fs14 N\\dn5\\fs12 Ed}1",        "{\\f1\\fs14 V\\dn5\\fs12 Ed}1",
+                            "{\\f1\\fs14 A\\dn5\\fs12 f}1",         "{\\f1\\fs14 A'\\dn5\\fs12 f}1",
+                            "{\\f1\\fs14 A\\dn5\\fs12 rip}1",       "{\\f1\\fs14 A\\dn5\\fs12 rip,nec}1",
+                            "{\\f1\\fs14 V\\dn5\\fs12 rip}1",       "{\\f1\\fs14 h\\dn5\\fs12 rip}1",
+                            "{\\f1\\fs14 M\\dn7\\fs12 Rd\\cf0}1",
+                            "{\\f1\\fs14 V\\dn7\\fs12 Rd\\cf0}1"};
+    for (int i = 0; i < 12; ++i) T(i + 1, 1) = testa[i];
+    T(1, 2) = "{\\f1\\fs14 [cm\xC3\x97" "cm]}14";
+    T(2, 2) = "{\\f1\\fs14 " + un.forza + "\xC2\xB7m]}1";
+    T(3, 2) = "{\\f1\\fs14 " + un.forza + "]}1";
     T(4, 2) = T(3, 2);
-    T(5, 2) = "{\\f1\\fs16 [cm\xC2\xB2]}3";
+    T(5, 2) = "{\\f1\\fs14 [cm\xC2\xB2]}1";
     T(6, 2) = T(5, 2);
-    T(7, 2) = "{\\f1\\fs16 [cm\xC2\xB2/m]}0";
+    T(7, 2) = "{\\f1\\fs14 [cm\xC2\xB2/m]}0";
     T(8, 2) = T(7, 2);
-    T(9, 2) = "{\\f1\\fs16 " + un.forza + "\xC2\xB7m]\\cf0}3";
-    T(10, 2) = "{\\f1\\fs16 " + un.forza + "]\\cf0}5";
+    T(9, 2) = T(4, 2);
+    T(10, 2) = "{\\f1\\fs14 [cm]}1";
+    T(11, 2) = "{\\f1\\fs14 " + un.forza + "\xC2\xB7m]\\cf0}1";
+    T(12, 2) = "{\\f1\\fs14 " + un.forza + "]\\cf0}1";
 
-    // Ten columns across the page's text: the values at 9 points, right-aligned to six places.
+    // Twelve columns across the page's text: the values at 8 points, right-aligned to six places.
     auto cella = [](const char* stile, const std::string& v) {
-        return std::string("{\\f1\\fs18") + stile + v + "}" + std::to_string(Spazi(5, 5, 6, static_cast<int>(v.size())));
+        return std::string("{\\f1\\fs16") + stile + v + "}" + std::to_string(Spazi(5, 5, 6, static_cast<int>(v.size())));
     };
     auto valore = [&](const std::string& v) { return cella(" ", v); };
     auto forza = [&](double v) { return valore(F(v / un.u, un.formato)); };
@@ -70,6 +76,7 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
         double Af, Af1, Arip;
         bool rip_fallisce;
         double Arip_necessaria;  // what the verdict asked for; NaN: no verdict, or not known
+        double Vrip, hrip;       // the zone's shear and depth it is computed from
         double Mrd, Vrd;
         double Mconfronto, Vconfronto;  // the actions the resistances are compared with
     };
@@ -81,9 +88,14 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
         T(5, n) = area(x.Af);
         T(6, n) = area(x.Af1);
         T(7, n) = esito(x.rip_fallisce, F(x.Arip, "0.00"));
-        T(8, n) = std::isfinite(x.Arip_necessaria) ? area(x.Arip_necessaria) : valore("---");
-        T(9, n) = esito(std::fabs(x.Mrd) < std::fabs(x.Mconfronto), F(x.Mrd / un.u, un.formato));
-        T(10, n) = esito(std::fabs(x.Vrd) < std::fabs(x.Vconfronto), F(x.Vrd / un.u, un.formato));
+        const bool nota = std::isfinite(x.Arip_necessaria);
+        T(8, n) = nota ? area(x.Arip_necessaria) : valore("---");
+        T(9, n) = nota && std::isfinite(x.Vrip) ? forza(std::fabs(x.Vrip)) : valore("---");
+        // The depth in the narrowest column, right-aligned to four places.
+        const std::string h = nota && std::isfinite(x.hrip) ? F(x.hrip, "0.#") : "---";
+        T(10, n) = std::string("{\\f1\\fs16 ") + h + "}" + std::to_string(std::max(0, 4 - static_cast<int>(h.size())));
+        T(11, n) = esito(std::fabs(x.Mrd) < std::fabs(x.Mconfronto), F(x.Mrd / un.u, un.formato));
+        T(12, n) = esito(std::fabs(x.Vrd) < std::fabs(x.Vconfronto), F(x.Vrd / un.u, un.formato));
     };
     auto sezione = [&](const char* dove, double spessore) {
         return std::string("{\\f1\\fs16 ") + dove + " (100\xC3\x97" + F(spessore, "0") + ")}2";
@@ -110,6 +122,8 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
                i == 0 ? rip2 : rip1,
                i == 0 ? !rip.Paramento : !rip.Piede,
                i == 0 ? rip.NecessariaParamento : rip.NecessariaPiede,
+               i == 0 ? rip.TaglioParamento : rip.TaglioPiede,
+               i == 0 ? rip.SpessoreParamento : rip.SpessorePiede,
                Mrd[i], Vrd[i], M, V};
         scrivi(3 + i, x);
     }
@@ -119,12 +133,14 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
         const double M = r.MomentoSbalzoMonte.at(t), V = r.TaglioSbalzoMonte.at(t);
         scrivi(6, {std::string("{\\f1\\fs16 Mensola a monte (100\xC3\x97") + F(r.SpessoreIncastroMonte, "0") + ") }2", M, 0,
                    std::fabs(V), true, r.AreaFerriFondSup, r.AreaFerriFondInf, ripFond, !rip.Fondazione,
-                   rip.NecessariaFondazione, r.MomentoUltimoMonteComb.at(t), r.TaglioResistenteMonteComb.at(t), M, V});
+                   rip.NecessariaFondazione, rip.TaglioFondazione, rip.SpessoreFondazione,
+                   r.MomentoUltimoMonteComb.at(t), r.TaglioResistenteMonteComb.at(t), M, V});
     }
     {
         const double M = r.MomentoSbalzoValle.at(t), V = r.TaglioSbalzoValle.at(t);
         scrivi(7, {sezione("Mensola a valle", r.SpessoreIncastroValle), M, 0, std::fabs(V), true, r.AreaFerriFondInf,
-                   r.AreaFerriFondSup, ripFond, !rip.Fondazione, rip.NecessariaFondazione, r.MomentoUltimoValleComb.at(t),
+                   r.AreaFerriFondSup, ripFond, !rip.Fondazione, rip.NecessariaFondazione, rip.TaglioFondazione,
+                   rip.SpessoreFondazione, r.MomentoUltimoValleComb.at(t),
                    r.TaglioResistenteValleComb.at(t), M, V});
     }
     int n = 8;
@@ -133,13 +149,14 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
         const double M = Fd * d.LunghezzaSperone / 2 / 100;
         scrivi(n++, {sezione("Dente fondazione", d.SpessoreSperoneIncastro), M, 0, std::fabs(Fd), true, r.AreaFerriDente,
                      r.AreaFerriDente, per_metro(r.AreaRipartitoriDente, r.PassoRipartitoriDente),
-                     !rip.Dente, rip.NecessariaDente, r.MomentoUltimoDenteComb.at(t), r.TaglioResistenteDenteComb.at(t), M,
-                     Fd});
+                     !rip.Dente, rip.NecessariaDente, rip.TaglioDente, rip.SpessoreDente, r.MomentoUltimoDenteComb.at(t),
+                     r.TaglioResistenteDenteComb.at(t), M, Fd});
     }
     if (mensola) {
         const double M = r.MomentoMensolaAerea.at(k), V = r.TaglioMensolaAerea.at(k);
         scrivi(n++, {sezione("Mensola aerea", d.SpessoreMensolaAereaIncastro), M, 0, V, true, r.AreaFerriMensolaAerea,
-                     r.AreaFerriMensolaAerea, rip1, false, VerdettiRipartitori::kNonNota, r.MomentoUltimoMensolaComb.at(k),
+                     r.AreaFerriMensolaAerea, rip1, false, VerdettiRipartitori::kNonNota, VerdettiRipartitori::kNonNota,
+                     VerdettiRipartitori::kNonNota, r.MomentoUltimoMensolaComb.at(k),
                      r.TaglioResistenteMensolaComb.at(k), M, V});
     }
     return T;
@@ -180,7 +197,7 @@ void VerificheSezioniCA(ScrittoreRelazioneMuro& w, const VerdettiRipartitori& ri
         w.box.SetSelFontName("Verdana");
         w.acapo(1);
         w.didascalia(std::string(" - Verifica sezioni mensole (condizione ") + nomi[c - 1] + ")");
-        w.tabella(t, "2405;835;835;835;835;835;835;835;835;835");
+        w.tabella(t, "2405;760;700;700;610;610;700;720;700;560;760;695");
         w.acapo(1);
     }
     if (w.d.TipoMuro == "Muro di cantina") {
@@ -198,32 +215,48 @@ void VerificheSezioniCA(ScrittoreRelazioneMuro& w, const VerdettiRipartitori& ri
     w.testo("con:");
     w.acapo(1);
     w.tabs_cm({1, 2.5});
+    // A symbol and its text, in pieces each followed by its subscript (none: nullptr).
+    struct Pezzo {
+        std::string testo;
+        const char* pedice = nullptr;
+    };
     struct Voce {
         const char *simbolo, *pedice;
-        std::string testo;
-        const char *pedice_testo = nullptr, *coda = nullptr;  // a subscript inside the text, and what follows it
+        std::vector<Pezzo> testo;
     };
-    const Voce voci[] = {{"M", "Ed", "momento di calcolo"},
-                         {"N", "Ed", "sforzo normale di calcolo"},
-                         {"V", "Ed", "sforzo di taglio di calcolo"},
-                         {"A", "f", "armatura longitudinale tesa"},
-                         {"A'", "f", "armatura longitudinale compressa"},
-                         {"A", "rip", "armatura trasversale di ripartizione"},
+    const Unita un = UnitaMuro(w.cornice);
+    const std::string per = "\xC2\xB7";
+    const Voce voci[] = {{"M", "Ed", {{"momento di calcolo"}}},
+                         {"N", "Ed", {{"sforzo normale di calcolo"}}},
+                         {"V", "Ed", {{"sforzo di taglio di calcolo"}}},
+                         {"A", "f", {{"armatura longitudinale tesa"}}},
+                         {"A'", "f", {{"armatura longitudinale compressa"}}},
+                         {"A", "rip", {{"armatura trasversale di ripartizione"}}},
                          // What the distribution bars' check asks: their resistance
-                         // 0.9 (h − c) f_yd A_rip reaching the zone's shear V.
-                         {"A", "rip,nec", "armatura di ripartizione richiesta dal taglio V della zona: V / (" + F(0.9, "0.0") +
-                              "\xC2\xB7(h - c)\xC2\xB7" "f",
-                          "yd", ")"},
-                         {"M", "Rd", "momento resistente ultimo"},
-                         {"N", "Rd", "sforzo normale resistente ultimo"},
-                         {"V", "Rd", "taglio resistente ultimo"}};
+                         // 0.9 (h − c) f_yd A_rip reaching the zone's shear V, with the cover and
+                         // the steel's design strength the check took, so that a row's V_rip and
+                         // h_rip give its A_rip,nec.
+                         {"A", "rip,nec",
+                          {{"armatura di ripartizione richiesta dal taglio della zona: V", "rip"},
+                           {" / (" + F(0.9, "0.0") + per + "(h", "rip"},
+                           {" - c)" + per + "f", "yd"},
+                           {")"}}},
+                         {"V", "rip", {{"taglio della zona da cui \xC3\xA8 calcolata A", "rip,nec"}, {" (in valore assoluto)"}}},
+                         {"h", "rip", {{"spessore della sezione della zona da cui \xC3\xA8 calcolata A", "rip,nec"}}},
+                         {"c", nullptr, {{"copriferro (" + F(w.d.Copriferro, "0.##") + " cm)"}}},
+                         {"f", "yd",
+                          {{"resistenza di progetto dell'acciaio (" + F(w.r.TensioneProgettoFerro, "0.00") + " " +
+                            un.pressione.substr(1) + "/cm\xC2\xB2)"}}},
+                         {"M", "Rd", {{"momento resistente ultimo"}}},
+                         {"N", "Rd", {{"sforzo normale resistente ultimo"}}},
+                         {"V", "Rd", {{"taglio resistente ultimo"}}}};
     for (const Voce& v : voci) {
         w.testo(std::string("\t") + v.simbolo);
-        w.pedice(v.pedice);
-        w.testo(std::string("\t") + v.testo);
-        if (v.pedice_testo) {
-            w.pedice(v.pedice_testo);
-            w.testo(v.coda);
+        if (v.pedice) w.pedice(v.pedice);
+        w.testo("\t");
+        for (const Pezzo& p : v.testo) {
+            w.testo(p.testo);
+            if (p.pedice) w.pedice(p.pedice);
         }
         w.acapo(1);
     }

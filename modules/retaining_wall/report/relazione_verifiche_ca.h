@@ -12,12 +12,15 @@
 namespace dunor {
 
 // The verdicts of the distribution bars the re-check with the edited bars leaves (true:
-// satisfied): of the upper stem, the stem foot, the foundation and the spur; and the areas per
-// metre [cm²/m] the check asked of each for its shear (not known: NaN, printed "---").
+// satisfied): of the upper stem, the stem foot, the foundation and the spur; the areas per
+// metre [cm²/m] the check asked of each for its shear, and the shear [kg] and the section depth
+// [cm] each is computed from (not known: NaN, printed "---").
 struct VerdettiRipartitori {
     bool Paramento = false, Piede = false, Fondazione = false, Dente = false;
     double NecessariaParamento = kNonNota, NecessariaPiede = kNonNota, NecessariaFondazione = kNonNota,
            NecessariaDente = kNonNota;
+    double TaglioParamento = kNonNota, SpessoreParamento = kNonNota, TaglioPiede = kNonNota, SpessorePiede = kNonNota,
+           TaglioFondazione = kNonNota, SpessoreFondazione = kNonNota, TaglioDente = kNonNota, SpessoreDente = kNonNota;
     static constexpr double kNonNota = std::numeric_limits<double>::quiet_NaN();
 };
 

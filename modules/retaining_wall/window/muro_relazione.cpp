@@ -115,7 +115,11 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     const VerdettiRipartitori rip{w.Riverifica.VerificaRipartitoriParamento, w.Riverifica.VerificaRipartitoriPiede,
                                   w.Riverifica.VerificaRipartitoriFond,      w.Riverifica.VerificaRipartitoriDente,
                                   nec.Paramento,                            nec.Piede,
-                                  nec.Fondazione,                           nec.Dente};
+                                  nec.Fondazione,                           nec.Dente,
+                                  nec.TaglioParamento,                      nec.SpessoreParamento,
+                                  nec.TaglioPiede,                          nec.SpessorePiede,
+                                  nec.TaglioFondazione,                     nec.SpessoreFondazione,
+                                  nec.TaglioDente,                          nec.SpessoreDente};
     if (&r == &w.RisultatiVerifica && r.Riuscito) {
         c.Ripartitori = &rip;
         c.Fessure = &w.Fessure;

@@ -3,12 +3,15 @@
 // distribution text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
+#include "runtime/text.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
 
 namespace dunor::testing {
@@ -54,6 +57,67 @@ TEST_F(AggiornaCalcoliFinestraMuro, RiverificaDaiFerriDellEditor) {
     EXPECT_EQ(ui.messages().back().text, "Ripartitori fondazione: testo non valido");
     EXPECT_FALSE(w().RisultatiVerifica.Riuscito);
     EXPECT_EQ(Percorsi.FileRelazione, "");
+}
+
+// Regression: the cantilever wall with "Ø min. armatura principale" 20 (the shipped wall but for
+// that option) got 1–2 bars a metre from its layout, and "Aggiorna Calcoli" on them ended "Una o
+// più verifiche non sono soddisfatte!" (i = 500 mm against 300 at 1/3·H; i = 250 against 212.6
+// and Ø20 against Ø lim 18.3 at the foot; at 30, "1ø30/m" and i = 1000); so did the shipped
+// basement wall (i = 250 against 235.6 at 1/3·H). The layout's own bars now pass the crack table
+// they meet, every section of it.
+TEST_F(AggiornaCalcoliFinestraMuro, IFerriDellaDisposizionePassanoLaFessurazione) {
+    struct Caso {
+        const char* nome;
+        const char* fi_min;  // the project's option line; null: the shipped basement wall
+    };
+    for (const Caso& k : {Caso{"fi min 20", " 20 "}, Caso{"fi min 30", " 30 "}, Caso{"shipped basement wall", nullptr}}) {
+        SCOPED_TRACE(k.nome);
+        Modulo.DatiModificati = false;
+        if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
+        if (k.fi_min) {
+            const std::filesystem::path file = lavori() / "fessure.mur";
+            const std::filesystem::path progetto =
+                std::filesystem::path(DUNOR_FIXTURES_DIR) / "retaining_wall" / "muro-mensola-fi-min-20.mur";
+            std::vector<std::string> r = righe(progetto);
+            // The first of the eleven module options closing the file.
+            ASSERT_EQ(r[r.size() - 11], " 20 ");
+            r[r.size() - 11] = k.fi_min;
+            scrivi_file(file, r);
+            ui.answer_file_dialog(file.string());
+            dunor().MNU_File_Apri.click();
+            ASSERT_NE(dynamic_cast<Muro*>(Modulo.FormModulo), nullptr);
+        } else {
+            apri(3);
+        }
+        Metodo.InsArmatureAuto = true;
+        w().Esegui();
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        if (k.fi_min) {
+            // A cantilever wall's re-check follows its slope check.
+            w().Pendio.Mostra(true);
+            for (platform::Frame* f : {&w().frmGriglia, &w().frmMaglie, &w().frmStrisce}) f->SetVisible(true);
+            w().Pendio.cmdVerPendio.click();
+            ASSERT_TRUE(w().RisultatiStabilita.PendioVerificato);
+        }
+        const std::size_t prima = ui.messages().size();
+        w().Armatura.Clic(28);
+        ASSERT_TRUE(w().RisultatiVerifica.Riuscito);
+        for (std::size_t i = prima; i < ui.messages().size(); ++i)
+            EXPECT_EQ(ui.messages()[i].text.find("non sono soddisfatte"), std::string::npos) << ui.messages()[i].text;
+        const FessureMuro& f = w().Riverifica.Fessure;
+        for (int s = 1; s <= 5; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            ASSERT_GT(f.Passo[i], 0) << s;
+            EXPECT_LE(10 * f.Passo[i], f.PassoMax[i]) << s;
+            EXPECT_LE(f.Diametro[i], f.DiametroMax[i]) << s;
+        }
+        // 1/3·H holds the straight back-face bars the editor shows, at least two a metre.
+        int diritti = 0;
+        for (int b = 1; b <= Armature.NumFerri; ++b)
+            if (rt::trim(Armature.Ferri.TipoFerro(b)) == "dir_des") diritti += Armature.Ferri.NumFerriGruppo(b);
+        EXPECT_GE(diritti, 2);
+        EXPECT_DOUBLE_EQ(f.Passo[1], 100.0 / diritti);
+    }
 }
 
 }  // namespace

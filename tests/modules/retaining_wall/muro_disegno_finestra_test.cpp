@@ -5,10 +5,13 @@
 // sheet that looks current.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -24,6 +27,7 @@
 #include "modules/retaining_wall/drawings/ripartitori_esecutivo.h"
 #include "platform/ui/bars.h"
 #include "runtime/format.h"
+#include "runtime/text.h"
 #include "tests/common/bars/etichette_prova.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
@@ -225,6 +229,57 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
         EXPECT_EQ(letti, registrati);
         EXPECT_EQ(poligoni, static_cast<std::size_t>(g.NumPunti));
         EXPECT_GT(sagome, 0u);
+        // Regression: the stem bars' labels ("6ø12/m L=611", the starters' "6ø12/m L=207") were
+        // written at −86.2° beside legs drawn at +86.2°, leaning against their leg and reading the
+        // other way from its figures. Each is now along its leg, read upwards as the figures on
+        // it are: the direction of the leg 1 → 2 from its lower end, worked here from the bar's
+        // vertices, as a length figure at the same angle reads.
+        struct TestoDxf {
+            double rotazione;
+            std::string testo;
+        };
+        std::vector<TestoDxf> testi_dxf;
+        for (const std::string& e : l.entities)
+            if (e.starts_with("TEXT ")) {
+                std::istringstream in(e.substr(5));
+                double colore = 0, x = 0, y = 0, h = 0, a = 0;
+                in >> colore >> x >> y >> h >> a;
+                std::string t;
+                std::getline(in, t);
+                testi_dxf.push_back({std::fmod(std::fmod(a, 360) + 360, 360), rt::trim(t)});
+            }
+        const auto dxf = [](std::string t) {
+            t = rt::rtrim(t);
+            for (std::size_t k; (k = t.find("\xC3\xB8")) != std::string::npos;) t.replace(k, 2, "%%c");
+            return t;
+        };
+        int gambe = 0;
+        for (int i = w().Armatura.Coda.NumFerriFondazione + 1; i <= Armature.NumFerri; ++i) {
+            const std::string k = rt::trim(Armature.Ferri.TipoFerro(i).str());
+            if (k != "dir_des" && k != "dir_sin" && k != "pie_des") continue;
+            SCOPED_TRACE(k);
+            const auto& fe = Armature.Ferri;
+            double dx = fe.XVertice(i, 2) - fe.XVertice(i, 1), dy = fe.YVertice(i, 2) - fe.YVertice(i, 1);
+            if (dy < 0) dx = -dx, dy = -dy;
+            const double su = std::atan2(dy, dx) * 180 / std::numbers::pi;
+            std::vector<std::string> etichette = {fe.TestoFerro(i).str()};
+            if (!rt::trim(fe.EtichettaFe1(i).str()).empty())
+                etichette = {fe.EtichettaFe1(i).str(), fe.EtichettaFe2(i).str()};
+            for (const std::string& e : etichette) {
+                const std::string t = dxf(rt::trim(e));
+                const bool lungo = std::any_of(testi_dxf.begin(), testi_dxf.end(), [&](const TestoDxf& x) {
+                    return x.testo == t && std::abs(x.rotazione - su) < 1e-6;
+                });
+                EXPECT_TRUE(lungo) << t << " at " << su;
+                ++gambe;
+            }
+            // A figure (a number alone) at the same angle: the leg's own, which reads that way.
+            EXPECT_TRUE(std::any_of(testi_dxf.begin(), testi_dxf.end(), [&](const TestoDxf& x) {
+                return std::abs(x.rotazione - su) < 1e-6 && !x.testo.empty() &&
+                       x.testo.find_first_not_of("0123456789") == std::string::npos;
+            })) << su;
+        }
+        EXPECT_GE(gambe, 5);
         // The distribution bars' callouts as high as the bar labels: readable fitted and printed.
         const auto altezze = [&](std::string_view parte) {
             std::vector<double> h;

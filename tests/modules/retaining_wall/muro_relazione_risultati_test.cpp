@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -204,7 +205,7 @@ TEST_F(RelazioneRisultatiFinestraMuro, CantileverWallAfterSlopeCheckAndReCheck) 
 // beside the area its zone's shear asks for.
 TEST_F(RelazioneRisultatiFinestraMuro, CantileverWallOnItsDesignedBarsHoldsAndShowsTheNeededAreas) {
     relazione(2, true, true, {"Verifiche di resistenza SLU", "Verifica sezioni mensole (condizione statica: (A1+M1))",
-                              "armatura di ripartizione richiesta dal taglio V della zona"},
+                              "armatura di ripartizione richiesta dal taglio della zona"},
               false, true);
     const RisultatiMuro& v = w().RisultatiVerifica;
     const AreeRipartitori& nec = w().Riverifica.AreeRipartitoriNecessarie;
@@ -222,6 +223,40 @@ TEST_F(RelazioneRisultatiFinestraMuro, CantileverWallOnItsDesignedBarsHoldsAndSh
         EXPECT_NE(testo.find(" " + F(area) + " " + F(necessaria) + " "), std::string::npos) << F(area) << " " << F(necessaria);
     }
     EXPECT_TRUE(rossi.empty()) << rossi.front();
+
+    // Regression: A_rip,nec took its zone's shear and depth, which its row did not show, so no
+    // row gave its value (1.20 / 3.12 / 5.43 / 0.79 / 5.23 from the rows' own V and h where the
+    // report printed 1.99 / 5.91 / 5.91 / 5.37 / 5.37). Each row now shows the V_rip and h_rip it
+    // is computed from, and the legend's formula with its c and f_yd gives the printed value:
+    // 100·V_rip / (0.9·(h_rip − c)·f_yd) [cm²/m], within the rounding of the printed figures.
+    const auto numero = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::stod(t);
+    };
+    std::smatch g;
+    ASSERT_TRUE(std::regex_search(testo, g, std::regex("copriferro \\(([0-9.,]+) cm\\)"))) << "legend: c";
+    const double c = numero(g[1]);
+    ASSERT_TRUE(std::regex_search(testo, g, std::regex("resistenza di progetto dell'acciaio \\(([0-9.,]+) kg"))) << "legend: f_yd";
+    const double fyd = numero(g[1]);
+    EXPECT_NEAR(fyd, w().risultati().TensioneProgettoFerro, 0.005);
+    EXPECT_DOUBLE_EQ(c, w().dati().Copriferro);
+    const std::regex riga("(Sezione a 1/3\xC2\xB7H|Sezione a 2/3\xC2\xB7H|Sezione al piede|Mensola a monte|Mensola a valle) "
+                          "\\(100\xC3\x97[0-9]+\\) ((-?[0-9.,]+ ){11})");
+    int righe = 0;
+    for (std::sregex_iterator i(testo.begin(), testo.end(), riga), fine; i != fine; ++i) {
+        std::vector<double> v;
+        std::istringstream in((*i)[2].str());
+        for (std::string x; in >> x;) v.push_back(numero(x));
+        ASSERT_EQ(v.size(), 11u);
+        const double Arip = v[5], nec = v[6], V = v[7], h = v[8];
+        const double calcolata = 100 * V / (0.9 * (h - c) * fyd);
+        // V printed to the unit, h to a tenth: at most 0.5 and 0.05 off.
+        const double tolleranza = 0.005 + 100 * 0.5 / (0.9 * (h - c) * fyd) + calcolata * 0.05 / (h - c);
+        EXPECT_NEAR(calcolata, nec, tolleranza) << (*i)[0];
+        EXPECT_GE(Arip, nec) << (*i)[0];
+        ++righe;
+    }
+    EXPECT_EQ(righe, 15);  // five rows in each of the three combinations' tables
 }
 
 TEST_F(RelazioneRisultatiFinestraMuro, GravityWallAfterSlopeCheck) {

@@ -7,10 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "modules/retaining_wall/analysis/esegui_modulo2.h"
+#include "modules/retaining_wall/analysis/fessure_muro.h"
 #include "modules/retaining_wall/analysis/gravita.h"
+#include "modules/retaining_wall/analysis/muro_analisi.h"
+#include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "modules/retaining_wall/analysis/muro_input.h"
 #include "modules/retaining_wall/analysis/progetto_ferri.h"
 #include "modules/retaining_wall/analysis/taglio_slu.h"
 #include "modules/retaining_wall/analysis/verifiche_sezioni.h"
@@ -240,6 +245,98 @@ TEST(VerificheSezioniMuro, MomentoResistenteDelPiede) {
         EXPECT_GT(e.AsseNeutro, 0);
         EXPECT_LT(e.AsseNeutro, d);
     }
+}
+
+// The crack check of the indirect method read by the test from the design's own texts: the bars a
+// section holds (1/3·H the straight bars, 2/3·H and the foot the straight and the starter bars,
+// heel and toe the foundation's) at 100/n cm, against the spacing and the diameter the section's
+// service steel stress admits.
+struct SezioneFessure {
+    const char* nome;
+    double sigma;
+    int n;
+};
+int ContaFerri(const std::string& t) { return t.empty() ? 0 : std::stoi(t); }
+
+// Regression: the design laid its bars by area alone, so with "Ø min. armatura principale" 20
+// the cantilever wall had 2 straight bars a metre (i = 500 mm against 300 at 1/3·H, i = 250
+// against 212.6 and Ø20 against Ø lim 18.3 at the foot), with 30 one (i = 1000), and the
+// shipped basement wall 4 (i = 250 against 235.6): each failed the crack table it met next.
+// The design now lays as many a metre as that table asks, the shipped cantilever's bars as they
+// were and the basement wall's foot keeping its 8 bars (a starter bar made a straight one).
+TEST(ProgettoFerriMuro, IFerriRispettanoLaFessurazioneCheLiVerifica) {
+    struct Caso {
+        const char* tipo;
+        int fi_min;
+        int esposizione;  // 0 "Ordinarie" (limit 0.3), 1 "Aggressive" (0.2)
+        const char *des, *piede, *fond;  // expected texts; null: not pinned
+    };
+    const Caso casi[] = {
+        {"Muro a mensola", 12, 0, "6\xC3\xB8" "12", "5\xC3\xB8" "12", "10\xC3\xB8" "12"},  // as shipped, unchanged
+        {"Muro di cantina", 12, 0, "5\xC3\xB8" "12", "3\xC3\xB8" "12", "4\xC3\xB8" "12"},  // was 4 + 4
+        {"Muro a mensola", 20, 0, nullptr, nullptr, nullptr},
+        {"Muro a mensola", 30, 0, nullptr, nullptr, nullptr},
+        {"Muro di cantina", 20, 0, nullptr, nullptr, nullptr},
+        {"Muro di cantina", 30, 0, nullptr, nullptr, nullptr},
+        {"Muro a mensola", 20, 1, nullptr, nullptr, nullptr},
+        {"Muro di cantina", 12, 1, nullptr, nullptr, nullptr},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << k.tipo << " " << k.fi_min << " " << k.esposizione);
+        DatiMuro d = DatiDemo(k.tipo);
+        d.IndiceCondAmbientali = k.esposizione;
+        AggiornaDerivatiMuro(d);
+        const double limite = k.esposizione == 0 ? 0.3 : 0.2;
+        OpzioniMuro o;
+        o.FiMinPrinc = k.fi_min;
+        const RisultatiMuro r = AnalizzaMuro(d, prova::MaterialiMuro(d), o);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        if (k.des) {
+            EXPECT_EQ(r.TestoFerriDes, k.des);
+            EXPECT_EQ(r.TestoFerriPiedeDes, k.piede);
+            EXPECT_EQ(r.TestoFerriFondSup, k.fond);
+        }
+        const int dm = r.DiametroFerriParamento, n1 = ContaFerri(r.TestoFerriDes), n2 = ContaFerri(r.TestoFerriPiedeDes);
+        EXPECT_GE(dm, k.fi_min);
+        EXPECT_EQ(r.TestoFerriSin, r.TestoFerriDes);  // the outer face as the straight bars
+        const int nf = ContaFerri(r.TestoFerriFondSup);
+        const SezioneFessure sezioni[] = {{"1/3 H", r.TensioneFerro13HSLE, n1},
+                                          {"2/3 H", r.TensioneFerro23HSLE, n1 + n2},
+                                          {"piede", r.TensioneFerroPiedeSLE, n1 + n2},
+                                          {"monte", r.TensioneFerroMonteSLE, nf},
+                                          {"valle", r.TensioneFerroValleSLE, nf}};
+        for (const SezioneFessure& s : sezioni) {
+            SCOPED_TRACE(s.nome);
+            ASSERT_GT(s.n, 0);
+            EXPECT_LE(1000.0 / s.n, PassoMaxFessure(s.sigma / 10, limite));
+            EXPECT_LE(dm, DiametroMaxFessure(s.sigma / 10, limite));
+            // Within the clear spacing the design keeps: d/10 + 2 cm.
+            EXPECT_GE((100 - s.n * dm / 10.0) / (s.n - 1), dm / 10.0 + 2);
+        }
+    }
+}
+
+// Where no bar of at least the least diameter the user allows can pass (under the 0.2 mm width
+// no diameter above 25 mm is admitted at any stress), the run stops naming that option and its
+// value; it used to end with bars that failed the table.
+TEST(ProgettoFerriMuro, FessurazioneImpossibileNominaIlDiametroMinimo) {
+    for (const char* tipo : {"Muro a mensola", "Muro di cantina"})
+        for (int fi_min : {26, 30}) {
+            SCOPED_TRACE(testing::Message() << tipo << " " << fi_min);
+            DatiMuro d = DatiDemo(tipo);
+            d.IndiceCondAmbientali = 1;
+            AggiornaDerivatiMuro(d);
+            OpzioniMuro o;
+            o.FiMinPrinc = fi_min;
+            const RisultatiMuro r = AnalizzaMuro(d, prova::MaterialiMuro(d), o);
+            ASSERT_FALSE(r.Riuscito);
+            EXPECT_NE(r.Messaggio.find("Verifica a fessurazione non soddisfatta"), std::string::npos) << r.Messaggio;
+            const std::string nome = "25.0 mm, minore di \"\xC3\x98 min. armatura principale\" = ";
+            EXPECT_NE(r.Messaggio.find(nome + std::to_string(fi_min) + " mm"), std::string::npos)
+                << r.Messaggio;
+            // No thickness helps a diameter the exposure admits at no stress.
+            EXPECT_TRUE(r.Messaggio.ends_with("in \"Opzioni Muro\".")) << r.Messaggio;
+        }
 }
 
 }  // namespace

@@ -525,9 +525,10 @@ TEST_F(RelazioneRisultati, ReinforcedSectionTables) {
     EXPECT_EQ(valore(t(2, 6)), "700031");
     EXPECT_EQ(valore(t(3, 6)), "0");
     EXPECT_EQ(pad(t(3, 6)), 5 - (1 + 5) % 6);  // right-aligned to six places in the narrower columns
-    EXPECT_EQ(valore(t(9, 7)), "1300031");  // the toe's M_Rd
+    EXPECT_EQ(valore(t(11, 7)), "1300031");  // the toe's M_Rd
     // No needed area given: none printed, nothing marked.
-    for (int row = 3; row <= 7; ++row) EXPECT_EQ(valore(t(8, row)), "---") << row;
+    for (int row = 3; row <= 7; ++row)
+        for (int col : {8, 9, 10}) EXPECT_EQ(valore(t(col, row)), "---") << row << " " << col;
     EXPECT_EQ(w.NumVerificheNonSoddisfatte(), 0);
     // Static and Kv(+) read the same cells from entries 2 → 4 and 3 → 5: with those entries copied
     // the two tables are equal, and entries 6 and 7 never matter.
@@ -541,7 +542,7 @@ TEST_F(RelazioneRisultati, ReinforcedSectionTables) {
         for (auto& s : *a) s[4] = s[2], s[6] = -1;
     const TableCells statica = TabellaVerificheCA(w, 1, tutti), sismica = TabellaVerificheCA(w, 2, tutti);
     for (int row = 3; row <= 7; ++row)
-        for (int col = 1; col <= 10; ++col) EXPECT_EQ(statica(col, row), sismica(col, row)) << row << " " << col;
+        for (int col = 1; col <= 12; ++col) EXPECT_EQ(statica(col, row), sismica(col, row)) << row << " " << col;
     EXPECT_EQ(statica(2, 3), t(2, 3));
     r = copia;
     // A heel moment beyond its resistance in magnitude fails although both are negative; a
@@ -551,21 +552,27 @@ TEST_F(RelazioneRisultati, ReinforcedSectionTables) {
     ScrittoreRelazioneMuro v(f.RTBox, c);
     // Each distribution-bar cell beside the area its own zone's check asked for: the upper
     // stem's bars (1/3·H), the foot's (2/3·H and the foot), the foundation's (heel and toe).
-    const TableCells m = TabellaVerificheCA(v, 1, {true, false, true, true, 3.1, 8.456, 2.5, 1});
-    EXPECT_TRUE(rossa(m(9, 6)));
-    EXPECT_EQ(valore(m(9, 6)), "-4999");
-    EXPECT_FALSE(rossa(m(10, 7)));  // equal magnitudes hold
+    // Each with the zone's shear and depth it comes from, the shear in magnitude.
+    const TableCells m = TabellaVerificheCA(
+        v, 1, {true, false, true, true, 3.1, 8.456, 2.5, 1, 1234.4, 45, -5678, 80, 4321, 62.5, 99, 40});
+    EXPECT_TRUE(rossa(m(11, 6)));
+    EXPECT_EQ(valore(m(11, 6)), "-4999");
+    EXPECT_FALSE(rossa(m(12, 7)));  // equal magnitudes hold
     EXPECT_FALSE(rossa(m(7, 3)));
     // Regression: the 2/3·H row shows the foot's bars but took the upper stem's verdict, so the
     // same 7.85 was black there and red at the foot.
     EXPECT_TRUE(rossa(m(7, 4)));
     EXPECT_TRUE(rossa(m(7, 5)));  // the foot's distribution bars
     const char* necessarie[] = {"3.10", "8.46", "8.46", "2.50", "2.50"};
+    const char* tagli[] = {"1234", "5678", "5678", "4321", "4321"};
+    const char* spessori[] = {"45", "80", "80", "62.5", "62.5"};
     for (int row = 3; row <= 7; ++row) {
         EXPECT_EQ(valore(m(8, row)), necessarie[row - 3]) << row;
         EXPECT_FALSE(rossa(m(8, row))) << row;
+        EXPECT_EQ(valore(m(9, row)), tagli[row - 3]) << row;
+        EXPECT_EQ(valore(m(10, row)), spessori[row - 3]) << row;
     }
-    EXPECT_EQ(m(8, 1), "{\\f1\\fs16 A\\dn5\\fs14 rip,nec}1");
+    EXPECT_EQ(m(8, 1), "{\\f1\\fs14 A\\dn5\\fs12 rip,nec}1");
     EXPECT_EQ(v.NumVerificheNonSoddisfatte(), 3);
 }
 
