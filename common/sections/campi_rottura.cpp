@@ -66,7 +66,7 @@ Configurazione configurazione_f(const Sezione& s, double x) {
     c.ef = c.ec * (x - s.d) / x;
     c.eo = s.ec2 * (x - s.c) / a;
     c.eH = c.ec * (x - s.H) / x;
-    const double Fo = s.Asn * s.fyd * rt::sgn(c.eo);
+    const double Fo = elastico_o_snervato(s, s.Asn, c.eo);
     const double Ff = elastico_o_snervato(s, s.As, c.ef);
     const double Cr = s.b1 * s.fcd * y0;
     // a² − b² and a³ − b³ with the factor a − b taken out, which a very deep neutral axis
@@ -83,7 +83,7 @@ Configurazione configurazione_f(const Sezione& s, double x) {
 
 // The whole section at the uniform strain εc2, the end of region F.
 Configurazione compressione_uniforme(const Sezione& s) {
-    const double Fo = s.Asn * s.fyd * rt::sgn(s.ec2);
+    const double Fo = elastico_o_snervato(s, s.Asn, s.ec2);
     const double Ff = elastico_o_snervato(s, s.As, s.ec2);
     double Fc = s.b1 * s.H * s.fcd, Mc = 0;
     if (!s.rettangolare()) {
@@ -115,6 +115,7 @@ Configurazione trazione_uniforme(const Sezione& s) {
 // that state leaves no moment about mid-height (equal layers, no flange); within 1 force·m it is
 // taken as on the axis, as the polygonal check takes it. Otherwise the equilibrium is searched.
 constexpr double kMomentoCentrato = 100;  // force·cm
+constexpr double kProfonditaPunta = 1e7;   // region F's neutral axis at the uniform compression, over H
 bool punta_sull_asse(const Configurazione& punta) { return std::fabs(punta.Mu) <= kMomentoCentrato; }
 
 // ---- Equations ---------------------------------------------------------------------------------
@@ -244,10 +245,7 @@ Configurazione configurazione(const Sezione& s, Campo campo, double x) {
             double Fo = elastico_o_snervato(s, s.Asn, eo);
             double Ff = -s.As * s.fyd;
             if (campo == Campo::D) Ff = s.As * s.fyd * ef / s.eyd;
-            if (campo == Campo::E) {
-                Fo = s.Asn * s.fyd * rt::sgn(eo);
-                Ff = elastico_o_snervato(s, s.As, ef);
-            }
+            if (campo == Campo::E) Ff = elastico_o_snervato(s, s.As, ef);
             return configurazione_bc(s, x, s.ecu, eo, ef, Fo, Ff, y0);
         }
         case Campo::F: return configurazione_f(s, x);
@@ -506,6 +504,18 @@ public:
         return registro_;
     }
 
+    // The tips of the domain that the regions' ranges stop short of: the bars' uniform −εud,
+    // where region A's bounds exclude their start, and the uniform compression, which region F
+    // reaches only as its neutral axis goes to infinity (taken at 10⁷·H, where every strain is
+    // εc2 within 10⁻⁷ of it).
+    std::optional<Registrazione> punta_sulla_retta() const {
+        if (!conN_ || s_.momento_nullo) return std::nullopt;
+        const Configurazione punta =
+            s_.N < 0 ? trazione_uniforme(s_) : configurazione(s_, Campo::F, s_.H * kProfonditaPunta);
+        if (!sulla_retta(punta) || !dal_lato_del_carico(punta)) return std::nullopt;
+        return Registrazione{s_.N < 0 ? Campo::A : Campo::F, punta};
+    }
+
 private:
     const Sezione& s_;
     const bool conN_;
@@ -685,13 +695,18 @@ private:
     // within the axial forces of the region's two limits, and in equilibrium with the load. (The
     // bounds on the moment that would stand for the last test take the moment as monotone over a
     // region, which it is not near the largest moment of unequal layers, and they let through a
-    // candidate whose layer is past the stress its equation assumed.)
+    // candidate whose layer is past the stress its equation assumed.) Region F turns about its
+    // pivot, the top strain falling as the bottom's rises: a layer still elastic there (a steel
+    // whose yield strain passes εc2) can take the axial force past that of the uniform
+    // compression, so its two limits bound nothing.
     bool accettabile(Campo campo, double lo, double hi, const Configurazione& c) const {
         if (!(c.x >= lo && c.x <= hi)) return false;
         if (!dal_lato_del_carico(c)) return false;
-        const Estremi& e = estremi_di(campo);
-        const double n_min = std::min(e.Ns, e.Ne), n_max = std::max(e.Ns, e.Ne);
-        if (!(c.Nu >= n_min && c.Nu <= n_max)) return false;
+        if (campo != Campo::F) {
+            const Estremi& e = estremi_di(campo);
+            const double n_min = std::min(e.Ns, e.Ne), n_max = std::max(e.Ns, e.Ne);
+            if (!(c.Nu >= n_min && c.Nu <= n_max)) return false;
+        }
         return sulla_retta(c);
     }
 
@@ -852,5 +867,7 @@ private:
 }  // namespace
 
 std::optional<Registrazione> cerca_campi(const Sezione& s) { return Ricerca(s).esegui(); }
+
+std::optional<Registrazione> cerca_punta(const Sezione& s) { return Ricerca(s).punta_sulla_retta(); }
 
 }  // namespace dunor::slu
