@@ -61,6 +61,11 @@ std::string controlla(const MaterialiCalcolo& m, double N, double M, double B, d
     if (!(m.EpsCu >= m.EpsC2) || !finito(m.EpsCu)) {
         return "section check: EpsCu = " + value_text(m.EpsCu) + " is below EpsC2 = " + value_text(m.EpsC2);
     }
+    // The regions take the far bars yielded at −εud: a steel still elastic there has no region C,
+    // and its tension would be overstated.
+    if (!(m.EpsYd < m.EpsUd)) {
+        return "section check: yield strain EpsYd = " + value_text(m.EpsYd) + " is not below EpsUd = " + value_text(m.EpsUd);
+    }
     return {};
 }
 

@@ -1,7 +1,7 @@
 // The M–N domain of the rectangular and T section check against a fibre integration written
 // here, for steels whose yield strain lies below and above the concrete's εc2 (Fyk 4500, 5100,
-// 6000 and 8767 kg/cm²; εyd = fyd/Es passes εc2 = 0.2 % above Fyk 4830, and εcu = 0.35 % above
-// 8453): a stronger steel never makes a section weaker, and a bar strained below its yield
+// 6000, 8767 and 24000 kg/cm²; εyd = fyd/Es passes εc2 = 0.2 % above Fyk 4830, εcu = 0.35 % above
+// 8453, and stays below the bars' εud = 1 % up to 24150): a stronger steel never makes a section weaker, and a bar strained below its yield
 // strain takes Es·ε, in the nearly uniform compression too.
 //
 // The independent method. The limit strain configurations of EN 1992-1-1:2004, 6.1 (3)–(5) and
@@ -138,7 +138,7 @@ const Caso kSezioni[] = {
 };
 
 TEST(DominioMNAcciai, OgniConfigurazioneLimiteComeLaSommaDelleFibre) {
-    for (const double fyk : {4500.0, 5100.0, 6000.0, 8767.0}) {
+    for (const double fyk : {4500.0, 5100.0, 6000.0, 8767.0, 24000.0}) {  // the last 0.6 % short of εud
         const MaterialiCalcolo m = acciaio(fyk);
         ASSERT_TRUE(m.Valido) << m.Errore;
         for (const Caso& caso : kSezioni) {
@@ -198,6 +198,20 @@ TEST(DominioMNAcciai, CompressioneCentrataConAcciaiPiuForti) {
             }
         }
     }
+}
+
+// A steel still elastic at the bars' ultimate strain (fyd/Es = 1.24 % past εud = 1 %): the regions
+// take the far bars yielded there, which overstated the tension resistance of the 30 × 40
+// column by a quarter; the check refuses it, naming the value.
+TEST(DominioMNAcciai, AcciaioElasticoAllaDeformazioneUltimaRifiutato) {
+    const MaterialiCalcolo m = acciaio(30000);
+    ASSERT_TRUE(m.Valido) << m.Errore;
+    ASSERT_GT(m.EpsYd, m.EpsUd);
+    const EsitoSLU r = CalcolaSLU_Sezione(kSezioni[0].s, m, -50000, 500);
+    EXPECT_FALSE(r.Valido);
+    EXPECT_NE(r.Errore.find("EpsYd"), std::string::npos) << r.Errore;
+    EXPECT_EQ(r.SforzoNormaleUltimo, 0);
+    EXPECT_TRUE(CalcolaSLU_Sezione(kSezioni[0].s, acciaio(24000), -50000, 500).Valido);  // 1.0 % < εud
 }
 
 }  // namespace
