@@ -506,13 +506,16 @@ public:
 
     // The tips of the domain that the regions' ranges stop short of: the bars' uniform −εud,
     // where region A's bounds exclude their start, and the uniform compression, which region F
-    // reaches only as its neutral axis goes to infinity (taken at 10⁷·H, where every strain is
-    // εc2 within 10⁻⁷ of it).
+    // reaches only as its neutral axis goes to infinity (recorded at 10⁷·H). The tip lies on
+    // the load's line within rounding; its moment is taken on the line, e·Nu, so that the
+    // resistance keeps the load's eccentricity (an all but centred load on a symmetric section
+    // gets its own small moment back, not the tip's 0).
     std::optional<Registrazione> punta_sulla_retta() const {
         if (!conN_ || s_.momento_nullo) return std::nullopt;
-        const Configurazione punta =
-            s_.N < 0 ? trazione_uniforme(s_) : configurazione(s_, Campo::F, s_.H * kProfonditaPunta);
+        Configurazione punta = s_.N < 0 ? trazione_uniforme(s_) : compressione_uniforme(s_);
         if (!sulla_retta(punta) || !dal_lato_del_carico(punta)) return std::nullopt;
+        if (s_.N > 0) punta.x = s_.H * kProfonditaPunta;
+        punta.Mu = s_.e * punta.Nu;
         return Registrazione{s_.N < 0 ? Campo::A : Campo::F, punta};
     }
 
@@ -656,13 +659,6 @@ private:
         // region whose axial forces keep one sign holds at most one crossing, and then only when
         // the residual changes sign over it.
         const bool un_segno = (g.Nu[0] > 0 && g.Nu[kPassi] > 0) || (g.Nu[0] < 0 && g.Nu[kPassi] < 0);
-        if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return false;
-        // The residual at the grid points; at most one root at each of them and one inside each
-        // step.
-        std::array<double, kPassi + 1> r;
-        r[0] = ra;
-        for (int i = 1; i < kPassi; ++i) r[i] = residuo(g.Nu[i], g.Mu[i]);
-        r[kPassi] = rb;
         auto prova_radice = [&](double xr) {
             if (!(xr >= lo && xr <= hi)) return false;
             const Configurazione c = configurazione(s_, campo, xr);
@@ -671,6 +667,35 @@ private:
             conf = c;
             return true;
         };
+        // Region F past its grid: when the residual of the uniform compression (t = 0) has the
+        // other sign from that of the deepest point, the root lies deeper than 10⁷·H. A load all
+        // but centred meets the domain there, at the corner that bars still elastic at εc2 make,
+        // where the moment grows with the first power of the tilt. Bracketed by steps of 10⁻³ in
+        // t; none when the residual keeps its sign down to where the strains are εc2 to the bit.
+        auto radice_profonda = [&]() {
+            if (!f || ra == 0) return false;
+            const double r_punta = residuo(compressione_uniforme(s_));
+            if (r_punta == 0 || (r_punta < 0) == (ra < 0)) return false;
+            double t_hi = a, r_hi = ra;
+            for (double t_lo = a * 1e-3; t_lo > 1e-280; t_lo *= 1e-3) {
+                const double r_lo = R(t_lo);
+                if (r_lo == 0) return prova_radice(profondita(t_lo));
+                if ((r_lo < 0) != (r_hi < 0)) {
+                    const RadiceStretta k = stringi_radice(R, t_lo, t_hi, r_lo, r_hi);
+                    return prova_radice(profondita(k.lo + (k.hi - k.lo) / 2));
+                }
+                t_hi = t_lo;
+                r_hi = r_lo;
+            }
+            return false;
+        };
+        if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return radice_profonda();
+        // The residual at the grid points; at most one root at each of them and one inside each
+        // step.
+        std::array<double, kPassi + 1> r;
+        r[0] = ra;
+        for (int i = 1; i < kPassi; ++i) r[i] = residuo(g.Nu[i], g.Mu[i]);
+        r[kPassi] = rb;
         // A root at a grid point, and the root inside the step from t[i] to t[i + 1].
         auto al_punto = [&](int i) { return r[i] == 0 && prova_radice(profondita(g.t[i])); };
         auto nel_passo = [&](int i) {
@@ -688,7 +713,7 @@ private:
                 if (al_punto(i) || (i > 0 && nel_passo(i - 1))) return true;
             }
         }
-        return false;
+        return radice_profonda();
     }
 
     // A configuration passes when it lies in the region's closed range, on the side of the load,

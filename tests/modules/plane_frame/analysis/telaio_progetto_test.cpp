@@ -262,6 +262,70 @@ TEST(ProgettoPilastriTelaio, FerriMinimiEStaffe) {
 }
 
 
+// The count of two-bar steps is found by halves, the largest count within 6 % checked first: the
+// bars must be those that the steps one at a time from the fewest bars upward find, the walk
+// written here as the rule states it (thicker bars up to 20 mm, then two more a step, the first
+// that passes at both ends kept; none passing, the last within 6 %). Loads from the fewest bars
+// to past 6 % of the section, both methods, a steel whose yield strain passes εc2 among them.
+TEST(ProgettoPilastriTelaio, ConteggioPerMetaComeIPassiUnoAllaVolta) {
+    int con_passi = 0, falliti = 0;
+    for (const int metodo : {0, 1})
+        for (const double fyk : {4500.0, 6000.0}) {
+            DatiTelaio dt = Telaio({500}, {350});
+            dt.MetodoCalcolo = metodo;
+            RisultatiTelaio base = AnalizzaTelaio(dt, Materiali(), Opzioni());
+            ASSERT_TRUE(base.Riuscito) << base.Messaggio;
+            DatiMateriali dm = Materiali();
+            dm.Fyk = fyk;
+            const MaterialiCalcolo m = CalcolaMateriali(dm);
+            const ParametriProgettoTelaio o = Opzioni().Progetto;
+            for (const auto& [b, h] : {std::pair{30.0, 30.0}, std::pair{40.0, 60.0}})
+                for (const double N : {20000.0, 80000.0, 150000.0})
+                    for (const double M : {0.0, 2000.0, 6000.0, 12000.0, 25000.0}) {
+                        RisultatiTelaio r = base;
+                        r.Telaio.BaseRitto[1][1] = b / 100;
+                        r.Telaio.AltezzaRitto[1][1] = h / 100;
+                        r.SforzoNormaleRitto[1][1] = -N / 1000;
+                        RisultatoRitto& rr = r.RisultatiRitto[1][1];
+                        rr.SforzoNormale = N;
+                        rr.MomentoTesta = M;
+                        rr.MomentoPiede = -M / 2;
+                        ProgettaPilastriTelaio(m, o, r);
+
+                        const double Ac = b * h, d = h - m.Copriferro;
+                        const double As = metodo == 1 ? std::max(0.15 * N / m.Fyd, 0.003 * Ac) : 0.008 * Ac;
+                        const int phi_max = r.Progetto.DiametriTelaio.empty() ? 30 : r.Progetto.DiametriTelaio.back();
+                        const FerriRitto f = FerriMinimiRitto(As, std::max(b, h), Ac, o.FiMinPrinc, phi_max);
+                        auto passa = [&](int n, int phi) {
+                            RisultatoRitto t;
+                            const double A = n * AreaFerro(phi);
+                            const bool testa = VerificaEstremoRitto(m, metodo, b, h, A, N, M, t, 1, d);
+                            return VerificaEstremoRitto(m, metodo, b, h, A, N, -M / 2, t, 2, d) && testa;
+                        };
+                        int n = f.n, phi = f.phi;
+                        bool ok = passa(n, phi);
+                        while (!ok) {
+                            const bool piu_grosso = phi < std::max(20, f.phi0) && phi + 2 <= phi_max;
+                            const int n2 = piu_grosso ? n : n + 2, phi2 = piu_grosso ? phi + 2 : phi;
+                            if (n2 * AreaFerro(phi2) > 0.06 * Ac) break;
+                            n = n2;
+                            phi = phi2;
+                            ok = passa(n, phi);
+                        }
+                        const std::string caso = "metodo " + std::to_string(metodo) + ", Fyk " + rt::number_text(fyk) +
+                                                 ", " + rt::number_text(b) + " x " + rt::number_text(h) + ", N " +
+                                                 rt::number_text(N) + ", M " + rt::number_text(M);
+                        EXPECT_EQ(rr.NumFerri, n) << caso;
+                        EXPECT_EQ(rr.Diametro, phi) << caso;
+                        EXPECT_EQ(rr.Verificato, ok) << caso;
+                        con_passi += n > f.n + 2;
+                        falliti += !ok;
+                    }
+        }
+    EXPECT_GT(con_passi, 10);  // the count searched over several steps
+    EXPECT_GT(falliti, 3);     // and past 6 %
+}
+
 // ---- Whole runs ----------------------------------------------------------------------------
 
 // Three storeys of two bays under wind (code 10), a flat beam 80 × 30 at the roof's first bay and
