@@ -671,13 +671,14 @@ private:
         // other sign from that of the deepest point, the root lies deeper than 10⁷·H. A load all
         // but centred meets the domain there, at the corner that bars still elastic at εc2 make,
         // where the moment grows with the first power of the tilt. Bracketed by steps of 10⁻³ in
-        // t; none when the residual keeps its sign down to where the strains are εc2 to the bit.
+        // t down to 10⁻¹³, below which that moment is rounding beside the section's; none there,
+        // and the load is the tip's own (cerca_punta).
         auto radice_profonda = [&]() {
             if (!f || ra == 0) return false;
             const double r_punta = residuo(compressione_uniforme(s_));
             if (r_punta == 0 || (r_punta < 0) == (ra < 0)) return false;
             double t_hi = a, r_hi = ra;
-            for (double t_lo = a * 1e-3; t_lo > 1e-280; t_lo *= 1e-3) {
+            for (const double t_lo : {a * 1e-3, a * 1e-6}) {
                 const double r_lo = R(t_lo);
                 if (r_lo == 0) return prova_radice(profondita(t_lo));
                 if ((r_lo < 0) != (r_hi < 0)) {
