@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/sections/sezione_slu.h"
@@ -53,12 +54,14 @@ double PassoStaffeRitto(int phi0, double Bs) {
 int PassiFerriRitto(int n, double area_ferro, double Ac) {
     const double limite = 0.06 * Ac;
     if (!(area_ferro > 0) || !(n * area_ferro <= limite)) return 0;
-    // The count from the quotient, then set right against the comparison the steps make.
+    // The count from the quotient, then set right against the comparison the steps make; n + 2k
+    // stays a whole number the bar texts can hold.
+    const long long massimo =
+        std::min<long long>(kMassimoPassiFerriRitto, (std::numeric_limits<int>::max() - static_cast<long long>(n)) / 2);
     const double quoziente = std::floor((limite / area_ferro - n) / 2);
-    long long k = static_cast<long long>(std::min(quoziente, static_cast<double>(kMassimoPassiFerriRitto)));
-    k = std::max(k, 0LL);
+    long long k = static_cast<long long>(std::clamp(quoziente, 0.0, static_cast<double>(massimo)));
     while (k > 0 && static_cast<double>(n + 2 * k) * area_ferro > limite) --k;
-    while (k < kMassimoPassiFerriRitto && static_cast<double>(n + 2 * (k + 1)) * area_ferro <= limite) ++k;
+    while (k < massimo && static_cast<double>(n + 2 * (k + 1)) * area_ferro <= limite) ++k;
     return static_cast<int>(k);
 }
 

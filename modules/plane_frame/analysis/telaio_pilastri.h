@@ -27,7 +27,7 @@ double PassoStaffeRitto(int phi0, double Bs);
 
 // How many steps of two bars a count n of bars of area_ferro [cm²] may take within 6 % of the
 // section Ac [cm²]: the largest k with (n + 2k)·area_ferro ≤ 0.06·Ac, 0 when n is already past it,
-// at most kMassimoPassiFerriRitto.
+// at most kMassimoPassiFerriRitto and never past the largest int for n + 2k.
 inline constexpr int kMassimoPassiFerriRitto = 500'000'000;
 int PassiFerriRitto(int n, double area_ferro, double Ac);
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/sections/sezione_slu.h"
@@ -261,6 +262,26 @@ TEST(ProgettoPilastriTelaio, FerriMinimiEStaffe) {
     for (const Passo& p : passi) EXPECT_EQ(PassoStaffeRitto(p.phi0, p.Bs), p.s) << p.phi0 << " " << p.Bs;
 }
 
+
+// The steps of two bars within 6 %: the largest k whose n + 2k bars stay within 0.06·Ac, as the
+// steps one at a time compare it, from sections of a few bars to the 54 m column (5400 × 3913 cm,
+// 403 560 ø20 at 6 %) and past any count a bar text holds.
+TEST(ProgettoPilastriTelaio, PassiDiDueFerriEntroIl6PerCento) {
+    for (const double Ac : {900.0, 1200.0, 2400.0, 6000.0, 5400.0 * 3913.04})
+        for (const int phi : {12, 20, 30})
+            for (const int n : {4, 6, 10}) {
+                const double a = AreaFerro(phi);
+                int k = 0;
+                while ((n + 2 * (k + 1)) * a <= 0.06 * Ac) ++k;
+                if (n * a > 0.06 * Ac) k = 0;
+                EXPECT_EQ(PassiFerriRitto(n, a, Ac), k) << Ac << " " << phi << " " << n;
+            }
+    EXPECT_EQ(PassiFerriRitto(4, AreaFerro(20), 5400.0 * 3913.04), (403560 - 4) / 2);
+    EXPECT_EQ(PassiFerriRitto(48, AreaFerro(12), 900), 0);  // 54.3 cm², already past 54
+    const int k = PassiFerriRitto(4, AreaFerro(12), 1e15);
+    EXPECT_LE(4 + 2 * static_cast<long long>(k), std::numeric_limits<int>::max());
+    EXPECT_GT(k, 0);
+}
 
 // The count of two-bar steps is found by halves, the largest count within 6 % checked first: the
 // bars must be those that the steps one at a time from the fewest bars upward find, the walk
