@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/sections/sezione_slu.h"
@@ -549,6 +550,25 @@ TEST(ProgettoTelaio, RicercheEsauriteDicononoPerche) {
     ASSERT_EQ(r.Progetto.Avvisi.size(), 1u);
     EXPECT_EQ(r.Progetto.Avvisi[0], "Sezione del Ritto 1, Piano 1 insufficiente.\nAumentare l'altezza.");
     EXPECT_LE(r.RisultatiRitto[1][1].NumFerri * AreaFerro(r.RisultatiRitto[1][1].Diametro), 0.06 * 400);
+}
+
+// A steel still elastic at the bars' ultimate strain εud = 1 % (fyd/Es = 1.24 % for Fyk 30000):
+// the section check takes the bars yielded there and refuses it, and the run refuses it first by
+// its strength, with the largest the limit states take (1.15 · 2 100 000 · 1 % = 24 150,
+// exclusive), where the columns had been "insufficiente". The allowable stresses do not use it.
+TEST(ProgettoTelaio, AcciaioElasticoAllaDeformazioneUltimaRifiutato) {
+    for (const auto& [fyk, metodo, riuscito] : {std::tuple{30000.0, 1, false}, std::tuple{24149.0, 1, true},
+                                                std::tuple{30000.0, 0, true}}) {
+        DatiTelaio d = Telaio({500}, {350});
+        d.MetodoCalcolo = metodo;
+        DatiMateriali dm = Materiali();
+        dm.Fyk = fyk;
+        const RisultatiTelaio r = AnalizzaTelaio(d, CalcolaMateriali(dm), Opzioni());
+        EXPECT_EQ(r.Riuscito, riuscito) << fyk << " " << metodo << ": " << r.Messaggio;
+        if (!riuscito) {
+            EXPECT_EQ(r.Messaggio, "Fyk=30000: Valore non ammesso.\nValore massimo: 24149");
+        }
+    }
 }
 
 // The bent bars start from the smallest web diameter of the options, never below it; a smallest
