@@ -126,6 +126,50 @@ void BM_ProgettoTelaio(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgettoTelaio)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The columns' design of a one-bay frame whose left ground column is 5400 × 3913 cm, Fyk 8767
+// (the damaged project of the 54 m column, its axial force 22 000 t with the rounding moments of
+// a symmetric frame): arg 0 under that force, which its least bars carry; arg 1 under 1000 times
+// it, which no count within 6 % of the section carries. The two-bar steps taken one at a time
+// from the least bars to 6 % were 173 758 steps of two section checks each for that section.
+// The counter "verificato" is 1 when the column passes. Medians of 3 on the shared machine (load
+// 6-9), before (the steps one at a time; with that steel the section check found no limit state
+// for the all but centred force, so arg 0 failed too) -> after (the largest count checked first,
+// the fewest passing found by halves; the section check's bars elastic below their yield):
+//   arg 0: 1686 ms, not verified -> 0.029 ms, verified;  arg 1: 97 ms -> 0.15 ms, not verified.
+void BM_ProgettoRittoGrande(benchmark::State& state) {
+    DatiTelaio d = Telaio(1);
+    DatiMateriali dm;
+    dm.Rck = 300;
+    dm.Fyk = 8767;
+    dm.TipoAcciaio = "B450C";
+    dm.Copriferro = 3.5;
+    dm.CoeffOmog = 15;
+    const MaterialiCalcolo m = CalcolaMateriali(dm);
+    const OpzioniTelaio o = Opzioni();
+    RisultatiTelaio analisi = AnalizzaTelaio(d, Materiali(), o);
+    if (!analisi.Riuscito) {
+        state.SkipWithError(analisi.Messaggio.c_str());
+        return;
+    }
+    const double N = 2.20013e7 * (state.range(0) == 0 ? 1 : 1000);
+    analisi.Telaio.BaseRitto[1][1] = 54;
+    analisi.Telaio.AltezzaRitto[1][1] = 39.1304;
+    analisi.SforzoNormaleRitto[1][1] = -N / 1000;
+    RisultatoRitto& rr = analisi.RisultatiRitto[1][1];
+    rr.SforzoNormale = N;
+    rr.MomentoTesta = 8.56811e-13;
+    rr.MomentoPiede = 1.08692e-12;
+    bool verificato = false;
+    for (auto _ : state) {
+        RisultatiTelaio r = analisi;
+        ProgettaPilastriTelaio(m, o.Progetto, r);
+        verificato = r.RisultatiRitto[1][1].Verificato;
+        benchmark::DoNotOptimize(r.Progetto.FerriRitto);
+    }
+    state.counters["verificato"] = verificato;
+}
+BENCHMARK(BM_ProgettoRittoGrande)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The exponent b of t = a nᵇ by least squares on the logarithms.
 double esponente(const std::array<double, 4>& n, const std::array<double, 4>& t) {
     double sx = 0, sy = 0, sxx = 0, sxy = 0;

@@ -66,7 +66,7 @@ Configurazione configurazione_f(const Sezione& s, double x) {
     c.ef = c.ec * (x - s.d) / x;
     c.eo = s.ec2 * (x - s.c) / a;
     c.eH = c.ec * (x - s.H) / x;
-    const double Fo = s.Asn * s.fyd * rt::sgn(c.eo);
+    const double Fo = elastico_o_snervato(s, s.Asn, c.eo);
     const double Ff = elastico_o_snervato(s, s.As, c.ef);
     const double Cr = s.b1 * s.fcd * y0;
     // a² − b² and a³ − b³ with the factor a − b taken out, which a very deep neutral axis
@@ -83,7 +83,7 @@ Configurazione configurazione_f(const Sezione& s, double x) {
 
 // The whole section at the uniform strain εc2, the end of region F.
 Configurazione compressione_uniforme(const Sezione& s) {
-    const double Fo = s.Asn * s.fyd * rt::sgn(s.ec2);
+    const double Fo = elastico_o_snervato(s, s.Asn, s.ec2);
     const double Ff = elastico_o_snervato(s, s.As, s.ec2);
     double Fc = s.b1 * s.H * s.fcd, Mc = 0;
     if (!s.rettangolare()) {
@@ -115,6 +115,7 @@ Configurazione trazione_uniforme(const Sezione& s) {
 // that state leaves no moment about mid-height (equal layers, no flange); within 1 force·m it is
 // taken as on the axis, as the polygonal check takes it. Otherwise the equilibrium is searched.
 constexpr double kMomentoCentrato = 100;  // force·cm
+constexpr double kProfonditaPunta = 1e7;   // region F's neutral axis at the uniform compression, over H
 bool punta_sull_asse(const Configurazione& punta) { return std::fabs(punta.Mu) <= kMomentoCentrato; }
 
 // ---- Equations ---------------------------------------------------------------------------------
@@ -244,10 +245,7 @@ Configurazione configurazione(const Sezione& s, Campo campo, double x) {
             double Fo = elastico_o_snervato(s, s.Asn, eo);
             double Ff = -s.As * s.fyd;
             if (campo == Campo::D) Ff = s.As * s.fyd * ef / s.eyd;
-            if (campo == Campo::E) {
-                Fo = s.Asn * s.fyd * rt::sgn(eo);
-                Ff = elastico_o_snervato(s, s.As, ef);
-            }
+            if (campo == Campo::E) Ff = elastico_o_snervato(s, s.As, ef);
             return configurazione_bc(s, x, s.ecu, eo, ef, Fo, Ff, y0);
         }
         case Campo::F: return configurazione_f(s, x);
@@ -506,6 +504,21 @@ public:
         return registro_;
     }
 
+    // The tips of the domain that the regions' ranges stop short of: the bars' uniform −εud,
+    // where region A's bounds exclude their start, and the uniform compression, which region F
+    // reaches only as its neutral axis goes to infinity (recorded at 10⁷·H). The tip lies on
+    // the load's line within rounding; its moment is taken on the line, e·Nu, so that the
+    // resistance keeps the load's eccentricity (an all but centred load on a symmetric section
+    // gets its own small moment back, not the tip's 0).
+    std::optional<Registrazione> punta_sulla_retta() const {
+        if (!conN_ || s_.momento_nullo) return std::nullopt;
+        Configurazione punta = s_.N < 0 ? trazione_uniforme(s_) : compressione_uniforme(s_);
+        if (!sulla_retta(punta) || !dal_lato_del_carico(punta)) return std::nullopt;
+        if (s_.N > 0) punta.x = s_.H * kProfonditaPunta;
+        punta.Mu = s_.e * punta.Nu;
+        return Registrazione{s_.N < 0 ? Campo::A : Campo::F, punta};
+    }
+
 private:
     const Sezione& s_;
     const bool conN_;
@@ -646,13 +659,6 @@ private:
         // region whose axial forces keep one sign holds at most one crossing, and then only when
         // the residual changes sign over it.
         const bool un_segno = (g.Nu[0] > 0 && g.Nu[kPassi] > 0) || (g.Nu[0] < 0 && g.Nu[kPassi] < 0);
-        if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return false;
-        // The residual at the grid points; at most one root at each of them and one inside each
-        // step.
-        std::array<double, kPassi + 1> r;
-        r[0] = ra;
-        for (int i = 1; i < kPassi; ++i) r[i] = residuo(g.Nu[i], g.Mu[i]);
-        r[kPassi] = rb;
         auto prova_radice = [&](double xr) {
             if (!(xr >= lo && xr <= hi)) return false;
             const Configurazione c = configurazione(s_, campo, xr);
@@ -661,6 +667,36 @@ private:
             conf = c;
             return true;
         };
+        // Region F past its grid: when the residual of the uniform compression (t = 0) has the
+        // other sign from that of the deepest point, the root lies deeper than 10⁷·H. A load all
+        // but centred meets the domain there, at the corner that bars still elastic at εc2 make,
+        // where the moment grows with the first power of the tilt. Bracketed by steps of 10⁻³ in
+        // t down to 10⁻¹³, below which that moment is rounding beside the section's; none there,
+        // and the load is the tip's own (cerca_punta).
+        auto radice_profonda = [&]() {
+            if (!f || ra == 0) return false;
+            const double r_punta = residuo(compressione_uniforme(s_));
+            if (r_punta == 0 || (r_punta < 0) == (ra < 0)) return false;
+            double t_hi = a, r_hi = ra;
+            for (const double t_lo : {a * 1e-3, a * 1e-6}) {
+                const double r_lo = R(t_lo);
+                if (r_lo == 0) return prova_radice(profondita(t_lo));
+                if ((r_lo < 0) != (r_hi < 0)) {
+                    const RadiceStretta k = stringi_radice(R, t_lo, t_hi, r_lo, r_hi);
+                    return prova_radice(profondita(k.lo + (k.hi - k.lo) / 2));
+                }
+                t_hi = t_lo;
+                r_hi = r_lo;
+            }
+            return false;
+        };
+        if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return radice_profonda();
+        // The residual at the grid points; at most one root at each of them and one inside each
+        // step.
+        std::array<double, kPassi + 1> r;
+        r[0] = ra;
+        for (int i = 1; i < kPassi; ++i) r[i] = residuo(g.Nu[i], g.Mu[i]);
+        r[kPassi] = rb;
         // A root at a grid point, and the root inside the step from t[i] to t[i + 1].
         auto al_punto = [&](int i) { return r[i] == 0 && prova_radice(profondita(g.t[i])); };
         auto nel_passo = [&](int i) {
@@ -678,20 +714,25 @@ private:
                 if (al_punto(i) || (i > 0 && nel_passo(i - 1))) return true;
             }
         }
-        return false;
+        return radice_profonda();
     }
 
     // A configuration passes when it lies in the region's closed range, on the side of the load,
     // within the axial forces of the region's two limits, and in equilibrium with the load. (The
     // bounds on the moment that would stand for the last test take the moment as monotone over a
     // region, which it is not near the largest moment of unequal layers, and they let through a
-    // candidate whose layer is past the stress its equation assumed.)
+    // candidate whose layer is past the stress its equation assumed.) Region F turns about its
+    // pivot, the top strain falling as the bottom's rises: a layer still elastic there (a steel
+    // whose yield strain passes εc2) can take the axial force past that of the uniform
+    // compression, so its two limits bound nothing.
     bool accettabile(Campo campo, double lo, double hi, const Configurazione& c) const {
         if (!(c.x >= lo && c.x <= hi)) return false;
         if (!dal_lato_del_carico(c)) return false;
-        const Estremi& e = estremi_di(campo);
-        const double n_min = std::min(e.Ns, e.Ne), n_max = std::max(e.Ns, e.Ne);
-        if (!(c.Nu >= n_min && c.Nu <= n_max)) return false;
+        if (campo != Campo::F) {
+            const Estremi& e = estremi_di(campo);
+            const double n_min = std::min(e.Ns, e.Ne), n_max = std::max(e.Ns, e.Ne);
+            if (!(c.Nu >= n_min && c.Nu <= n_max)) return false;
+        }
         return sulla_retta(c);
     }
 
@@ -852,5 +893,7 @@ private:
 }  // namespace
 
 std::optional<Registrazione> cerca_campi(const Sezione& s) { return Ricerca(s).esegui(); }
+
+std::optional<Registrazione> cerca_punta(const Sezione& s) { return Ricerca(s).punta_sulla_retta(); }
 
 }  // namespace dunor::slu

@@ -91,4 +91,10 @@ struct Registrazione {
 // takes over its working depth.
 std::optional<Registrazione> cerca_campi(const Sezione& s);
 
+// The tip of the domain on the load's side, the uniform tension of the bars (region "A") or the
+// uniform compression (region "F"), when the load's line passes through it: the regions' ranges
+// stop short of both, and a section that is not symmetric about mid-height has them off the
+// axis. Nothing for N = 0 or M = 0.
+std::optional<Registrazione> cerca_punta(const Sezione& s);
+
 }  // namespace dunor::slu

@@ -61,6 +61,11 @@ std::string controlla(const MaterialiCalcolo& m, double N, double M, double B, d
     if (!(m.EpsCu >= m.EpsC2) || !finito(m.EpsCu)) {
         return "section check: EpsCu = " + value_text(m.EpsCu) + " is below EpsC2 = " + value_text(m.EpsC2);
     }
+    // The regions take the far bars yielded at −εud: a steel still elastic there has no region C,
+    // and its tension would be overstated.
+    if (!(m.EpsYd < m.EpsUd)) {
+        return "section check: yield strain EpsYd = " + value_text(m.EpsYd) + " is not below EpsUd = " + value_text(m.EpsUd);
+    }
     return {};
 }
 
@@ -113,10 +118,23 @@ EsitoSLU CalcolaSLU_Sezione(const SezioneRettT& sez, const MaterialiCalcolo& m, 
     // T, unequal layers), a force at mid-height among them, can sit on the other side of it: the
     // face the moment stretches is then the more compressed one, and so it is searched from that
     // face.
+    std::optional<slu::Sezione> altra;
+    auto altra_faccia = [&]() -> const slu::Sezione& {
+        if (!altra) {
+            altra = vista(M < 0);
+            altra->e = -altra->e;
+        }
+        return *altra;
+    };
     if (!rec && N != 0) {
-        slu::Sezione altra = vista(M < 0);
-        altra.e = -altra.e;
-        rec = slu::cerca_campi(altra);
+        rec = slu::cerca_campi(altra_faccia());
+        ribaltata = rec.has_value();
+    }
+    // A load on the line through a tip of the domain, last, so that every load the regions meet
+    // keeps their record.
+    if (!rec && N != 0) rec = slu::cerca_punta(s);
+    if (!rec && N != 0) {
+        rec = slu::cerca_punta(altra_faccia());
         ribaltata = rec.has_value();
     }
 

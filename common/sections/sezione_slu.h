@@ -40,7 +40,10 @@ struct SezioneRettT {
 // or a flange that tip lies off the axis, and the equilibrium with no moment about mid-height is
 // searched instead. A load beyond the plastic centroid of a section that is not symmetric about
 // mid-height is searched from the face its moment stretches: the strains and the neutral-axis
-// ratio are then those of that face, MomentoUltimo keeps the sign of M.
+// ratio are then those of that face, MomentoUltimo keeps the sign of M. A load on the line
+// through such an off-axis tip takes the tip itself (in compression at x = 10⁷·H). A bar below
+// its yield strain takes Es·ε wherever it lies, so that a steel whose yield strain passes εc2
+// (or εcu) keeps its bars elastic in the compressed regions.
 //
 // Cases that keep the values of `precedente` (a caller that wants them passes its previous
 // record; by default they are 0):

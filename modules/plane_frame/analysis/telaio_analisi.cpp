@@ -1,6 +1,9 @@
 #include "modules/plane_frame/analysis/telaio_analisi.h"
 
+#include <cmath>
+
 #include "common/materials/materiali.h"
+#include "common/util/valore_massimo.h"
 #include "modules/plane_frame/analysis/telaio_carichi.h"
 #include "modules/plane_frame/analysis/telaio_ferri_superiori.h"
 #include "modules/plane_frame/analysis/telaio_pilastri.h"
@@ -85,6 +88,10 @@ RisultatiTelaio AnalizzaTelaio(const DatiTelaio& d, const MaterialiCalcolo& m, c
     if (const auto f = VerificaDatiTelaio(dati)) return fallito(f->Messaggio);
     if (const auto l = VerificaLimitiTelaio(dati); !l.empty()) return fallito(l.front().Messaggio);
     if (std::string e = ControllaMaterialiCalcolo(m, m, d.MetodoCalcolo); !e.empty()) return fallito(e);
+    // The section checks take the bars yielded at their ultimate strain εud and refuse a steel
+    // still elastic there: refused here by its strength, with the largest they take.
+    if (d.MetodoCalcolo == 1 && !(m.EpsYd < m.EpsUd))
+        return fallito(MessaggioValoreMassimo("Fyk", m.Fyk, std::ceil(m.EpsUd * m.EAcciaio * m.GammaS) - 1, o.ACapo));
     // The smallest diameters asked must be bars of the table the design draws from.
     if (std::string e = DiametriMinimiOltreTabella(o.Progetto, o.ACapo); !e.empty()) return fallito(std::move(e));
 

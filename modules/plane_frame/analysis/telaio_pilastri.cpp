@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/sections/sezione_slu.h"
@@ -50,6 +51,20 @@ double PassoStaffeRitto(int phi0, double Bs) {
     return std::max(std::floor(s), 2.0);
 }
 
+int PassiFerriRitto(int n, double area_ferro, double Ac) {
+    const double limite = 0.06 * Ac;
+    if (!(area_ferro > 0) || !(n * area_ferro <= limite)) return 0;
+    // The count from the quotient, then set right against the comparison the steps make; n + 2k
+    // stays a whole number the bar texts can hold.
+    const long long massimo =
+        std::min<long long>(kMassimoPassiFerriRitto, (std::numeric_limits<int>::max() - static_cast<long long>(n)) / 2);
+    const double quoziente = std::floor((limite / area_ferro - n) / 2);
+    long long k = static_cast<long long>(std::clamp(quoziente, 0.0, static_cast<double>(massimo)));
+    while (k > 0 && static_cast<double>(n + 2 * k) * area_ferro > limite) --k;
+    while (k < massimo && static_cast<double>(n + 2 * (k + 1)) * area_ferro <= limite) ++k;
+    return static_cast<int>(k);
+}
+
 bool VerificaEstremoRitto(const MaterialiCalcolo& m, int metodo, double b, double h, double Ap, double N, double M,
                           RisultatoRitto& rr, int indice, double d) {
     const std::size_t k = u(indice);
@@ -59,9 +74,13 @@ bool VerificaEstremoRitto(const MaterialiCalcolo& m, int metodo, double b, doubl
         rr.MomentoUltimo[k] = e.MomentoUltimo;
         rr.SforzoNormaleUltimo[k] = e.SforzoNormaleUltimo;
         if (!e.Valido) return false;
-        // The resistance lies on the load's own ray: one of its two components decides.
-        constexpr double kTolleranza = 1e-9;
-        if (M == 0) return N >= 0 ? e.SforzoNormaleUltimo >= N * (1 - kTolleranza) : e.SforzoNormaleUltimo <= N * (1 - kTolleranza);
+        // The resistance lies on the load's own ray: one of its two components decides. Below an
+        // eccentricity of a millionth of the depth (the frame's rounding on a column of a
+        // symmetric frame) the moment the check meets on that ray is rounding beside the
+        // section's own, and the axial force decides.
+        constexpr double kTolleranza = 1e-9, kEccentricitaTrascurabile = 1e-6;
+        if (M == 0 || std::abs(100 * M) <= kEccentricitaTrascurabile * std::abs(N) * h)
+            return N >= 0 ? e.SforzoNormaleUltimo >= N * (1 - kTolleranza) : e.SforzoNormaleUltimo <= N * (1 - kTolleranza);
         return std::abs(e.MomentoUltimo) >= std::abs(M) * (1 - kTolleranza);
     }
     const TensioniPressoFlessione t =
@@ -100,15 +119,39 @@ void ProgettaPilastriTelaio(const MaterialiCalcolo& m, const ParametriProgettoTe
                 return testa && piede;
             };
             bool ok = passa(n, phi);
-            while (!ok) {
-                const int n2 = phi < std::max(kDiametroMaxRitto, f.phi0) && phi + 2 <= phi_max ? n : n + 2;
-                const int phi2 = n2 == n ? phi + 2 : phi;
-                if (n2 * AreaFerro(phi2) > 0.06 * Ac) break;
-                n = n2;
-                phi = phi2;
+            // Thicker bars first, up to the diameter past which they are added instead; each step
+            // within 6 % of the section.
+            bool oltre = false;  // the next step would pass 6 %
+            while (!ok && phi < std::max(kDiametroMaxRitto, f.phi0) && phi + 2 <= phi_max) {
+                if (n * AreaFerro(phi + 2) > 0.06 * Ac) {
+                    oltre = true;
+                    break;
+                }
+                phi += 2;
                 ok = passa(n, phi);
             }
-            if (!ok) passa(n, phi);  // the members show the bars kept
+            if (!ok && !oltre) {
+                // Then two bars a step: the fewest that pass, among the counts n + 2k within 6 %.
+                // More bars of one diameter do not weaken the section, so the largest count is
+                // checked first (a segment no count saves keeps it, as the steps would have
+                // ended there) and the fewest passing is found by halves, in a few dozen checks
+                // where a large section would have taken hundreds of thousands of steps.
+                const int k_max = PassiFerriRitto(n, AreaFerro(phi), Ac);
+                if (k_max > 0) {
+                    if (!passa(n + 2 * k_max, phi)) {
+                        n += 2 * k_max;
+                    } else {
+                        int k_no = 0, k_si = k_max;
+                        while (k_si - k_no > 1) {
+                            const int k = k_no + (k_si - k_no) / 2;
+                            (passa(n + 2 * k, phi) ? k_si : k_no) = k;
+                        }
+                        n += 2 * k_si;
+                        ok = true;
+                    }
+                }
+            }
+            passa(n, phi);  // the members show the bars kept
             const double Ap = (n == f.n && phi == f.phi) ? f.Ap : n * AreaFerro(phi);
             rr.Verificato = ok;
             if (!ok || Ap > 0.06 * Ac) {

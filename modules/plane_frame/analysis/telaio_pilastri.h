@@ -25,6 +25,12 @@ FerriRitto FerriMinimiRitto(double As, double B, double Ac, double FiMinPrinc, i
 // smaller side Bs, whole; never below 2 cm, so that the ends' reduced spacing stays a centimetre.
 double PassoStaffeRitto(int phi0, double Bs);
 
+// How many steps of two bars a count n of bars of area_ferro [cm²] may take within 6 % of the
+// section Ac [cm²]: the largest k with (n + 2k)·area_ferro ≤ 0.06·Ac, 0 when n is already past it,
+// at most kMassimoPassiFerriRitto and never past the largest int for n + 2k.
+inline constexpr int kMassimoPassiFerriRitto = 500'000'000;
+int PassiFerriRitto(int n, double area_ferro, double Ac);
+
 // Whether the section b × h with Ap split on both faces passes under N [kg] and M [kg m] at one
 // end; fills that end's members of the record (index 1 top, 2 foot).
 bool VerificaEstremoRitto(const MaterialiCalcolo& m, int metodo, double b, double h, double Ap, double N, double M,

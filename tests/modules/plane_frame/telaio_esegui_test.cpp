@@ -442,5 +442,85 @@ TEST_F(EseguiTelaio, DiametroDiPareteDelProgettoOltreLaTabella) {
     EXPECT_FALSE(w().TavolaPronta());
 }
 
+// A project of the fixtures copied to the work folder (its steel, Fyk on line 20 and fyd on line
+// 21, replaced when asked), opened through "Apri" and run.
+class ProgettoDaFile : public EseguiTelaio {
+protected:
+    void apri_ed_esegui(const std::string& fixture, const std::string& fyk = {}, const std::string& fyd = {}) {
+        apri_modulo();
+        const std::string nome = fyk.empty() ? fixture : "fyk-" + fyk + "-" + fixture;
+        const std::filesystem::path progetto = lavori() / nome;
+        std::filesystem::create_directories(lavori());
+        std::ifstream in(std::filesystem::path(DUNOR_FIXTURES_DIR) / "plane_frame" / fixture, std::ios::binary);
+        std::string riga, testo;
+        for (int n = 1; std::getline(in, riga); ++n) {
+            if (!fyk.empty() && n == 20) riga = fyk;
+            if (!fyd.empty() && n == 21) riga = fyd;
+            testo += riga + "\n";
+        }
+        std::ofstream(progetto, std::ios::binary) << testo;
+        Modulo.DatiModificati = false;
+        ui.answer_file_dialog(progetto.string());
+        dunor().MNU_File_Apri.click();
+        ASSERT_NE(dynamic_cast<TelPia*>(Modulo.FormModulo), nullptr);
+        ASSERT_EQ(Percorsi.NomeFile, nome);
+        inizio_ = messaggi().size();
+        esegui();
+    }
+    std::vector<std::string> dal_run() const {
+        const std::vector<std::string> m = messaggi();
+        return {m.begin() + static_cast<std::ptrdiff_t>(std::min(inizio_, m.size())), m.end()};
+    }
+    std::size_t inizio_ = 0;
+};
+
+// The default frame (two storeys, three column lines of 30 × 40) by the limit states with a
+// 500-class steel, Fyk 5100 kg/cm²: it ran to "Sezione del Ritto 2, Piano 2 insufficiente." and
+// the same for Piano 1, the central columns' nearly centred force finding no limit state once
+// fyd/Es passes εc2, where 4500 and 4800 pass. A stronger steel passes with the same bars.
+TEST_F(ProgettoDaFile, AcciaioPiuForteNonIndebolisceIRitti) {
+    std::vector<std::string> ferri_4500;
+    for (const auto& [fyk, fyd] : {std::pair{"4500", "3913,04"}, std::pair{"4800", "4173,91"}, std::pair{"", ""}}) {
+        const std::string nome = *fyk ? fyk : "5100";
+        SCOPED_TRACE("Fyk " + nome);
+        apri_ed_esegui("telaio-fyk-5100.tlp", fyk, fyd);
+        ASSERT_EQ(w().dati().Fyk, std::stod(nome));
+        EXPECT_EQ(dal_run(), std::vector<std::string>{kEseguita});
+        const RisultatiTelaio& r = w().Risultati();
+        ASSERT_TRUE(r.Riuscito);
+        EXPECT_EQ(r.Progetto.VerificheNonSoddisfatte, 0);
+        std::vector<std::string> ferri;
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 3; ++j) {
+                EXPECT_TRUE(r.RisultatiRitto[i][j].Verificato) << "ritto " << j << ", piano " << i;
+                ferri.push_back(r.RisultatiRitto[i][j].Ferri);
+            }
+        if (ferri_4500.empty()) ferri_4500 = ferri;
+        EXPECT_EQ(ferri, ferri_4500);
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
+// A damaged project whose storey-2 central column is 5400 × 3913 cm under 22 000 t, Fyk 8767: it
+// was "insufficiente" like the one above, after adding two bars a step up to 6 % of the section
+// (173 758 steps, some 3 s). Now it passes with its least bars; only the storey-1 column below
+// it, 30 × 4 cm, no deeper than twice its cover, stays insufficient, and its search stops at the
+// largest count.
+TEST_F(ProgettoDaFile, RittoDi54MetriVerificatoConIFerriMinimi) {
+    apri_ed_esegui("telaio-ritto-54-m-fyk-8767.tlp");
+    const std::vector<std::string> m = dal_run();
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.back(), kEseguita);
+    EXPECT_EQ(std::count(m.begin(), m.end(), "Sezione del Ritto 2, Piano 1 insufficiente.\r\nAumentare l'altezza."), 1);
+    for (const std::string& t : m) EXPECT_EQ(t.find("Piano 2 insufficiente"), std::string::npos) << t;
+    const RisultatiTelaio& r = w().Risultati();
+    const RisultatoRitto& grande = r.RisultatiRitto[2][2];
+    EXPECT_EQ(r.Telaio.BaseRitto[2][2], 54);
+    EXPECT_TRUE(grande.Verificato);
+    EXPECT_LE(grande.AreaFerri, 0.06 * grande.AreaSezione / 10);  // nowhere near 6 %
+    EXPECT_FALSE(r.RisultatiRitto[1][2].Verificato);
+}
+
 }  // namespace
 }  // namespace dunor

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <tuple>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/sections/sezione_slu.h"
@@ -262,6 +264,90 @@ TEST(ProgettoPilastriTelaio, FerriMinimiEStaffe) {
 }
 
 
+// The steps of two bars within 6 %: the largest k whose n + 2k bars stay within 0.06·Ac, as the
+// steps one at a time compare it, from sections of a few bars to the 54 m column (5400 × 3913 cm,
+// 403 560 ø20 at 6 %) and past any count a bar text holds.
+TEST(ProgettoPilastriTelaio, PassiDiDueFerriEntroIl6PerCento) {
+    for (const double Ac : {900.0, 1200.0, 2400.0, 6000.0, 5400.0 * 3913.04})
+        for (const int phi : {12, 20, 30})
+            for (const int n : {4, 6, 10}) {
+                const double a = AreaFerro(phi);
+                int k = 0;
+                while ((n + 2 * (k + 1)) * a <= 0.06 * Ac) ++k;
+                if (n * a > 0.06 * Ac) k = 0;
+                EXPECT_EQ(PassiFerriRitto(n, a, Ac), k) << Ac << " " << phi << " " << n;
+            }
+    EXPECT_EQ(PassiFerriRitto(4, AreaFerro(20), 5400.0 * 3913.04), (403560 - 4) / 2);
+    EXPECT_EQ(PassiFerriRitto(48, AreaFerro(12), 900), 0);  // 54.3 cm², already past 54
+    const int k = PassiFerriRitto(4, AreaFerro(12), 1e15);
+    EXPECT_LE(4 + 2 * static_cast<long long>(k), std::numeric_limits<int>::max());
+    EXPECT_GT(k, 0);
+}
+
+// The count of two-bar steps is found by halves, the largest count within 6 % checked first: the
+// bars must be those that the steps one at a time from the fewest bars upward find, the walk
+// written here as the rule states it (thicker bars up to 20 mm, then two more a step, the first
+// that passes at both ends kept; none passing, the last within 6 %). Loads from the fewest bars
+// to past 6 % of the section, both methods, a steel whose yield strain passes εc2 among them.
+TEST(ProgettoPilastriTelaio, ConteggioPerMetaComeIPassiUnoAllaVolta) {
+    int con_passi = 0, falliti = 0;
+    for (const int metodo : {0, 1})
+        for (const double fyk : {4500.0, 6000.0}) {
+            DatiTelaio dt = Telaio({500}, {350});
+            dt.MetodoCalcolo = metodo;
+            RisultatiTelaio base = AnalizzaTelaio(dt, Materiali(), Opzioni());
+            ASSERT_TRUE(base.Riuscito) << base.Messaggio;
+            DatiMateriali dm = Materiali();
+            dm.Fyk = fyk;
+            const MaterialiCalcolo m = CalcolaMateriali(dm);
+            const ParametriProgettoTelaio o = Opzioni().Progetto;
+            for (const auto& [b, h] : {std::pair{30.0, 30.0}, std::pair{40.0, 60.0}})
+                for (const double N : {20000.0, 80000.0, 150000.0})
+                    for (const double M : {0.0, 2000.0, 6000.0, 12000.0, 25000.0}) {
+                        RisultatiTelaio r = base;
+                        r.Telaio.BaseRitto[1][1] = b / 100;
+                        r.Telaio.AltezzaRitto[1][1] = h / 100;
+                        r.SforzoNormaleRitto[1][1] = -N / 1000;
+                        RisultatoRitto& rr = r.RisultatiRitto[1][1];
+                        rr.SforzoNormale = N;
+                        rr.MomentoTesta = M;
+                        rr.MomentoPiede = -M / 2;
+                        ProgettaPilastriTelaio(m, o, r);
+
+                        const double Ac = b * h, d = h - m.Copriferro;
+                        const double As = metodo == 1 ? std::max(0.15 * N / m.Fyd, 0.003 * Ac) : 0.008 * Ac;
+                        const int phi_max = r.Progetto.DiametriTelaio.empty() ? 30 : r.Progetto.DiametriTelaio.back();
+                        const FerriRitto f = FerriMinimiRitto(As, std::max(b, h), Ac, o.FiMinPrinc, phi_max);
+                        auto passa = [&](int n, int phi) {
+                            RisultatoRitto t;
+                            const double A = n * AreaFerro(phi);
+                            const bool testa = VerificaEstremoRitto(m, metodo, b, h, A, N, M, t, 1, d);
+                            return VerificaEstremoRitto(m, metodo, b, h, A, N, -M / 2, t, 2, d) && testa;
+                        };
+                        int n = f.n, phi = f.phi;
+                        bool ok = passa(n, phi);
+                        while (!ok) {
+                            const bool piu_grosso = phi < std::max(20, f.phi0) && phi + 2 <= phi_max;
+                            const int n2 = piu_grosso ? n : n + 2, phi2 = piu_grosso ? phi + 2 : phi;
+                            if (n2 * AreaFerro(phi2) > 0.06 * Ac) break;
+                            n = n2;
+                            phi = phi2;
+                            ok = passa(n, phi);
+                        }
+                        const std::string caso = "metodo " + std::to_string(metodo) + ", Fyk " + rt::number_text(fyk) +
+                                                 ", " + rt::number_text(b) + " x " + rt::number_text(h) + ", N " +
+                                                 rt::number_text(N) + ", M " + rt::number_text(M);
+                        EXPECT_EQ(rr.NumFerri, n) << caso;
+                        EXPECT_EQ(rr.Diametro, phi) << caso;
+                        EXPECT_EQ(rr.Verificato, ok) << caso;
+                        con_passi += n > f.n + 2;
+                        falliti += !ok;
+                    }
+        }
+    EXPECT_GT(con_passi, 10);  // the count searched over several steps
+    EXPECT_GT(falliti, 3);     // and past 6 %
+}
+
 // ---- Whole runs ----------------------------------------------------------------------------
 
 // Three storeys of two bays under wind (code 10), a flat beam 80 × 30 at the roof's first bay and
@@ -464,6 +550,25 @@ TEST(ProgettoTelaio, RicercheEsauriteDicononoPerche) {
     ASSERT_EQ(r.Progetto.Avvisi.size(), 1u);
     EXPECT_EQ(r.Progetto.Avvisi[0], "Sezione del Ritto 1, Piano 1 insufficiente.\nAumentare l'altezza.");
     EXPECT_LE(r.RisultatiRitto[1][1].NumFerri * AreaFerro(r.RisultatiRitto[1][1].Diametro), 0.06 * 400);
+}
+
+// A steel still elastic at the bars' ultimate strain εud = 1 % (fyd/Es = 1.24 % for Fyk 30000):
+// the section check takes the bars yielded there and refuses it, and the run refuses it first by
+// its strength, with the largest the limit states take (1.15 · 2 100 000 · 1 % = 24 150,
+// exclusive), where the columns had been "insufficiente". The allowable stresses do not use it.
+TEST(ProgettoTelaio, AcciaioElasticoAllaDeformazioneUltimaRifiutato) {
+    for (const auto& [fyk, metodo, riuscito] : {std::tuple{30000.0, 1, false}, std::tuple{24149.0, 1, true},
+                                                std::tuple{30000.0, 0, true}}) {
+        DatiTelaio d = Telaio({500}, {350});
+        d.MetodoCalcolo = metodo;
+        DatiMateriali dm = Materiali();
+        dm.Fyk = fyk;
+        const RisultatiTelaio r = AnalizzaTelaio(d, CalcolaMateriali(dm), Opzioni());
+        EXPECT_EQ(r.Riuscito, riuscito) << fyk << " " << metodo << ": " << r.Messaggio;
+        if (!riuscito) {
+            EXPECT_EQ(r.Messaggio, "Fyk=30000: Valore non ammesso.\nValore massimo: 24149");
+        }
+    }
 }
 
 // The bent bars start from the smallest web diameter of the options, never below it; a smallest
