@@ -37,8 +37,8 @@ FormView::FormView(Impl& impl, Form& form) : View(impl, form) {
             area_ = new QMdiArea(client_);
             area_->setBackground(QColor(0xAB, 0xAB, 0xAB));
             area_->setFocusPolicy(Qt::NoFocus);
-            // Each child keeps the state the model gives it: the area would otherwise restore a
-            // maximised child when another one comes to the front, and maximise that one.
+            // Each child keeps the state it has: the area would otherwise restore a maximised
+            // child when another one comes to the front, and maximise that one.
             area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
             QObject::connect(area_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
                 auto it = impl_.windows.find(sub);
@@ -219,14 +219,9 @@ void FormView::show_window(bool visible) {
         return;
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window_.data())) {
-        {
-            // A child shown maximised is first shown at its normal size: that size is Qt's
-            // passing one, not the user's restoring it.
-            Updating u(applying_);
-            if (f.WindowState() == vbMaximized) sub->showMaximized();
-            else if (f.WindowState() == vbMinimized) sub->showMinimized();
-            else sub->show();
-        }
+        if (f.WindowState() == vbMaximized) sub->showMaximized();
+        else if (f.WindowState() == vbMinimized) sub->showMinimized();
+        else sub->show();
         if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
     } else {
         auto* win = static_cast<QMainWindow*>(window_.data());
