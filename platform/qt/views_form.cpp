@@ -37,6 +37,9 @@ FormView::FormView(Impl& impl, Form& form) : View(impl, form) {
             area_ = new QMdiArea(client_);
             area_->setBackground(QColor(0xAB, 0xAB, 0xAB));
             area_->setFocusPolicy(Qt::NoFocus);
+            // Each child keeps the state it has: the area would otherwise restore a maximised
+            // child when another one comes to the front, and maximise that one.
+            area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
             QObject::connect(area_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
                 auto it = impl_.windows.find(sub);
                 if (!sub || it == impl_.windows.end()) return;

@@ -283,7 +283,8 @@ TEST_F(RelazioniSuperate, OptionsConfirmedMarkTheReportOnShow) {
 
 // Pins: the section window's results panel kept σc 33.70 and σf 444.85 of "Momento Y" 5000 beside
 // the 8000 typed after the run, with no mark, and its report ("Risultati") was shown and printed
-// as current. Steel member buckling's panel, which an edit already emptied, with it.
+// as current. Steel member buckling's panel, which an edit already emptied, with it. And the
+// status line kept saying that the data were edited beside the results of the run after the edit.
 TEST_F(RelazioniSuperate, AfterAnEditNoResultPanelShowsTheRunBefore) {
     struct Caso {
         const char* nome;
@@ -337,6 +338,8 @@ TEST_F(RelazioniSuperate, AfterAnEditNoResultPanelShowsTheRunBefore) {
     // The section's report of the run (the last case), in its window "Risultati": marked and not printed after
     // the edit; the next run's is current again.
     auto& sezione = dynamic_cast<Sezioni&>(w());
+    platform::Panel& riga_stato = dunor().StatusBar1.Panels(4);
+    EXPECT_EQ(riga_stato.Text(), kDatiModificati);
     std::size_t n = ui.messages().size();
     invia_sezioni("Risultati");
     sez::FrmRisult& r = sezione.frmRisult();
@@ -350,12 +353,62 @@ TEST_F(RelazioniSuperate, AfterAnEditNoResultPanelShowsTheRunBefore) {
     EXPECT_EQ(da(n), std::vector<std::string>{kDatiModificati});
     dunor().BarraStrum.click_button(27);
     EXPECT_FALSE(casi[1].pannello().empty());
+    EXPECT_NE(riga_stato.Text(), kDatiModificati) << "beside the results of the run after the edit";
     invia_sezioni("Risultati");
     EXPECT_EQ(r.RTBox.BackColor(), platform::vbWhite);
     EXPECT_EQ(r.Caption(), "Risultati Sezione");
     ui.cancel_print_dialog();
     r.Toolbar1.click_button(5);
     EXPECT_EQ(ui.print_dialogs().size(), dialoghi + 1);
+    chiudi_modulo();
+}
+
+// Pins: after an edit withdrew the truss's report with its solution, "Stampa Relazione" was greyed
+// and Ctrl+R said nothing, where every other window refuses its report with the word that the data
+// were edited.
+TEST_F(RelazioniSuperate, TheTrussesReportWithdrawnByAnEditIsRefusedWithTheSameWord) {
+    const auto ctrl_r = [](platform::Control& c) { c.press_key(platform::vbKeyA + 'R' - 'A', platform::vbCtrlMask); };
+    struct Modifica {
+        const char* nome;
+        std::function<platform::Control&(ElemAcc&)> fai;  // the control the caret is left in
+    };
+    const Modifica modifiche[] = {
+        {"una casella",
+         [this](ElemAcc& e) -> platform::Control& {
+             scrivi("txt_Shed", 5, "1100");
+             return e.txt_Shed[5];
+         }},
+        {"la classe dell'acciaio",
+         [](ElemAcc& e) -> platform::Control& {
+             e.cmbAcciaio.choose(e.cmbAcciaio.ListIndex() == 0 ? 1 : 0);
+             return e.cmbAcciaio;
+         }},
+    };
+    for (const Modifica& m : modifiche) {
+        SCOPED_TRACE(m.nome);
+        chiudi_modulo();
+        dunor().MNU_Struttura[14].click();
+        auto& e = dynamic_cast<ElemAcc&>(w());
+        e.SSTab2.select_tab(0);
+        e.cmdTralic.click();
+        ASSERT_TRUE(dunor().MNU_File_Stampa_Doc[1].Enabled());
+        platform::Control& c = m.fai(e);
+        EXPECT_FALSE(dunor().MNU_Vista_Relazione.Enabled()) << "withdrawn with its solution";
+        // Twice: the command stays there until the next run.
+        for (int volta = 0; volta < 2; ++volta) {
+            const std::size_t n = ui.messages().size(), dialoghi = ui.print_dialogs().size();
+            ctrl_r(c);
+            EXPECT_EQ(da(n), std::vector<std::string>{kDatiModificati}) << volta;
+            EXPECT_EQ(ui.print_dialogs().size(), dialoghi) << "a withdrawn report printed";
+        }
+        // The next run's report prints, with no word.
+        e.cmdTralic.click();
+        const std::size_t n = ui.messages().size(), dialoghi = ui.print_dialogs().size();
+        ui.cancel_print_dialog();
+        ctrl_r(c);
+        EXPECT_EQ(ui.print_dialogs().size(), dialoghi + 1);
+        EXPECT_EQ(da(n), std::vector<std::string>{});
+    }
     chiudi_modulo();
 }
 

@@ -190,6 +190,8 @@ void Sezioni::Verifica() {
     } fine{verifica_in_corso_};
     esegui_verifica();
     risultati_correnti_ = VerificaEseguita;
+    // The word that an edit left the results behind goes with the run that made them current.
+    if (risultati_correnti_ && TestoPannello(4) == TestoBarraStato(kRisultatiSuperati)) ScriviBarraStato("");
 }
 
 void Sezioni::DatiSezioneModificati(bool ridisegna) {

@@ -94,6 +94,11 @@ void ElemAcc::MostraDati() {
     Modulo.FormCaricato = caricato;
     // The data shown are new: a solution of the data before goes, and the sketch shows these.
     ScartaRisultatiTraliccio();
+    if (relazione_ritirata_) {
+        // No edit stands between these data and a report: there is none to speak of.
+        relazione_ritirata_ = false;
+        AggiornaStampaRelazione();
+    }
     Anteprima();
     MostraNodo();
 }
@@ -136,7 +141,7 @@ void ElemAcc::cmbAcciaio_Click() {
     if (!Modulo.FormCaricato) return;
     Modulo.DatiModificati = true;
     // The report prints the class and its stresses: the one of the class before is not current.
-    ScartaRisultatiTraliccio();
+    ScartaRisultatiTraliccio(true);
     Anteprima();
 }
 

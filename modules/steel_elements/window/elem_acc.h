@@ -56,6 +56,10 @@ public:
     VisteFinestra VisteDisponibili() const override;
     // The truss's report is written by its run.
     std::string ComandoRelazione() const override { return "Esegui"; }
+    // A report that an edit withdrew is refused as every window refuses a report its data left
+    // behind: "Stampa Relazione" stays on and says so, until the next "Elabora".
+    bool RelazioneNonAggiornata() override;
+    std::string AvvisoRelazioneNonAggiornata() override;
     void Chiudi() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
@@ -261,7 +265,10 @@ private:
     // The commands of the main window that a truss has no use for.
     void DisattivaComandiTraliccio();
     // The last solution no longer current: no numbers, results commands off, report dropped.
-    void ScartaRisultatiTraliccio();
+    // `modifica`: dropped by an edit of the user's, which "Stampa Relazione" then tells.
+    void ScartaRisultatiTraliccio(bool modifica = false);
+    // The report of the last solution was withdrawn by an edit (and none written since).
+    bool relazione_ritirata_ = false;
 
     ClasseAcciaioScelta classe_ = ClasseDellIndice(0);
 };

@@ -139,7 +139,7 @@ void ElemAcc::Casella_Change(int tipo, int i) {
         dati_.TestiTraliccio[g] = Caselle(tipo)[j].Text();
         ValoreDellaCasella(kCampiTraliccio, dati_, g) = ValoreTestoTraliccio(dati_.TestiTraliccio[g]);
     }
-    ScartaRisultatiTraliccio();
+    ScartaRisultatiTraliccio(Modulo.FormCaricato);
     if (!Modulo.FormCaricato) return;
     Modulo.DatiModificati = true;
     Anteprima(i);
@@ -171,13 +171,25 @@ void ElemAcc::SSTab2_Click() {
     Anteprima();
 }
 
-void ElemAcc::ScartaRisultatiTraliccio() {
+void ElemAcc::ScartaRisultatiTraliccio(bool modifica) {
     // Numbers of an old solution on a new geometry, or its report shown as current, would
     // mislead: both go until the next "Elabora" (the saved report file stays on disk).
     SenzaNumeri = true;
     if (!Risultati.Riuscito) return;
+    const bool stampabile = RelazioneDaStampare();
     Risultati = {};
     InizioCalcolo();
+    if (modifica && stampabile) {
+        relazione_ritirata_ = true;
+        AttivaStampa(1);
+    }
+}
+
+bool ElemAcc::RelazioneNonAggiornata() { return relazione_ritirata_ || FinestraCalcolo::RelazioneNonAggiornata(); }
+
+std::string ElemAcc::AvvisoRelazioneNonAggiornata() {
+    if (relazione_ritirata_) return kRisultatiSuperati;
+    return FinestraCalcolo::AvvisoRelazioneNonAggiornata();
 }
 
 void ElemAcc::Anteprima(int casella) {
@@ -208,6 +220,7 @@ void ElemAcc::cmdTralic_Click() {
     } else {
         platform::Screen::SetMousePointer(platform::vbHourglass);
         TralicciAccettati.push_back(tipo);
+        relazione_ritirata_ = false;
         InizioCalcolo();
         Risultati = RisolviTraliccio(tipo, ValoriTraliccioDi(dati_, tipo));
         SenzaNumeri = !Risultati.Riuscito;

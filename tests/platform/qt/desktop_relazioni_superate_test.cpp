@@ -3,9 +3,12 @@
 // on a tinted page under " - NON AGGIORNATA" with the message that the data were edited, and
 // "Stampa Relazione" prints nothing (pictured as desktop-volta-relazione-superata.png); the
 // section window checked at "Momento Y" 5000, the moment typed as 8000: the results panel goes
-// (pictured as desktop-sezioni-risultati-superati.png) and its report window is marked.
+// (pictured as desktop-sezioni-risultati-superati.png) and its report window is marked; the status
+// line's word of the edit goes with the next run. The truss's report, withdrawn by an edit: Ctrl+R
+// gives the same word.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -18,6 +21,7 @@
 #include "common/stato_modulo.h"
 #include "modules/sections/window/frm_risult.h"
 #include "modules/sections/window/sezioni.h"
+#include "modules/steel_elements/window/elem_acc.h"
 #include "modules/thin_vault/window/volta.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -113,6 +117,9 @@ TEST(DesktopRelazioniSuperate, TheSectionsResultsGoWithAnEdit) {
         ASSERT_FALSE(w.Risultati().txtRis(0).Text().empty());
 
         scrivi(w.TXT_Dati[10], "8000");
+        auto* riga_stato = qobject_cast<QLabel*>(qt_status_panel(d.StatusBar1, 4));
+        ASSERT_NE(riga_stato, nullptr);
+        EXPECT_EQ(riga_stato->text().toStdString(), kDatiModificati);
         EXPECT_FALSE(sigma_c->isVisible()) << "σc " << w.Risultati().txtRis(0).Text() << " of 5000 beside 8000";
         EXPECT_EQ(w.Risultati().txtRis(0).Text(), "");
         EXPECT_FALSE(qt_widget(w.Risultati().quadro(dunor::sez::QuadroRis::TA_PresFles))->isVisible());
@@ -130,6 +137,44 @@ TEST(DesktopRelazioniSuperate, TheSectionsResultsGoWithAnEdit) {
         EXPECT_EQ(r.RTBox.BackColor(), kPaginaSuperata);
         testing::pump(100);
         EXPECT_EQ(f.stampe, 0);
+
+        // The next run: its results, and the status line no longer says they are behind the data.
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        testing::pump(300);
+        ASSERT_TRUE(sigma_c->isVisible());
+        EXPECT_NE(riga_stato->text().toStdString(), kDatiModificati) << "beside the results of the run after the edit";
+        EXPECT_EQ(f.closer.failures(), 0) << f.closer.last();
+    });
+    EXPECT_TRUE(finito);
+}
+
+// Pins: after an edit withdrew the truss's report with its solution, Ctrl+R ("Stampa Relazione")
+// did nothing and said nothing.
+TEST(DesktopRelazioniSuperate, CtrlROnTheTrussesWithdrawnReportSaysTheDataWereEdited) {
+    const bool finito = testing::run_program_session([&](Form& main) {
+        const Zitto zitto;
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        Finestre f;
+        auto* aperta = dynamic_cast<dunor::ElemAcc*>(testing::open_module(main, dunor::kModuloElemAcc));
+        ASSERT_NE(aperta, nullptr);
+        auto& e = *aperta;
+        testing::click_tab(e.SSTab2, 0);
+        testing::pump(50);
+        testing::click(qt_widget(e.cmdTralic));
+        ASSERT_TRUE(wait_until([&] { return d.MNU_File_Stampa_Doc[1].Enabled(); }, 5000)) << f.closer.last();
+        scrivi(e.txt_Shed[5], "1100");
+        ASSERT_EQ(e.txt_Shed[5].Text(), "1100");
+        EXPECT_FALSE(d.MNU_Vista_Relazione.Enabled());
+
+        // Ctrl+R with the caret in the box just typed.
+        QWidget* box = qt_widget(e.txt_Shed[5]);
+        const std::size_t prima = f.messaggi.size();
+        testing::key(box, Qt::Key_R, Qt::ControlModifier);
+        ASSERT_TRUE(wait_until([&] { return f.messaggi.size() > prima; }, 5000)) << "no message";
+        testing::pump(100);
+        EXPECT_EQ(f.messaggi.back(), kDatiModificati);
+        EXPECT_EQ(f.stampe, 0) << "the withdrawn report went to the print dialog";
+        EXPECT_EQ(e.txt_Shed[5].Text(), "1100");
         EXPECT_EQ(f.closer.failures(), 0) << f.closer.last();
     });
     EXPECT_TRUE(finito);

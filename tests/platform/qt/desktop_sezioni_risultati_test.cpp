@@ -2,10 +2,15 @@
 // "Risultati" from the section toolbar, the report in "Risultati Sezione"; every button of its
 // toolbar pressed on its widget (the dialogs it opens closed as a user cancels them), the close
 // button with its picture, the right button's text menu; every caption fitting its control.
-// The window is pictured for docs/ ($DUNOR_SCREENSHOTS_DIR).
+// The window is pictured for docs/ ($DUNOR_SCREENSHOTS_DIR). Closing it leaves the section window
+// as it was: maximised, or a normal window where the user had it.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -33,6 +38,17 @@ using testing::wait_until;
 
 QToolButton* tasto(Form& f, const std::string& barra, int i) {
     return qt_window(f)->findChild<QToolButton*>(QString::fromStdString(barra + "_" + std::to_string(i)));
+}
+
+// The middle of a child window's maximise button, where the style draws it on its title bar.
+QPoint pulsante_massimizza(QMdiSubWindow* sub) {
+    QStyleOptionTitleBar o;
+    o.initFrom(sub);
+    o.titleBarFlags = sub->windowFlags();
+    o.titleBarState = sub->windowState();
+    o.subControls = QStyle::SC_All;
+    o.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarMaxButton, sub).center();
 }
 
 TEST(DesktopSezioniRisultati, TheResultsWindowThroughItsWidgets) {
@@ -147,6 +163,86 @@ TEST(DesktopSezioniRisultati, TheResultsWindowThroughItsWidgets) {
     });
     EXPECT_TRUE(finito);
     for (const std::string& c : tagliate) ADD_FAILURE() << c;
+}
+
+// Pins: after "Risultati Sezione" was closed from its toolbar the section window was a 320 × 236
+// window at the top left, its results panel over its tabs: the area restored the maximised window
+// when the results window came to the front (and maximised that one).
+TEST(DesktopSezioniRisultati, ClosingTheResultsWindowLeavesTheSectionWindowAsItWas) {
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        auto* sezioni = dynamic_cast<dunor::Sezioni*>(testing::open_module(main, 19));
+        ASSERT_NE(sezioni, nullptr);
+        auto& w = *sezioni;
+        auto* sub = qobject_cast<QMdiSubWindow*>(qt_window(w));
+        ASSERT_NE(sub, nullptr);
+        QWidget* area = sub->mdiArea()->viewport();
+        ASSERT_TRUE(sub->isMaximized());
+
+        // A check with its panel under the view and its report.
+        qt_action(d.MNU_Verif_TA_PressoFlessione)->trigger();
+        w.SSTab2.SetTab(0);
+        testing::pump(50);
+        QWidget* momento = qt_widget(w.TXT_Dati[10]);
+        testing::click(momento);
+        testing::select_text(momento);
+        testing::type_text(momento, "5000");
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        testing::pump(300);
+        ASSERT_TRUE(w.UltimaRelazione.Salvata);
+        QWidget* pannello = qt_widget(w.Risultati().quadro(dunor::sez::QuadroRis::TA_PresFles));
+        ASSERT_TRUE(pannello->isVisible());
+
+        int risultati = 0;
+        for (int i = 1; i <= w.Toolbar1.ButtonCount(); ++i)
+            if (w.Toolbar1.Buttons(i).ToolTipText() == "Risultati") risultati = i;
+        // "Risultati" from the section toolbar, then the results window's own exit.
+        const auto apri_e_chiudi = [&](bool massimizzata) {
+            testing::click(tasto(w, "Toolbar1", risultati));
+            ASSERT_TRUE(wait_until([] { return testing::shown_form("frmRisult") != nullptr; }));
+            testing::pump(200);
+            QWidget* r = qt_window(w.frmRisult());
+            ASSERT_TRUE(r && r->isVisible());
+            EXPECT_EQ(sub->isMaximized(), massimizzata) << "with the results window in front";
+            testing::click(qt_widget(w.frmRisult().cmdChiudi));
+            ASSERT_TRUE(wait_until([&] { return !r->isVisible(); }));
+            testing::pump(200);
+        };
+        apri_e_chiudi(true);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(sub->isMaximized());
+        EXPECT_TRUE(sub->geometry().contains(area->rect())) << sub->width() << "x" << sub->height();
+        const QRect schede(qt_widget(w.SSTab2)->mapToGlobal(QPoint(0, 0)), qt_widget(w.SSTab2)->size());
+        const QRect quadro(pannello->mapToGlobal(QPoint(0, 0)), pannello->size());
+        EXPECT_TRUE(pannello->isVisible());
+        EXPECT_FALSE(schede.intersects(quadro)) << "the results panel over the tabs";
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "desktop-sezioni-risultati-chiusa.png"));
+
+        // Restored as its restore button restores it: a normal window keeps its place and size.
+        sub->showNormal();
+        testing::pump(200);
+        ASSERT_FALSE(sub->isMaximized());
+        const QRect normale = sub->geometry();
+        apri_e_chiudi(false);
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(sub->isMaximized());
+        EXPECT_EQ(sub->geometry(), normale);
+
+        // Maximised again from its title bar, the pointer over the button first as the user's is.
+        const QPoint b = pulsante_massimizza(sub);
+        testing::move(sub, b, Qt::NoButton);
+        testing::pump(50);
+        testing::click(sub, b);
+        ASSERT_TRUE(wait_until([&] { return sub->isMaximized(); }));
+        apri_e_chiudi(true);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(sub->isMaximized());
+        EXPECT_TRUE(sub->geometry().contains(area->rect())) << sub->width() << "x" << sub->height();
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
+        dunor::Modulo.DatiModificati = false;
+    });
+    EXPECT_TRUE(finito);
 }
 
 }  // namespace

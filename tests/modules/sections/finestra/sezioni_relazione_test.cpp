@@ -117,6 +117,8 @@ TEST_F(RelazioneFinestra, AFailingBendingCheckWritesItsReportAndRisultatiShowsIt
 
     // The report is loaded into the results window, which is not shown until "Risultati".
     EXPECT_FALSE(r().shown());
+    ASSERT_EQ(w().WindowState(), platform::vbMaximized);
+    const double larghezza = w().Width(), altezza = w().Height();
     risultati();
     ASSERT_TRUE(r().shown());
     EXPECT_EQ(r().Caption(), "Risultati Sezione");
@@ -239,11 +241,14 @@ TEST_F(RelazioneFinestra, AFailingBendingCheckWritesItsReportAndRisultatiShowsIt
     dunor().MNU_Verif_SLE_Fessur.click();
     EXPECT_EQ(SezioneVerifica.TipoVerifica, "SLE_Fessur");
 
-    // "Chiudi" hides it; the contents stay.
+    // "Chiudi" hides it; the contents stay, and the section window is as it was.
     const std::string prima = r().RTBox.Text();
     r().cmdChiudi.click();
     EXPECT_FALSE(r().shown());
     EXPECT_EQ(r().RTBox.Text(), prima);
+    EXPECT_EQ(w().WindowState(), platform::vbMaximized);
+    EXPECT_EQ(w().Width(), larghezza);
+    EXPECT_EQ(w().Height(), altezza);
 }
 
 TEST_F(RelazioneFinestra, ShearWithTooFewStirrupsAndCrackingWriteTheirReports) {
