@@ -20,6 +20,7 @@
 #define DUNOR_BMP_SSE2 1
 #endif
 
+#include "platform/decoded_pictures.h"
 #include "platform/drawing_png.h"
 #include "platform/gif_reader.h"
 #include "platform/png_encoder.h"

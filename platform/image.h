@@ -53,18 +53,8 @@ private:
 };
 
 // The PNG bytes of a picture encoded once for every report that puts it in, when `image` has its
-// pixels: a report's picture of a view (drawing_png.h), or one that load_file decoded from its
-// file, a program's diagram or table of the code (as encode_png, or, of at most 256 colours and
-// opaque, as its palette's indices: the same pixels). An invalid future otherwise.
+// pixels: a report's picture of a view (drawing_png.h), or one that load_file read through Qt's
+// readers, a program's diagram or table of the code (encode_png). An invalid future otherwise.
 std::shared_future<std::vector<std::uint8_t>> decoded_picture_png(const Image& image);
-
-// How many pictures load_file has decoded from their files in this program, and how many PNGs of
-// them decoded_picture_png has begun: a picture read again from a file that has not changed is
-// neither decoded nor encoded again.
-struct DecodedPictureCounts {
-    int decoded = 0;
-    int encoded = 0;
-};
-DecodedPictureCounts decoded_picture_counts();
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/decoded_pictures.h"
 #include "platform/image.h"
 #include "tests/support/temp_root.h"
 
