@@ -19,22 +19,23 @@ void colour_table(const std::uint8_t* at, int count, std::array<std::uint32_t, 2
                                            static_cast<std::uint32_t>(at[1]) << 8 | at[2];
 }
 
-// The LZW codes of `data` decoded into `total` colour indices, each below `colours`: false for a
-// code not yet defined, an index past the table, more or fewer pixels than `total`, or data left
-// after the end code (Qt's reader treats each of these in a way of its own).
+// The LZW codes of `data` decoded into `total` pixels, each of the first `colours` of `table`:
+// false for a code not yet defined, an index past the table, more or fewer pixels than `total`,
+// or data left after the end code (Qt's reader treats each of these in a way of its own).
 //
-// Every code's string is a stretch of the indices already decoded: a new code is the string of
-// the code before it and the first index of the next, which follow it in the output. So a code
-// is kept as where its string starts and how long it is, and decoded by a copy of that stretch.
-bool decode(const std::vector<std::uint8_t>& data, int min_code_size, int colours, std::uint8_t* out,
-            std::size_t total) {
+// Every code's string is a stretch of the pixels already decoded: a new code is the string of the
+// code before it and the first pixel of the next, which follow it in the output. So a code is
+// kept as where its string starts and how long it is, and decoded by a copy of that stretch,
+// straight into the picture's pixels.
+bool decode(const std::vector<std::uint8_t>& data, int min_code_size, const std::array<std::uint32_t, 256>& table,
+            int colours, std::uint32_t* out, std::size_t total) {
     constexpr int kMaxBits = 12, kCodes = 1 << kMaxBits;
     const int clear = 1 << min_code_size, end = clear + 1;
     std::vector<std::uint32_t> start(kCodes);
     std::vector<std::uint16_t> length(kCodes);
     int bits = min_code_size + 1, next = clear + 2;
     bool first = true;         // the next code follows a clear code (or begins the data)
-    std::size_t pos = 0;       // indices decoded
+    std::size_t pos = 0;       // pixels decoded
     std::size_t last_at = 0, last_length = 0;  // the string of the code before
     std::uint32_t accumulator = 0;
     int held = 0;  // bits in `accumulator`
@@ -57,7 +58,7 @@ bool decode(const std::vector<std::uint8_t>& data, int min_code_size, int colour
         if (code == end) return pos == total && at == data.size();
         if (first) {
             if (code >= colours || pos >= total) return false;
-            out[pos] = static_cast<std::uint8_t>(code);
+            out[pos] = table[static_cast<std::size_t>(code)];
             last_at = pos++;
             last_length = 1;
             first = false;
@@ -66,14 +67,14 @@ bool decode(const std::vector<std::uint8_t>& data, int min_code_size, int colour
         std::size_t n = 0;
         if (code < clear) {
             if (code >= colours || pos >= total) return false;
-            out[pos] = static_cast<std::uint8_t>(code);
+            out[pos] = table[static_cast<std::size_t>(code)];
             n = 1;
         } else if (code < next) {
             n = length[static_cast<std::size_t>(code)];
             if (n > total - pos) return false;
-            std::memcpy(out + pos, out + start[static_cast<std::size_t>(code)], n);
+            std::memcpy(out + pos, out + start[static_cast<std::size_t>(code)], n * sizeof *out);
         } else if (code == next) {
-            // The string of the code before and its own first index: a copy that overlaps itself.
+            // The string of the code before and its own first pixel: a copy that overlaps itself.
             n = last_length + 1;
             if (n > total - pos) return false;
             for (std::size_t i = 0; i < n; ++i) out[pos + i] = out[last_at + i];
@@ -157,11 +158,8 @@ bool read(const std::uint8_t* d, std::size_t size, Image& out) {
         data.insert(data.end(), d + p, d + p + n);
         p += n;
     }
-    std::vector<std::uint8_t> indices(total);
-    if (!decode(data, min_code_size, colours, indices.data(), total)) return false;
     Image img(static_cast<int>(width), static_cast<int>(height), 0);
-    std::uint32_t* px = img.pixels().data();
-    for (std::size_t i = 0; i < total; ++i) px[i] = (*table)[indices[i]];
+    if (!decode(data, min_code_size, *table, colours, img.pixels().data(), total)) return false;
     out = std::move(img);
     return true;
 }
