@@ -78,7 +78,7 @@
 // 678/552/552, muro_gravita 370/589/339, muro_mensola 646/1490/514, muro_cantina 535/1367/391,
 // foro_dimensionato 613/504/504, foro_larghezze_fisse 613/503/504, scala_soletta 211/200/200,
 // scala_ginocchio 252/260/260, plinto 207/200/200, pilastri 318/258/259, traliccio 115/116/116,
-// telaio 324/325/255 (its pictures read back from their BMPs take the palette too), sezioni
+// telaio 324/325/255 (its sketch, read back from its PNG, takes the palette too), sezioni
 // 306/304/304. Cpu time (user + system) on one core, the two programs in turn, medians of 9
 // pairs, this / 601ee806: trave_continua 1.04, solaio 1.00, trave_rovescia 1.03, muro_gravita
 // 1.02, muro_mensola 0.90, muro_cantina 0.91, foro_dimensionato 0.97, foro_larghezze_fisse 0.97,
