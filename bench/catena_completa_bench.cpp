@@ -68,6 +68,23 @@
 // 70.0/31.5/27.6. Resident after the fifth module closed 81.8/480.4/85.4 MiB. The chains still
 // above 601ee806 are those whose pictures take more than 16 MB: the next run faults in again the
 // memory handed back at the close.
+//
+// Then the pictures a report reads from files (the walls' law diagrams and crack tables, GIFs of
+// four colours drawn twice as fine since 55953bfe) decoded by our own GIF reader in one pass, not
+// Qt's, and their PNG written as palette indices like a view's, not as 32-bit rows with every
+// filter tried: the pixels the same, still once a program. A fresh program for one step of each
+// chain (DUNOR_BENCH_PASSI=1, Misura/<name>), every thread. Instructions (callgrind) [M],
+// 601ee806 / 41a8fbd5 / this: trave_continua 317/299/300, solaio 265/239/240, trave_rovescia
+// 678/552/552, muro_gravita 370/589/339, muro_mensola 646/1490/514, muro_cantina 535/1367/391,
+// foro_dimensionato 613/504/504, foro_larghezze_fisse 613/503/504, scala_soletta 211/200/200,
+// scala_ginocchio 252/260/260, plinto 207/200/200, pilastri 318/258/259, traliccio 115/116/116,
+// telaio 324/325/255 (its sketch, read back from its PNG, takes the palette too), sezioni
+// 306/304/304. Cpu time (user + system) on one core, the two programs in turn, medians of 9
+// pairs, this / 601ee806: trave_continua 1.04, solaio 1.00, trave_rovescia 1.03, muro_gravita
+// 1.02, muro_mensola 0.90, muro_cantina 0.91, foro_dimensionato 0.97, foro_larghezze_fisse 0.97,
+// scala_soletta 1.01, scala_ginocchio 1.09 (1.07 in 15 pairs; 41a8fbd5 1.07 too: its run, not
+// its pictures), plinto 1.02, pilastri 0.97, traliccio 1.03, telaio 0.95, sezioni 1.00; the
+// walls 41a8fbd5 / 601ee806 1.26, 1.68, 1.74, and this / 41a8fbd5 0.80, 0.56, 0.52.
 #include <benchmark/benchmark.h>
 
 #include <array>

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <fstream>
@@ -19,7 +20,9 @@
 #define DUNOR_BMP_SSE2 1
 #endif
 
+#include "platform/decoded_pictures.h"
 #include "platform/drawing_png.h"
+#include "platform/gif_reader.h"
 #include "platform/png_encoder.h"
 #include "platform/qt_bridge.h"
 #include "runtime/errors.h"
@@ -185,9 +188,12 @@ bool read_plain_bmp(const std::string& path, Image& out) {
 
 namespace {
 
-// The pictures Qt's readers decoded, each with the bytes of its file: the shipped pictures a report
-// puts in at every run (the code's diagrams) are decoded once. A picture is taken from here only
-// for a file whose bytes are those decoded, every one of them; any other file is read again.
+std::atomic<int> pictures_decoded{0}, pictures_encoded{0};
+
+// The pictures decoded from their files (by our GIF reader or Qt's readers), each with the bytes
+// of its file: the shipped pictures a report puts in at every run (the code's diagrams) are
+// decoded once. A picture is taken from here only for a file whose bytes are those decoded, every
+// one of them; any other file is read again.
 class DecodedPictures {
 public:
     static constexpr std::size_t kMaxFile = 1u << 20;
@@ -208,15 +214,21 @@ public:
         if (entries_.size() >= kMaxEntries) entries_.erase(entries_.begin());
         entries_.push_back({path, std::move(bytes), image, {}});
     }
-    // The PNG of a kept picture with these pixels, started the first time it is asked for.
+    // The PNG of a kept picture with these pixels, started the first time it is asked for. One of
+    // few colours (the code's diagrams: four) is written as its palette's indices, as a view's
+    // picture is (Settings::Palette): the same pixels in a tenth of the encoding's time.
     std::shared_future<std::vector<std::uint8_t>> png(const Image& image) {
         const std::lock_guard<std::mutex> lock(mutex_);
         for (Entry& e : entries_)
             if (e.image.width() == image.width() && e.image.height() == image.height() && e.image == image) {
-                if (!e.png.valid())
+                if (!e.png.valid()) {
+                    ++pictures_encoded;
                     e.png = std::async(std::launch::async,
-                                       [img = e.image, dpm = Image::png_resolution()] { return img.encode_png(dpm); })
+                                       [img = e.image, dpm = Image::png_resolution()] {
+                                           return png::encode(img, dpm.first, dpm.second, png::Settings::Palette);
+                                       })
                                 .share();
+                }
                 return e.png;
             }
         return {};
@@ -261,6 +273,17 @@ bool Image::load_file(const std::string& path, std::string* error) {
     std::vector<char> before;
     const bool small = small_file(path, DecodedPictures::kMaxFile, before);
     if (small && decoded_pictures().find(path, before, *this)) return true;
+    // A plain GIF (the code's diagrams) is decoded from the bytes just read, which are then those
+    // kept with it.
+    if (small) {
+        Image gif;
+        if (gif::read(reinterpret_cast<const std::uint8_t*>(before.data()), before.size(), gif)) {
+            ++pictures_decoded;
+            decoded_pictures().keep(path, std::move(before), gif);
+            *this = std::move(gif);
+            return true;
+        }
+    }
     QImage img;
     if (!img.load(QString::fromStdString(path))) {
         set_error(error, "not a picture: " + path);
@@ -268,6 +291,7 @@ bool Image::load_file(const std::string& path, std::string* error) {
     }
     Image result;
     if (!from_qimage(img, result)) return false;
+    ++pictures_decoded;
     // Kept only when the file held the same bytes before and after Qt read it.
     std::vector<char> after;
     if (small && small_file(path, DecodedPictures::kMaxFile, after) && after == before)
@@ -340,6 +364,8 @@ std::shared_future<std::vector<std::uint8_t>> drawing_png(const std::shared_ptr<
 }
 
 void forget_drawing_pngs() { drawing_pngs().clear(); }
+
+DecodedPictureCounts decoded_picture_counts() { return {pictures_decoded.load(), pictures_encoded.load()}; }
 
 std::shared_future<std::vector<std::uint8_t>> decoded_picture_png(const Image& image) {
     if (image.empty()) return {};

@@ -53,8 +53,10 @@ private:
 };
 
 // The PNG bytes of a picture encoded once for every report that puts it in, when `image` has its
-// pixels: a report's picture of a view (drawing_png.h), or one that load_file read through Qt's
-// readers, a program's diagram or table of the code (encode_png). An invalid future otherwise.
+// pixels: a report's picture of a view (drawing_png.h), or one that load_file decoded from its
+// file, a program's diagram or table of the code (as encode_png, or, opaque and of at most 256
+// colours, as its palette's indices: the same pixels). An invalid future otherwise. The pictures
+// decoded and encoded so are counted (decoded_pictures.h).
 std::shared_future<std::vector<std::uint8_t>> decoded_picture_png(const Image& image);
 
 }  // namespace platform

@@ -383,13 +383,15 @@ std::vector<std::uint8_t> encode(const Image& image, int dots_per_metre_x, int d
         return rowbytes < 32768 && h < 32768 ? (rowbytes + 1) * h : 0xFFFFFFFFu;
     };
     // A drawing with no transparent pixel is written with its colours' indices when it has at
-    // most 256, else as RGB: a third, or three quarters, of the bytes to deflate.
-    const bool drawing = settings == Settings::Drawing && opaque(image);
+    // most 256, else as RGB: a third, or three quarters, of the bytes to deflate. A picture read
+    // from a file is written with its indices too, else as Qt writes it.
+    const bool indexed = settings != Settings::Qt && opaque(image);
     std::vector<std::uint32_t> palette;
     std::vector<std::uint8_t> stream;
-    if (drawing) stream = indexed_data(image, data_size(w), palette);
-    const int channels = !palette.empty() ? 1 : drawing ? 3 : 4;
-    if (palette.empty()) stream = image_data(image, allowed, data_size(static_cast<std::uint64_t>(channels) * w), settings, channels);
+    if (indexed) stream = indexed_data(image, data_size(w), palette);
+    const Settings rows = settings == Settings::Palette ? Settings::Qt : settings;
+    const int channels = !palette.empty() ? 1 : indexed && rows == Settings::Drawing ? 3 : 4;
+    if (palette.empty()) stream = image_data(image, allowed, data_size(static_cast<std::uint64_t>(channels) * w), rows, channels);
     if (stream.empty()) return {};
 
     std::vector<std::uint8_t> out = {137, 80, 78, 71, 13, 10, 26, 10};

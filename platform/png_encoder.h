@@ -30,8 +30,9 @@ Filter choose_filter(const std::uint8_t* row, const std::uint8_t* prev, std::siz
 // these several times faster than libpng's settings for a file at most twice as large; an opaque
 // picture of at most 256 colours (a diagram's lines, fills and the grey edges of its texts) is
 // written as one palette index a pixel, deflated by runs, a third of the bytes of RGB, any other
-// opaque one as RGB, a quarter fewer than RGBA.
-enum class Settings { Qt, Drawing };
+// opaque one as RGB, a quarter fewer than RGBA. Palette: for a picture read from a file, an opaque
+// one of at most 256 colours (the code's diagrams) as Drawing writes it, any other as Qt.
+enum class Settings { Qt, Drawing, Palette };
 
 // The whole file, with a pHYs chunk of the resolution (dots a metre) when either is above 0;
 // empty for an empty image or when zlib fails.

@@ -248,7 +248,8 @@ TEST(Image, ReadBmpIsWhatQtsReaderGives) {
 
 // A picture read through Qt is kept with its file's bytes: a file that changed, even to one of
 // the same size, reads as it is now, and one put back reads as before; its PNG, encoded once, is
-// that of the pixels it has now. A picture not read from a file has none kept.
+// that of the pixels it has now (of their palette: few colours). A picture not read from a file
+// has none kept.
 TEST(Image, AFileReadAgainGivesWhatItHoldsNow) {
     const std::string path = (dunor::testing::temp_root() / "diagram.png").string();
     platform::Image a(40, 30, 0xFF102030u), b(40, 30, 0xFF102030u);
@@ -260,7 +261,9 @@ TEST(Image, AFileReadAgainGivesWhatItHoldsNow) {
         EXPECT_TRUE(back == *now);
         const auto png = platform::decoded_picture_png(back);
         ASSERT_TRUE(png.valid());
-        EXPECT_TRUE(png.get() == now->encode_png());
+        EXPECT_TRUE(png.get() == platform::png::encode(*now, platform::Image::png_resolution().first,
+                                                      platform::Image::png_resolution().second,
+                                                      platform::png::Settings::Palette));
     }
     platform::Image drawn(40, 30, 0xFF405060u);
     EXPECT_FALSE(platform::decoded_picture_png(drawn).valid());
