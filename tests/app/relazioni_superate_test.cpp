@@ -28,6 +28,7 @@
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
+#include "tests/support/progetto_nodo.h"
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor::testing {
@@ -267,6 +268,16 @@ TEST_F(RelazioniSuperate, AfterAnEditTheSheetIsNeitherShownNorExportedNorPrinted
                       },
                       [this] { scrivi("TXT_Dati", 5, "4500"); }});
     namespace fs = std::filesystem;
+    // The steel joint of the pictures, read as a project; the front beam taken away.
+    tavole.push_back({"nodo acciaio",
+                      [this] {
+                          const fs::path file = lavori() / "nodo.acc";
+                          ScriviProgettoNodo(file);
+                          ui.answer_file_dialog(file.string());
+                          dunor().MNU_File_Apri.click();
+                      },
+                      [this] { esegui(); },
+                      [this] { dynamic_cast<ElemAcc&>(w()).chkTraveAnt.SetValue(platform::vbUnchecked); }});
     const fs::path pdf_doc = lavori() / "Doc";
     // The sheet's printout as "Stampa Disegno" writes it without a printer: the PDF of the
     // drawing in "Doc", removed first so that only this printout can make it.
@@ -341,7 +352,7 @@ TEST_F(RelazioniSuperate, AfterAnEditTheSheetIsNeitherShownNorExportedNorPrinted
         EXPECT_FALSE(contiene(da(n), kDatiModificati));
         torna_ai_dati();
     }
-    EXPECT_EQ(con_tavola, 15);
+    EXPECT_EQ(con_tavola, 16);
     chiudi_modulo();
 }
 
