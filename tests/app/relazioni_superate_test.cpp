@@ -182,6 +182,27 @@ protected:
         w().CosaFare();
     }
     platform::RichTextBox& rtbox() { return w().control<platform::RichTextBox>("RTBox"); }
+    // "Opzioni Modulo" confirmed with the least main bar diameter moved by 2 mm within its
+    // bounds (5 … 30).
+    void cambia_opzioni() {
+        const int m = Modulo.IndiceModulo;
+        ui.on_modal("Opzioni", [m](platform::Form& f) {
+            auto& t = f.control<platform::TextBox>("txtFiMinPrinc", m);
+            for (platform::Container* p = &t.parent(); p; p = p->outer())
+                if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
+                    if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
+                    break;
+                }
+            const double fi = rt::to_number(t.Text(), rt::decimal_separator());
+            t.SetFocus();
+            t.SetSelStart(0);
+            t.SetSelLength(static_cast<int>(t.Text().size()));
+            t.type(rt::number_text(fi < 20 ? fi + 2 : fi - 2));
+            f.control<platform::CommandButton>("cmd_OK").click();
+        });
+        rispondi(2);
+        dunor().MNU_Opz_Modulo.click();
+    }
     bool relazione_segnata() {
         return rtbox().BackColor() != platform::vbWhite ||
                dunor().Caption().find(kNonAggiornata) != std::string::npos;
@@ -356,6 +377,37 @@ TEST_F(RelazioniSuperate, AfterAnEditTheSheetIsNeitherShownNorExportedNorPrinted
     chiudi_modulo();
 }
 
+// Options confirmed while the sheet of the run is on show: the sheet goes, and it is refused
+// (its export too) until the next run.
+TEST_F(RelazioniSuperate, OptionsConfirmedTakeTheSheetOnShowAway) {
+    int con_tavola = 0;
+    for (const Caso& c : casi()) {
+        SCOPED_TRACE(c.nome);
+        apri_e_calcola(c);
+        if (HasFatalFailure()) return;
+        if (!VisteDisponibili(w()).Esecutivi || !dunor().MNU_Opz_Modulo.Enabled()) continue;
+        torna_ai_dati();
+        dunor().BarraStrum.click_button(31);
+        ASSERT_EQ(dunor().BarraStrum.Buttons(31).Value(), platform::tbrPressed);
+        ASSERT_TRUE(w().control<platform::Control>("Picture1").Visible());
+        ++con_tavola;
+        cambia_opzioni();
+        EXPECT_NE(dunor().BarraStrum.Buttons(31).Value(), platform::tbrPressed);
+        EXPECT_FALSE(dunor().MNU_Vista_Disegni.Checked());
+        EXPECT_FALSE(w().control<platform::Control>("Picture1").Visible()) << "the sheet stays on show";
+        if (dunor().MNU_File_Esporta.Enabled()) {
+            const std::size_t n = ui.messages().size();
+            Disegno.PercorsoDXF.clear();
+            dunor().MNU_File_Esporta.click();
+            EXPECT_EQ(da(n), std::vector<std::string>{kDatiModificati});
+            EXPECT_TRUE(Disegno.PercorsoDXF.empty());
+        }
+        torna_ai_dati();
+    }
+    EXPECT_GT(con_tavola, 10);
+    chiudi_modulo();
+}
+
 // Pins: an options change confirmed in "Opzioni Modulo" left the report on show as current, and
 // the report printable, where the window compared only its data with the run's.
 TEST_F(RelazioniSuperate, OptionsConfirmedMarkTheReportOnShow) {
@@ -366,24 +418,7 @@ TEST_F(RelazioniSuperate, OptionsConfirmedMarkTheReportOnShow) {
         if (!dunor().MNU_Opz_Modulo.Enabled()) continue;  // the truss's run takes no module options
         mostra_relazione(false);
         ASSERT_FALSE(relazione_segnata());
-        // The least main bar diameter moved by 2 mm within its bounds (5 … 30).
-        const int m = Modulo.IndiceModulo;
-        ui.on_modal("Opzioni", [m](platform::Form& f) {
-            auto& t = f.control<platform::TextBox>("txtFiMinPrinc", m);
-            for (platform::Container* p = &t.parent(); p; p = p->outer())
-                if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
-                    if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
-                    break;
-                }
-            const double fi = rt::to_number(t.Text(), rt::decimal_separator());
-            t.SetFocus();
-            t.SetSelStart(0);
-            t.SetSelLength(static_cast<int>(t.Text().size()));
-            t.type(rt::number_text(fi < 20 ? fi + 2 : fi - 2));
-            f.control<platform::CommandButton>("cmd_OK").click();
-        });
-        rispondi(2);
-        dunor().MNU_Opz_Modulo.click();
+        cambia_opzioni();
         EXPECT_EQ(rtbox().BackColor(), platform::RGB(255, 236, 200));
         EXPECT_NE(dunor().Caption().find(kNonAggiornata), std::string::npos) << dunor().Caption();
         const std::size_t dialoghi = ui.print_dialogs().size();
