@@ -64,7 +64,7 @@ private:
     std::string interruttori_, armature_;
 };
 
-// What a run was made from: the edits counted until it started (Modulo.DatiModificati, the
+// What a run was made from: the edits counted when it read the data (Modulo.DatiModificati, the
 // options confirmed among them) and the method switches of the main window. Its results stand for
 // the project while none of them changed: no box, option or switch edited since. The bars are no
 // part of it: the re-check answers for them.
