@@ -171,11 +171,23 @@ void segnala_relazione_superata() {
     }
 }
 
+// The construction sheet of a run that an edit left behind is neither shown, nor exported, nor
+// printed, until the next run: the user is told under the window's caption, and nothing changes.
+bool rifiuta_tavola_superata() {
+    FinestraCalcolo* w = finestra();
+    if (!w || !w->CalcoloSuperato()) return false;
+    puntatore(platform::vbDefault);
+    platform::MsgBox(kRisultatiSuperati, platform::vbExclamation, w->Caption());
+    return true;
+}
+
 // A view the open window cannot show now says why before anything is hidden: the user stays in
 // the view they came from, its button pressed and its item checked.
 bool vista_rifiutata(const Vista& v) {
     FinestraCalcolo* w = finestra();
-    return w && w->VistaRifiutata(v.parola_tasto);
+    if (!w) return false;
+    if (v.tasto == kEsecutivi && rifiuta_tavola_superata()) return true;
+    return w->VistaRifiutata(v.parola_tasto);
 }
 
 void vista_da_barra(Dunor& d, const Vista& v, bool premuto) {
@@ -361,9 +373,15 @@ void SceltaOpzioni(int /*TastoTab*/) {
     platform::MsgBox("Rieseguire i calcoli prima di procedere.", platform::vbExclamation, "DUNOR-" + caption);
     FinestraCalcolo* w = finestra();
     if (!w) return;
-    // A report on show that the options just taken leave behind is marked at once.
+    // A report on show that the options just taken leave behind is marked at once; a sheet on
+    // show goes, as it is refused until the next run.
     if (Dunor* d = principale(); d && d->BarraStrum.Buttons(kRelazione).Value() == platform::tbrPressed)
         SegnalaRelazioneSuperata(*w, false);
+    if (Dunor* d = principale();
+        d && d->BarraStrum.Buttons(kEsecutivi).Value() == platform::tbrPressed && w->CalcoloSuperato()) {
+        d->BarraStrum.Buttons(kEsecutivi).SetValue(platform::tbrUnpressed);
+        TastoPremuto(kEsecutivi, platform::tbrUnpressed);
+    }
     w->AggiornaUniMis();
     if (Metodo.ModoCarichi == 1 && w->ha(Membro::AnalisiCarichi))
         for (const std::string& a : ArgomentiAnalisiCarichi(Modulo.IndiceModulo))
@@ -549,9 +567,13 @@ std::unique_ptr<platform::Printer> StampanteScelta(const std::string& cartella, 
 
 void RilasciaViste(Dunor& d) { rilascia_altre(d, 0); }
 
-void PreparaStampaDisegno() { invia("Stampa Disegno"); }
+void PreparaStampaDisegno() {
+    if (rifiuta_tavola_superata()) return;
+    invia("Stampa Disegno");
+}
 
 void EsportaDXF(bool dal_menu) {
+    if (rifiuta_tavola_superata()) return;
     invia(dal_menu && Modulo.IndiceModulo == 19 ? "EsportaDXF" : "DXF");
     Dunor* d = principale();
     if (d && d->BarraStrum.Buttons(kEsecutivi).Value() != platform::tbrPressed) invia("Chiudi Vista");

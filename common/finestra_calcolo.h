@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "common/drawing/finestra_disegno.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
 #include "common/stato_opzioni.h"
 #include "common/util/limiti_opzioni.h"
@@ -199,6 +200,16 @@ public:
         return false;
     }
 
+    // Whether the results of the window's last run no longer stand for its data: the views made
+    // from them are then refused with kRisultatiSuperati, and the main window neither shows, nor
+    // exports ("DXF"), nor prints ("Stampa Disegno") the construction sheet of that run. By
+    // default what the run was made from (RicordaCalcolo: a box, option or switch edited since);
+    // a window that compares its own input with the run's answers by its comparison.
+    virtual bool CalcoloSuperato() { return origine_calcolo_.Superata(); }
+    // A run past its questions (InizioCalcolo, or the window's run itself where it calls no
+    // InizioCalcolo): its results stand for the data as they are now.
+    void RicordaCalcolo() { origine_calcolo_.Ricorda(); }
+
     // The data lines that ScritturaDati writes, read into the window's own data (not its
     // controls); raises an rt::Error on a short or malformed file.
     virtual void LetturaDati(rt::TextFileReader& f) = 0;
@@ -253,6 +264,7 @@ private:
     using platform::Form::Load;
     void carica();
     int modulo_;
+    OrigineCalcolo origine_calcolo_;
     bool progetto_letto_ = false;
     bool opzioni_del_programma_ = false;  // the project read held options never set
     std::string tipo_muro_letto_;

@@ -40,6 +40,16 @@ std::string armature() {
 
 }  // namespace
 
+void OrigineCalcolo::Ricorda() {
+    ricordata_ = true;
+    modifiche_ = Modulo.DatiModificati.Conteggio();
+    interruttori_ = interruttori();
+}
+
+bool OrigineCalcolo::Superata() const {
+    return ricordata_ && (modifiche_ != Modulo.DatiModificati.Conteggio() || interruttori_ != interruttori());
+}
+
 void OrigineRelazione::Ricorda(const std::string& file) {
     if (file.empty()) return Dimentica();
     file_ = file;
@@ -135,6 +145,7 @@ void ScartaRelazione() {
 void InizioCalcolo() {
     DisattivaMenuRisultati();
     ScartaRelazione();
+    if (FinestraCalcolo* w = Modulo.FormModulo) w->RicordaCalcolo();
 }
 
 }  // namespace dunor

@@ -64,6 +64,22 @@ private:
     std::string interruttori_, armature_;
 };
 
+// What a run was made from: the edits counted when it read the data (Modulo.DatiModificati, the
+// options confirmed among them) and the method switches of the main window. Its results stand for
+// the project while none of them changed: no box, option or switch edited since. The bars are no
+// part of it: the re-check answers for them.
+class OrigineCalcolo {
+public:
+    void Ricorda();
+    // Whether a run was remembered and a box, option or switch was edited since.
+    bool Superata() const;
+
+private:
+    bool ricordata_ = false;
+    unsigned long modifiche_ = 0;
+    std::string interruttori_;
+};
+
 // The origin of the program's report (Percorsi.FileRelazione).
 inline OrigineRelazione OrigineFileRelazione;
 inline const bool registrato_OrigineFileRelazione = registra_azzeramento([] { OrigineFileRelazione.Dimentica(); });
@@ -107,7 +123,8 @@ void AggiornaStampaRelazione();
 void ScartaRelazione();
 // The start of a run of the open module, once the window's own questions are answered: the
 // result commands disabled and the report dropped, so that a run that fails leaves nothing of
-// the one before looking current. A good run enables its commands again (AttivaMenuRisultati).
+// the one before looking current, and the data as they stand remembered as the run's
+// (FinestraCalcolo::RicordaCalcolo). A good run enables its commands again (AttivaMenuRisultati).
 void InizioCalcolo();
 
 }  // namespace dunor

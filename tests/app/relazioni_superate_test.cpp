@@ -6,12 +6,15 @@
 // window and of steel member buckling show no number of the run before.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/dunor.h"
+#include "common/drawing/stato_disegno.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/retaining_wall/window/muro.h"
@@ -23,7 +26,9 @@
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/tab_control.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 #include "runtime/text.h"
+#include "tests/support/progetto_nodo.h"
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor::testing {
@@ -177,6 +182,27 @@ protected:
         w().CosaFare();
     }
     platform::RichTextBox& rtbox() { return w().control<platform::RichTextBox>("RTBox"); }
+    // "Opzioni Modulo" confirmed with the least main bar diameter moved by 2 mm within its
+    // bounds (5 … 30).
+    void cambia_opzioni() {
+        const int m = Modulo.IndiceModulo;
+        ui.on_modal("Opzioni", [m](platform::Form& f) {
+            auto& t = f.control<platform::TextBox>("txtFiMinPrinc", m);
+            for (platform::Container* p = &t.parent(); p; p = p->outer())
+                if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
+                    if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
+                    break;
+                }
+            const double fi = rt::to_number(t.Text(), rt::decimal_separator());
+            t.SetFocus();
+            t.SetSelStart(0);
+            t.SetSelLength(static_cast<int>(t.Text().size()));
+            t.type(rt::number_text(fi < 20 ? fi + 2 : fi - 2));
+            f.control<platform::CommandButton>("cmd_OK").click();
+        });
+        rispondi(2);
+        dunor().MNU_Opz_Modulo.click();
+    }
     bool relazione_segnata() {
         return rtbox().BackColor() != platform::vbWhite ||
                dunor().Caption().find(kNonAggiornata) != std::string::npos;
@@ -243,6 +269,145 @@ TEST_F(RelazioniSuperate, AfterAnEditTheReportIsShownMarkedAndNotPrinted) {
     chiudi_modulo();
 }
 
+// Pins: after "Carico uniforme" 300 -> 900 the thin vault's sheet came with no mark and its DXF held
+// the 300 kg/m² design ("25x45", "3ø12"); the columns, the inverted beam, the spread footing, the
+// knee-beam stair, the plane frame did the same from File > Esporta, and "Stampa Disegno" printed
+// the sheet of the run before the edit. Each module with a sheet: the sheet of the run shown,
+// exported and printed; after a box edited it is withdrawn or refused with the window's message,
+// nothing written by the export or the print; a new run gives it back.
+TEST_F(RelazioniSuperate, AfterAnEditTheSheetIsNeitherShownNorExportedNorPrinted) {
+    std::vector<Caso> tavole = casi();
+    tavole.push_back({"instabilit\xC3\xA0 acciaio", [this] { dunor().MNU_Struttura[15].click(); },
+                      [this] {
+                          scrivi("TXT_Dati", 4, "400");
+                          scrivi("TXT_Dati", 5, "4000");
+                          auto& a = dynamic_cast<Acciaio&>(w());
+                          a.SSTab1.select_tab(2);
+                          for (int i = 0; i < a.ListProfilati.ListCount(); ++i)
+                              if (rt::trim(a.ListProfilati.List(i)) == "L 60x6") a.ListProfilati.choose(i);
+                          esegui();
+                      },
+                      [this] { scrivi("TXT_Dati", 5, "4500"); }});
+    namespace fs = std::filesystem;
+    // The steel joint of the pictures, read as a project; the front beam taken away.
+    tavole.push_back({"nodo acciaio",
+                      [this] {
+                          const fs::path file = lavori() / "nodo.acc";
+                          ScriviProgettoNodo(file);
+                          ui.answer_file_dialog(file.string());
+                          dunor().MNU_File_Apri.click();
+                      },
+                      [this] { esegui(); },
+                      [this] { dynamic_cast<ElemAcc&>(w()).chkTraveAnt.SetValue(platform::vbUnchecked); }});
+    const fs::path pdf_doc = lavori() / "Doc";
+    // The sheet's printout as "Stampa Disegno" writes it without a printer: the PDF of the
+    // drawing in "Doc", removed first so that only this printout can make it.
+    const auto stampa = [&] {
+        const fs::path pdf = pdf_doc / (Percorsi.NomeFileBase + " - Disegno.pdf");
+        fs::remove(pdf);
+        rispondi(2);
+        dunor().MNU_File_Stampa_Doc[2].click();
+        return fs::exists(pdf);
+    };
+    int con_tavola = 0;
+    for (const Caso& c : tavole) {
+        SCOPED_TRACE(c.nome);
+        chiudi_modulo();
+        c.apri();
+        ASSERT_NE(Modulo.FormModulo, nullptr);
+        c.calcola();
+        if (HasFatalFailure()) return;
+        if (!VisteDisponibili(w()).Esecutivi) continue;  // the truss: its sheet is the joint's
+        ++con_tavola;
+        torna_ai_dati();
+        // The sheet of the run: shown, exported, printed.
+        std::size_t n = ui.messages().size();
+        ASSERT_TRUE(dunor().BarraStrum.Buttons(31).Enabled());
+        dunor().BarraStrum.click_button(31);
+        EXPECT_EQ(dunor().BarraStrum.Buttons(31).Value(), platform::tbrPressed) << ::testing::PrintToString(da(n));
+        EXPECT_FALSE(contiene(da(n), kDatiModificati));
+        Disegno.PercorsoDXF.clear();
+        rispondi(2);
+        dunor().MNU_File_Esporta.click();
+        const fs::path dxf = rt::map_path(Disegno.PercorsoDXF);
+        ASSERT_FALSE(Disegno.PercorsoDXF.empty()) << "no DXF of the sheet" << ::testing::PrintToString(da(n));
+        EXPECT_TRUE(fs::exists(dxf)) << dxf;
+        // A sheet that its module offers for printing (the buckled member's is not).
+        const bool stampabile = dunor().MNU_File_Stampa_Doc[2].Enabled();
+        if (stampabile) {
+            EXPECT_TRUE(stampa()) << "the sheet of the run is not printed" << ::testing::PrintToString(da(n));
+        }
+        torna_ai_dati();
+
+        c.modifica();
+        fs::remove(dxf);
+        const auto rifiutato = [&](const char* comando, const std::function<void()>& clic) {
+            SCOPED_TRACE(comando);
+            const std::size_t m = ui.messages().size();
+            rispondi(2);
+            clic();
+            EXPECT_EQ(da(m), std::vector<std::string>{kDatiModificati});
+        };
+        if (dunor().BarraStrum.Buttons(31).Enabled()) {
+            rifiutato("toolbar", [&] { dunor().BarraStrum.click_button(31); });
+            EXPECT_NE(dunor().BarraStrum.Buttons(31).Value(), platform::tbrPressed);
+            rifiutato("menu", [&] { dunor().MNU_Vista_Disegni.click(); });
+            EXPECT_FALSE(dunor().MNU_Vista_Disegni.Checked());
+        }
+        if (dunor().MNU_File_Esporta.Enabled()) rifiutato("Esporta", [&] { dunor().MNU_File_Esporta.click(); });
+        if (dunor().BarraStrum.Buttons(5).Enabled()) rifiutato("DXF button", [&] { dunor().BarraStrum.click_button(5); });
+        EXPECT_FALSE(fs::exists(dxf)) << "the DXF of the run before the edit is written";
+        if (dunor().MNU_File_Stampa_Doc[2].Enabled()) {
+            const std::size_t m = ui.messages().size();
+            EXPECT_FALSE(stampa()) << "the sheet of the run before the edit is printed";
+            EXPECT_EQ(da(m), std::vector<std::string>{kDatiModificati});
+        }
+
+        // The next run's sheet is current again.
+        c.calcola();
+        torna_ai_dati();
+        n = ui.messages().size();
+        ASSERT_TRUE(dunor().BarraStrum.Buttons(31).Enabled());
+        dunor().BarraStrum.click_button(31);
+        EXPECT_EQ(dunor().BarraStrum.Buttons(31).Value(), platform::tbrPressed) << ::testing::PrintToString(da(n));
+        EXPECT_FALSE(contiene(da(n), kDatiModificati));
+        torna_ai_dati();
+    }
+    EXPECT_EQ(con_tavola, 16);
+    chiudi_modulo();
+}
+
+// Options confirmed while the sheet of the run is on show: the sheet goes, and it is refused
+// (its export too) until the next run.
+TEST_F(RelazioniSuperate, OptionsConfirmedTakeTheSheetOnShowAway) {
+    int con_tavola = 0;
+    for (const Caso& c : casi()) {
+        SCOPED_TRACE(c.nome);
+        apri_e_calcola(c);
+        if (HasFatalFailure()) return;
+        if (!VisteDisponibili(w()).Esecutivi || !dunor().MNU_Opz_Modulo.Enabled()) continue;
+        torna_ai_dati();
+        dunor().BarraStrum.click_button(31);
+        ASSERT_EQ(dunor().BarraStrum.Buttons(31).Value(), platform::tbrPressed);
+        ASSERT_TRUE(w().control<platform::Control>("Picture1").Visible());
+        ++con_tavola;
+        cambia_opzioni();
+        EXPECT_NE(dunor().BarraStrum.Buttons(31).Value(), platform::tbrPressed);
+        EXPECT_FALSE(dunor().MNU_Vista_Disegni.Checked());
+        EXPECT_FALSE(w().control<platform::Control>("Picture1").Visible()) << "the sheet stays on show";
+        if (dunor().MNU_File_Esporta.Enabled()) {
+            const std::size_t n = ui.messages().size();
+            Disegno.PercorsoDXF.clear();
+            dunor().MNU_File_Esporta.click();
+            EXPECT_EQ(da(n), std::vector<std::string>{kDatiModificati});
+            EXPECT_TRUE(Disegno.PercorsoDXF.empty());
+        }
+        torna_ai_dati();
+    }
+    EXPECT_GT(con_tavola, 10);
+    chiudi_modulo();
+}
+
 // Pins: an options change confirmed in "Opzioni Modulo" left the report on show as current, and
 // the report printable, where the window compared only its data with the run's.
 TEST_F(RelazioniSuperate, OptionsConfirmedMarkTheReportOnShow) {
@@ -253,24 +418,7 @@ TEST_F(RelazioniSuperate, OptionsConfirmedMarkTheReportOnShow) {
         if (!dunor().MNU_Opz_Modulo.Enabled()) continue;  // the truss's run takes no module options
         mostra_relazione(false);
         ASSERT_FALSE(relazione_segnata());
-        // The least main bar diameter moved by 2 mm within its bounds (5 … 30).
-        const int m = Modulo.IndiceModulo;
-        ui.on_modal("Opzioni", [m](platform::Form& f) {
-            auto& t = f.control<platform::TextBox>("txtFiMinPrinc", m);
-            for (platform::Container* p = &t.parent(); p; p = p->outer())
-                if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
-                    if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
-                    break;
-                }
-            const double fi = rt::to_number(t.Text(), rt::decimal_separator());
-            t.SetFocus();
-            t.SetSelStart(0);
-            t.SetSelLength(static_cast<int>(t.Text().size()));
-            t.type(rt::number_text(fi < 20 ? fi + 2 : fi - 2));
-            f.control<platform::CommandButton>("cmd_OK").click();
-        });
-        rispondi(2);
-        dunor().MNU_Opz_Modulo.click();
+        cambia_opzioni();
         EXPECT_EQ(rtbox().BackColor(), platform::RGB(255, 236, 200));
         EXPECT_NE(dunor().Caption().find(kNonAggiornata), std::string::npos) << dunor().Caption();
         const std::size_t dialoghi = ui.print_dialogs().size();

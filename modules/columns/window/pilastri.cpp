@@ -210,6 +210,7 @@ void Pilastri::Esegui() {
     opzioni_dai_controlli();
     LeggiDatiMaschera(dati_);
     if (!controlli_del_calcolo()) return;
+    RicordaCalcolo();
 
     // The program's settings as they stand now, and the project's own module options.
     ImpostazioniDelCalcolo();

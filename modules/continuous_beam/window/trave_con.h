@@ -48,6 +48,8 @@ public:
     // The diagrams of results that no longer stand for the input, the sheet before its re-check or
     // after the bars were edited: refused, the user told why.
     bool VistaRifiutata(const std::string& parola) override;
+    // By the window's own comparison of the input with the run's (RisultatiCorrenti).
+    bool CalcoloSuperato() override { return risultati_.Riuscito && !RisultatiCorrenti(); }
     void Esegui() override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;

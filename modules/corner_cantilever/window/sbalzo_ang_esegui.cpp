@@ -116,6 +116,7 @@ void SbalzoAng::Esegui() {
     const std::string pieno = PredisposizioneFerriSbalzoAng(Armature, telaio_, risultati_, dati_armature());
     if (!pieno.empty()) platform::MsgBox(pieno, platform::vbExclamation, Caption());
     Calcolo.Eseguito();
+    RicordaCalcolo();
     PaginaArmatura.DopoCalcolo(dati_, opzioni_del_programma().Lateriz, OpzioniModulo.Cordolo, risultati_, telaio_);
     avvia_editori();
 

@@ -67,6 +67,7 @@ void TelPia::Esegui() {
     ultima_relazione_ = EsitoRelazione{};
     ScartaRelazione();
     scarta_tavola();
+    RicordaCalcolo();
     AcquisisciTutto();
     // The boxes as they stand; a count keeps the text of the frame laid out (a count left below
     // its minimum while typed holds the minimum there).

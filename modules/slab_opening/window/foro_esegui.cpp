@@ -125,6 +125,7 @@ void Foro::AvviaAnalisi() {
     relazione_corrente_ = false;
     // The new run supersedes the last one's views, report and drawings.
     AbilitaComandiRisultati(false);
+    RicordaCalcolo();
     // A run rebuilds the tables: no bar of an earlier run stays to be shown, saved or checked.
     PreparaTabelleForo(Armature, RisultatiForo{});
     // The program's settings as they stand now, and the project's own module options.

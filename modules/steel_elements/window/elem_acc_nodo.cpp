@@ -394,6 +394,7 @@ bool ElemAcc::ControllaDatiNodo(const ProfiliNodo& p) {
 void ElemAcc::Esegui() {
     trappa("14-ESN ", [&] {
         ScartaNodo();
+        RicordaCalcolo();
         const TabellaProfiliAcciaio t =
             LeggiProfiliAcciaio(std::filesystem::path(rt::map_path(Percorsi.PercorsoProgramma)) / kFileProfiliAcciaio);
         const ProfiliNodo p = PreparaNodo(dati_, t);

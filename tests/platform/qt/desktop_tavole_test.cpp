@@ -26,7 +26,9 @@
 #include <vector>
 
 #include "app/dunor.h"
+#include "common/drawing/stato_disegno.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/plinto/finestra/finestra_plinto_tavola.h"
@@ -46,9 +48,11 @@
 #include "modules/steel_elements/window/elem_acc.h"
 #include "modules/thin_vault/window/volta.h"
 #include "platform/qt/qt_views.h"
+#include "platform/ui/tab_control.h"
 #include "nodo_acciaio_support.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "runtime/numbers.h"
 #include "runtime/paths.h"
 
 namespace platform {
@@ -579,6 +583,113 @@ TEST_P(DesktopTavole, StampaLasciaLaVista) {
         w.CosaFare();
         pump(300);
         stampa("from a zoomed view", true);
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The input edited as the user does once the sheet is closed: the first box of the data shown
+// with a number in it typed over with the next one; the steel joint, whose page is not offered
+// once its drawing was shown, takes another steel grade from the page in front.
+bool modifica_dati(dunor::FinestraCalcolo& w) {
+    if (auto* e = dynamic_cast<dunor::ElemAcc*>(&w)) {
+        const int prima = e->cmbAcciaio.ListIndex();
+        testing::pick_item(e->cmbAcciaio, prima == 0 ? 1 : 0);
+        pump(100);
+        return e->cmbAcciaio.ListIndex() != prima;
+    }
+    for (int i = 0; i < 100; ++i) {
+        auto* t = dynamic_cast<TextBox*>(w.find("TXT_Dati", i));
+        if (!t) continue;
+        QWidget* q = qt_widget(*t);
+        if (!q->isVisible() || !q->isEnabled()) continue;
+        const double v = dunor::rt::to_number(t->Text(), dunor::rt::decimal_separator());
+        if (!(v > 0)) continue;
+        const std::string nuovo = dunor::rt::number_text(v + 1);
+        testing::click(q);
+        testing::select_text(q);
+        testing::type_text(q, QString::fromStdString(nuovo));
+        pump(100);
+        return t->Text() == nuovo;
+    }
+    return false;
+}
+
+// After a box edited, the sheet of the run before came with no mark from its button and its
+// "&Vista" item, File > Esporta wrote its DXF (the thin vault's held the 300 kg/m² design after
+// 900 was typed) and "Stampa Disegno" printed it. Through the widgets: each of them is withdrawn,
+// or refused with the window's message and nothing written.
+TEST_P(DesktopTavole, DopoUnaModificaLaTavolaDelCalcoloPrimaNonEsce) {
+    const Tavola& m = GetParam();
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::FinestraCalcolo* aperta = nullptr;
+        mostra_tavola(m, main, messaggi, aperta);
+        if (!aperta) return;
+        auto& w = *aperta;
+        QWidget* vista = qt_widget(w.control<PictureBox>("Picture1"));
+        ASSERT_TRUE(wait_until([&] { return vista->isVisible(); }, 5000));
+        pump(300);
+        ASSERT_TRUE(messaggi.empty()) << messaggi.front();
+        // The run's sheet exported, as the user may have done before the edit.
+        QAction* esporta = qt_action(*testing::menu_item(main, "&File", "&Esporta in formato DXF"));
+        esporta->trigger();
+        pump(300);
+        ASSERT_EQ(messaggi.size(), 1u);
+        ASSERT_EQ(messaggi[0].rfind("Creazione del file completata.", 0), 0u) << messaggi[0];
+        messaggi.clear();
+        const std::filesystem::path dxf = dunor::rt::map_path(dunor::Disegno.PercorsoDXF);
+        const std::filesystem::path pdf = dunor::rt::map_path(dunor::Percorsi.PercorsoLavori + "\\Doc") /
+                                          (dunor::Percorsi.NomeFileBase + " - Disegno.pdf");
+
+        // Back to the input from the sheet's button, a box typed over.
+        QWidget* tasto = qt_toolbar_button(barra_strum(main), 31);
+        testing::click(tasto);
+        ASSERT_TRUE(wait_until([&] { return !vista->isVisible(); }, 5000));
+        pump(200);
+        ASSERT_TRUE(modifica_dati(w)) << "no box to edit";
+        pump(200);
+        messaggi.clear();
+        std::filesystem::remove(dxf);
+        std::filesystem::remove(pdf);
+
+        const std::vector<std::string> rifiuto{dunor::kRisultatiSuperati};
+        if (tasto->isEnabled()) {
+            testing::click(tasto);
+            pump(300);
+            EXPECT_EQ(messaggi, rifiuto) << "the sheet's button";
+            messaggi.clear();
+            EXPECT_FALSE(vista->isVisible());
+            EXPECT_NE(barra_strum(main).Buttons(31).Value(), tbrPressed);
+            QAction* voce = qt_action(*testing::menu_item(main, "&Vista", "&Esecutivi"));
+            voce->trigger();
+            pump(300);
+            EXPECT_EQ(messaggi, rifiuto) << "the sheet's item";
+            messaggi.clear();
+            EXPECT_FALSE(vista->isVisible());
+            EXPECT_FALSE(voce->isChecked());
+        }
+        if (esporta->isEnabled()) {
+            esporta->trigger();
+            pump(300);
+            EXPECT_EQ(messaggi, rifiuto) << "File > Esporta";
+            messaggi.clear();
+        }
+        EXPECT_FALSE(std::filesystem::exists(dxf)) << "the DXF of the run before the edit";
+        QAction* stampa = qt_action(dynamic_cast<dunor::Dunor&>(main).MNU_File_Stampa_Doc[2]);
+        if (stampa->isEnabled()) {
+            stampa->trigger();
+            pump(300);
+            EXPECT_EQ(messaggi, rifiuto) << "\"Stampa Disegno\"";
+            messaggi.clear();
+        }
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << "the printout of the run before the edit";
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
