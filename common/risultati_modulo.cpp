@@ -142,6 +142,13 @@ void ScartaRelazione() {
     AggiornaStampaRelazione();
 }
 
+bool RiesameRifiutatoDopoModifiche(FinestraCalcolo& w) {
+    if (!w.CalcoloSuperato()) return false;
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    platform::MsgBox(kRisultatiSuperati, platform::vbExclamation, w.Caption());
+    return true;
+}
+
 void InizioCalcolo() {
     DisattivaMenuRisultati();
     ScartaRelazione();

@@ -377,6 +377,37 @@ TEST_F(RelazioniSuperate, AfterAnEditTheSheetIsNeitherShownNorExportedNorPrinted
     chiudi_modulo();
 }
 
+// Pins: after a box edited, "Aggiorna Calcoli" of the inverted beam, the spread footing and the
+// columns checked the bars again over the run before and wrote its report as current (the
+// columns' with the storeys of that run, the footing's with the boxes as they now stand). Each
+// module: the re-check after an edit writes no report that looks current; one that refuses says
+// why; the next run's re-check writes a current report again.
+TEST_F(RelazioniSuperate, AfterAnEditTheRecheckWritesNoReportThatLooksCurrent) {
+    for (const Caso& c : casi()) {
+        SCOPED_TRACE(c.nome);
+        apri_e_calcola(c);
+        if (HasFatalFailure()) return;
+        torna_ai_dati();
+        c.modifica();
+        const std::size_t n = ui.messages().size();
+        rispondi(6);
+        aggiorna_calcoli();
+        const std::vector<std::string> detto = da(n);
+        EXPECT_TRUE(Percorsi.FileRelazione.empty() || w().RelazioneNonAggiornata())
+            << "a report of the run before the edit looks current" << ::testing::PrintToString(detto);
+        for (const std::string& m : detto)
+            EXPECT_TRUE(m == kDatiModificati || m == "Aggiorna Calcoli: eseguire prima il calcolo con i dati attuali.")
+                << "the re-check went on over the run before: " << m;
+        torna_ai_dati();
+        c.calcola();
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(Percorsi.FileRelazione.empty());
+        EXPECT_FALSE(w().RelazioneNonAggiornata()) << "the next run's report is not current";
+        torna_ai_dati();
+    }
+    chiudi_modulo();
+}
+
 // Options confirmed while the sheet of the run is on show: the sheet goes, and it is refused
 // (its export too) until the next run.
 TEST_F(RelazioniSuperate, OptionsConfirmedTakeTheSheetOnShowAway) {
@@ -562,3 +593,4 @@ TEST_F(RelazioniSuperate, TheTrussesReportWithdrawnByAnEditIsRefusedWithTheSameW
 
 }  // namespace
 }  // namespace dunor::testing
+
