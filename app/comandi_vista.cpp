@@ -175,10 +175,7 @@ void segnala_relazione_superata() {
 // printed, until the next run: the user is told under the window's caption, and nothing changes.
 bool rifiuta_tavola_superata() {
     FinestraCalcolo* w = finestra();
-    if (!w || !w->CalcoloSuperato()) return false;
-    puntatore(platform::vbDefault);
-    platform::MsgBox(kRisultatiSuperati, platform::vbExclamation, w->Caption());
-    return true;
+    return w && RifiutaCalcoloSuperato(*w);
 }
 
 // A view the open window cannot show now says why before anything is hidden: the user stays in

@@ -142,7 +142,7 @@ void ScartaRelazione() {
     AggiornaStampaRelazione();
 }
 
-bool RiesameRifiutatoDopoModifiche(FinestraCalcolo& w) {
+bool RifiutaCalcoloSuperato(FinestraCalcolo& w) {
     if (!w.CalcoloSuperato()) return false;
     platform::Screen::SetMousePointer(platform::vbDefault);
     platform::MsgBox(kRisultatiSuperati, platform::vbExclamation, w.Caption());

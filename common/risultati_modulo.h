@@ -121,11 +121,12 @@ void AggiornaStampaRelazione();
 // (and not taken for an edit to save), and a main-window caption naming the report put back to
 // "Dunor". The report's file stays in "\Doc" as it was written.
 void ScartaRelazione();
-// "Aggiorna Calcoli" of `w` checks the bars over its last run's results: after a box, option or
-// switch edited since that run (FinestraCalcolo::CalcoloSuperato) its report would stand for the
-// run before and look current. Refused then with the window's word (kRisultatiSuperati) until the
+// What the last run of `w` made, asked for after a box, option or switch edited since that run
+// (FinestraCalcolo::CalcoloSuperato): its sheet, its DXF, its drawing's printout, or a re-check
+// over its results ("Aggiorna Calcoli", whose report would stand for the run before and look
+// current). Refused then with the window's word (kRisultatiSuperati) under its caption until the
 // next run: true when refused.
-bool RiesameRifiutatoDopoModifiche(FinestraCalcolo& w);
+bool RifiutaCalcoloSuperato(FinestraCalcolo& w);
 
 // The start of a run of the open module, once the window's own questions are answered: the
 // result commands disabled and the report dropped, so that a run that fails leaves nothing of

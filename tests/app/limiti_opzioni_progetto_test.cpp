@@ -31,6 +31,7 @@
 #include "runtime/numbers.h"
 #include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
+#include "tests/support/casella_prova.h"
 
 namespace dunor::testing {
 namespace {
@@ -371,19 +372,12 @@ protected:
     // boxes that lock it ticked first, as the user does.
     static void scrivi_casella(platform::Form& f, int m, const std::string& nome, const std::string& testo) {
         auto& t = f.control<platform::TextBox>(nome, m);
-        for (platform::Container* p = &t.parent(); p; p = p->outer())
-            if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
-                if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
-                break;
-            }
+        InPrimoPiano(t);
         for (const char* s : spunte_di(nome)) {
             auto& c = f.control<platform::CheckBox>(s, m);
             if (c.Value() != platform::vbChecked) c.click();
         }
-        t.SetFocus();
-        t.SetSelStart(0);
-        t.SetSelLength(static_cast<int>(t.Text().size()));
-        t.type(testo);
+        ScriviSopra(t, testo);
         // The key filter of a numeric box takes no minus sign: the text as a paste puts it.
         if (t.Text() != testo) t.SetText(testo);
     }

@@ -18,6 +18,7 @@
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "tests/support/sessione_modulo.h"
+#include "tests/support/casella_prova.h"
 
 namespace dunor::testing {
 namespace {
@@ -57,18 +58,11 @@ protected:
     // The box of page m, its tab brought to the front, its text typed over.
     static platform::TextBox& casella(platform::Form& f, const std::string& nome, int m) {
         auto& t = f.control<platform::TextBox>(nome, m);
-        for (platform::Container* p = &t.parent(); p; p = p->outer())
-            if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
-                if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
-                break;
-            }
+        InPrimoPiano(t);
         return t;
     }
     static void riscrivi(platform::TextBox& t, const std::string& testo) {
-        t.SetFocus();
-        t.SetSelStart(0);
-        t.SetSelLength(static_cast<int>(t.Text().size()));
-        t.type(testo);
+        ScriviSopra(t, testo);
     }
     static void ok(platform::Form& f) { f.control<platform::CommandButton>("cmd_OK").click(); }
     // The next message is answered with `risposta` and its text kept in `domande`.

@@ -30,6 +30,7 @@
 #include "runtime/text.h"
 #include "tests/support/progetto_nodo.h"
 #include "tests/support/sessione_modulo.h"
+#include "tests/support/casella_prova.h"
 
 namespace dunor::testing {
 namespace {
@@ -93,15 +94,8 @@ protected:
     // Box `nome`(i) typed over with `testo` as the user does, its tab brought to the front.
     void scrivi(const char* nome, int i, const std::string& testo) {
         auto& t = w().control<platform::TextBox>(nome, i);
-        for (platform::Container* p = &t.parent(); p; p = p->outer())
-            if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
-                if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
-                break;
-            }
-        t.SetFocus();
-        t.SetSelStart(0);
-        t.SetSelLength(static_cast<int>(t.Text().size()));
-        t.type(testo);
+        InPrimoPiano(t);
+        ScriviSopra(t, testo);
     }
     // Whether the user sees box `t`: it and every frame around it shown.
     static bool in_vista(const platform::TextBox& t) {
@@ -188,16 +182,9 @@ protected:
         const int m = Modulo.IndiceModulo;
         ui.on_modal("Opzioni", [m](platform::Form& f) {
             auto& t = f.control<platform::TextBox>("txtFiMinPrinc", m);
-            for (platform::Container* p = &t.parent(); p; p = p->outer())
-                if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
-                    if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
-                    break;
-                }
+            InPrimoPiano(t);
             const double fi = rt::to_number(t.Text(), rt::decimal_separator());
-            t.SetFocus();
-            t.SetSelStart(0);
-            t.SetSelLength(static_cast<int>(t.Text().size()));
-            t.type(rt::number_text(fi < 20 ? fi + 2 : fi - 2));
+            ScriviSopra(t, rt::number_text(fi < 20 ? fi + 2 : fi - 2));
             f.control<platform::CommandButton>("cmd_OK").click();
         });
         rispondi(2);

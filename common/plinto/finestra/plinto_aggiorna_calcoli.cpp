@@ -60,7 +60,7 @@ void voce(const char* nome, bool si) {
 
 void FinestraPlintoTavola::AggiornaCalcoli() {
     if (!risultati_.Riuscito) return;
-    if (RiesameRifiutatoDopoModifiche(*this)) return;
+    if (RifiutaCalcoloSuperato(*this)) return;
     // The report box and its rulers in their place before the report is written into them (its
     // lines wrap at the box's width); the layout is in the window's pixels.
     rt::run_trapped((Profilo().Modulo < 10 ? "0" : "") + std::to_string(Profilo().Modulo) + "-DR ", [&](int&) {

@@ -36,7 +36,7 @@ bool Pilastri::RelazioneNonAggiornata() {
 
 void Pilastri::AggiornaCalcoli() {
     if (!risultati_.Riuscito) return;
-    if (RiesameRifiutatoDopoModifiche(*this)) return;
+    if (RifiutaCalcoloSuperato(*this)) return;
     ultima_relazione_ = EsitoRelazione{};
     impronta_relazione_.clear();
     // The box and its rulers in their place before the report is written: its lines wrap at the

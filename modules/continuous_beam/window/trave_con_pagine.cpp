@@ -170,12 +170,7 @@ void TraveCon::segna_risultati_superati() {
     ScriviBarraStato(kRisultatiSuperati);
 }
 
-bool TraveCon::rifiuta_risultati_superati() {
-    if (!risultati_.Riuscito || RisultatiCorrenti()) return false;
-    platform::Screen::SetMousePointer(platform::vbDefault);
-    platform::MsgBox(kRisultatiSuperati, platform::vbExclamation, Caption());
-    return true;
-}
+bool TraveCon::rifiuta_risultati_superati() { return RifiutaCalcoloSuperato(*this); }
 
 std::string TraveCon::AvvisoRelazioneNonAggiornata() {
     if (risultati_superati_) return kRisultatiSuperati;

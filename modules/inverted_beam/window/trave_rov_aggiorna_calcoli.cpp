@@ -48,7 +48,7 @@ EsitoAggiornaCalcoliRov AggiornaCalcoliRov(platform::RichTextBox& box, const Ris
 
 void TraveRov::AggiornaCalcoli() {
     if (!risultati_.Riuscito) return;
-    if (RiesameRifiutatoDopoModifiche(*this)) return;
+    if (RifiutaCalcoloSuperato(*this)) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     InvalidaTavola();
     // The editor's frame the bars lie in: the reinforcement page's, else the layout's own.

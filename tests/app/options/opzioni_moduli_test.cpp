@@ -5,6 +5,7 @@
 
 #include "app/options/pagine_modulo.h"
 #include "tests/app/options/opzioni_prova.h"
+#include "tests/support/casella_prova.h"
 
 namespace dunor::testing {
 namespace {
@@ -40,11 +41,7 @@ protected:
 template <class T>
 T& su_pagina(Opzioni& f, const std::string& nome, int modulo) {
     T& t = f.control<T>(nome, modulo);
-    for (platform::Container* p = &t.parent(); p; p = p->outer())
-        if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
-            if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
-            break;
-        }
+    InPrimoPiano(t);
     return t;
 }
 

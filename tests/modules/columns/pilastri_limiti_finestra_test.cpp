@@ -20,6 +20,7 @@
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "tests/modules/columns/pilastri_prova.h"
+#include "tests/support/casella_prova.h"
 
 namespace dunor::testing {
 namespace {
@@ -56,15 +57,8 @@ protected:
     // The anchorage box of module m's page typed over, its tab brought forward, as a user does.
     static platform::TextBox& ancoraggio(platform::Form& f, const std::string& testo, int m = kModuloPilastri) {
         auto& t = f.control<platform::TextBox>("txtAncorDirit", m);
-        for (platform::Container* p = &t.parent(); p; p = p->outer())
-            if (auto* pagina = dynamic_cast<platform::TabPage*>(p)) {
-                if (pagina->owner().Tab() != pagina->index()) pagina->owner().select_tab(pagina->index());
-                break;
-            }
-        t.SetFocus();
-        t.SetSelStart(0);
-        t.SetSelLength(static_cast<int>(t.Text().size()));
-        t.type(testo);
+        InPrimoPiano(t);
+        ScriviSopra(t, testo);
         return t;
     }
     void ancoraggio_confermato(const std::string& testo) {
