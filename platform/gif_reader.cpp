@@ -93,9 +93,20 @@ bool decode(const std::vector<std::uint8_t>& data, int min_code_size, const std:
     return pos == total;
 }
 
+// The most pixels `bytes` bytes of LZW data can give, each code of at least `min_code_size` + 1
+// bits: the k-th code after a clear gives at most k pixels (a new code's string is one pixel longer
+// than the string of the code before it), and no code more than the 4096 of the table's longest
+// string. More clear codes only give fewer.
+std::uint64_t most_pixels(std::size_t bytes, int min_code_size) {
+    constexpr std::uint64_t kLongest = 4096;
+    const std::uint64_t codes = static_cast<std::uint64_t>(bytes) * 8 / static_cast<unsigned>(min_code_size + 1);
+    if (codes <= kLongest) return codes * (codes + 1) / 2;
+    return kLongest * (kLongest + 1) / 2 + (codes - kLongest) * kLongest;
+}
+
 }  // namespace
 
-bool read(const std::uint8_t* d, std::size_t size, Image& out) {
+bool read(const std::uint8_t* d, std::size_t size, Image& out, std::size_t max_bytes) {
     if (size < 13 || std::memcmp(d, "GIF", 3) != 0 || (std::memcmp(d + 3, "87a", 3) != 0 && std::memcmp(d + 3, "89a", 3) != 0))
         return false;
     const unsigned width = le16(d + 6), height = le16(d + 8);
@@ -134,9 +145,9 @@ bool read(const std::uint8_t* d, std::size_t size, Image& out) {
     if (le16(descriptor) != 0 || le16(descriptor + 2) != 0 || le16(descriptor + 4) != width ||
         le16(descriptor + 6) != height || width == 0 || height == 0 || (flags & 0x40) != 0)
         return false;
-    // Qt refuses a picture of more than 256 MB; so does this reader, leaving it to Qt.
+    // A picture larger than Qt's readers take is left to Qt, which refuses it.
     const std::size_t total = static_cast<std::size_t>(width) * height;
-    if (total * 4 > (256u << 20)) return false;
+    if (max_bytes != 0 && total * 4 > max_bytes) return false;
     int colours = global_count;
     const std::array<std::uint32_t, 256>* table = &global;
     if ((flags & 0x80) != 0) {
@@ -158,6 +169,10 @@ bool read(const std::uint8_t* d, std::size_t size, Image& out) {
         data.insert(data.end(), d + p, d + p + n);
         p += n;
     }
+    // The picture is allocated only when its data can give every pixel (a header that declares a
+    // large screen over a few bytes of data would cost its whole size to find the data short);
+    // the others are Qt's, as data cut short are.
+    if (most_pixels(data.size(), min_code_size) < total) return false;
     Image img(static_cast<int>(width), static_cast<int>(height), 0);
     if (!decode(data, min_code_size, *table, colours, img.pixels().data(), total)) return false;
     out = std::move(img);

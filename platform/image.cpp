@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 
 #include <algorithm>
 #include <atomic>
@@ -117,6 +118,13 @@ bool from_qimage_into(const QImage& src, Image& out) { return from_qimage(src, o
 
 namespace {
 
+// The most bytes Qt's readers give a picture's pixels (0 for no limit): our own readers leave a
+// larger picture to Qt, which refuses it. Asked each time, as a program may change it.
+std::size_t qt_allocation_limit() {
+    const int mb = QImageReader::allocationLimit();
+    return mb > 0 ? static_cast<std::size_t>(mb) << 20 : 0;
+}
+
 std::uint32_t get_le(const std::uint8_t* at, int bytes) {
     std::uint32_t v = 0;
     for (int i = bytes; i-- > 0;) v = v << 8 | at[i];
@@ -138,9 +146,9 @@ bool read_plain_bmp(const std::string& path, Image& out) {
     if (h[0] != 'B' || h[1] != 'M' || header != 40 || get_le(h + 26, 2) != 1 || get_le(h + 28, 2) != 24 ||
         get_le(h + 30, 4) != 0 || get_le(h + 46, 4) != 0 || offset < sizeof h || width <= 0 || height <= 0)
         return false;
-    // Qt refuses a picture of more than 256 MB; so does this reader, leaving it to Qt.
+    // A picture larger than Qt's readers take is left to Qt, which refuses it.
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    if (pixels * 4 > (256u << 20)) return false;
+    if (const std::size_t limit = qt_allocation_limit(); limit != 0 && pixels * 4 > limit) return false;
     const std::size_t row = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
     const std::size_t size = row * static_cast<std::size_t>(height);
     // Every byte read below; sixteen more, which the four-pixel loads may look at past the end.
@@ -277,7 +285,7 @@ bool Image::load_file(const std::string& path, std::string* error) {
     // kept with it.
     if (small) {
         Image gif;
-        if (gif::read(reinterpret_cast<const std::uint8_t*>(before.data()), before.size(), gif)) {
+        if (gif::read(reinterpret_cast<const std::uint8_t*>(before.data()), before.size(), gif, qt_allocation_limit())) {
             ++pictures_decoded;
             decoded_pictures().keep(path, std::move(before), gif);
             *this = std::move(gif);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,32 @@
 #include "tests/support/temp_root.h"
 
 namespace {
+// The bytes asked of operator new on this thread while a count is kept (AllocationCount).
+thread_local std::size_t* allocation_count = nullptr;
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (allocation_count) *allocation_count += n;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The bytes allocated on this thread from its making to its end.
+class AllocationCount {
+public:
+    AllocationCount() { allocation_count = &bytes_; }
+    ~AllocationCount() { allocation_count = nullptr; }
+    AllocationCount(const AllocationCount&) = delete;
+    AllocationCount& operator=(const AllocationCount&) = delete;
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    std::size_t bytes_ = 0;
+};
 
 // A GIF as an encoder writes one, with the departures from the plain file that Qt's reader
 // takes in ways of its own.
@@ -89,7 +116,10 @@ struct Gif {
             acc |= static_cast<std::uint32_t>(code) << held;
             for (held += size; held >= 8; held -= 8, acc >>= 8) out.push_back(static_cast<std::uint8_t>(acc & 0xFF));
         };
-        std::map<int, int> dictionary;
+        // The code of each string (a code and the index after it), -1 for none; `defined` lists
+        // the entries to clear.
+        std::vector<int> dictionary(std::size_t{4096} << 8, -1);
+        std::vector<int> defined;
         put_code(clear);
         int current = -1;
         for (int y = 0; y < height; ++y)
@@ -100,17 +130,19 @@ struct Gif {
                     continue;
                 }
                 const int key = current << 8 | k;
-                if (const auto it = dictionary.find(key); it != dictionary.end()) {
-                    current = it->second;
+                if (dictionary[static_cast<std::size_t>(key)] >= 0) {
+                    current = dictionary[static_cast<std::size_t>(key)];
                     continue;
                 }
                 put_code(current);
                 if (next < 4096) {
-                    dictionary[key] = next++;
+                    dictionary[static_cast<std::size_t>(key)] = next++;
+                    defined.push_back(key);
                     if (next > 1 << size && size < 12) ++size;
                 } else if (clear_when_full) {
                     put_code(clear);
-                    dictionary.clear();
+                    for (const int d : defined) dictionary[static_cast<std::size_t>(d)] = -1;
+                    defined.clear();
                     size = min + 1;
                     next = clear + 2;
                 }
@@ -133,16 +165,40 @@ void write_file(const std::filesystem::path& path, const std::vector<std::uint8_
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// What Qt's reader gives, as load_file hands it on: 32-bit ARGB. Empty when Qt refuses the data.
-platform::Image qt_decoded(const std::vector<std::uint8_t>& bytes) {
-    QImage q;
-    if (!q.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "GIF")) return {};
-    q = q.convertToFormat(QImage::Format_ARGB32);
+// A picture of Qt's as load_file hands it on: 32-bit ARGB. Empty for a null one.
+platform::Image from_qt(const QImage& picture) {
+    if (picture.isNull()) return {};
+    const QImage q = picture.convertToFormat(QImage::Format_ARGB32);
     platform::Image img(q.width(), q.height());
     for (int y = 0; y < q.height(); ++y)
         std::memcpy(img.pixels().data() + static_cast<std::size_t>(y) * q.width(), q.constScanLine(y),
                     static_cast<std::size_t>(q.width()) * 4);
     return img;
+}
+
+// What Qt's reader gives. Empty when Qt refuses the data.
+platform::Image qt_decoded(const std::vector<std::uint8_t>& bytes) {
+    QImage q;
+    if (!q.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "GIF")) return {};
+    return from_qt(q);
+}
+
+// The most bytes of pixels Qt's readers take, as load_file hands it to our reader (0: no limit).
+std::size_t qt_limit() { return static_cast<std::size_t>(QImageReader::allocationLimit()) << 20; }
+
+// The same data with the screen and its image declared of another size.
+std::vector<std::uint8_t> declared_size(std::vector<std::uint8_t> bytes, int width, int height) {
+    const auto put16 = [&](std::size_t at, int v) {
+        bytes[at] = static_cast<std::uint8_t>(v & 0xFF);
+        bytes[at + 1] = static_cast<std::uint8_t>(v >> 8 & 0xFF);
+    };
+    put16(6, width);
+    put16(8, height);
+    const std::size_t image = 13 + ((bytes[10] & 0x80) != 0 ? 3u * (2u << (bytes[10] & 7)) : 0);
+    EXPECT_EQ(bytes[image], 0x2C);
+    put16(image + 5, width);
+    put16(image + 7, height);
+    return bytes;
 }
 
 // A picture of `n` colours: long runs across the rows (a diagram's background and lines), or,
@@ -198,7 +254,7 @@ TEST(Gif, OurReaderGivesQtsPixelsOrLeavesThePictureToQt) {
         const std::vector<std::uint8_t> bytes = c.gif.bytes();
         const platform::Image qt = qt_decoded(bytes);
         platform::Image ours;
-        ASSERT_EQ(platform::gif::read(bytes.data(), bytes.size(), ours), c.ours);
+        ASSERT_EQ(platform::gif::read(bytes.data(), bytes.size(), ours, qt_limit()), c.ours);
         if (c.ours) EXPECT_TRUE(ours == qt);
         else EXPECT_TRUE(ours.empty());
         const std::filesystem::path path = dir / (std::string(c.name) + ".gif");
@@ -211,8 +267,98 @@ TEST(Gif, OurReaderGivesQtsPixelsOrLeavesThePictureToQt) {
         SCOPED_TRACE(shipped);
         const std::vector<std::uint8_t> bytes = file_bytes(std::filesystem::path(DUNOR_DATA_DIR) / shipped);
         platform::Image ours;
-        ASSERT_TRUE(platform::gif::read(bytes.data(), bytes.size(), ours));
+        ASSERT_TRUE(platform::gif::read(bytes.data(), bytes.size(), ours, qt_limit()));
         EXPECT_TRUE(ours == qt_decoded(bytes));
+    }
+}
+
+// Qt's readers refuse a picture whose pixels take more than their allocation limit, which the
+// program does not set; ours used to take any up to 256 MB, and the Qt the program links refuses
+// above 128 MB. Ours ask Qt's limit: at 1 MB, 512 × 512 pixels are read and one row more is
+// refused, by ours as by Qt's, GIF and BMP alike.
+TEST(Gif, OurReadersTakeQtsAllocationLimit) {
+    struct Restore {
+        int mb;
+        ~Restore() { QImageReader::setAllocationLimit(mb); }
+    } restore{QImageReader::allocationLimit()};
+    QImageReader::setAllocationLimit(1);
+    const std::filesystem::path dir = dunor::testing::temp_root();
+    for (const int height : {512, 513})
+        for (const std::string kind : {"gif", "bmp"}) {
+            SCOPED_TRACE(kind + " of 512 x " + std::to_string(height));
+            const std::string path = (dir / ("picture" + std::to_string(height) + "." + kind)).string();
+            if (kind == "gif") write_file(path, picture(512, height, 4, false).bytes());
+            else ASSERT_TRUE(platform::Image(512, height, 0xFF336699u).save_bmp(path));
+            const QImage qt(QString::fromStdString(path));
+            EXPECT_EQ(qt.isNull(), height > 512);
+            platform::Image loaded;
+            std::string error;
+            EXPECT_EQ(loaded.load_file(path, &error), !qt.isNull());
+            EXPECT_TRUE(loaded == from_qt(qt));
+            if (qt.isNull()) {
+                EXPECT_EQ(error, "not a picture: " + path);
+            }
+        }
+}
+
+// A one-colour picture of 8192 × 4096 pixels takes Qt's 128 MB to the byte: it is read, Qt's
+// pixels; one row more (15 KB of file, 134 MB of pixels) used to be read by ours where Qt refuses
+// it, and is refused.
+TEST(Gif, TheLargestPictureQtTakesIsReadOneRowMoreIsRefused) {
+    const std::filesystem::path dir = dunor::testing::temp_root();
+    for (const int height : {4096, 4097}) {
+        SCOPED_TRACE(height);
+        Gif g;
+        g.width = 8192;
+        g.height = height;
+        g.colours = {0x3366CC, 0xFFFFFF};
+        g.indices.assign(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(height), 0);
+        const std::string path = (dir / ("8192x" + std::to_string(height) + ".gif")).string();
+        write_file(path, g.bytes());
+        g.indices = {};
+        QImage qt(QString::fromStdString(path));
+        EXPECT_EQ(qt.isNull(), std::size_t{8192} * static_cast<std::size_t>(height) * 4 > qt_limit());
+        platform::Image loaded;
+        std::string error;
+        ASSERT_EQ(loaded.load_file(path, &error), !qt.isNull());
+        if (qt.isNull()) {
+            EXPECT_TRUE(loaded.empty());
+            EXPECT_EQ(error, "not a picture: " + path);
+            continue;
+        }
+        // Row by row against Qt's own, without a converted copy of either.
+        ASSERT_EQ(loaded.width(), qt.width());
+        ASSERT_EQ(loaded.height(), qt.height());
+        if (qt.format() != QImage::Format_RGB32) qt = qt.convertToFormat(QImage::Format_ARGB32);
+        int differ = 0;
+        for (int y = 0; y < qt.height(); ++y)
+            differ += std::memcmp(loaded.pixels().data() + static_cast<std::size_t>(y) * 8192, qt.constScanLine(y),
+                                  8192 * 4) != 0;
+        EXPECT_EQ(differ, 0) << "rows";
+        EXPECT_EQ(loaded.pixel(8191, height - 1), 0xFF3366CCu);
+    }
+}
+
+// A header that declares a large picture over the data of a small one: the reader allocated and
+// cleared the whole picture (256 MB for 8192 × 8192, from a file of a few dozen bytes) before it
+// found the data short. Data that cannot give every pixel now cost no picture, whatever the limit.
+TEST(Gif, DataTooShortForTheirPictureAllocateNoPicture) {
+    const std::vector<std::uint8_t> small = picture(16, 16, 2, false).bytes();
+    {
+        platform::Image ours;
+        const AllocationCount count;
+        ASSERT_TRUE(platform::gif::read(small.data(), small.size(), ours, 0));
+        EXPECT_GE(count.bytes(), 16u * 16 * 4) << "the count sees the picture";
+    }
+    for (const auto& [width, height] : {std::pair{8192, 8192}, std::pair{8192, 4096}, std::pair{4096, 4096}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const std::vector<std::uint8_t> bytes = declared_size(small, width, height);
+        ASSERT_LT(bytes.size(), 100u);
+        platform::Image ours;
+        const AllocationCount count;
+        EXPECT_FALSE(platform::gif::read(bytes.data(), bytes.size(), ours, 0));
+        EXPECT_LT(count.bytes(), 64u << 10);
+        EXPECT_TRUE(ours.empty());
     }
 }
 
