@@ -69,12 +69,24 @@ Configurazione configurazione_f(const Sezione& s, double x) {
     const double Fo = elastico_o_snervato(s, s.Asn, c.eo);
     const double Ff = elastico_o_snervato(s, s.As, c.ef);
     const double Cr = s.b1 * s.fcd * y0;
-    // a² − b² and a³ − b³ with the factor a − b taken out, which a very deep neutral axis
-    // would otherwise lose to cancellation; likewise the depth t of the parabolic resultant.
-    const double kk = c.ec / (s.ec2 * x);
-    const double Cp = s.b1 * s.fcd * kk * (h * (a + b) - kk * h * (a * a + a * b + b * b) / 3);
-    const double t = a - 0.25 * (5 * a * a * a + 5 * a * a * b + 5 * a * b * b - 3 * b * b * b) /
-                             (2 * a * a + 2 * a * b - b * b);
+    // The parabola's force Cp and the depth t of its resultant below y0. Within a thousand
+    // times h, in a and b (a² − b² and a³ − b³ with the factor a − b taken out). Deeper, where
+    // t = a − (…)/(…) would lose the digits of a/h to cancellation, in q = (h/a)²: below y0, at
+    // the depth w, σ = fcd·(1 − w²/a²), so Cp = b1·fcd·h·(1 − q/3) and
+    // t = h·(1/2 − q/4)/(1 − q/3). An all but centred load meets the domain with the neutral
+    // axis thousands of kilometres down, where the moment of its eccentricity lies a few digits
+    // short of the concrete's own: the first form's rounding there outweighed it and the residual
+    // changed sign at random.
+    double Cp = 0, t = 0;
+    if (a <= 1e3 * h) {
+        const double kk = c.ec / (s.ec2 * x);
+        Cp = s.b1 * s.fcd * kk * (h * (a + b) - kk * h * (a * a + a * b + b * b) / 3);
+        t = a - 0.25 * (5 * a * a * a + 5 * a * a * b + 5 * a * b * b - 3 * b * b * b) / (2 * a * a + 2 * a * b - b * b);
+    } else {
+        const double q = (h / a) * (h / a);
+        Cp = s.b1 * s.fcd * h * (1 - q / 3);
+        t = h * (0.5 - q / 4) / (1 - q / 3);
+    }
     const Cls extra = correzione_larghezze(s, c.ec, x, s.H);
     c.Nu = Cr + Cp + extra.forza + Fo + Ff;
     c.Mu = Cr * (s.H - y0) / 2 - Cp * (y0 + t - s.H / 2) + extra.momento + (Fo - Ff) * s.z;
