@@ -128,6 +128,8 @@ Configurazione trazione_uniforme(const Sezione& s) {
 // taken as on the axis, as the polygonal check takes it. Otherwise the equilibrium is searched.
 constexpr double kMomentoCentrato = 100;  // force·cm
 constexpr double kProfonditaPunta = 1e7;   // region F's neutral axis at the uniform compression, over H
+constexpr double kProfonditaCentrata = 10000;  // cm, region F's neutral axis under a force at mid-height
+constexpr double kProfonditeCentrate = 100;    // … and at least this many times H
 bool punta_sull_asse(const Configurazione& punta) { return std::fabs(punta.Mu) <= kMomentoCentrato; }
 
 // ---- Equations ---------------------------------------------------------------------------------
@@ -892,8 +894,11 @@ private:
         }
         if (s.momento_nullo && s.N > 0 && punta_sull_asse(compressione_uniforme(s))) {
             // Pure compression on a symmetric section: the nearly uniform strain of the whole
-            // section.
-            x_ = 10000;
+            // section, the neutral axis 100 m down, or a hundred depths down for a section deeper
+            // than 1 m. Bars still elastic at εc2 lose a share of their force of the order of the
+            // tilt, some H/x: at 100 m a section some metres deep would lose whole percents where
+            // an all but centred force on it gets the uniform compression's.
+            x_ = std::max(kProfonditaCentrata, kProfonditeCentrate * s.H);
             const Configurazione c = configurazione(s, Campo::F, x_);
             if (dal_lato_del_carico(c)) registro_ = Registrazione{Campo::F, c};
             return;

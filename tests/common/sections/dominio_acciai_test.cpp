@@ -229,12 +229,12 @@ TEST(DominioMNAcciai, AcciaioElasticoAllaDeformazioneUltimaRifiutato) {
 // about it, summed over thin fibres with the parabola-rectangle law of 3.1.7 (Figure 3.3) and the
 // elastic-perfectly plastic bars of 3.2.7 (Figure 3.8); the tilt on the load's ray found by
 // halving its logarithm. On the ray, the factor is Nu/N. Tolerance: 10⁻⁷ of the factor (the two
-// agree within 10⁻⁹). Below e/H = 10⁻⁶ the factor stays within 5·10⁻⁴ of the centred one, which
-// the check takes at a neutral axis 100 m deep.
+// agree within 10⁻⁸). Below e/H = 10⁻⁶ the factor stays within 5·10⁻⁴ of the centred one, which
+// the check takes at a neutral axis 100 m deep (a hundred depths for a deeper section).
 // The section wholly compressed, εc2 at y0 = (1 − εc2/εcu)·H and the strain falling by `tilt`
 // a centimetre downwards (top strain above εc2, bottom one below).
 Fibre compressa_inclinata(const SezioneRettT& s, const MaterialiCalcolo& m, double tilt) {
-    constexpr int kFibre = 4000;
+    constexpr int kFibre = 2000;
     const double y0 = s.H * (1 - m.EpsC2 / m.EpsCu);
     auto eps = [&](double y) { return m.EpsC2 - tilt * (y - y0); };
     Fibre r;
@@ -259,7 +259,7 @@ Fibre compressa_inclinata(const SezioneRettT& s, const MaterialiCalcolo& m, doub
 Fibre sul_raggio(const SezioneRettT& s, const MaterialiCalcolo& m, double e) {
     const double y0 = s.H * (1 - m.EpsC2 / m.EpsCu);
     double lo = std::log(1e-30), hi = std::log(m.EpsC2 / (s.H - y0));
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 50; ++i) {
         const double mid = (lo + hi) / 2;
         const Fibre r = compressa_inclinata(s, m, std::exp(mid));
         (r.M - e * r.N < 0 ? lo : hi) = mid;
@@ -276,6 +276,9 @@ const Caso kSimmetriche[] = {
     {"30x40 2x6.28", {30, 30, 0, 40, 6.28, 6.28, 4, "R"}},
     {"40x60 2x15.7", {40, 40, 0, 60, 15.71, 15.71, 3, "R"}},
     {"100x25 2x4.52", {100, 100, 0, 25, 4.52, 4.52, 2.5, "R"}},
+    // A wall 39 m deep, as a damaged frame project held: the centred force's neutral axis at
+    // 100 m left its bars 1.4 % short of the uniform compression's force.
+    {"5400x3913 2x800", {5400, 5400, 0, 3913, 800, 800, 4, "R"}},
 };
 
 TEST(CompressioneQuasiCentrata, OgniEccentricitaHaIlSuoGradoDiSicurezza) {
