@@ -69,12 +69,24 @@ Configurazione configurazione_f(const Sezione& s, double x) {
     const double Fo = elastico_o_snervato(s, s.Asn, c.eo);
     const double Ff = elastico_o_snervato(s, s.As, c.ef);
     const double Cr = s.b1 * s.fcd * y0;
-    // a² − b² and a³ − b³ with the factor a − b taken out, which a very deep neutral axis
-    // would otherwise lose to cancellation; likewise the depth t of the parabolic resultant.
-    const double kk = c.ec / (s.ec2 * x);
-    const double Cp = s.b1 * s.fcd * kk * (h * (a + b) - kk * h * (a * a + a * b + b * b) / 3);
-    const double t = a - 0.25 * (5 * a * a * a + 5 * a * a * b + 5 * a * b * b - 3 * b * b * b) /
-                             (2 * a * a + 2 * a * b - b * b);
+    // The parabola's force Cp and the depth t of its resultant below y0. Within a thousand
+    // times h, in a and b (a² − b² and a³ − b³ with the factor a − b taken out). Deeper, where
+    // t = a − (…)/(…) would lose the digits of a/h to cancellation, in q = (h/a)²: below y0, at
+    // the depth w, σ = fcd·(1 − w²/a²), so Cp = b1·fcd·h·(1 − q/3) and
+    // t = h·(1/2 − q/4)/(1 − q/3). An all but centred load meets the domain with the neutral
+    // axis thousands of kilometres down, where the moment of its eccentricity lies a few digits
+    // short of the concrete's own: the first form's rounding there outweighed it and the residual
+    // changed sign at random.
+    double Cp = 0, t = 0;
+    if (a <= 1e3 * h) {
+        const double kk = c.ec / (s.ec2 * x);
+        Cp = s.b1 * s.fcd * kk * (h * (a + b) - kk * h * (a * a + a * b + b * b) / 3);
+        t = a - 0.25 * (5 * a * a * a + 5 * a * a * b + 5 * a * b * b - 3 * b * b * b) / (2 * a * a + 2 * a * b - b * b);
+    } else {
+        const double q = (h / a) * (h / a);
+        Cp = s.b1 * s.fcd * h * (1 - q / 3);
+        t = h * (0.5 - q / 4) / (1 - q / 3);
+    }
     const Cls extra = correzione_larghezze(s, c.ec, x, s.H);
     c.Nu = Cr + Cp + extra.forza + Fo + Ff;
     c.Mu = Cr * (s.H - y0) / 2 - Cp * (y0 + t - s.H / 2) + extra.momento + (Fo - Ff) * s.z;
@@ -116,6 +128,8 @@ Configurazione trazione_uniforme(const Sezione& s) {
 // taken as on the axis, as the polygonal check takes it. Otherwise the equilibrium is searched.
 constexpr double kMomentoCentrato = 100;  // force·cm
 constexpr double kProfonditaPunta = 1e7;   // region F's neutral axis at the uniform compression, over H
+constexpr double kProfonditaCentrata = 10000;  // cm, region F's neutral axis under a force at mid-height
+constexpr double kProfonditeCentrate = 100;    // … and at least this many times H
 bool punta_sull_asse(const Configurazione& punta) { return std::fabs(punta.Mu) <= kMomentoCentrato; }
 
 // ---- Equations ---------------------------------------------------------------------------------
@@ -880,8 +894,11 @@ private:
         }
         if (s.momento_nullo && s.N > 0 && punta_sull_asse(compressione_uniforme(s))) {
             // Pure compression on a symmetric section: the nearly uniform strain of the whole
-            // section.
-            x_ = 10000;
+            // section, the neutral axis 100 m down, or a hundred depths down for a section deeper
+            // than 1 m. Bars still elastic at εc2 lose a share of their force of the order of the
+            // tilt, some H/x: at 100 m a section some metres deep would lose whole percents where
+            // an all but centred force on it gets the uniform compression's.
+            x_ = std::max(kProfonditaCentrata, kProfonditeCentrate * s.H);
             const Configurazione c = configurazione(s, Campo::F, x_);
             if (dal_lato_del_carico(c)) registro_ = Registrazione{Campo::F, c};
             return;

@@ -35,10 +35,10 @@ struct SezioneRettT {
 // m, and returns the results; the last region whose configuration is in equilibrium with the
 // load, on its side, is the one recorded. Moments about mid-height; |N| < 0.001 counts as 0.
 // A force at mid-height (M = 0) on a section symmetric about it takes the tip of the domain:
-// in compression the nearly uniform strain of region "F" at x = 10000 cm, in tension the plastic
-// resistance of both layers, −(A1 + A2)·fyd, in region "A" at x = −10000 cm. With unequal layers
-// or a flange that tip lies off the axis, and the equilibrium with no moment about mid-height is
-// searched instead. A load beyond the plastic centroid of a section that is not symmetric about
+// in compression the nearly uniform strain of region "F" at x = 10000 cm (100·H for a section
+// deeper than 1 m), in tension the plastic resistance of both layers, −(A1 + A2)·fyd, in region
+// "A" at x = −10000 cm. With unequal layers or a flange that tip lies off the axis, and the
+// equilibrium with no moment about mid-height is searched instead. A load beyond the plastic centroid of a section that is not symmetric about
 // mid-height is searched from the face its moment stretches: the strains and the neutral-axis
 // ratio are then those of that face, MomentoUltimo keeps the sign of M. A load on the line
 // through such an off-axis tip takes the tip itself (in compression at x = 10⁷·H). A bar below

@@ -79,7 +79,14 @@ CapitoloPilastriSL CapitoloPilastriSLTelaio(ScrittoreTelaio& w) {
         w.linea(w.TV(), "Sforzo normale", w.U(), F(rr.SforzoNormale, "0.0"));
         w.linea(w.TM(), "Momento flettente", w.Um(), F(M(rr, e), "0.0"));
         w.linea(-32, "Armatura necessaria", "[cm\xC2\xB2] ", F(rr.AreaMinima, "0.0") + " (" + rr.Ferri + ")");
-        w.linea(-25, "Asse neutro", "[cm] ", F(rr.AsseNeutro[u(e)], "0.0"));
+        // A neutral axis at or below the far face leaves the whole section compressed, and a
+        // nearly centred force puts it kilometres down: no depth a reader can use, so the row
+        // says what it means.
+        const double h = 100 * r.Telaio.AltezzaRitto[u(s.Piano)][u(s.Ritto)];
+        if (rr.AsseNeutro[u(e)] >= h)
+            w.linea(-25, "Asse neutro", "", "Sezione tutta compressa");
+        else
+            w.linea(-25, "Asse neutro", "[cm] ", F(rr.AsseNeutro[u(e)], "0.0"));
         // The resistance lies on the load's ray: the design's own tolerance on its components.
         constexpr double kTolleranza = 1e-9;
         const double NRd = rr.SforzoNormaleUltimo[u(e)], MRd = rr.MomentoUltimo[u(e)];

@@ -503,6 +503,42 @@ TEST_F(RelazioneSL, CasiLimiteDelCapitoloTravi) {
     EXPECT_EQ(FerriPiegatiInDue("3\xC3\xB8" "14"), "(2+1\xC3\xB8" "14)");
 }
 
+// The central column of a symmetric frame under its vertical loads: a force all but centred,
+// whose neutral axis the check finds kilometres below the section (it printed "Asse neutro
+// [cm] 13524002,0"). The row says the section is wholly compressed; an eccentric column's row
+// keeps its depth.
+TEST_F(RelazioneSL, PilastroCentratoSezioneTuttaCompressa) {
+    DatiTelaio dd = Telaio({500, 500}, {350, 300});
+    dd.MetodoCalcolo = 1;
+    Scrivi(dd);
+    std::vector<std::string> righe;
+    {
+        std::istringstream in(w.RTBox.Text());
+        for (std::string l; std::getline(in, l);) righe.push_back(l.substr(0, l.find_last_not_of('\r') + 1));
+    }
+    // The "Asse neutro" row after a segment's heading.
+    auto asse_neutro = [&](const SegmentoPilastroTelaio& g) {
+        const std::string titolo = " Verifica SLU (ritto " + std::to_string(g.Ritto) + ", piano " + std::to_string(g.Piano) + ")" +
+                                   (g.Estremo == 1 ? " - testa" : " - piede");
+        auto it = std::find(righe.begin(), righe.end(), titolo);
+        EXPECT_NE(it, righe.end()) << titolo;
+        it = std::find_if(it, righe.end(), [](const std::string& l) { return l.rfind("Asse neutro", 0) == 0; });
+        return it == righe.end() ? std::string() : *it;
+    };
+    const SegmentoPilastroTelaio a = SegmentoSforzoMassimo(r), b = SegmentoPiuSollecitato(r);
+    ASSERT_TRUE(a.Valido && b.Valido);
+    ASSERT_EQ(a.Ritto, 2);
+    const RisultatoRitto& ra = r.RisultatiRitto[a.Piano][a.Ritto];
+    ASSERT_TRUE(ra.Verificato);
+    EXPECT_GE(ra.AsseNeutro[a.Estremo], 40);
+    EXPECT_EQ(asse_neutro(a), "Asse neutro\tSezione tutta compressa");
+    ASSERT_NE(b.Ritto, 2);
+    const double xb = r.RisultatiRitto[b.Piano][b.Ritto].AsseNeutro[b.Estremo];
+    ASSERT_GT(xb, 0);
+    ASSERT_LT(xb, 40);
+    EXPECT_EQ(asse_neutro(b), "Asse neutro\t[cm] " + rt::format_number(xb, "0.0"));
+}
+
 TEST_F(RelazioneSL, PilastroAMomentiUgualiLaTesta) {
     Scrivi(TrePianiSL());
     const PosizioneTelaio p = LeggiPosizioneTelaio(r.Progetto.PosSforzoNormaleMax);
