@@ -15,6 +15,18 @@ namespace dunor {
 
 // Count, sign and diameter: "3ø12".
 std::string TestoFerri(int n, int d);
+// The count of a design text "5ø12" (0 for an empty one).
+int ContaFerriTesto(const std::string& testo);
+// n bars of d mm in a metre keep the design's clear spacing of at least d/10 + 2 cm.
+bool FerriEntranoNelMetro(int n, int d);
+// The stem's bars of d mm: the straight bars on the back face and, the same text, on the outer
+// face; the starter bars at the foot (none: an empty text).
+void ImpostaFerriParamento(RisultatiMuro& r, int d, int diritti, int ripresa);
+
+// The program's bar diameters are 6, 8 … 30 mm (the bar tables' entries 4 + 2i): a least
+// diameter of the options that is not one of them is taken as the next one that is (9 → 10,
+// 5 → 6); one beyond 30 is left as it is, for the design to refuse.
+int DiametroMinimoDelProgramma(int fi);
 // "1+1ø8/17 cm" for pairs of d mm bars at s cm.
 std::string TestoRipartitori(int d, double s);
 
