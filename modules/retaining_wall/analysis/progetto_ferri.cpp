@@ -46,11 +46,6 @@ void ImpostaFerriParamento(RisultatiMuro& r, int d, int diritti, int ripresa) {
     r.AreaFerriPiedeDes = ripresa * a;
 }
 
-int DiametroMinimoDelProgramma(int fi) {
-    if (fi <= 6) return 6;
-    return fi % 2 == 0 ? fi : fi + 1;
-}
-
 std::string TestoRipartitori(int d, double s) {
     return std::string("1+1") + kSegno + std::to_string(d) + "/" + std::to_string(static_cast<int>(s)) + " cm";
 }

@@ -23,10 +23,6 @@ bool FerriEntranoNelMetro(int n, int d);
 // face; the starter bars at the foot (none: an empty text).
 void ImpostaFerriParamento(RisultatiMuro& r, int d, int diritti, int ripresa);
 
-// The program's bar diameters are 6, 8 … 30 mm (the bar tables' entries 4 + 2i): a least
-// diameter of the options that is not one of them is taken as the next one that is (9 → 10,
-// 5 → 6); one beyond 30 is left as it is, for the design to refuse.
-int DiametroMinimoDelProgramma(int fi);
 // "1+1ø8/17 cm" for pairs of d mm bars at s cm.
 std::string TestoRipartitori(int d, double s);
 

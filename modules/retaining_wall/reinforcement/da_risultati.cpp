@@ -1,7 +1,7 @@
 #include "modules/retaining_wall/reinforcement/da_risultati.h"
 
+#include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/analysis/muro_file.h"
-#include "modules/retaining_wall/analysis/progetto_ferri.h"
 
 namespace dunor {
 

@@ -21,6 +21,7 @@
 #include "modules/retaining_wall/analysis/taglio_slu.h"
 #include "modules/retaining_wall/analysis/verifiche_sezioni.h"
 #include "muro_prova_support.h"
+#include "tests/modules/retaining_wall/sezione_fibre_prova.h"
 
 namespace dunor {
 namespace {
@@ -346,44 +347,6 @@ TEST(ProgettoFerriMuro, FessurazioneImpossibileNominaIlDiametroMinimo) {
 namespace dunor {
 namespace {
 
-// Resisting moment [kgm] of a 100 cm wide rectangle h deep with the stretched bars At at h − c
-// and the others Ac at c under the axial force N [kg, compression positive], about mid-depth: the
-// neutral axis where 2000 concrete fibres (parabola-rectangle, EN 1992-1-1 3.1.7) and the bars
-// (elastic-plastic at fyd) balance N, the steel at εud or the concrete at εcu, whichever first.
-double MomentoFibreArmata(const MaterialiCalcolo& m, double h, double At, double Ac, double N) {
-    const double c = m.Copriferro, d = h - c;
-    double M = 0;
-    const auto equilibrio = [&](double x) {
-        const double ec = std::min(m.EpsUd * x / (d - x), m.EpsCu);
-        const auto acciaio = [&](double y) {  // compression positive
-            const double e = ec * (x - y) / x;
-            return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd);
-        };
-        double F = 0;
-        M = 0;
-        const int n = 2000;
-        for (int i = 0; i < n; ++i) {
-            const double y = (i + 0.5) * x / n, t = std::min(ec * (x - y) / x / m.EpsC2, 1.0);
-            const double f = m.Fcd * (1 - (1 - t) * (1 - t)) * 100 * x / n;
-            F += f;
-            M += f * (h / 2 - y);
-        }
-        for (const auto [A, y] : {std::pair{At, d}, std::pair{Ac, c}}) {
-            const double f = acciaio(y) * A;
-            F += f;
-            M += f * (h / 2 - y);
-        }
-        return F - N;
-    };
-    double a = 1e-6, b = d - 1e-6;
-    for (int k = 0; k < 100; ++k) {
-        const double x = (a + b) / 2;
-        (equilibrio(x) > 0 ? b : a) = x;
-    }
-    equilibrio((a + b) / 2);
-    return M / 100;
-}
-
 // Service stresses of the cracked rectangle 100 cm wide (closed form, both layers, n of the
 // materials): σc, σs [kg/cm²] and τ = V·S/(I·b) under |M| [kgm] and |V| [kg].
 struct TensioniProva {
@@ -440,7 +403,7 @@ void VerificaOgniSezione(const RisultatiMuro& r, const MaterialiCalcolo& m) {
         SCOPED_TRACE(s.nome);
         const bool positivo = M >= 0;
         const double At = positivo ? s.At : s.Ac, Ac = positivo ? s.Ac : s.At;
-        const double Mrd = MomentoFibreArmata(m, s.h, At, Ac, N);
+        const double Mrd = prova::MomentoFibreArmata(m, s.h, At, Ac, N);
         EXPECT_LE(std::abs(M), 1.005 * Mrd) << "M_Ed " << M;
         const double Vrd = VRdNorma(s.h, c, s.At, N, m.Fck, m.GammaC, m.Fcd);
         EXPECT_LE(std::abs(V), Vrd * (1 + 1e-6)) << "V_Ed " << V;
