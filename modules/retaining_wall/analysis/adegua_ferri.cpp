@@ -38,13 +38,7 @@ bool UnFerroInPiu(RisultatiMuro& r, GruppoFerriMuro g) {
         case GruppoFerriMuro::Fondazione: {
             const int nf = ContaFerriTesto(r.TestoFerriFondInf) + 1;
             if (!FerriEntranoNelMetro(nf, d)) return false;
-            r.TestoFerriFondInf = r.TestoFerriFondSup = TestoFerri(nf, d);
-            r.AreaFerriFondInf = r.AreaFerriFondSup = nf * a;
-            if (r.NumFerriDente < nf) {
-                r.NumFerriDente = nf;
-                r.TestoFerriDente = TestoFerri(nf, d);
-                r.AreaFerriDente = nf * a;
-            }
+            ImpostaFerriFondazione(r, d, nf);
             return true;
         }
         case GruppoFerriMuro::MensolaAerea: {

@@ -158,15 +158,7 @@ bool AdeguaFerriFessure(RisultatiMuro& r, const MaterialiCalcolo& m, int fi_min_
         ++nf;
         cambiata = true;
     }
-    if (cambiata) {
-        r.TestoFerriFondInf = r.TestoFerriFondSup = TestoFerri(nf, d);
-        r.AreaFerriFondInf = r.AreaFerriFondSup = nf * a;
-        if (r.NumFerriDente < nf) {
-            r.NumFerriDente = nf;
-            r.TestoFerriDente = TestoFerri(nf, d);
-            r.AreaFerriDente = nf * a;
-        }
-    }
+    if (cambiata) ImpostaFerriFondazione(r, d, nf);
 
     // Inner shelf: at least the stem's straight bars, on both faces.
     if (dm.MensolaAereaIn == 1 && dm.LunghezzaMensolaAerea > 0 && r.NumFerriMensolaAerea > 0) {

@@ -46,6 +46,17 @@ void ImpostaFerriParamento(RisultatiMuro& r, int d, int diritti, int ripresa) {
     r.AreaFerriPiedeDes = ripresa * a;
 }
 
+void ImpostaFerriFondazione(RisultatiMuro& r, int d, int nf) {
+    const double a = AreaFerro(d);
+    r.TestoFerriFondInf = r.TestoFerriFondSup = TestoFerri(nf, d);
+    r.AreaFerriFondInf = r.AreaFerriFondSup = nf * a;
+    if (r.NumFerriDente < nf) {
+        r.NumFerriDente = nf;
+        r.TestoFerriDente = TestoFerri(nf, d);
+        r.AreaFerriDente = nf * a;
+    }
+}
+
 std::string TestoRipartitori(int d, double s) {
     return std::string("1+1") + kSegno + std::to_string(d) + "/" + std::to_string(static_cast<int>(s)) + " cm";
 }

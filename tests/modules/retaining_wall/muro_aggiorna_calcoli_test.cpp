@@ -30,7 +30,12 @@ protected:
         Modulo.DatiModificati = false;
         if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
         std::vector<std::string> r = righe(std::filesystem::path(DUNOR_FIXTURES_DIR) / "retaining_wall" / nome);
-        if (fi_min) r[r.size() - 11] = fi_min;
+        if (fi_min) {
+            // The first of the eleven module options closing the file.
+            const int vecchio = std::stoi(r[r.size() - 11]);
+            ASSERT_TRUE(vecchio >= 5 && vecchio <= 30) << r[r.size() - 11];
+            r[r.size() - 11] = fi_min;
+        }
         const std::filesystem::path file = lavori() / "progetto.mur";
         scrivi_file(file, r);
         ui.answer_file_dialog(file.string());
@@ -110,38 +115,14 @@ TEST_F(AggiornaCalcoliFinestraMuro, IFerriDellaDisposizionePassanoLaFessurazione
     };
     for (const Caso& k : {Caso{"fi min 20", " 20 "}, Caso{"fi min 30", " 30 "}, Caso{"shipped basement wall", nullptr}}) {
         SCOPED_TRACE(k.nome);
-        Modulo.DatiModificati = false;
-        if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
         if (k.fi_min) {
-            const std::filesystem::path file = lavori() / "fessure.mur";
-            const std::filesystem::path progetto =
-                std::filesystem::path(DUNOR_FIXTURES_DIR) / "retaining_wall" / "muro-mensola-fi-min-20.mur";
-            std::vector<std::string> r = righe(progetto);
-            // The first of the eleven module options closing the file.
-            ASSERT_EQ(r[r.size() - 11], " 20 ");
-            r[r.size() - 11] = k.fi_min;
-            scrivi_file(file, r);
-            ui.answer_file_dialog(file.string());
-            dunor().MNU_File_Apri.click();
-            ASSERT_NE(dynamic_cast<Muro*>(Modulo.FormModulo), nullptr);
+            ASSERT_NO_FATAL_FAILURE(apri_progetto("muro-mensola-fi-min-20.mur", k.fi_min));
         } else {
+            Modulo.DatiModificati = false;
+            if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
             apri(3);
         }
-        Metodo.InsArmatureAuto = true;
-        w().Esegui();
-        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
-        if (k.fi_min) {
-            // A cantilever wall's re-check follows its slope check.
-            w().Pendio.Mostra(true);
-            for (platform::Frame* f : {&w().frmGriglia, &w().frmMaglie, &w().frmStrisce}) f->SetVisible(true);
-            w().Pendio.cmdVerPendio.click();
-            ASSERT_TRUE(w().RisultatiStabilita.PendioVerificato);
-        }
-        const std::size_t prima = ui.messages().size();
-        w().Armatura.Clic(28);
-        ASSERT_TRUE(w().RisultatiVerifica.Riuscito);
-        for (std::size_t i = prima; i < ui.messages().size(); ++i)
-            EXPECT_EQ(ui.messages()[i].text.find("non sono soddisfatte"), std::string::npos) << ui.messages()[i].text;
+        ASSERT_NO_FATAL_FAILURE(esegui_e_riverifica());
         const FessureMuro& f = w().Riverifica.Fessure;
         for (int s = 1; s <= 5; ++s) {
             const auto i = static_cast<std::size_t>(s);
@@ -170,8 +151,8 @@ TEST_F(AggiornaCalcoliFinestraMuro, IFerriDellaDisposizionePassanoOgniVerifica) 
     };
     for (const Caso& k : {Caso{"muro-cantina-fi-min-6.mur", nullptr}, Caso{"muro-mensola-fi-min-20.mur", " 9 "}}) {
         SCOPED_TRACE(k.progetto);
-        apri_progetto(k.progetto, k.fi_min);
-        esegui_e_riverifica();
+        ASSERT_NO_FATAL_FAILURE(apri_progetto(k.progetto, k.fi_min));
+        ASSERT_NO_FATAL_FAILURE(esegui_e_riverifica());
         const RisultatiMuro& v = w().RisultatiVerifica;
         const MaterialiCalcolo m = CalcolaMateriali(Materiali);
         // The foundation's rows of the three tables (static, Kv(+), Kv(−)) on the bars read back.
@@ -204,7 +185,7 @@ TEST_F(AggiornaCalcoliFinestraMuro, DiametroMinimoDispariPosaIlSuccessivo) {
     for (int fi = 9; fi <= 29; fi += 2) {
         SCOPED_TRACE(fi);
         const std::string riga = " " + std::to_string(fi) + " ";
-        apri_progetto("muro-mensola-fi-min-20.mur", riga.c_str());
+        ASSERT_NO_FATAL_FAILURE(apri_progetto("muro-mensola-fi-min-20.mur", riga.c_str()));
         Metodo.InsArmatureAuto = true;
         w().Esegui();
         const RisultatiMuro& r = w().risultati();
