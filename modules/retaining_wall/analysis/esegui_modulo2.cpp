@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "modules/retaining_wall/analysis/adegua_ferri.h"
 #include "modules/retaining_wall/analysis/combinazioni_muro.h"
 #include "modules/retaining_wall/analysis/gravita.h"
+#include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/analysis/pressioni.h"
-#include "modules/retaining_wall/analysis/fessure_muro.h"
 #include "modules/retaining_wall/analysis/progetto_ferri.h"
 #include "modules/retaining_wall/analysis/spinta_cuneo.h"
 #include "modules/retaining_wall/analysis/verifiche_sezioni.h"
@@ -237,9 +238,11 @@ bool EseguiModulo2(RisultatiMuro& r, const MaterialiCalcolo& m, const DiametriMi
         r.TensioneProgettoCls = sl ? m.Fcd : m.SigmaCAmm;
         if (!(r.TensioneProgettoFerro > 0) || !std::isfinite(r.TensioneProgettoFerro))
             return Stop(r, "La tensione di progetto dell'acciaio deve essere maggiore di zero.");
-        if (!ProgettaFerriMuro(r, fi.FiMinPrinc, fi.FiMinRipart)) return false;
-        if (!AdeguaFerriFessure(r, m, fi.FiMinPrinc)) return false;
-        VerificheSezioniMuro(r, m);
+        // The least diameters as the program's diameters: 9 is laid as 10.
+        const int fi_princ = DiametroMinimoDelProgramma(fi.FiMinPrinc);
+        const int fi_ripart = DiametroMinimoDelProgramma(fi.FiMinRipart);
+        if (!ProgettaFerriMuro(r, fi_princ, fi_ripart)) return false;
+        if (!AdeguaFerriVerifiche(r, m, fi_princ, fi_ripart)) return false;
     }
     if (!sl) r.NormaleBaseSLE = r.NormaleFondazione;
     CedimentoMuro(r);

@@ -1,7 +1,6 @@
 #include "modules/retaining_wall/analysis/fessure_muro.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -57,30 +56,10 @@ bool FessureVerificate(double sigma, double limite, int d, double passo) {
 
 namespace {
 
-// The count of a design text "5ø12" (0 for an empty one).
-int Conteggio(const std::string& testo) {
-    int n = 0;
-    std::from_chars(testo.data(), testo.data() + testo.size(), n);
-    return n;
-}
-
-// The design's clear spacing between the bars of a metre: at least d/10 + 2 cm.
-bool Entra(int n, int d) { return n <= 1 || (100 - n * d / 10.0) / (n - 1) >= d / 10.0 + 2; }
-
-// Straight and starter bars of the stem: the outer face takes the straight bars' text, as the
-// design gives it.
-void Stelo(RisultatiMuro& r, int d, int diritti, int ripresa) {
-    const double a = AreaFerro(d);
-    r.TestoFerriDes = r.TestoFerriSin = TestoFerri(diritti, d);
-    r.AreaFerriDes = r.AreaFerriSin = diritti * a;
-    r.TestoFerriPiedeDes = ripresa > 0 ? TestoFerri(ripresa, d) : std::string();
-    r.AreaFerriPiedeDes = ripresa * a;
-}
-
 // The stem's split of n bars, as the design splits them.
 void SteloDi(RisultatiMuro& r, int d, int n) {
     const int ripresa = n == 6 ? 2 : n / 2;
-    Stelo(r, d, n - ripresa, ripresa);
+    ImpostaFerriParamento(r, d, n - ripresa, ripresa);
 }
 
 std::string Numero(double v) { return rt::format_number(v, "0.0"); }
@@ -121,7 +100,7 @@ bool AdeguaFerriFessure(RisultatiMuro& r, const MaterialiCalcolo& m, int fi_min_
     };
 
     // Stem: the foot and 2/3·H carry the straight and the starter bars, 1/3·H the straight ones.
-    int n1 = Conteggio(r.TestoFerriDes), n2 = Conteggio(r.TestoFerriPiedeDes);
+    int n1 = ContaFerriTesto(r.TestoFerriDes), n2 = ContaFerriTesto(r.TestoFerriPiedeDes);
     if (n1 <= 0) return true;
     const double sp = dm.SpessorePiede, s2 = r.SpessoriParamento[2], s3 = r.SpessoriParamento[3];
     const auto& Ms = r.MomentiParamentoSLE;
@@ -138,10 +117,10 @@ bool AdeguaFerriFessure(RisultatiMuro& r, const MaterialiCalcolo& m, int fi_min_
         return FessureVerificate(sigma, limite, d, passo);
     };
     while (!piede()) {
-        if (!Entra(n1 + n2 + 1, d)) return ferma(sezione, sigma);
+        if (!FerriEntranoNelMetro(n1 + n2 + 1, d)) return ferma(sezione, sigma);
         SteloDi(r, d, n1 + n2 + 1);
-        n1 = Conteggio(r.TestoFerriDes);
-        n2 = Conteggio(r.TestoFerriPiedeDes);
+        n1 = ContaFerriTesto(r.TestoFerriDes);
+        n2 = ContaFerriTesto(r.TestoFerriPiedeDes);
     }
     const auto terzo = [&] {
         sigma = tensione(s3, n1 * a, n1 * a, voce(Ms, 1), voce(Vs, 1));
@@ -150,13 +129,13 @@ bool AdeguaFerriFessure(RisultatiMuro& r, const MaterialiCalcolo& m, int fi_min_
     while (!terzo()) {
         // A starter bar made a straight one leaves the foot its bars; none left, one more.
         if (n2 > 0) --n2;
-        else if (!Entra(n1 + 1, d)) return ferma("paramento, sezione a 1/3\xC2\xB7H", sigma);
-        Stelo(r, d, ++n1, n2);
+        else if (!FerriEntranoNelMetro(n1 + 1, d)) return ferma("paramento, sezione a 1/3\xC2\xB7H", sigma);
+        ImpostaFerriParamento(r, d, ++n1, n2);
     }
 
     // Foundation: the same bars on both faces, the heel's top and the toe's bottom stretched;
     // the spur's in the layout are the foundation's top bars.
-    int nf = Conteggio(r.TestoFerriFondInf);
+    int nf = ContaFerriTesto(r.TestoFerriFondInf);
     const double hv = dm.AltezzaFondValle;
     const bool sperone = dm.Sperone == 1 && dm.SpessoreSperoneIncastro > 0;
     const double Ls = dm.LunghezzaSperone;
@@ -175,19 +154,11 @@ bool AdeguaFerriFessure(RisultatiMuro& r, const MaterialiCalcolo& m, int fi_min_
     };
     bool cambiata = false;
     while (nf > 0 && !fondazione()) {
-        if (!Entra(nf + 1, d)) return ferma(sezione, sigma);
+        if (!FerriEntranoNelMetro(nf + 1, d)) return ferma(sezione, sigma);
         ++nf;
         cambiata = true;
     }
-    if (cambiata) {
-        r.TestoFerriFondInf = r.TestoFerriFondSup = TestoFerri(nf, d);
-        r.AreaFerriFondInf = r.AreaFerriFondSup = nf * a;
-        if (r.NumFerriDente < nf) {
-            r.NumFerriDente = nf;
-            r.TestoFerriDente = TestoFerri(nf, d);
-            r.AreaFerriDente = nf * a;
-        }
-    }
+    if (cambiata) ImpostaFerriFondazione(r, d, nf);
 
     // Inner shelf: at least the stem's straight bars, on both faces.
     if (dm.MensolaAereaIn == 1 && dm.LunghezzaMensolaAerea > 0 && r.NumFerriMensolaAerea > 0) {
@@ -196,7 +167,7 @@ bool AdeguaFerriFessure(RisultatiMuro& r, const MaterialiCalcolo& m, int fi_min_
         while (true) {
             sigma = tensione(h, n * a, n * a, r.MomentoMensolaAerea[0], r.TaglioMensolaAerea[0]);
             if (FessureVerificate(sigma, limite, d, 100.0 / n)) break;
-            if (!Entra(n + 1, d)) return ferma("mensola aerea", sigma);
+            if (!FerriEntranoNelMetro(n + 1, d)) return ferma("mensola aerea", sigma);
             ++n;
         }
         r.NumFerriMensolaAerea = n;

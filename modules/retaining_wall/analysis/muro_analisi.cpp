@@ -212,6 +212,11 @@ void PuntiPiegaFerri(RisultatiMuro& r) {
     r.YPiegaEsterna = X1 * std::cos(e) * std::sin(i) / std::cos(e - i) + (std::sin(i) - std::cos(e)) * k / std::cos(e - i);
 }
 
+int DiametroMinimoDelProgramma(int fi) {
+    if (fi <= 6) return 6;
+    return fi % 2 == 0 ? fi : fi + 1;
+}
+
 RisultatiMuro AnalizzaMuro(const DatiMuro& d, const MaterialiCalcolo& materiali, const OpzioniMuro& o) {
     RisultatiMuro r;
     r.Messaggio = ControllaDatiAnalisiMuro(d);

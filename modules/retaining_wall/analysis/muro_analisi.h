@@ -25,6 +25,11 @@ struct OpzioniMuro {
     int FiMinRipart = 8;      // smallest distribution-bar diameter [mm]
 };
 
+// The program's bar diameters are 6, 8 … 30 mm (the bar tables' entries 4 + 2i): a least
+// diameter of the options that is not one of them is taken as the next one that is (9 → 10,
+// 5 → 6); one beyond 30 is left as it is, for the design to refuse.
+int DiametroMinimoDelProgramma(int fi);
+
 // What the run divides by: the message for the first thing it cannot use, empty when usable.
 std::string ControllaDatiAnalisiMuro(const DatiMuro& d);
 

@@ -1,6 +1,7 @@
 #include "modules/retaining_wall/analysis/progetto_ferri.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "common/bar_areas/stringhe_ferri.h"
@@ -28,6 +29,33 @@ bool Ferma(RisultatiMuro& r, const char* membro) {
 }  // namespace
 
 std::string TestoFerri(int n, int d) { return std::to_string(n) + kSegno + std::to_string(d); }
+
+int ContaFerriTesto(const std::string& testo) {
+    int n = 0;
+    std::from_chars(testo.data(), testo.data() + testo.size(), n);
+    return n;
+}
+
+bool FerriEntranoNelMetro(int n, int d) { return n <= 1 || (100 - n * d / 10.0) / (n - 1) >= d / 10.0 + 2; }
+
+void ImpostaFerriParamento(RisultatiMuro& r, int d, int diritti, int ripresa) {
+    const double a = AreaFerro(d);
+    r.TestoFerriDes = r.TestoFerriSin = TestoFerri(diritti, d);
+    r.AreaFerriDes = r.AreaFerriSin = diritti * a;
+    r.TestoFerriPiedeDes = ripresa > 0 ? TestoFerri(ripresa, d) : std::string();
+    r.AreaFerriPiedeDes = ripresa * a;
+}
+
+void ImpostaFerriFondazione(RisultatiMuro& r, int d, int nf) {
+    const double a = AreaFerro(d);
+    r.TestoFerriFondInf = r.TestoFerriFondSup = TestoFerri(nf, d);
+    r.AreaFerriFondInf = r.AreaFerriFondSup = nf * a;
+    if (r.NumFerriDente < nf) {
+        r.NumFerriDente = nf;
+        r.TestoFerriDente = TestoFerri(nf, d);
+        r.AreaFerriDente = nf * a;
+    }
+}
 
 std::string TestoRipartitori(int d, double s) {
     return std::string("1+1") + kSegno + std::to_string(d) + "/" + std::to_string(static_cast<int>(s)) + " cm";

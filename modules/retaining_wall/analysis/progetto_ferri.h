@@ -15,6 +15,17 @@ namespace dunor {
 
 // Count, sign and diameter: "3ø12".
 std::string TestoFerri(int n, int d);
+// The count of a design text "5ø12" (0 for an empty one).
+int ContaFerriTesto(const std::string& testo);
+// n bars of d mm in a metre keep the design's clear spacing of at least d/10 + 2 cm.
+bool FerriEntranoNelMetro(int n, int d);
+// The stem's bars of d mm: the straight bars on the back face and, the same text, on the outer
+// face; the starter bars at the foot (none: an empty text).
+void ImpostaFerriParamento(RisultatiMuro& r, int d, int diritti, int ripresa);
+// The foundation's nf bars of d mm on both faces; the spur's at least as many (the layout lays
+// the foundation's top bars in the spur).
+void ImpostaFerriFondazione(RisultatiMuro& r, int d, int nf);
+
 // "1+1ø8/17 cm" for pairs of d mm bars at s cm.
 std::string TestoRipartitori(int d, double s);
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/sections/sezione_slu.h"
+#include "common/util/vettori.h"
 #include "common/service/tensioni.h"
 #include "modules/retaining_wall/analysis/taglio_slu.h"
 
@@ -212,6 +213,112 @@ void VerificheSezioniMuro(RisultatiMuro& r, const MaterialiCalcolo& m) {
                  r.TaglioMensolaAereaProgetto),
                r.AsseNeutroMensola, r.TensioneClsMensolaTA, r.TensioneFerroMensolaTA, r.TensioneTangMensolaTA);
     }
+}
+
+std::optional<VerificaNonSoddisfattaMuro> PrimaVerificaNonSoddisfattaMuro(const RisultatiMuro& r,
+                                                                         const MaterialiCalcolo& m) {
+    const DatiMuro& d = r.Calcolo.Muro;
+    if (EMuroGravita(d)) return std::nullopt;
+    using G = GruppoFerriMuro;
+    const double c = m.Copriferro;
+    const bool sperone = d.Sperone == 1 && d.LunghezzaSperone > 0 && d.SpessoreSperoneIncastro > 0;
+    const bool aerea = d.MensolaAereaIn == 1 && d.LunghezzaMensolaAerea > 0;
+    const double Ls = d.LunghezzaSperone, hs = d.SpessoreSperoneIncastro;
+    // The spur's bars as the layout lays them: the foundation's top bars.
+    const double Adente = r.AreaFerriFondSup;
+    const char* const sezioni[7] = {"paramento, sezione a 1/3\xC2\xB7H", "paramento, sezione a 2/3\xC2\xB7H",
+                                    "paramento, sezione al piede",       "fondazione, mensola a monte",
+                                    "fondazione, mensola a valle",       "dente di fondazione",
+                                    "mensola aerea"};
+    const G gruppi[7] = {G::DirittiParamento, G::PiedeParamento, G::PiedeParamento, G::Fondazione,
+                         G::Fondazione,       G::Fondazione,     G::MensolaAerea};
+    // A resistance (or a limit) below its action in magnitude fails, as the report marks it.
+    const auto manca = [](double resistenza, double azione) { return std::fabs(resistenza) < std::fabs(azione); };
+    const auto esito = [&](const char* verifica, int s, std::string condizione, bool dai_ferri = true) {
+        return VerificaNonSoddisfattaMuro{verifica, sezioni[s], std::move(condizione), gruppi[s], dai_ferri};
+    };
+
+    if (d.MetodoCalcolo == 1) {
+        const char* const condizioni[3] = {"condizione statica: (A1+M1)", "condizione Sismica: Kv(+)",
+                                           "condizione Sismica: Kv(-)"};
+        const int ns = r.NumSezioniParamento;
+        const int st[3] = {static_cast<int>(ArrotondaEccesso(ns / 3.0)), static_cast<int>(ArrotondaEccesso(2.0 * ns / 3)),
+                           ns};
+        for (int ci = 1; ci <= 3; ++ci) {
+            const std::size_t k = u(2 * ci), t = u(2 * ci + 1);
+            const std::string cond = condizioni[ci - 1];
+            const double Mrd[3] = {r.MomentoUltimo13HComb[k], r.MomentoUltimo23HComb[k], r.MomentoUltimoPiedeComb[k]};
+            const double Vrd[3] = {r.TaglioResistente13HComb[k], r.TaglioResistente23HComb[k],
+                                   r.TaglioResistentePiedeComb[k]};
+            for (int i = 0; i < 3; ++i) {
+                if (manca(Mrd[i], Voce(r.MomentiParamentoComb, st[i], static_cast<int>(k))))
+                    return esito("Verifica a flessione", i, cond);
+                if (manca(Vrd[i], Voce(r.TagliParamentoComb, st[i], static_cast<int>(k))))
+                    return esito("Verifica a taglio", i, cond);
+            }
+            if (manca(r.MomentoUltimoMonteComb[t], r.MomentoSbalzoMonte[t])) return esito("Verifica a flessione", 3, cond);
+            if (manca(r.TaglioResistenteMonteComb[t], r.TaglioSbalzoMonte[t])) return esito("Verifica a taglio", 3, cond);
+            if (manca(r.MomentoUltimoValleComb[t], r.MomentoSbalzoValle[t])) return esito("Verifica a flessione", 4, cond);
+            if (manca(r.TaglioResistenteValleComb[t], r.TaglioSbalzoValle[t])) return esito("Verifica a taglio", 4, cond);
+            if (sperone) {
+                const double F = r.ForzaDenteComb[t], M = 0.5 * F * Ls / 100;
+                const EsitoSezioneMuro e = VerificaSLUSezioneMuro(m, hs, Adente, Adente, 0, M);
+                if (manca(e.MomentoUltimo, M)) return esito("Verifica a flessione", 5, cond);
+                if (manca(e.TaglioResistente, F)) return esito("Verifica a taglio", 5, cond);
+            }
+            if (aerea) {
+                if (manca(r.MomentoUltimoMensolaComb[k], r.MomentoMensolaAerea[k]))
+                    return esito("Verifica a flessione", 6, cond);
+                if (manca(r.TaglioResistenteMensolaComb[k], r.TaglioMensolaAerea[k]))
+                    return esito("Verifica a taglio", 6, cond);
+            }
+        }
+        // Service stresses against their limits, each section's concrete and steel.
+        double sc[7] = {r.TensioneCls13HSLE, r.TensioneCls23HSLE, r.TensioneClsPiedeSLE, r.TensioneClsMonteSLE,
+                        r.TensioneClsValleSLE, 0, aerea ? r.TensioneClsMensolaSLE : 0};
+        double sf[7] = {r.TensioneFerro13HSLE, r.TensioneFerro23HSLE, r.TensioneFerroPiedeSLE, r.TensioneFerroMonteSLE,
+                        r.TensioneFerroValleSLE, 0, aerea ? r.TensioneFerroMensolaSLE : 0};
+        if (sperone) {
+            const TensioniSezioneMuro t =
+                TensioniSezioneMuroCalc(m, hs - c, Adente, Adente, 0.5 * r.ForzaDente * Ls / 100, r.ForzaDente);
+            sc[5] = t.TensioneCls;
+            sf[5] = t.TensioneFerro;
+        }
+        // Limits of 0 are materials never computed, which the report refuses to print against.
+        for (int i = 0; i < 7 && m.SigCLimQP > 0 && m.SigSLim > 0; ++i) {
+            if (manca(m.SigCLimQP, sc[i]))
+                return esito("Verifica della tensione di esercizio nel calcestruzzo", i, "esercizio");
+            if (manca(m.SigSLim, sf[i])) return esito("Verifica della tensione di esercizio nell'acciaio", i, "esercizio");
+        }
+        return std::nullopt;
+    }
+
+    // Allowable stresses: the stresses of each section against the data's allowable values.
+    struct Tensioni {
+        double sc, sf, tau;
+    };
+    Tensioni t[7] = {{r.TensioneCls13HTA, r.TensioneFerro13HTA, r.TensioneTang13HTA},
+                     {r.TensioneCls23HTA, r.TensioneFerro23HTA, r.TensioneTang23HTA},
+                     {r.TensioneClsPiedeTA, r.TensioneFerroPiedeTA, r.TensioneTangPiedeTA},
+                     {r.TensioneClsMonteTA, r.TensioneFerroMonteTA, r.TensioneTangMonteTA},
+                     {r.TensioneClsValleTA, r.TensioneFerroValleTA, r.TensioneTangValleTA},
+                     {},
+                     {}};
+    if (sperone) {
+        const double F = r.RisultanteOrizzontale;
+        const TensioniSezioneMuro x = TensioniSezioneMuroCalc(m, hs - c, Adente, Adente, 0.5 * F * Ls / 100, F);
+        t[5] = {x.TensioneCls, x.TensioneFerro, x.TensioneTang};
+    }
+    if (aerea) t[6] = {r.TensioneClsMensolaTA, r.TensioneFerroMensolaTA, r.TensioneTangMensolaTA};
+    // The report's comparison: a stress above its allowable value fails (the run's values, which
+    // the window moves from the data's boxes; one of 0 is a value never set, left unchecked).
+    const auto oltre = [](double v, double amm) { return amm > 0 && v > amm; };
+    for (int i = 0; i < 7; ++i) {
+        if (oltre(t[i].sc, m.SigmaCAmm)) return esito("Verifica della tensione nel calcestruzzo", i, "");
+        if (oltre(t[i].sf, m.SigmaFeAmm)) return esito("Verifica della tensione nell'acciaio", i, "");
+        if (oltre(t[i].tau, m.TauC1)) return esito("Verifica della tensione tangenziale", i, "", false);
+    }
+    return std::nullopt;
 }
 
 }  // namespace dunor

@@ -4,6 +4,9 @@
 // under each combination, and the service stresses; by allowable stresses the stresses of every
 // section. Every section is a rectangle 100 cm wide with one bar layer near each face. The
 // design run and the re-check after editing the bars call the same functions.
+#include <optional>
+#include <string>
+
 #include "common/materials/stato_materiali.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 
@@ -45,5 +48,29 @@ SezioneRipartitoriParamento SezioneRipartitoriSuperiori(const RisultatiMuro& r);
 
 // Steps of both methods on r with the bars and forces it holds.
 void VerificheSezioniMuro(RisultatiMuro& r, const MaterialiCalcolo& m);
+
+// The bars a section's checks are raised through: the stem's straight bars (1/3·H), the stem's
+// bars at the foot (2/3·H and the foot), the foundation's (heel, toe and the spur, whose bars the
+// layout lays as the foundation's top bars), the inner shelf's.
+enum class GruppoFerriMuro { DirittiParamento, PiedeParamento, Fondazione, MensolaAerea };
+
+// A check the report finds failed: what it is ("Verifica a flessione"), where ("fondazione,
+// mensola a monte"), in which condition (empty for one of its own, as the allowable stresses),
+// the bars that raise it and whether more of them can raise it at all (not the allowable shear
+// stress, which the bars leave as it is).
+struct VerificaNonSoddisfattaMuro {
+    std::string Verifica, Sezione, Condizione;
+    GruppoFerriMuro Gruppo = GruppoFerriMuro::PiedeParamento;
+    bool DaiFerri = true;
+};
+// The first check of the reports' section tables that the bars and results of r fail, after
+// VerificheSezioniMuro: by limit states the ultimate tables (stem at 1/3·H, 2/3·H and the foot,
+// heel, toe, spur, inner shelf; M_Rd and V_Rd against M_Ed and V_Ed in magnitude, in the static,
+// Kv(+) and Kv(−) conditions the report prints) and the service stresses against SigCLimQP and
+// SigSLim; by allowable stresses σc, σf and τ against the data's σc,amm, σf,amm and τc1. The spur
+// is checked with the bars the layout lays there, the foundation's top bars. None for a gravity
+// wall.
+std::optional<VerificaNonSoddisfattaMuro> PrimaVerificaNonSoddisfattaMuro(const RisultatiMuro& r,
+                                                                         const MaterialiCalcolo& m);
 
 }  // namespace dunor

@@ -1,5 +1,6 @@
 #include "modules/retaining_wall/reinforcement/da_risultati.h"
 
+#include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/analysis/muro_file.h"
 
 namespace dunor {
@@ -43,7 +44,9 @@ ArmaturaMuro ArmaturaMuroDa(const RisultatiMuro& r, const StatoOpzioniModulo& o,
     a.FerriAttesa = d.FerriAttesa;
     a.AncorL = o.AncorL;
     a.TipoEstremi = kTipoEstremiMuro;  // the wall's own, whatever its options' line holds
-    a.FiMinPrinc = static_cast<int>(o.FiMinPrinc);
+    // A new bar takes the least diameter as the design does, one of the program's (9 as 10).
+    const int fi = static_cast<int>(o.FiMinPrinc);
+    a.FiMinPrinc = fi > 0 ? DiametroMinimoDelProgramma(fi) : fi;
     a.TestoFerriFondSup = r.TestoFerriFondSup;
     a.TestoFerriFondInf = r.TestoFerriFondInf;
     a.TestoFerriSin = r.TestoFerriSin;

@@ -8,6 +8,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
+#include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/analysis/muro_vertici_strati.h"
 #include "modules/retaining_wall/drawings/muro_anteprima.h"
 #include "modules/retaining_wall/window/eventi_relazione.h"
@@ -134,8 +135,13 @@ void Muro::collega_comandi() {
         g.AngoloSperone = Armatura.Armatura().AngoloSperone;
         return g;
     };
+    // The editor's least diameters as the design takes them, the program's (9 as 10).
     a.LimitiFerri = [] {
-        return LimitiFerriMuro{static_cast<int>(OpzioniModulo.FiMinPrinc), static_cast<int>(OpzioniModulo.FiMinRipart), 30};
+        const auto minimo = [](double fi) {
+            const int d = static_cast<int>(fi);
+            return d > 0 ? DiametroMinimoDelProgramma(d) : d;
+        };
+        return LimitiFerriMuro{minimo(OpzioniModulo.FiMinPrinc), minimo(OpzioniModulo.FiMinRipart), 30};
     };
     a.NonDisponibile = [this](const std::string& cosa) {
         platform::MsgBox(cosa + ": funzione non ancora disponibile in questa versione.", platform::vbInformation,

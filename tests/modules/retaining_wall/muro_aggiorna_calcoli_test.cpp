@@ -9,15 +9,58 @@
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/materials/materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
+#include "modules/retaining_wall/report/tabelle_ferri.h"
+#include "modules/retaining_wall/window/muro_relazione.h"
 #include "runtime/text.h"
+#include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
+#include "tests/modules/retaining_wall/sezione_fibre_prova.h"
 
 namespace dunor::testing {
 namespace {
 
-class AggiornaCalcoliFinestraMuro : public FinestraMuro {};
+class AggiornaCalcoliFinestraMuro : public FinestraMuro {
+protected:
+    // A project of the fixtures opened from the menu, its first module option ("Ø min. armatura
+    // principale") set to fi_min where given.
+    void apri_progetto(const char* nome, const char* fi_min) {
+        Modulo.DatiModificati = false;
+        if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
+        std::vector<std::string> r = righe(std::filesystem::path(DUNOR_FIXTURES_DIR) / "retaining_wall" / nome);
+        if (fi_min) {
+            // The first of the eleven module options closing the file.
+            const int vecchio = std::stoi(r[r.size() - 11]);
+            ASSERT_TRUE(vecchio >= 5 && vecchio <= 30) << r[r.size() - 11];
+            r[r.size() - 11] = fi_min;
+        }
+        const std::filesystem::path file = lavori() / "progetto.mur";
+        scrivi_file(file, r);
+        ui.answer_file_dialog(file.string());
+        dunor().MNU_File_Apri.click();
+        ASSERT_NE(dynamic_cast<Muro*>(Modulo.FormModulo), nullptr);
+    }
+    // The run with the layout's bars, the slope check where the kind asks it, "Aggiorna Calcoli":
+    // true when the re-check and its report end without a failed check.
+    void esegui_e_riverifica() {
+        Metodo.InsArmatureAuto = true;
+        w().Esegui();
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        if (w().dati().TipoMuro != "Muro di cantina") {
+            w().Pendio.Mostra(true);
+            for (platform::Frame* f : {&w().frmGriglia, &w().frmMaglie, &w().frmStrisce}) f->SetVisible(true);
+            w().Pendio.cmdVerPendio.click();
+            ASSERT_TRUE(w().RisultatiStabilita.PendioVerificato);
+        }
+        const std::size_t prima = ui.messages().size();
+        w().Armatura.Clic(28);
+        ASSERT_TRUE(w().RisultatiVerifica.Riuscito);
+        for (std::size_t i = prima; i < ui.messages().size(); ++i)
+            EXPECT_EQ(ui.messages()[i].text.find("non sono soddisfatte"), std::string::npos) << ui.messages()[i].text;
+    }
+};
 
 TEST_F(AggiornaCalcoliFinestraMuro, RiverificaDaiFerriDellEditor) {
     apri(3);
@@ -72,38 +115,14 @@ TEST_F(AggiornaCalcoliFinestraMuro, IFerriDellaDisposizionePassanoLaFessurazione
     };
     for (const Caso& k : {Caso{"fi min 20", " 20 "}, Caso{"fi min 30", " 30 "}, Caso{"shipped basement wall", nullptr}}) {
         SCOPED_TRACE(k.nome);
-        Modulo.DatiModificati = false;
-        if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
         if (k.fi_min) {
-            const std::filesystem::path file = lavori() / "fessure.mur";
-            const std::filesystem::path progetto =
-                std::filesystem::path(DUNOR_FIXTURES_DIR) / "retaining_wall" / "muro-mensola-fi-min-20.mur";
-            std::vector<std::string> r = righe(progetto);
-            // The first of the eleven module options closing the file.
-            ASSERT_EQ(r[r.size() - 11], " 20 ");
-            r[r.size() - 11] = k.fi_min;
-            scrivi_file(file, r);
-            ui.answer_file_dialog(file.string());
-            dunor().MNU_File_Apri.click();
-            ASSERT_NE(dynamic_cast<Muro*>(Modulo.FormModulo), nullptr);
+            ASSERT_NO_FATAL_FAILURE(apri_progetto("muro-mensola-fi-min-20.mur", k.fi_min));
         } else {
+            Modulo.DatiModificati = false;
+            if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
             apri(3);
         }
-        Metodo.InsArmatureAuto = true;
-        w().Esegui();
-        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
-        if (k.fi_min) {
-            // A cantilever wall's re-check follows its slope check.
-            w().Pendio.Mostra(true);
-            for (platform::Frame* f : {&w().frmGriglia, &w().frmMaglie, &w().frmStrisce}) f->SetVisible(true);
-            w().Pendio.cmdVerPendio.click();
-            ASSERT_TRUE(w().RisultatiStabilita.PendioVerificato);
-        }
-        const std::size_t prima = ui.messages().size();
-        w().Armatura.Clic(28);
-        ASSERT_TRUE(w().RisultatiVerifica.Riuscito);
-        for (std::size_t i = prima; i < ui.messages().size(); ++i)
-            EXPECT_EQ(ui.messages()[i].text.find("non sono soddisfatte"), std::string::npos) << ui.messages()[i].text;
+        ASSERT_NO_FATAL_FAILURE(esegui_e_riverifica());
         const FessureMuro& f = w().Riverifica.Fessure;
         for (int s = 1; s <= 5; ++s) {
             const auto i = static_cast<std::size_t>(s);
@@ -117,6 +136,83 @@ TEST_F(AggiornaCalcoliFinestraMuro, IFerriDellaDisposizionePassanoLaFessurazione
             if (rt::trim(Armature.Ferri.TipoFerro(b)) == "dir_des") diritti += Armature.Ferri.NumFerriGruppo(b);
         EXPECT_GE(diritti, 2);
         EXPECT_DOUBLE_EQ(f.Passo[1], 100.0 / diritti);
+    }
+}
+
+// Regression: the shipped basement wall with "Ø min. armatura principale" 6 laid 7ø6 a metre in
+// the foundation, and its report ended "Una o più verifiche non sono soddisfatte!" with
+// "Mensola a monte (100×60) −4632 … MRd −4249" red in the Kv(−) table. The layout's bars, read
+// back from the editor by "Aggiorna Calcoli", now pass every row, the ultimate ones also against
+// the test's own fibre sum; so do the cantilever wall's with a least diameter of 9.
+TEST_F(AggiornaCalcoliFinestraMuro, IFerriDellaDisposizionePassanoOgniVerifica) {
+    struct Caso {
+        const char* progetto;
+        const char* fi_min;
+    };
+    for (const Caso& k : {Caso{"muro-cantina-fi-min-6.mur", nullptr}, Caso{"muro-mensola-fi-min-20.mur", " 9 "}}) {
+        SCOPED_TRACE(k.progetto);
+        ASSERT_NO_FATAL_FAILURE(apri_progetto(k.progetto, k.fi_min));
+        ASSERT_NO_FATAL_FAILURE(esegui_e_riverifica());
+        const RisultatiMuro& v = w().RisultatiVerifica;
+        const MaterialiCalcolo m = CalcolaMateriali(Materiali);
+        // The foundation's rows of the three tables (static, Kv(+), Kv(−)) on the bars read back.
+        for (std::size_t t : {3, 5, 7}) {
+            SCOPED_TRACE(t);
+            const double Mm = v.MomentoSbalzoMonte[t], Mv = v.MomentoSbalzoValle[t];
+            const auto tese = [&](double M, bool sopra) { return (M < 0) == sopra ? v.AreaFerriFondSup : v.AreaFerriFondInf; };
+            // The heel's negative moment stretches its top bars, the toe's positive one the bottom ones.
+            EXPECT_LE(std::abs(Mm), 1.005 * prova::MomentoFibreArmata(m, v.SpessoreIncastroMonte, tese(Mm, true),
+                                                                     tese(Mm, false), 0));
+            EXPECT_LE(std::abs(Mv), 1.005 * prova::MomentoFibreArmata(m, v.SpessoreIncastroValle, tese(Mv, true),
+                                                                     tese(Mv, false), 0));
+            EXPECT_GE(std::abs(v.MomentoUltimoMonteComb[t]), std::abs(Mm));
+        }
+        // The stem's foot in the same tables, with its axial force.
+        for (std::size_t k2 : {2, 4, 6}) {
+            const double M = v.MomentiParamentoComb[9][k2], N = v.NormaliParamentoComb[9][k2];
+            const double At = M >= 0 ? v.AreaFerriDes + v.AreaFerriPiedeDes : v.AreaFerriSin;
+            const double Ac = M >= 0 ? v.AreaFerriSin : v.AreaFerriDes + v.AreaFerriPiedeDes;
+            EXPECT_LE(std::abs(M), 1.005 * prova::MomentoFibreArmata(m, w().dati().SpessorePiede, At, Ac, N)) << k2;
+        }
+        for (int b = 1; b <= Armature.NumFerri; ++b) EXPECT_EQ(Armature.Ferri.Diametro(b) % 2, 0) << b;
+    }
+}
+
+// Regression: "Ø min. armatura principale" 9 laid "18ø9/m", "9ø9/m", "10ø9/m" on the sheet and
+// "Ø9 394,26 m" in the bill, and 11, 13 … 29 their own odd bars. The least diameter is taken as
+// the next of the program's 6, 8 … 30: the layout, the sheet and the bill hold only those.
+TEST_F(AggiornaCalcoliFinestraMuro, DiametroMinimoDispariPosaIlSuccessivo) {
+    for (int fi = 9; fi <= 29; fi += 2) {
+        SCOPED_TRACE(fi);
+        const std::string riga = " " + std::to_string(fi) + " ";
+        ASSERT_NO_FATAL_FAILURE(apri_progetto("muro-mensola-fi-min-20.mur", riga.c_str()));
+        Metodo.InsArmatureAuto = true;
+        w().Esegui();
+        const RisultatiMuro& r = w().risultati();
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        EXPECT_GE(r.DiametroFerriParamento, fi + 1);
+        EXPECT_EQ(r.DiametroFerriParamento % 2, 0);
+        const std::string dispari = std::string(rt::kDiameterSign) + std::to_string(fi) + "/";
+        ASSERT_GE(Armature.NumFerri, 4);
+        for (int b = 1; b <= Armature.NumFerri; ++b) {
+            EXPECT_EQ(Armature.Ferri.Diametro(b), r.DiametroFerriParamento) << b;
+            EXPECT_EQ(Armature.Ferri.TestoFerro(b).str().find(dispari), std::string::npos) << Armature.Ferri.TestoFerro(b).str();
+        }
+        for (const RigaSchedaFerriMuro& s : SchedaFerriMuro(w().dati(), FerriTabelleMuroCorrenti(w(), r), 7.85e-3))
+            EXPECT_EQ(s.Diametro % 2, 0) << s.Riferimento << " " << s.Diametro;
+        if (fi != 9) continue;
+        // The sheet's DXF as ezdxf reads it: its bar labels name the even diameter only.
+        w().SetTag("DXF");
+        w().CosaFare();
+        const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(lavori() / "Doc" / "progetto.dxf");
+        ASSERT_TRUE(l.ok) << l.errors;
+        int etichette = 0;
+        for (const std::string& e : l.entities) {
+            if (!e.starts_with("TEXT ") || e.find("%%c") == std::string::npos) continue;
+            EXPECT_EQ(e.find("%%c9/"), std::string::npos) << e;
+            etichette += e.find("%%c10/") != std::string::npos;
+        }
+        EXPECT_GT(etichette, 0);
     }
 }
 

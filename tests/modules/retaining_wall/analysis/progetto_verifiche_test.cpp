@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "modules/retaining_wall/analysis/adegua_ferri.h"
 #include "modules/retaining_wall/analysis/esegui_modulo2.h"
 #include "modules/retaining_wall/analysis/fessure_muro.h"
 #include "modules/retaining_wall/analysis/gravita.h"
@@ -20,6 +21,7 @@
 #include "modules/retaining_wall/analysis/taglio_slu.h"
 #include "modules/retaining_wall/analysis/verifiche_sezioni.h"
 #include "muro_prova_support.h"
+#include "tests/modules/retaining_wall/sezione_fibre_prova.h"
 
 namespace dunor {
 namespace {
@@ -336,6 +338,270 @@ TEST(ProgettoFerriMuro, FessurazioneImpossibileNominaIlDiametroMinimo) {
                 << r.Messaggio;
             // No thickness helps a diameter the exposure admits at no stress.
             EXPECT_TRUE(r.Messaggio.ends_with("in \"Opzioni Muro\".")) << r.Messaggio;
+        }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Service stresses of the cracked rectangle 100 cm wide (closed form, both layers, n of the
+// materials): σc, σs [kg/cm²] and τ = V·S/(I·b) under |M| [kgm] and |V| [kg].
+struct TensioniProva {
+    double sc, sf, tau;
+};
+TensioniProva TensioniChiuse(const MaterialiCalcolo& m, double d, double At, double Ac, double M, double V) {
+    const double n = m.CoeffOmog, c = m.Copriferro, b = 100;
+    const double p = n * (At + Ac), q = n * (At * d + Ac * c);
+    const double x = (-p + std::sqrt(p * p + 2 * b * q)) / b;
+    const double I = b * x * x * x / 3 + n * At * (d - x) * (d - x) + n * Ac * (x - c) * (x - c);
+    const double S = b * x * x / 2 + n * Ac * (x - c);
+    return {100 * std::abs(M) * x / I, 100 * n * std::abs(M) * (d - x) / I, std::abs(V) * S / (I * b)};
+}
+
+int DiametroTesto(const std::string& t) {
+    const auto k = t.find("\xC3\xB8");
+    return k == std::string::npos ? 0 : std::stoi(t.substr(k + 2));
+}
+
+// What the layout lays from the design's texts: the stem's straight and starter bars, the
+// foundation's (on both faces, and in the spur), the inner shelf's, all of one diameter.
+struct FerriPosati {
+    int d, n1, n2, nf, nm;
+    double a() const { return AreaFerro(d); }
+};
+FerriPosati Posati(const RisultatiMuro& r) {
+    return {DiametroTesto(r.TestoFerriDes), ContaFerri(r.TestoFerriDes), ContaFerri(r.TestoFerriPiedeDes),
+            ContaFerri(r.TestoFerriFondSup), ContaFerri(r.TestoFerriMensolaAerea)};
+}
+
+// Every check of the reports' section tables on the bars the layout lays, each against the
+// test's own computation: by limit states M_Ed and V_Ed of the static, Kv(+) and Kv(−) tables
+// (stem 2, 4, 6 at sections 3, 6, 9; foundation 3, 5, 7) within the fibre M_Rd and the V_Rd of
+// NTC 2018 (4.1.23)/(4.1.24), the service stresses within SigCLimQP and SigSLim and the crack
+// table at 100/n cm; by allowable stresses σc, σs and τ within σc,amm, σf,amm and τc1.
+void VerificaOgniSezione(const RisultatiMuro& r, const MaterialiCalcolo& m) {
+    const DatiMuro& d = r.Calcolo.Muro;
+    const FerriPosati f = Posati(r);
+    ASSERT_GT(f.d, 0);
+    ASSERT_EQ(f.d % 2, 0);
+    const double a = f.a(), c = m.Copriferro;
+    const bool sperone = d.Sperone == 1 && d.LunghezzaSperone > 0 && d.SpessoreSperoneIncastro > 0;
+    const bool aerea = d.MensolaAereaIn == 1 && d.LunghezzaMensolaAerea > 0;
+    struct Sezione {
+        const char* nome;
+        double h, At, Ac;  // the bars a positive moment stretches, the others
+        int n;             // bars a metre on the stretched face
+    };
+    const double Ap = (f.n1 + f.n2) * a, Ad = f.n1 * a, Af = f.nf * a, Am = f.nm * a;
+    const Sezione stelo[3] = {{"1/3 H", r.SpessoriParamento[3], Ad, Ad, f.n1},
+                              {"2/3 H", r.SpessoriParamento[2], Ap, Ad, f.n1 + f.n2},
+                              {"piede", d.SpessorePiede, Ap, Ad, f.n1 + f.n2}};
+    const auto flessione = [&](const Sezione& s, double N, double M, double V) {
+        SCOPED_TRACE(s.nome);
+        const bool positivo = M >= 0;
+        const double At = positivo ? s.At : s.Ac, Ac = positivo ? s.Ac : s.At;
+        const double Mrd = prova::MomentoFibreArmata(m, s.h, At, Ac, N);
+        EXPECT_LE(std::abs(M), 1.005 * Mrd) << "M_Ed " << M;
+        const double Vrd = VRdNorma(s.h, c, s.At, N, m.Fck, m.GammaC, m.Fcd);
+        EXPECT_LE(std::abs(V), Vrd * (1 + 1e-6)) << "V_Ed " << V;
+    };
+    const auto tensioni = [&](const Sezione& s, double M, double V, double lc, double lf, double lt) {
+        SCOPED_TRACE(s.nome);
+        const TensioniProva t = TensioniChiuse(m, s.h - c, M >= 0 ? s.At : s.Ac, M >= 0 ? s.Ac : s.At, M, V);
+        EXPECT_LE(t.sc, lc * (1 + 1e-9));
+        EXPECT_LE(t.sf, lf * (1 + 1e-9));
+        if (lt > 0) EXPECT_LE(t.tau, lt * (1 + 1e-9));
+        return t.sf;
+    };
+    const Sezione monte{"monte", r.SpessoreIncastroMonte, Af, Af, f.nf}, valle{"valle", r.SpessoreIncastroValle, Af, Af, f.nf};
+    const Sezione dente{"dente", d.SpessoreSperoneIncastro, Af, Af, f.nf};
+    const Sezione mensola{"mensola aerea", d.SpessoreMensolaAereaIncastro, Am, Am, f.nm};
+    const double Ls = d.LunghezzaSperone;
+    if (d.MetodoCalcolo == 1) {
+        for (int ci = 1; ci <= 3; ++ci) {
+            SCOPED_TRACE(testing::Message() << "condizione " << ci);
+            const std::size_t k = static_cast<std::size_t>(2 * ci), t = k + 1;
+            for (int i = 0; i < 3; ++i) {
+                const std::size_t s = static_cast<std::size_t>(3 * (i + 1));
+                flessione(stelo[i], r.NormaliParamentoComb[s][k], r.MomentiParamentoComb[s][k], r.TagliParamentoComb[s][k]);
+            }
+            flessione(monte, 0, r.MomentoSbalzoMonte[t], r.TaglioSbalzoMonte[t]);
+            flessione(valle, 0, r.MomentoSbalzoValle[t], r.TaglioSbalzoValle[t]);
+            if (sperone) flessione(dente, 0, 0.5 * r.ForzaDenteComb[t] * Ls / 100, r.ForzaDenteComb[t]);
+            if (aerea) flessione(mensola, 0, r.MomentoMensolaAerea[k], r.TaglioMensolaAerea[k]);
+        }
+        const double limite = LimiteAperturaFessure(d.CondizioniAmbientali, 0.3);
+        const auto esercizio = [&](const Sezione& s, double M, double V) {
+            const double sf = tensioni(s, M, V, m.SigCLimQP, m.SigSLim, 0);
+            SCOPED_TRACE(s.nome);
+            EXPECT_LE(1000.0 / s.n, PassoMaxFessure(sf / 10, limite));
+            EXPECT_LE(f.d, DiametroMaxFessure(sf / 10, limite));
+        };
+        for (int i = 0; i < 3; ++i)
+            esercizio(stelo[i], r.MomentiParamentoSLE[static_cast<std::size_t>(i + 1)],
+                      r.TagliParamentoSLE[static_cast<std::size_t>(i + 1)]);
+        const double hv = d.AltezzaFondValle;
+        esercizio({"monte", hv, Af, Af, f.nf}, r.MomentoSbalzoMonte[8], r.TaglioSbalzoMonte[8]);
+        esercizio({"valle", hv, Af, Af, f.nf}, r.MomentoSbalzoValle[8], r.TaglioSbalzoValle[8]);
+        if (sperone) esercizio(dente, 0.5 * r.ForzaDente * Ls / 100, r.ForzaDente);
+        if (aerea) esercizio(mensola, r.MomentoMensolaAerea[0], r.TaglioMensolaAerea[0]);
+        return;
+    }
+    const auto ta = [&](const Sezione& s, double M, double V) { tensioni(s, M, V, m.SigmaCAmm, m.SigmaFeAmm, m.TauC1); };
+    const int nm = r.NumSezioniMonte, nv = r.NumSezioniValle;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t s = static_cast<std::size_t>(3 * (i + 1));
+        ta(stelo[i], r.MomentiParamento[s], r.TagliParamento[s]);
+    }
+    const double hv = d.AltezzaFondValle;
+    ta({"monte", hv, Af, Af, f.nf}, r.MomentiMonte[static_cast<std::size_t>(nm)], r.TagliMonte[static_cast<std::size_t>(nm)]);
+    ta({"valle", hv, Af, Af, f.nf}, r.MomentiValle[static_cast<std::size_t>(nv)], r.TagliValle[static_cast<std::size_t>(nv)]);
+    if (sperone) ta(dente, 0.5 * r.RisultanteOrizzontale * Ls / 100, r.RisultanteOrizzontale);
+    if (aerea) ta(mensola, r.MomentoMensolaAereaProgetto, r.TaglioMensolaAereaProgetto);
+}
+
+void ConSperone(DatiMuro& d) {
+    d.Sperone = 1;
+    d.LunghezzaSperone = 50;
+    d.SpessoreSperoneIncastro = 40;
+    d.SpessoreSperoneEstremita = 30;
+    d.PosizioneSperone = 200;
+}
+void FondazioneSottile(DatiMuro& d) {
+    d.AltezzaFondValle = d.AltezzaFondMonte = 35;
+    d.AltezzaFondCentro = 40;
+}
+void ParamentoSottile(DatiMuro& d) {
+    d.SpessoreTesta = 25;
+    d.SpessorePiede = 35;
+}
+// The inner shelf 150 cm long, t thick at the root and two thirds of it at the end.
+template <int t>
+void MensolaAerea(DatiMuro& d) {
+    d.MensolaAereaIn = 1;
+    d.PosizioneMensolaAerea = 200;
+    d.LunghezzaMensolaAerea = 150;
+    d.SpessoreMensolaAereaIncastro = t;
+    d.SpessoreMensolaAereaEstremita = t * 2 / 3.0;
+}
+
+// Regression: the design sized its bars by M/(0.9·d·fs) alone, so that the checks the same run
+// applies then failed on them: the shipped basement wall with "Ø min. armatura principale" 6
+// laid 7ø6 a metre in the foundation, "Mensola a monte" −4632 against M_Rd −4249 in the Kv(−)
+// table; a spur's shear and bending, a thin foundation's heel, a thin stem's shear, a thin inner
+// shelf's stresses (by both methods where named) did the same, and a thin cantilever stem stopped
+// at the crack table with ø14 where ø16 passes. Each now ends with every section passing.
+TEST(ProgettoFerriMuro, IFerriPassanoOgniVerificaDelleSezioni) {
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        int metodo, fi_min;
+        void (*cambia)(DatiMuro&);
+    };
+    const Caso casi[] = {
+        {"cantina, fi min 6", "Muro di cantina", 1, 6, nullptr},
+        {"mensola con sperone", "Muro a mensola", 1, 12, ConSperone},
+        {"cantina con sperone", "Muro di cantina", 1, 12, ConSperone},
+        {"fondazione sottile", "Muro a mensola", 1, 6, FondazioneSottile},
+        {"fondazione sottile, T.A.", "Muro a mensola", 0, 12, FondazioneSottile},
+        {"sperone, T.A.", "Muro di cantina", 0, 6, ConSperone},
+        {"paramento sottile", "Muro a mensola", 1, 6, ParamentoSottile},
+        {"paramento sottile, cantina", "Muro di cantina", 1, 6, ParamentoSottile},
+        {"mensola aerea", "Muro a mensola", 1, 6, MensolaAerea<18>},
+        {"mensola aerea, T.A.", "Muro a mensola", 0, 8, MensolaAerea<20>},
+    };
+    for (const Caso& k : casi) [&] {
+        SCOPED_TRACE(k.nome);
+        DatiMuro d = DatiDemo(k.tipo);
+        d.MetodoCalcolo = k.metodo;
+        if (k.cambia) k.cambia(d);
+        AggiornaDerivatiMuro(d);
+        OpzioniMuro o;
+        o.FiMinPrinc = k.fi_min;
+        const MaterialiCalcolo m = prova::MaterialiMuro(d);
+        const RisultatiMuro r = AnalizzaMuro(d, m, o);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        EXPECT_GE(r.DiametroFerriParamento, k.fi_min);
+        VerificaOgniSezione(r, m);
+    }();
+}
+
+// Where no layout within 30 mm at the least clear spacing passes a check, the run stops naming
+// it, its section and condition; a check the bars cannot change (the allowable shear stress)
+// stops at once, the bars as they were.
+TEST(ProgettoFerriMuro, NessunaDisposizionePassaNominaLaVerifica) {
+    const auto paramento = [](DatiMuro& d) {
+        d.SpessoreTesta = 20;
+        d.SpessorePiede = 22;
+    };
+    struct Caso {
+        const char* tipo;
+        int metodo;
+        void (*cambia)(DatiMuro&);
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"Muro di cantina", 1, paramento,
+         "Verifica a taglio non soddisfatta (paramento, sezione al piede, condizione statica: (A1+M1)): nemmeno barre "
+         "\xC3\xB8" "30 alla minima distanza tra le barre bastano: aumentare lo spessore."},
+        {"Muro a mensola", 0, ParamentoSottile,
+         "Verifica della tensione nel calcestruzzo non soddisfatta (paramento, sezione al piede): nemmeno barre "
+         "\xC3\xB8" "30 alla minima distanza tra le barre bastano: aumentare lo spessore."},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.messaggio);
+        DatiMuro d = DatiDemo(k.tipo);
+        d.MetodoCalcolo = k.metodo;
+        k.cambia(d);
+        AggiornaDerivatiMuro(d);
+        const RisultatiMuro r = AnalizzaMuro(d, prova::MaterialiMuro(d), OpzioniMuro{});
+        EXPECT_FALSE(r.Riuscito);
+        EXPECT_TRUE(r.CalcoloInterrotto);
+        EXPECT_EQ(r.Messaggio, k.messaggio);
+    }
+
+    DatiMuro d = DatiDemo("Muro a mensola");
+    d.MetodoCalcolo = 0;
+    AggiornaDerivatiMuro(d);
+    MaterialiCalcolo m = prova::MaterialiMuro(d);
+    RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const RisultatiMuro prima = r;
+    m.TauC1 = 0.5 * r.TensioneTang13HTA;
+    EXPECT_FALSE(AdeguaFerriVerifiche(r, m, 12, 8));
+    EXPECT_EQ(r.Messaggio,
+              "Verifica della tensione tangenziale non soddisfatta (paramento, sezione a 1/3\xC2\xB7H): le barre non la "
+              "cambiano: aumentare lo spessore.");
+    EXPECT_EQ(r.TestoFerriDes, prima.TestoFerriDes);
+    EXPECT_EQ(r.TestoFerriFondSup, prima.TestoFerriFondSup);
+}
+
+// Regression: a least diameter of 9 laid "18ø9/m" (and 11, 13 … 29 theirs), bars no one sells.
+// The design takes it as the next of the program's diameters 6, 8 … 30, as that one lays.
+TEST(ProgettoFerriMuro, DiametroMinimoFuoriSerieComeIlSuccessivo) {
+    const std::pair<int, int> serie[] = {{5, 6}, {6, 6}, {7, 8}, {9, 10}, {10, 10}, {21, 22}, {29, 30}, {30, 30}};
+    for (const auto [fi, atteso] : serie) EXPECT_EQ(DiametroMinimoDelProgramma(fi), atteso) << fi;
+    for (const char* tipo : {"Muro a mensola", "Muro di cantina"})
+        for (int fi = 5; fi <= 29; fi += 2) {
+            SCOPED_TRACE(testing::Message() << tipo << " " << fi);
+            DatiMuro d = DatiDemo(tipo);
+            AggiornaDerivatiMuro(d);
+            const MaterialiCalcolo m = prova::MaterialiMuro(d);
+            OpzioniMuro o, pari;
+            o.FiMinPrinc = o.FiMinRipart = fi;
+            pari.FiMinPrinc = pari.FiMinRipart = fi + 1;
+            const RisultatiMuro r = AnalizzaMuro(d, m, o), q = AnalizzaMuro(d, m, pari);
+            ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+            EXPECT_EQ(r.DiametroFerriParamento % 2, 0);
+            for (const auto testo : {&RisultatiMuro::TestoFerriDes, &RisultatiMuro::TestoFerriPiedeDes,
+                                     &RisultatiMuro::TestoFerriFondSup, &RisultatiMuro::TestoFerriDente,
+                                     &RisultatiMuro::TestoRipartitori1, &RisultatiMuro::TestoRipartitori2,
+                                     &RisultatiMuro::TestoRipartitoriFond})
+                EXPECT_EQ(r.*testo, q.*testo);
+            EXPECT_EQ(DiametroTesto(r.TestoRipartitori1.substr(3)) % 2, 0) << r.TestoRipartitori1;
         }
 }
 
