@@ -217,6 +217,10 @@ int DiametroMinimoDelProgramma(int fi) {
     return fi % 2 == 0 ? fi : fi + 1;
 }
 
+double DiametroLegatureDelProgramma(double fi) {
+    return fi > 0 ? DiametroMinimoDelProgramma(static_cast<int>(std::lround(fi))) : fi;
+}
+
 RisultatiMuro AnalizzaMuro(const DatiMuro& d, const MaterialiCalcolo& materiali, const OpzioniMuro& o) {
     RisultatiMuro r;
     r.Messaggio = ControllaDatiAnalisiMuro(d);

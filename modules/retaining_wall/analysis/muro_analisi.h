@@ -30,6 +30,10 @@ struct OpzioniMuro {
 // 5 → 6); one beyond 30 is left as it is, for the design to refuse.
 int DiametroMinimoDelProgramma(int fi);
 
+// The ties' diameter of the options as the program's bar it lays (9 → 10); 0 or less is left as
+// it is (no ties).
+double DiametroLegatureDelProgramma(double fi);
+
 // What the run divides by: the message for the first thing it cannot use, empty when usable.
 std::string ControllaDatiAnalisiMuro(const DatiMuro& d);
 

@@ -103,7 +103,7 @@ void Muro::Esegui() {
     if (messaggio.empty()) {
         DimensionaTabelleMuro(kMaxFerriMuro, kBlocchiFerriMuro);
         OpzioniMuro o;
-        o.FiLegatura = OpzioniModulo.FiLegatura;
+        o.FiLegatura = DiametroLegatureDelProgramma(OpzioniModulo.FiLegatura);
         o.InsArmatureAuto = Metodo.InsArmatureAuto ? 1 : 0;
         if (OpzioniModulo.FiMinPrinc > 0) o.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
         if (OpzioniModulo.FiMinRipart > 0) o.FiMinRipart = static_cast<int>(OpzioniModulo.FiMinRipart);

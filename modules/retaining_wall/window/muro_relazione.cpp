@@ -14,6 +14,7 @@
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "modules/retaining_wall/report/relazione_ta.h"
 #include "modules/retaining_wall/report/relazione_verifiche_ca.h"
@@ -91,7 +92,7 @@ FerriTabelleMuro FerriTabelleMuroCorrenti(const Muro& w, const RisultatiMuro& r)
     f.Mensola = {n.Mensola, diametro_ripartitori(r.TestoRipartitori2)};
     f.NumLegature = w.NumLegature;
     f.LunghezzaLegature = w.LunghezzaLegature;
-    f.FiLegatura = static_cast<int>(std::lround(OpzioniModulo.FiLegatura));
+    f.FiLegatura = static_cast<int>(DiametroLegatureDelProgramma(OpzioniModulo.FiLegatura));
     return f;
 }
 

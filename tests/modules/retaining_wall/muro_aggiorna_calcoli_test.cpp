@@ -26,7 +26,7 @@ class AggiornaCalcoliFinestraMuro : public FinestraMuro {
 protected:
     // A project of the fixtures opened from the menu, its first module option ("Ø min. armatura
     // principale") set to fi_min where given.
-    void apri_progetto(const char* nome, const char* fi_min) {
+    void apri_progetto(const char* nome, const char* fi_min, const char* fi_legature = nullptr) {
         Modulo.DatiModificati = false;
         if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
         std::vector<std::string> r = righe(std::filesystem::path(DUNOR_FIXTURES_DIR) / "retaining_wall" / nome);
@@ -36,6 +36,7 @@ protected:
             ASSERT_TRUE(vecchio >= 5 && vecchio <= 30) << r[r.size() - 11];
             r[r.size() - 11] = fi_min;
         }
+        if (fi_legature) r.back() = fi_legature;  // the last option, the ties' diameter
         const std::filesystem::path file = lavori() / "progetto.mur";
         scrivi_file(file, r);
         ui.answer_file_dialog(file.string());
@@ -185,7 +186,8 @@ TEST_F(AggiornaCalcoliFinestraMuro, DiametroMinimoDispariPosaIlSuccessivo) {
     for (int fi = 9; fi <= 29; fi += 2) {
         SCOPED_TRACE(fi);
         const std::string riga = " " + std::to_string(fi) + " ";
-        ASSERT_NO_FATAL_FAILURE(apri_progetto("muro-mensola-fi-min-20.mur", riga.c_str()));
+        // The ties too are laid as the program's bar.
+        ASSERT_NO_FATAL_FAILURE(apri_progetto("muro-mensola-fi-min-20.mur", riga.c_str(), riga.c_str()));
         Metodo.InsArmatureAuto = true;
         w().Esegui();
         const RisultatiMuro& r = w().risultati();

@@ -30,7 +30,7 @@ inline double MomentoFibreArmata(const MaterialiCalcolo& m, double h, double At,
             F += f;
             M += f * (h / 2 - y);
         }
-        for (const auto [A, y] : {std::pair{At, d}, std::pair{Ac, c}}) {
+        for (const auto& [A, y] : {std::pair{At, d}, std::pair{Ac, c}}) {
             const double f = acciaio(y) * A;
             F += f;
             M += f * (h / 2 - y);
