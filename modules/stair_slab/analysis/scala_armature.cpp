@@ -295,28 +295,49 @@ bool BarreEntrano(const DatiScala& d, const ProgettoScala& p, double x, char str
     return (b - 2 * d.Copriferro) / (n - 1) - fi / 10.0 >= std::max(fi / 10.0, 2.0);
 }
 
+// The tensioned or compressed bars of a section at most 4 % of its concrete (the strip's
+// rectangle, or one joist's T), as the code bounds a member's bars outside their laps.
+bool EntroAreaMassima(const DatiScala& d, const ProgettoScala& p, double x, char strato) {
+    const double H = d.AltezzaSolaio;
+    const double Ac = d.SolaioAlleggerito != 1
+                          ? d.LarghezzaRampa * H
+                          : 100 * d.LarghezzaStriscia * d.SpessoreSoletta + d.LarghezzaTravetto * (H - d.SpessoreSoletta);
+    return AreaFe(p, d, x, strato) <= 0.04 * Ac;
+}
+
 enum class Adeguamento { Verificati, DiametroSuccessivo, Fermo };
 
 // The checks on the designed bars and, where a section fails one, a bar more in each string that
 // its tensioned layer holds there: the main strings of the flight for the bottom layer, the
 // support's top bars for the top one (the solid slab's top bars kept at a third of the bottom
 // ones). A joist keeps its two pairs, a string the bar table's count and the layer its clear
-// distance: past them the next diameter. The design lays no compression bars: a neutral axis already
-// beyond its limit with the bars of the lever arm stays to its check, one that the added bars
-// push past it stops the design.
+// distance: past them the next diameter; past 4 % of the concrete no bars are added at all. The design lays no compression bars, so a section whose
+// neutral axis lies beyond its limit cannot be helped by more bars: where it fails another check
+// too, or the added bars pushed it there, the design stops; a section whose other checks pass
+// keeps its neutral-axis row as the bars of the lever arm gave it.
 Adeguamento AdeguaFerri(const RisultatiScala& r, const MaterialiCalcolo& m, ProgettoScala& p, VerificaFerriScala& f) {
     const DatiScala& d = r.Calcolo.dati;
     const bool alleggerito = d.SolaioAlleggerito == 1;
-    bool asse_neutro = true;
+    const double du = d.AltezzaSolaio - d.Copriferro;
+    const auto asse_oltre = [&](bool pos) {
+        const double x = pos ? p.Verifiche.XUltimoPos : p.Verifiche.XUltimoNeg;
+        return d.MetodoCalcolo == 1 && !(x / du <= m.RapportoAsseNeutroLim);
+    };
+    const auto asse = [&](bool pos) {
+        f = {true, pos, "Asse neutro (x/d)", true, false};
+        return Adeguamento::Fermo;
+    };
+    bool asse_iniziale[2] = {false, false};
     for (bool prima = true;; prima = false) {
         p.Verifiche = VerificheSezioniScala(r, m, p);
-        f = VerificaFerriNonSoddisfatta(r, m, p.Verifiche, asse_neutro);
-        if (prima && f.AsseNeutro) {
-            asse_neutro = false;
-            f = VerificaFerriNonSoddisfatta(r, m, p.Verifiche, asse_neutro);
+        for (bool pos : {true, false}) {
+            const bool oltre = asse_oltre(pos);
+            if (prima) asse_iniziale[pos] = oltre;
+            else if (oltre && !asse_iniziale[pos]) return asse(pos);
         }
+        f = VerificaFerriNonSoddisfatta(r, m, p.Verifiche, false);
         if (!f.Fallita) return Adeguamento::Verificati;
-        if (f.AsseNeutro) return Adeguamento::Fermo;
+        if (asse_oltre(f.Positiva)) return asse(f.Positiva);
         const double x = f.Positiva ? p.Verifiche.AscissaMomentoMaxPos : p.Verifiche.AscissaMomentoMaxNeg;
         const char strato = f.Positiva ? 'I' : 'S';
         const std::vector<StringaScala> attraversano = StringheSezione(p, d, x, strato);
@@ -346,6 +367,7 @@ Adeguamento AdeguaFerri(const RisultatiScala& r, const MaterialiCalcolo& m, Prog
             if (n == kMaxFerriGruppoScala + 1) return Adeguamento::DiametroSuccessivo;
             s = s.empty() ? p.TestiCoppieFerri[p.IndiceFiPrinc] : ConNumero(s, n);
         }
+        if (!EntroAreaMassima(d, p, x, strato)) return Adeguamento::Fermo;
         if (!BarreEntrano(d, p, x, strato)) return Adeguamento::DiametroSuccessivo;
         if (!alleggerito) {
             const double terzo = (Conteggio(p.ArmFerInf) + Conteggio(p.ArmFerSag)) / 3.0;
