@@ -157,6 +157,29 @@ TEST(ProgettoScala, TabellaDiametriEDiametriPrincipali) {
     EXPECT_EQ(p.IndiceFiPrinc, 3);
 }
 
+// Fault pinned: a least diameter between two of the table's took the one below it (9 mm laid
+// ø8 bars, a distribution least of 7 mm ø6). It takes the next one up; one past the table its last.
+TEST(ProgettoScala, UnDiametroMinimoFuoriTabellaPrendeIlSuccessivo) {
+    struct Caso {
+        int fi_princ, fi_ripart, principale, ripartizione;
+    } casi[] = {{9, 7, 10, 8}, {10, 6, 10, 6}, {11, 9, 12, 10}, {5, 5, 6, 6}, {29, 7, 30, 8}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.fi_princ) + " / " + std::to_string(c.fi_ripart));
+        // A light stair, 20 deep: the least bars pass every check as they are.
+        DatiScala d = Scala(120, 300, 120, 20, 120);
+        d.DislivelloPianerottoli = 170;
+        d.CaricoVariabile = 200;
+        OpzioniScala o;
+        o.FiMinPrinc = c.fi_princ, o.FiMinRipart = c.fi_ripart, o.NumDiametri = 13;
+        const RisultatiScala r = AnalizzaScala(d, Materiali(2.5), o);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        const ProgettoScala& p = r.Progetto;
+        EXPECT_EQ(DiametroPrincipaleScala(p), c.principale);
+        EXPECT_TRUE(p.ArmFerInf.ends_with("ø" + std::to_string(c.principale))) << p.ArmFerInf;
+        EXPECT_EQ(p.DiametroRipartizione, c.ripartizione);
+    }
+}
+
 TEST(ProgettoScala, BarreDiRipartizione) {
     ProgettoScala p;
     TabellaDiametri(11, p);
