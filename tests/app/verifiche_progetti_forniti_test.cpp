@@ -7,8 +7,8 @@
 // (no shear bars are designed for the flange) and stays to be mended.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,13 +17,12 @@
 #include "common/finestra_calcolo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
-#include "modules/retaining_wall/window/muro.h"
 #include "modules/steel_elements/window/elem_acc.h"
 #include "platform/ui/bars.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
-#include "tests/support/sessione_modulo.h"
+#include "tests/app/catena_moduli.h"
 
 namespace dunor::testing {
 namespace {
@@ -72,45 +71,8 @@ std::vector<std::string> RigheRosse(const std::filesystem::path& rtf) {
     return righe;
 }
 
-class VerificheProgettiForniti : public SessioneProgramma {
+class VerificheProgettiForniti : public CatenaModuli {
 protected:
-    // "No" to saving what is put away, the first button to the module's own questions on its
-    // shipped data (the run goes on).
-    static int risposta(const platform::MessageBoxRequest& r) {
-        return r.text.rfind("Salvare le modifiche", 0) == 0 ? platform::vbNo : r.answers().front();
-    }
-    void rispondi(int n) {
-        for (int k = 0; k < n; ++k) ui.answer_message(risposta);
-    }
-    FinestraCalcolo& w() { return *Modulo.FormModulo; }
-    void chiudi_modulo() {
-        Modulo.DatiModificati = false;
-        if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
-    }
-    void esegui() {
-        rispondi(4);
-        dunor().BarraStrum.click_button(27);
-    }
-    void torna_ai_dati() {
-        for (int b = 28; b <= 32; ++b)
-            if (dunor().BarraStrum.Buttons(b).Value() == platform::tbrPressed) {
-                rispondi(1);
-                dunor().BarraStrum.click_button(b);
-            }
-    }
-    void calcola_muro(bool armato) {
-        esegui();
-        auto& m = dynamic_cast<Muro&>(w());
-        m.Pendio.Mostra(true);
-        rispondi(4);
-        m.Pendio.cmdVerPendio.click();
-        ASSERT_TRUE(m.RisultatiStabilita.PendioVerificato);
-        if (armato) {
-            rispondi(6);
-            m.Armatura.Clic(28);
-        }
-        torna_ai_dati();
-    }
     struct Caso {
         const char* nome;
         std::function<void()> apri;
@@ -118,15 +80,9 @@ protected:
         std::vector<const char*> rosse = {};  // the red lines the report keeps, by their first words
     };
     std::vector<Caso> casi() {
-        const auto menu = [this](int m) { return std::function<void()>([this, m] { dunor().MNU_Struttura[m].click(); }); };
-        const auto muro = [this](int tipo) {
-            return std::function<void()>([this, tipo] { dunor().MNU_Struttura_muro[tipo].click(); });
-        };
-        const std::function<void()> corsa = [this] {
-            esegui();
-            rispondi(6);
-            aggiorna_calcoli();
-        };
+        const auto menu = [this](int m) { return da_menu(m); };
+        const auto muro = [this](int tipo) { return da_menu_muro(tipo); };
+        const std::function<void()> corsa = esegui_e_aggiorna();
         return {
             {"solaio", menu(1), corsa},
             {"trave continua", menu(2), corsa},
