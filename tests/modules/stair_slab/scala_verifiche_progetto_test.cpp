@@ -76,6 +76,7 @@ protected:
         fs::create_directories(lavori());
         fs::copy_file(p, lavori() / p.filename(), fs::copy_options::overwrite_existing);
         Modulo.DatiModificati = false;
+        ui.answer_message(platform::vbNo);  // the bars edited in the stair before are not kept
         dunor().MNU_File_ChiudiMod.click();
         ui.answer_file_dialog((lavori() / p.filename()).string());
         dunor().MNU_File_Apri.click();
@@ -125,6 +126,18 @@ TEST_F(VerificheProgettoScala, IlProgettoSpeditoSuperaLeVerificheDeiSuoiFerri) {
         EXPECT_NEAR(v.SigCQPPos, scq, 5e-3 * scq);
         EXPECT_LE(scq, mat.SigCLimQP);
         EXPECT_FALSE(VerificaFerriNonSoddisfatta(r, mat, v).Fallita) << VerificaFerriNonSoddisfatta(r, mat, v).Nome;
+
+        // Every bar cut to a pair: the report's red rows and the design's rule agree, MRd first.
+        for (int b = 1; b <= Armature.NumFerri; ++b) Armature.Ferri.NumFerriGruppo(b) = 2;
+        const std::size_t k = messaggi().size();
+        ASSERT_TRUE(w().AggiornaCalcoli());
+        EXPECT_GT(w().EsitoUltimaRelazione().Fallimenti, 0);
+        EXPECT_EQ(messaggi().back(), kNonSoddisfatte);
+        EXPECT_GT(messaggi().size(), k);
+        const VerificaFerriScala f = VerificaFerriNonSoddisfatta(r, mat, w().UltimoRiCalcolo()->Verifiche);
+        EXPECT_TRUE(f.Fallita);
+        EXPECT_TRUE(f.Positiva);
+        EXPECT_EQ(f.Nome, "Momento resistente ultimo (MRd)");
         torna_ai_dati();
     }
 }
