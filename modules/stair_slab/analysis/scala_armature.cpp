@@ -388,6 +388,8 @@ std::string MessaggioVerifica(const VerificaFerriScala& f, const ProgettoScala& 
         s += ": nessuna armatura fino a " + std::string(rt::kDiameterSign) +
              std::to_string(p.NumDiametri >= 1 ? p.Diametri[p.NumDiametri] : 0) + " che entri nella sezione la soddisfa.";
     s += "\r\nIncrementare l'altezza del solaio";
+    // The concrete's own stress falls with a stronger concrete as well.
+    if (f.Nome.find("nel cls") != std::string::npos) s += " o la classe del calcestruzzo";
     // The crack width grows with the bars' diameter: a smaller least diameter may pass.
     if (f.Fessure && p.NumDiametri >= 1 && fi_min > p.Diametri[1])
         s += " o ridurre \"" + NomeOpzione(9, OpzioneModulo::FiMinPrinc) + "\" (" + std::to_string(fi_min) +

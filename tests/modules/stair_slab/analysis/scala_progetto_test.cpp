@@ -180,6 +180,35 @@ TEST(ProgettoScala, UnDiametroMinimoFuoriTabellaPrendeIlSuccessivo) {
     }
 }
 
+// Fault pinned: a slab too thin for any bars got the bars of the lever arm and a report in red.
+// The shipped stair 12 deep: under allowable stresses no bars within 4 % of the concrete bring σc
+// to 97.5; under limit states the neutral axis of the bars MRd needs is past x/d 0.45. The run
+// fails with the check, its section and what to change, and leaves no diagrams.
+TEST(ProgettoScala, NessunaArmaturaBastaIlMessaggioNominaLaVerifica) {
+    struct Caso {
+        int metodo;
+        const char* messaggio;
+    } casi[] = {
+        {0, "Verifica \"Tensione massima nel cls\" non soddisfatta (momento massimo positivo, x=270): nessuna "
+            "armatura fino a \xC3\xB8" "30 che entri nella sezione la soddisfa.\r\nIncrementare l'altezza del solaio o "
+            "la classe del calcestruzzo."},
+        {1, "Verifica \"Asse neutro (x/d)\" non soddisfatta (momento massimo positivo, x=270) con le armature che "
+            "la sezione richiede.\r\nIncrementare l'altezza del solaio."},
+    };
+    for (const Caso& c : casi) {
+        DatiScala d = testing::ScalaTipo();
+        d.MetodoCalcolo = c.metodo;
+        d.AltezzaSolaio = 12, d.MomentoInerzia = 0.12 * 0.12 * 0.12 / 12;
+        OpzioniScala o;
+        o.NumDiametri = 13;
+        const RisultatiScala r = AnalizzaScala(d, Materiali(2.5), o);
+        EXPECT_FALSE(r.Riuscito) << c.metodo;
+        EXPECT_EQ(r.Messaggio, c.messaggio);
+        EXPECT_TRUE(r.Momento[TrattoScala::Cam].empty());
+        EXPECT_TRUE(r.Progetto.ArmFerInf.empty());
+    }
+}
+
 TEST(ProgettoScala, BarreDiRipartizione) {
     ProgettoScala p;
     TabellaDiametri(11, p);
