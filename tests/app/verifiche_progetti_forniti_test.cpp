@@ -118,7 +118,8 @@ TEST_F(VerificheProgettiForniti, NessunProgettoFornitoFallisceLeVerificheDeiSuoi
         ASSERT_NE(Modulo.FormModulo, nullptr);
         // The run lays its bars out, as "Inserimento automatico armature" asks.
         auto& automatiche = dunor().Check_InsArmature;
-        if (automatiche.Visible() && automatiche.Enabled() && automatiche.Value() != platform::vbChecked) automatiche.click();
+        if (automatiche.Visible() && automatiche.Enabled() && automatiche.Value() != platform::vbChecked)
+            automatiche.click();
         const std::size_t n = ui.messages().size();
         c.calcola();
         if (HasFatalFailure()) return;

@@ -291,7 +291,9 @@ bool BarreEntrano(const DatiScala& d, const ProgettoScala& p, double x, char str
         fi = std::max(fi, DiametroStringa(s));
     }
     if (n <= 1) return true;
-    const double b = d.SolaioAlleggerito != 1 ? d.LarghezzaRampa : strato == 'I' ? d.LarghezzaTravetto : 100 * d.LarghezzaStriscia;
+    const double b = d.SolaioAlleggerito != 1 ? d.LarghezzaRampa
+                     : strato == 'I'           ? d.LarghezzaTravetto
+                                               : 100 * d.LarghezzaStriscia;
     return (b - 2 * d.Copriferro) / (n - 1) - fi / 10.0 >= std::max(fi / 10.0, 2.0);
 }
 
@@ -299,9 +301,9 @@ bool BarreEntrano(const DatiScala& d, const ProgettoScala& p, double x, char str
 // rectangle, or one joist's T), as the code bounds a member's bars outside their laps.
 bool EntroAreaMassima(const DatiScala& d, const ProgettoScala& p, double x, char strato) {
     const double H = d.AltezzaSolaio;
-    const double Ac = d.SolaioAlleggerito != 1
-                          ? d.LarghezzaRampa * H
-                          : 100 * d.LarghezzaStriscia * d.SpessoreSoletta + d.LarghezzaTravetto * (H - d.SpessoreSoletta);
+    const double Ac = d.SolaioAlleggerito != 1 ? d.LarghezzaRampa * H
+                                               : 100 * d.LarghezzaStriscia * d.SpessoreSoletta +
+                                                     d.LarghezzaTravetto * (H - d.SpessoreSoletta);
     return AreaFe(p, d, x, strato) <= 0.04 * Ac;
 }
 
@@ -311,10 +313,11 @@ enum class Adeguamento { Verificati, DiametroSuccessivo, Fermo };
 // its tensioned layer holds there: the main strings of the flight for the bottom layer, the
 // support's top bars for the top one (the solid slab's top bars kept at a third of the bottom
 // ones). A joist keeps its two pairs, a string the bar table's count and the layer its clear
-// distance: past them the next diameter; past 4 % of the concrete no bars are added at all. The design lays no compression bars, so a section whose
-// neutral axis lies beyond its limit cannot be helped by more bars: where it fails another check
-// too, or the added bars pushed it there, the design stops; a section whose other checks pass
-// keeps its neutral-axis row as the bars of the lever arm gave it.
+// distance: past them the next diameter; past 4 % of the concrete no bars are added at all. The
+// design lays no compression bars, so a section whose neutral axis lies beyond its limit cannot
+// be helped by more bars: where it fails another check too, or the added bars pushed it there,
+// the design stops; a section whose other checks pass keeps its neutral-axis row as the bars of
+// the lever arm gave it.
 Adeguamento AdeguaFerri(const RisultatiScala& r, const MaterialiCalcolo& m, ProgettoScala& p, VerificaFerriScala& f) {
     const DatiScala& d = r.Calcolo.dati;
     const bool alleggerito = d.SolaioAlleggerito == 1;
@@ -341,7 +344,9 @@ Adeguamento AdeguaFerri(const RisultatiScala& r, const MaterialiCalcolo& m, Prog
         const double x = f.Positiva ? p.Verifiche.AscissaMomentoMaxPos : p.Verifiche.AscissaMomentoMaxNeg;
         const char strato = f.Positiva ? 'I' : 'S';
         const std::vector<StringaScala> attraversano = StringheSezione(p, d, x, strato);
-        const auto attraversa = [&](StringaScala k) { return std::find(attraversano.begin(), attraversano.end(), k) != attraversano.end(); };
+        const auto attraversa = [&](StringaScala k) {
+            return std::find(attraversano.begin(), attraversano.end(), k) != attraversano.end();
+        };
         using enum StringaScala;
         std::vector<StringaScala> aumenta;
         if (strato == 'I') {
@@ -380,13 +385,14 @@ Adeguamento AdeguaFerri(const RisultatiScala& r, const MaterialiCalcolo& m, Prog
 // Why no bars pass: the check, its section, and what the user may change.
 std::string MessaggioVerifica(const VerificaFerriScala& f, const ProgettoScala& p, int fi_min) {
     const int x = f.Positiva ? p.Verifiche.AscissaMomentoMaxPos : p.Verifiche.AscissaMomentoMaxNeg;
-    std::string s = "Verifica \"" + f.Nome + "\" non soddisfatta (momento massimo " + (f.Positiva ? "positivo" : "negativo") +
-                    ", x=" + std::to_string(x) + ")";
+    std::string s = "Verifica \"" + f.Nome + "\" non soddisfatta (momento massimo " +
+                    (f.Positiva ? "positivo" : "negativo") + ", x=" + std::to_string(x) + ")";
     if (f.AsseNeutro)
         s += " con le armature che la sezione richiede.";
     else
         s += ": nessuna armatura fino a " + std::string(rt::kDiameterSign) +
-             std::to_string(p.NumDiametri >= 1 ? p.Diametri[p.NumDiametri] : 0) + " che entri nella sezione la soddisfa.";
+             std::to_string(p.NumDiametri >= 1 ? p.Diametri[p.NumDiametri] : 0) +
+             " che entri nella sezione la soddisfa.";
     s += "\r\nIncrementare l'altezza del solaio";
     // The concrete's own stress falls with a stronger concrete as well.
     if (f.Nome.find("nel cls") != std::string::npos) s += " o la classe del calcestruzzo";

@@ -99,7 +99,9 @@ VerificaFerriScala VerificaFerriNonSoddisfatta(const RisultatiScala& r, const Ma
                                                const VerificheScala& v, bool asse_neutro) {
     const DatiScala& d = r.Calcolo.dati;
     // A value that is not a number fails, as the report prints it "n.d." in red.
-    const auto supera = [](double x, double limite) { return !std::isfinite(x) || !std::isfinite(limite) || x > limite; };
+    const auto supera = [](double x, double limite) {
+        return !std::isfinite(x) || !std::isfinite(limite) || x > limite;
+    };
     VerificaFerriScala f;
     const auto fallita = [&](bool pos, const char* nome, bool asse = false, bool fessure = false) {
         f = {true, pos, nome, asse, fessure};
@@ -107,7 +109,9 @@ VerificaFerriScala VerificaFerriNonSoddisfatta(const RisultatiScala& r, const Ma
     };
     if (d.MetodoCalcolo != 1) {
         // The larger stress of the two sections, the positive one when equal.
-        const auto controllo = [&](double pos, double neg, double amm) { return supera(!(neg > pos) ? pos : neg, amm) || !std::isfinite(neg); };
+        const auto controllo = [&](double pos, double neg, double amm) {
+            return supera(!(neg > pos) ? pos : neg, amm) || !std::isfinite(neg);
+        };
         const auto sezione = [](double pos, double neg) { return std::isfinite(neg) && !(neg > pos); };
         if (controllo(v.SigmaCPos, v.SigmaCNeg, d.SigmaCAmm))
             return fallita(sezione(v.SigmaCPos, v.SigmaCNeg), "Tensione massima nel cls");
@@ -119,15 +123,18 @@ VerificaFerriScala VerificaFerriNonSoddisfatta(const RisultatiScala& r, const Ma
     for (bool pos : {true, false}) {
         const double x = pos ? v.XUltimoPos : v.XUltimoNeg;
         if (asse_neutro && supera(x / du, m.RapportoAsseNeutroLim)) return fallita(pos, "Asse neutro (x/d)", true);
-        if (supera(std::fabs(pos ? v.MomentoPos : v.MomentoNeg), std::fabs(pos ? v.MomentoUltimoPos : v.MomentoUltimoNeg)))
-            return fallita(pos, "Momento resistente ultimo (MRd)");
+        const double M = pos ? v.MomentoPos : v.MomentoNeg, Mu = pos ? v.MomentoUltimoPos : v.MomentoUltimoNeg;
+        if (supera(std::fabs(M), std::fabs(Mu))) return fallita(pos, "Momento resistente ultimo (MRd)");
     }
     for (bool pos : {true, false}) {
-        if (supera(pos ? v.SigCRaraPos : v.SigCRaraNeg, m.SigCLimRara)) return fallita(pos, "Tensione nel cls per comb. rara");
-        if (supera(pos ? v.SigSRaraPos : v.SigSRaraNeg, m.SigSLim2)) return fallita(pos, "Tensione nel ferro per comb. rara");
+        if (supera(pos ? v.SigCRaraPos : v.SigCRaraNeg, m.SigCLimRara))
+            return fallita(pos, "Tensione nel cls per comb. rara");
+        if (supera(pos ? v.SigSRaraPos : v.SigSRaraNeg, m.SigSLim2))
+            return fallita(pos, "Tensione nel ferro per comb. rara");
         if (supera(pos ? v.SigCQPPos : v.SigCQPNeg, m.SigCLimQP))
             return fallita(pos, "Tensione nel cls per comb. quasi perm.");
-        if (supera(pos ? v.SigSQPPos : v.SigSQPNeg, m.SigSLim)) return fallita(pos, "Tensione nel ferro per comb. quasi perm.");
+        if (supera(pos ? v.SigSQPPos : v.SigSQPNeg, m.SigSLim))
+            return fallita(pos, "Tensione nel ferro per comb. quasi perm.");
         // A section its moment leaves uncracked has no crack to check.
         const auto fessura = [&](double Mf, double M, double w, double wlim) {
             return !(Mf > M) && (w > 0 || !std::isfinite(w)) && supera(w, wlim);

@@ -85,7 +85,8 @@ GeometriaFerriScala GeometriaFerriDaCalcolo(const RisultatiScala& r, const Vista
     g.GinocchioDx1 = p.AscissaGinocchioDx1, g.GinocchioDx2 = p.AscissaGinocchioDx2;
     g.AncorL = AncorL;
     // A new bar takes the least diameter the options allow, as one of the run's (9 mm: 10 mm).
-    g.FiMinPrinc = p.NumDiametri >= 1 ? p.Diametri[static_cast<std::size_t>(IndiceDiametroMinimo(p, FiMinPrinc))] : FiMinPrinc;
+    g.FiMinPrinc =
+        p.NumDiametri >= 1 ? p.Diametri[static_cast<std::size_t>(IndiceDiametroMinimo(p, FiMinPrinc))] : FiMinPrinc;
     g.TipoEstremi = TipoEstremi;
     return g;
 }

@@ -26,7 +26,9 @@ constexpr const char* kNonSoddisfatte = "Una o pi\xC3\xB9 verifiche non sono sod
 // εc2 0.002, εcu 0.0035, fcd), the neutral axis by bisection on the equilibrium (EC2 3.1.7, 6.1).
 double MRdFibre(double b, double H, double d, double c, double As, double Asc, const MaterialiCalcolo& m) {
     const double ec2 = 0.002, ecu = 0.0035;
-    const auto sc = [&](double e) { return e <= 0 ? 0 : e < ec2 ? m.Fcd * (2 * e / ec2 - (e / ec2) * (e / ec2)) : m.Fcd; };
+    const auto sc = [&](double e) {
+        return e <= 0 ? 0 : e < ec2 ? m.Fcd * (2 * e / ec2 - (e / ec2) * (e / ec2)) : m.Fcd;
+    };
     const auto ss = [&](double e) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); };
     const auto stato = [&](double x, double& N, double& M) {
         const int n = 4000;
@@ -118,7 +120,8 @@ TEST_F(VerificheProgettoScala, IlProgettoSpeditoSuperaLeVerificheDeiSuoiFerri) {
         // The bottom bars the design adds are the flight's own: its bottom and shaped strings.
         EXPECT_NEAR(v.AreaInfPos, AreaFerri(r.Progetto.ArmFerInf) + AreaFerri(r.Progetto.ArmFerSag), 1e-4);
         const double du = d.AltezzaSolaio - d.Copriferro;
-        const double mrd = MRdFibre(d.LarghezzaRampa, d.AltezzaSolaio, du, d.Copriferro, v.AreaInfPos, v.AreaSupPos, mat);
+        const double mrd =
+            MRdFibre(d.LarghezzaRampa, d.AltezzaSolaio, du, d.Copriferro, v.AreaInfPos, v.AreaSupPos, mat);
         EXPECT_NEAR(v.MomentoUltimoPos, mrd, 5e-3 * mrd);
         EXPECT_GT(mrd, v.MomentoPos);
         const double scq = SigmaCFessurata(d.LarghezzaRampa, du, d.Copriferro, v.AreaInfPos, v.AreaSupPos,
