@@ -30,6 +30,7 @@ dunor::DatiScala Scala() {
 dunor::MaterialiCalcolo Materiali() {
     dunor::DatiMateriali m;
     m.Rck = 300, m.Fyk = 4500, m.TipoAcciaio = "B450C", m.Copriferro = 2.5, m.CoeffOmog = 15;
+    m.WLim1 = 0.4, m.WLim2 = 0.3;  // the crack widths of the "Ordinarie" exposure
     return dunor::CalcolaMateriali(m);
 }
 
@@ -56,5 +57,22 @@ void BM_ProgettaArmatureScala(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProgettaArmatureScala)->Unit(benchmark::kMillisecond);
+
+// The same stair 20 deep: the bars of the lever arm fail a check of their section, and
+// the design adds bars (and goes on to the next diameter) until every check passes.
+void BM_ProgettaArmatureScalaSottile(benchmark::State& state) {
+    const dunor::MaterialiCalcolo m = Materiali();
+    dunor::DatiScala d = Scala();
+    d.AltezzaSolaio = 20, d.MomentoInerzia = 0.20 * 0.20 * 0.20 / 12;
+    const dunor::RisultatiScala base = dunor::AnalizzaScala(d, m, dunor::OpzioniScala{});
+    if (!base.Riuscito) state.SkipWithError(base.Messaggio.c_str());
+    for (auto _ : state) {
+        dunor::RisultatiScala r = base;
+        std::string messaggio;
+        benchmark::DoNotOptimize(dunor::ProgettaArmature(r, m, messaggio));
+    }
+    state.SetLabel(base.Progetto.ArmFerInf + " + " + base.Progetto.ArmFerSag);
+}
+BENCHMARK(BM_ProgettaArmatureScalaSottile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

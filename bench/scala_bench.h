@@ -30,6 +30,7 @@ inline DatiScala ScalaAlleggeritaSismica() {
 inline MaterialiCalcolo MaterialiScala() {
     DatiMateriali dm;
     dm.Rck = 300, dm.Fyk = 4500, dm.TipoAcciaio = "B450C", dm.Copriferro = 2.5, dm.CoeffOmog = 15;
+    dm.WLim1 = 0.4, dm.WLim2 = 0.3;  // the crack widths of the "Ordinarie" exposure
     return CalcolaMateriali(dm);
 }
 

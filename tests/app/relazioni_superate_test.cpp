@@ -29,6 +29,7 @@
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/support/progetto_nodo.h"
+#include "tests/app/catena_moduli.h"
 #include "tests/support/sessione_modulo.h"
 #include "tests/support/casella_prova.h"
 
@@ -40,17 +41,8 @@ constexpr const char* kDatiModificati =
 // What the caption of a report gains while it does not stand for the data.
 constexpr const char* kNonAggiornata = " - NON AGGIORNATA";
 
-class RelazioniSuperate : public SessioneProgramma {
+class RelazioniSuperate : public CatenaModuli {
 protected:
-    // "No" to saving what is put away, the first button to the module's own questions on its
-    // shipped data (the run goes on).
-    static int risposta(const platform::MessageBoxRequest& r) {
-        return r.text.rfind("Salvare le modifiche", 0) == 0 ? platform::vbNo : r.answers().front();
-    }
-    void rispondi(int n) {
-        for (int k = 0; k < n; ++k) ui.answer_message(risposta);
-    }
-    FinestraCalcolo& w() { return *Modulo.FormModulo; }
     std::vector<std::string> da(std::size_t i) const {
         std::vector<std::string> m;
         for (; i < ui.messages().size(); ++i) m.push_back(ui.messages()[i].text);
@@ -60,36 +52,6 @@ protected:
         for (const std::string& s : m)
             if (s == t) return true;
         return false;
-    }
-    void chiudi_modulo() {
-        Modulo.DatiModificati = false;
-        if (Modulo.ModuloAperto) dunor().MNU_File_ChiudiMod.click();
-    }
-    void esegui() {
-        rispondi(4);
-        dunor().BarraStrum.click_button(27);
-    }
-    // The wall's slope check (a gravity wall's report), then "Aggiorna Calcoli" of a reinforced one.
-    void calcola_muro(bool armato) {
-        esegui();
-        auto& m = dynamic_cast<Muro&>(w());
-        m.Pendio.Mostra(true);
-        rispondi(4);
-        m.Pendio.cmdVerPendio.click();
-        ASSERT_TRUE(m.RisultatiStabilita.PendioVerificato);
-        if (armato) {
-            rispondi(6);
-            m.Armatura.Clic(28);
-        }
-        torna_ai_dati();
-    }
-    // Back on the input tabs from the view a run or a check ended on.
-    void torna_ai_dati() {
-        for (int b = 28; b <= 32; ++b)
-            if (dunor().BarraStrum.Buttons(b).Value() == platform::tbrPressed) {
-                rispondi(1);
-                dunor().BarraStrum.click_button(b);
-            }
     }
     // Box `nome`(i) typed over with `testo` as the user does, its tab brought to the front.
     void scrivi(const char* nome, int i, const std::string& testo) {
@@ -127,15 +89,9 @@ protected:
         std::function<void()> modifica;
     };
     std::vector<Caso> casi() {
-        const auto menu = [this](int m) { return std::function<void()>([this, m] { dunor().MNU_Struttura[m].click(); }); };
-        const auto muro = [this](int tipo) {
-            return std::function<void()>([this, tipo] { dunor().MNU_Struttura_muro[tipo].click(); });
-        };
-        const std::function<void()> corsa = [this] {
-            esegui();
-            rispondi(6);
-            aggiorna_calcoli();
-        };
+        const auto menu = [this](int m) { return da_menu(m); };
+        const auto muro = [this](int tipo) { return da_menu_muro(tipo); };
+        const std::function<void()> corsa = esegui_e_aggiorna();
         const std::function<void()> coefficiente = [this] { coefficiente_16(); };
         return {
             {"solaio", menu(1), corsa, coefficiente},

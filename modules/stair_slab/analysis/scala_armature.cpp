@@ -1,11 +1,14 @@
 // The design of the stair's strip, as named stages: the knees, the diameters, the bottom, shaped
 // and top bars of the flight, the distribution bars, the deflections, the supports and the
 // cantilevers, the bar ends, then the checks.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/stairs/carichi_scala.h"
+#include "common/util/limiti_opzioni.h"
 #include "common/util/vettori.h"
 #include "modules/stair_slab/analysis/scala_armature.h"
 #include "runtime/checked.h"
@@ -28,10 +31,15 @@ std::string Gruppo(int n, int diametro) {
     return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(diametro);
 }
 
-int Indice(const ProgettoScala& p, double diametro) {
-    int k = static_cast<int>(std::floor((diametro - 6) / 2 + 1e-9)) + 1;
+}  // namespace
+
+// A least diameter between two of the table's is the next one up (9 mm: 10 mm).
+int IndiceDiametroMinimo(const ProgettoScala& p, double diametro) {
+    int k = static_cast<int>(std::ceil((diametro - 6) / 2 - 1e-9)) + 1;
     return k < 1 ? 1 : k > p.NumDiametri ? p.NumDiametri : k;
 }
+
+namespace {
 
 // Raises error 6 for a count beyond any slab (ProgettaArmature turns it into the run's message).
 int NumeroBarre(double area, double una) {
@@ -86,7 +94,7 @@ bool DiametriPrincipali(const DatiScala& d, int k0, ProgettoScala& p) {
 // A fifth of the main area across the strip. A slab without shear reinforcement: the bars lie
 // across the flight and cross no shear crack, so the shear does not size them.
 bool BarreRipartizione(const DatiScala& d, double fi_min, ProgettoScala& p) {
-    int k = Indice(p, fi_min);
+    int k = IndiceDiametroMinimo(p, fi_min);
     double s = 0;
     for (;; ++k) {
         if (k > p.NumDiametri) return false;
@@ -205,9 +213,10 @@ void FrecceScala(const RisultatiScala& r, const MaterialiCalcolo& m, ProgettoSca
 
 namespace {
 
-bool Progetta(RisultatiScala& r, const MaterialiCalcolo& m, std::string& messaggio) {
+// The design from the main diameter index k0 up (0: from the least diameter of the options):
+// the strings by the lever arm 0.9·d, their ends and the bars at the supports, not yet checked.
+bool ProgettoBase(const RisultatiScala& r, const MaterialiCalcolo& m, int k0, ProgettoScala& p, std::string& messaggio) {
     const DatiScala& d = r.Calcolo.dati;
-    ProgettoScala p;
     GeometriaArmature(d, p);
     TabellaDiametri(r.Opzioni.NumDiametri, p);
     const double sigma = d.MetodoCalcolo == 1 ? m.Fyd : m.SigmaFeAmm;
@@ -224,7 +233,7 @@ bool Progetta(RisultatiScala& r, const MaterialiCalcolo& m, std::string& messagg
     p.AreaRichiesta = richiesta(Mpos);
     if (p.AreaRichiesta == 0) p.AreaRichiesta = richiesta(Mneg);
 
-    const int k0 = Indice(p, r.Opzioni.FiMinPrinc);
+    if (k0 <= 0) k0 = IndiceDiametroMinimo(p, r.Opzioni.FiMinPrinc);
     if (!DiametriPrincipali(d, k0, p) || !BarreRipartizione(d, r.Opzioni.FiMinRipart, p)) {
         messaggio = insufficienti;
         return false;
@@ -262,9 +271,162 @@ bool Progetta(RisultatiScala& r, const MaterialiCalcolo& m, std::string& messagg
     }
 
     CompletaArmature(r, sigma, p);
-    p.Verifiche = VerificheSezioniScala(r, m, p);
-    r.Progetto = std::move(p);
     return true;
+}
+
+// The diameter [mm] of a single-group string ("3ø12" → 12).
+int DiametroStringa(const std::string& s) {
+    const std::size_t k = s.find(rt::kDiameterSign);
+    return k == std::string::npos ? 0 : std::atoi(s.c_str() + k + std::string(rt::kDiameterSign).size());
+}
+
+// The bars of a layer across the strip at a section: their axes within the cover of either side,
+// a clear distance between two of at least their diameter and 2 cm.
+bool BarreEntrano(const DatiScala& d, const ProgettoScala& p, double x, char strato) {
+    int n = 0, fi = 0;
+    for (StringaScala k : StringheSezione(p, d, x, strato)) {
+        const std::string& s = StringaDi(p, k);
+        if (s.empty()) continue;
+        n += NumeroFerri(s);
+        fi = std::max(fi, DiametroStringa(s));
+    }
+    if (n <= 1) return true;
+    const double b = d.SolaioAlleggerito != 1 ? d.LarghezzaRampa
+                     : strato == 'I'           ? d.LarghezzaTravetto
+                                               : 100 * d.LarghezzaStriscia;
+    return (b - 2 * d.Copriferro) / (n - 1) - fi / 10.0 >= std::max(fi / 10.0, 2.0);
+}
+
+// The tensioned or compressed bars of a section at most 4 % of its concrete (the strip's
+// rectangle, or one joist's T), as the code bounds a member's bars outside their laps.
+bool EntroAreaMassima(const DatiScala& d, const ProgettoScala& p, double x, char strato) {
+    const double H = d.AltezzaSolaio;
+    const double Ac = d.SolaioAlleggerito != 1 ? d.LarghezzaRampa * H
+                                               : 100 * d.LarghezzaStriscia * d.SpessoreSoletta +
+                                                     d.LarghezzaTravetto * (H - d.SpessoreSoletta);
+    return AreaFe(p, d, x, strato) <= 0.04 * Ac;
+}
+
+enum class Adeguamento { Verificati, DiametroSuccessivo, Fermo };
+
+// The checks on the designed bars and, where a section fails one, a bar more in each string that
+// its tensioned layer holds there: the main strings of the flight for the bottom layer, the
+// support's top bars for the top one (the solid slab's top bars kept at a third of the bottom
+// ones). A joist keeps its two pairs, a string the bar table's count and the layer its clear
+// distance: past them the next diameter; past 4 % of the concrete no bars are added at all. The
+// design lays no compression bars, so a section whose neutral axis lies beyond its limit cannot
+// be helped by more bars: where it fails another check too, or the added bars pushed it there,
+// the design stops; a section whose other checks pass keeps its neutral-axis row as the bars of
+// the lever arm gave it.
+Adeguamento AdeguaFerri(const RisultatiScala& r, const MaterialiCalcolo& m, ProgettoScala& p, VerificaFerriScala& f) {
+    const DatiScala& d = r.Calcolo.dati;
+    const bool alleggerito = d.SolaioAlleggerito == 1;
+    const double du = d.AltezzaSolaio - d.Copriferro;
+    const auto asse_oltre = [&](bool pos) {
+        const double x = pos ? p.Verifiche.XUltimoPos : p.Verifiche.XUltimoNeg;
+        return d.MetodoCalcolo == 1 && !(x / du <= m.RapportoAsseNeutroLim);
+    };
+    const auto asse = [&](bool pos) {
+        f = {true, pos, "Asse neutro (x/d)", true, false};
+        return Adeguamento::Fermo;
+    };
+    bool asse_iniziale[2] = {false, false};
+    for (bool prima = true;; prima = false) {
+        p.Verifiche = VerificheSezioniScala(r, m, p);
+        for (bool pos : {true, false}) {
+            const bool oltre = asse_oltre(pos);
+            if (prima) asse_iniziale[pos] = oltre;
+            else if (oltre && !asse_iniziale[pos]) return asse(pos);
+        }
+        f = VerificaFerriNonSoddisfatta(r, m, p.Verifiche, false);
+        if (!f.Fallita) return Adeguamento::Verificati;
+        if (asse_oltre(f.Positiva)) return asse(f.Positiva);
+        const double x = f.Positiva ? p.Verifiche.AscissaMomentoMaxPos : p.Verifiche.AscissaMomentoMaxNeg;
+        const char strato = f.Positiva ? 'I' : 'S';
+        const std::vector<StringaScala> attraversano = StringheSezione(p, d, x, strato);
+        const auto attraversa = [&](StringaScala k) {
+            return std::find(attraversano.begin(), attraversano.end(), k) != attraversano.end();
+        };
+        using enum StringaScala;
+        std::vector<StringaScala> aumenta;
+        if (strato == 'I') {
+            for (StringaScala k : {Inf, Sag})
+                if (attraversa(k)) aumenta.push_back(k);
+            if (aumenta.empty())
+                for (StringaScala k : {InfAppS, InfAppD, MolS, MolD})
+                    if (attraversa(k) && aumenta.empty()) aumenta.push_back(k);
+        } else {
+            const bool sinistra = x < d.LuceComplessiva / 2;
+            for (StringaScala k : {sinistra ? AppS : AppD, sinistra ? AppD : AppS, Sup, MolS, MolD, Sag})
+                if (attraversa(k) && aumenta.empty()) aumenta.push_back(k);
+        }
+        if (aumenta.empty()) return Adeguamento::Fermo;
+        // A joist's main bars and hairpins are pairs: only a larger diameter adds to them.
+        for (StringaScala k : aumenta)
+            if (alleggerito && (k == Inf || k == Sag || k == MolS || k == MolD)) return Adeguamento::DiametroSuccessivo;
+        for (StringaScala k : aumenta) {
+            std::string& s = StringaDi(p, k);
+            // No string past the bar table's count of a group, unless the design's rule already
+            // laid it past (a flight so wide that only the clear distance bounds it).
+            const int n = s.empty() ? 2 : NumeroFerri(s) + 1;
+            if (n == kMaxFerriGruppoScala + 1) return Adeguamento::DiametroSuccessivo;
+            s = s.empty() ? p.TestiCoppieFerri[p.IndiceFiPrinc] : ConNumero(s, n);
+        }
+        if (!EntroAreaMassima(d, p, x, strato)) return Adeguamento::Fermo;
+        if (!BarreEntrano(d, p, x, strato)) return Adeguamento::DiametroSuccessivo;
+        if (!alleggerito) {
+            const double terzo = (Conteggio(p.ArmFerInf) + Conteggio(p.ArmFerSag)) / 3.0;
+            if (terzo > Conteggio(p.ArmFerSup))
+                p.ArmFerSup = ConNumero(p.ArmFerSup, static_cast<int>(rt::count_or_raise(terzo)));
+        }
+    }
+}
+
+// Why no bars pass: the check, its section, and what the user may change.
+std::string MessaggioVerifica(const VerificaFerriScala& f, const ProgettoScala& p, int fi_min) {
+    const int x = f.Positiva ? p.Verifiche.AscissaMomentoMaxPos : p.Verifiche.AscissaMomentoMaxNeg;
+    std::string s = "Verifica \"" + f.Nome + "\" non soddisfatta (momento massimo " +
+                    (f.Positiva ? "positivo" : "negativo") + ", x=" + std::to_string(x) + ")";
+    if (f.AsseNeutro)
+        s += " con le armature che la sezione richiede.";
+    else
+        s += ": nessuna armatura fino a " + std::string(rt::kDiameterSign) +
+             std::to_string(p.NumDiametri >= 1 ? p.Diametri[p.NumDiametri] : 0) +
+             " che entri nella sezione la soddisfa.";
+    s += "\r\nIncrementare l'altezza del solaio";
+    // The concrete's own stress falls with a stronger concrete as well.
+    if (f.Nome.find("nel cls") != std::string::npos) s += " o la classe del calcestruzzo";
+    // The crack width grows with the bars' diameter: a smaller least diameter may pass.
+    if (f.Fessure && p.NumDiametri >= 1 && fi_min > p.Diametri[1])
+        s += " o ridurre \"" + NomeOpzione(9, OpzioneModulo::FiMinPrinc) + "\" (" + std::to_string(fi_min) +
+             " mm) in \"Opzioni Scala Rampante\"";
+    return s + ".";
+}
+
+bool Progetta(RisultatiScala& r, const MaterialiCalcolo& m, std::string& messaggio) {
+    // Without a steel strength the design has no requirement to size, nor the checks a strength
+    // to meet: its bars are the least ones, as the checks leave them.
+    const bool senza_acciaio = !((r.Calcolo.dati.MetodoCalcolo == 1 ? m.Fyd : m.SigmaFeAmm) > 0);
+    for (int k0 = 0;;) {
+        ProgettoScala p;
+        if (!ProgettoBase(r, m, k0, p, messaggio)) return false;
+        if (senza_acciaio) {
+            p.Verifiche = VerificheSezioniScala(r, m, p);
+            r.Progetto = std::move(p);
+            return true;
+        }
+        VerificaFerriScala f;
+        const Adeguamento a = AdeguaFerri(r, m, p, f);
+        if (a == Adeguamento::Verificati) {
+            r.Progetto = std::move(p);
+            return true;
+        }
+        if (a == Adeguamento::Fermo || p.IndiceFiPrinc >= p.NumDiametri) {
+            messaggio = MessaggioVerifica(f, p, r.Opzioni.FiMinPrinc);
+            return false;
+        }
+        k0 = p.IndiceFiPrinc + 1;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // bars, the deflections, the bar ends and the section checks. Plain functions over the run's
 // results; they write only the ProgettoScala they are given.
 #include <string>
+#include <vector>
 
 #include "common/materials/stato_materiali.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
@@ -13,13 +14,23 @@ namespace dunor {
 inline constexpr const char* kDiametriInsufficientiScala = "Diametri del ferro insufficienti.";
 // A bar count or spacing the design cannot make a whole number of (past rt::kMaxCount).
 inline constexpr const char* kNumeroFerriFuoriMisuraScala = "Numero dei ferri fuori misura: calcolo non eseguito.";
+// A group of bars holds 1 … 20 of them: the bar table's and the bar dialog's bound, and the most
+// the design lays in one string.
+inline constexpr int kMaxFerriGruppoScala = 20;
 
-// The whole design on the diagrams of `r` into r.Progetto. False, with the message, when the
-// diameters on offer cannot reinforce the strip: the caller then keeps no result.
+// The whole design on the diagrams of `r` into r.Progetto: the bars sized by the lever arm 0.9·d,
+// then as many more, or of the next diameter, as the section checks of the run ask for, so that
+// the bars laid pass the checks "Aggiorna Calcoli" applies to them. False, with the message, when
+// the diameters on offer cannot reinforce the strip, or no bars within them pass a check (the
+// message names it, its section and what to change): the caller then keeps no result.
 bool ProgettaArmature(RisultatiScala& r, const MaterialiCalcolo& m, std::string& messaggio);
 
 // The knees and crossings of the two bar layers, the effective depth and the angles.
 void GeometriaArmature(const DatiScala& d, ProgettoScala& p);
+
+// The table's index of the least diameter [mm] the options allow: one between two of the table's
+// is the next one up, one beyond the table its last.
+int IndiceDiametroMinimo(const ProgettoScala& p, double diametro);
 
 // The diameters 6, 8, 10 … mm of entries 1 … n, their areas and two-bar strings.
 void TabellaDiametri(int n, ProgettoScala& p);
@@ -45,6 +56,14 @@ void BarreSuperioriScala(const DatiScala& d, double Asup, ProgettoScala& p);
 // least 1, raised to a multiple of 5.
 double ScalaMomentiDisegno(double M);
 
+// The nine bar strings of the design.
+enum class StringaScala { Inf, Sag, Sup, MolS, MolD, AppS, AppD, InfAppS, InfAppD };
+std::string& StringaDi(ProgettoScala& p, StringaScala k);
+const std::string& StringaDi(const ProgettoScala& p, StringaScala k);
+// The strings whose bars cross the top ('S') or bottom ('I') layer at the abscissa x [cm from the
+// left support axis], empty ones included, in the order AreaFe sums them.
+std::vector<StringaScala> StringheSezione(const ProgettoScala& p, const DatiScala& d, double x, char strato);
+
 // The area [cm²] of the designed bar strings that cross the top ('S') or bottom ('I') layer at
 // the abscissa x [cm from the left support axis]; any other layer gives 0.
 double AreaFe(const ProgettoScala& p, const DatiScala& d, double x, char strato);
@@ -62,6 +81,21 @@ void FrecceScala(const RisultatiScala& r, const MaterialiCalcolo& m, ProgettoSca
 VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCalcolo& m, double AreaInfPos,
                                      double AreaSupPos, double AreaInfNeg, double AreaSupNeg, double diametro,
                                      double diametro_taglio = -1);
+// The first of the checks `v` that its bars fail, in the order and by the rule of the report's red
+// rows: under limit states the neutral axis and MRd of both sections, then the service stresses
+// and the crack widths of each; under allowable stresses the larger stress of the two sections
+// against its allowable one. The shear, which the concrete alone takes, is not a check of the
+// bars and is left to its own row; so is the neutral axis without `asse_neutro`.
+struct VerificaFerriScala {
+    bool Fallita = false;
+    bool Positiva = true;   // the section of the largest positive moment, else the negative one
+    std::string Nome;       // the check as the report names it
+    bool AsseNeutro = false;  // x/d beyond its limit: more tensioned bars make it worse
+    bool Fessure = false;     // a crack width, which the bars' diameter sets too
+};
+VerificaFerriScala VerificaFerriNonSoddisfatta(const RisultatiScala& r, const MaterialiCalcolo& m,
+                                               const VerificheScala& v, bool asse_neutro = true);
+
 // The main bars' diameter of the design [mm] (0 when none was chosen).
 double DiametroPrincipaleScala(const ProgettoScala& p);
 // The same with the areas AreaFe gives at the two sections of the design in `p`.

@@ -95,6 +95,62 @@ VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCal
     return v;
 }
 
+VerificaFerriScala VerificaFerriNonSoddisfatta(const RisultatiScala& r, const MaterialiCalcolo& m,
+                                               const VerificheScala& v, bool asse_neutro) {
+    const DatiScala& d = r.Calcolo.dati;
+    // A value that is not a number fails, as the report prints it "n.d." in red.
+    const auto supera = [](double x, double limite) {
+        return !std::isfinite(x) || !std::isfinite(limite) || x > limite;
+    };
+    VerificaFerriScala f;
+    const auto fallita = [&](bool pos, const char* nome, bool asse = false, bool fessure = false) {
+        f = {true, pos, nome, asse, fessure};
+        return f;
+    };
+    if (d.MetodoCalcolo != 1) {
+        // The larger stress of the two sections, the positive one when equal.
+        const auto controllo = [&](double pos, double neg, double amm) {
+            return supera(!(neg > pos) ? pos : neg, amm) || !std::isfinite(neg);
+        };
+        const auto sezione = [](double pos, double neg) { return std::isfinite(neg) && !(neg > pos); };
+        if (controllo(v.SigmaCPos, v.SigmaCNeg, d.SigmaCAmm))
+            return fallita(sezione(v.SigmaCPos, v.SigmaCNeg), "Tensione massima nel cls");
+        if (controllo(v.SigmaFePos, v.SigmaFeNeg, d.SigmaFeAmm))
+            return fallita(sezione(v.SigmaFePos, v.SigmaFeNeg), "Tensione massima nel ferro");
+        return f;
+    }
+    const double du = d.AltezzaSolaio - d.Copriferro;
+    for (bool pos : {true, false}) {
+        const double x = pos ? v.XUltimoPos : v.XUltimoNeg;
+        if (asse_neutro && supera(x / du, m.RapportoAsseNeutroLim)) return fallita(pos, "Asse neutro (x/d)", true);
+        const double M = pos ? v.MomentoPos : v.MomentoNeg, Mu = pos ? v.MomentoUltimoPos : v.MomentoUltimoNeg;
+        if (supera(std::fabs(M), std::fabs(Mu))) return fallita(pos, "Momento resistente ultimo (MRd)");
+    }
+    for (bool pos : {true, false}) {
+        if (supera(pos ? v.SigCRaraPos : v.SigCRaraNeg, m.SigCLimRara))
+            return fallita(pos, "Tensione nel cls per comb. rara");
+        if (supera(pos ? v.SigSRaraPos : v.SigSRaraNeg, m.SigSLim2))
+            return fallita(pos, "Tensione nel ferro per comb. rara");
+        if (supera(pos ? v.SigCQPPos : v.SigCQPNeg, m.SigCLimQP))
+            return fallita(pos, "Tensione nel cls per comb. quasi perm.");
+        if (supera(pos ? v.SigSQPPos : v.SigSQPNeg, m.SigSLim))
+            return fallita(pos, "Tensione nel ferro per comb. quasi perm.");
+        // A section its moment leaves uncracked has no crack to check.
+        const auto fessura = [&](double Mf, double M, double w, double wlim) {
+            return !(Mf > M) && (w > 0 || !std::isfinite(w)) && supera(w, wlim);
+        };
+        if (fessura(pos ? v.MomentoFessurazioneQP : v.MomentoFessurazioneQPNeg,
+                    pos ? r.MomentoQuasiPermanenteMaxAss : std::fabs(r.MomentoQuasiPermanenteNeg),
+                    pos ? v.AperturaFessureQP : v.AperturaFessureQPNeg, m.WLim2))
+            return fallita(pos, "Ampiezza delle fessure per comb. quasi perm.", false, true);
+        if (fessura(pos ? v.MomentoFessurazioneFr : v.MomentoFessurazioneFrNeg,
+                    pos ? r.MomentoFrequenteMaxAss : std::fabs(r.MomentoFrequenteNeg),
+                    pos ? v.AperturaFessureFr : v.AperturaFessureFrNeg, m.WLim1))
+            return fallita(pos, "Ampiezza delle fessure per comb. freq.", false, true);
+    }
+    return f;
+}
+
 double DiametroPrincipaleScala(const ProgettoScala& p) {
     return p.IndiceFiPrinc >= 1 && p.IndiceFiPrinc < static_cast<int>(p.Diametri.size()) ? p.Diametri[p.IndiceFiPrinc] : 0;
 }

@@ -9,12 +9,13 @@
 
 #include "common/bars/barra_armature.h"
 #include "common/bars/tabelle_ferri.h"
+#include "modules/stair_slab/analysis/scala_armature.h"
 #include "modules/stair_slab/reinforcement/leggi_ferro_scala.h"
 
 namespace dunor {
 
-// The group arrays hold members 0 … 20 and the bar dialog lists counts 1 … 20.
-inline constexpr int kMaxFerriGruppoScala = 20;
+// The group arrays hold members 0 … 20 and the bar dialog lists counts 1 … 20
+// (kMaxFerriGruppoScala, which bounds the design's strings too).
 
 // What the bar words read of the window: the stretch of the last mouse release (0 the left
 // cantilever, 1 the span, 2 the right cantilever), the stair's geometry on the view (its knee

@@ -5,6 +5,7 @@
 
 #include "common/bars/disposizione_ferri.h"
 #include "common/bars/lunghezza_ferro.h"
+#include "modules/stair_slab/analysis/scala_armature.h"
 #include "modules/stair_slab/analysis/scala_geometria.h"
 #include "modules/stair_slab/reinforcement/scala_ferri.h"
 #include "runtime/numbers.h"
@@ -83,7 +84,9 @@ GeometriaFerriScala GeometriaFerriDaCalcolo(const RisultatiScala& r, const Vista
     g.GinocchioSx1 = p.AscissaGinocchioSx1, g.GinocchioSx2 = p.AscissaGinocchioSx2;
     g.GinocchioDx1 = p.AscissaGinocchioDx1, g.GinocchioDx2 = p.AscissaGinocchioDx2;
     g.AncorL = AncorL;
-    g.FiMinPrinc = FiMinPrinc;
+    // A new bar takes the least diameter the options allow, as one of the run's (9 mm: 10 mm).
+    g.FiMinPrinc =
+        p.NumDiametri >= 1 ? p.Diametri[static_cast<std::size_t>(IndiceDiametroMinimo(p, FiMinPrinc))] : FiMinPrinc;
     g.TipoEstremi = TipoEstremi;
     return g;
 }

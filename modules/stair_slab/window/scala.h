@@ -177,6 +177,8 @@ public:
     // True when the re-check ran.
     bool AggiornaCalcoli();
     const std::optional<RiCalcoloScala>& UltimoRiCalcolo() const { return ricalcolo_; }
+    // The design constants of the last run, which its checks and its re-check take.
+    const MaterialiCalcolo& MaterialiAnalisi() const { return materiali_analisi_; }
     // The stretch of the last mouse release over the bar view (0, 1, 2).
     int TrattoArm = 1;
     // The section the cross-section shows (drawing abscissa; mid-span until the pointer moves

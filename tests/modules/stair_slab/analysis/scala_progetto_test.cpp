@@ -28,6 +28,7 @@ MaterialiCalcolo Materiali(double c) {
     d.CoeffOmog = 15;
     d.SigmaFeAmm = 2600;
     d.SigmaCAmm = 97.5;
+    d.WLim1 = 0.4, d.WLim2 = 0.3;  // the crack widths of the "Ordinarie" exposure
     return CalcolaMateriali(d);
 }
 
@@ -154,6 +155,58 @@ TEST(ProgettoScala, TabellaDiametriEDiametriPrincipali) {
     p.AreaRichiesta = 40;
     EXPECT_TRUE(DiametriPrincipali(d, 3, p));
     EXPECT_EQ(p.IndiceFiPrinc, 3);
+}
+
+// Fault pinned: a least diameter between two of the table's took the one below it (9 mm laid
+// ø8 bars, a distribution least of 7 mm ø6). It takes the next one up; one past the table its last.
+TEST(ProgettoScala, UnDiametroMinimoFuoriTabellaPrendeIlSuccessivo) {
+    struct Caso {
+        int fi_princ, fi_ripart, principale, ripartizione;
+    } casi[] = {{9, 7, 10, 8}, {10, 6, 10, 6}, {11, 9, 12, 10}, {5, 5, 6, 6}, {29, 7, 30, 8}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.fi_princ) + " / " + std::to_string(c.fi_ripart));
+        // A light stair, 20 deep: the least bars pass every check as they are.
+        DatiScala d = Scala(120, 300, 120, 20, 120);
+        d.DislivelloPianerottoli = 170;
+        d.CaricoVariabile = 200;
+        OpzioniScala o;
+        o.FiMinPrinc = c.fi_princ, o.FiMinRipart = c.fi_ripart, o.NumDiametri = 13;
+        const RisultatiScala r = AnalizzaScala(d, Materiali(2.5), o);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        const ProgettoScala& p = r.Progetto;
+        EXPECT_EQ(DiametroPrincipaleScala(p), c.principale);
+        EXPECT_TRUE(p.ArmFerInf.ends_with("ø" + std::to_string(c.principale))) << p.ArmFerInf;
+        EXPECT_EQ(p.DiametroRipartizione, c.ripartizione);
+    }
+}
+
+// Fault pinned: a slab too thin for any bars got the bars of the lever arm and a report in red.
+// The shipped stair 12 deep: under allowable stresses no bars within 4 % of the concrete bring σc
+// to 97.5; under limit states the neutral axis of the bars MRd needs is past x/d 0.45. The run
+// fails with the check, its section and what to change, and leaves no diagrams.
+TEST(ProgettoScala, NessunaArmaturaBastaIlMessaggioNominaLaVerifica) {
+    struct Caso {
+        int metodo;
+        const char* messaggio;
+    } casi[] = {
+        {0, "Verifica \"Tensione massima nel cls\" non soddisfatta (momento massimo positivo, x=270): nessuna "
+            "armatura fino a \xC3\xB8" "30 che entri nella sezione la soddisfa.\r\nIncrementare l'altezza del solaio o "
+            "la classe del calcestruzzo."},
+        {1, "Verifica \"Asse neutro (x/d)\" non soddisfatta (momento massimo positivo, x=270) con le armature che "
+            "la sezione richiede.\r\nIncrementare l'altezza del solaio."},
+    };
+    for (const Caso& c : casi) {
+        DatiScala d = testing::ScalaTipo();
+        d.MetodoCalcolo = c.metodo;
+        d.AltezzaSolaio = 12, d.MomentoInerzia = 0.12 * 0.12 * 0.12 / 12;
+        OpzioniScala o;
+        o.NumDiametri = 13;
+        const RisultatiScala r = AnalizzaScala(d, Materiali(2.5), o);
+        EXPECT_FALSE(r.Riuscito) << c.metodo;
+        EXPECT_EQ(r.Messaggio, c.messaggio);
+        EXPECT_TRUE(r.Momento[TrattoScala::Cam].empty());
+        EXPECT_TRUE(r.Progetto.ArmFerInf.empty());
+    }
 }
 
 TEST(ProgettoScala, BarreDiRipartizione) {

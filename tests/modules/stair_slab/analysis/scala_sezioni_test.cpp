@@ -26,6 +26,7 @@ MaterialiCalcolo Materiali(double c) {
     d.CoeffOmog = 15;
     d.SigmaFeAmm = 2600;
     d.SigmaCAmm = 97.5;
+    d.WLim1 = 0.4, d.WLim2 = 0.3;  // the crack widths of the "Ordinarie" exposure
     return CalcolaMateriali(d);
 }
 

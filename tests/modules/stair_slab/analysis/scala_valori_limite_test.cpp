@@ -26,6 +26,7 @@ MaterialiCalcolo Materiali() {
     d.CoeffOmog = 15;
     d.SigmaFeAmm = 2600;
     d.SigmaCAmm = 97.5;
+    d.WLim1 = 0.4, d.WLim2 = 0.3;  // the crack widths of the "Ordinarie" exposure
     return CalcolaMateriali(d);
 }
 
@@ -220,6 +221,7 @@ TEST(ValoriLimiteScala, OgniAcciaioEOgniClasseDelleListe) {
                     v.Rck = k.Rck, v.Fyk = a.Fyk, v.TipoAcciaio = a.tipo, v.Copriferro = 2.5, v.CoeffOmog = 15;
                     v.SigmaFeAmm = a.sigma_fe;
                     v.SigmaCAmm = TensioniAmmissibiliScala(k.Rck)[0].value_or(0);
+                    v.WLim1 = 0.4, v.WLim2 = 0.3;
                     const MaterialiCalcolo m = CalcolaMateriali(v);
                     ASSERT_TRUE(m.Valido) << m.Errore;
                     DatiScala d = testing::ScalaTipo();
@@ -233,11 +235,17 @@ TEST(ValoriLimiteScala, OgniAcciaioEOgniClasseDelleListe) {
                     ASSERT_NO_THROW(r = AnalizzaScala(d, m, o));
                     ++corse;
                     if (!r.Riuscito) {
-                        EXPECT_EQ(r.Messaggio.rfind("Diametri del ferro insufficienti.", 0), 0u) << r.Messaggio;
+                        // No diameter holds the requirement, or none within the section passes a check.
+                        EXPECT_TRUE(r.Messaggio.rfind("Diametri del ferro insufficienti.", 0) == 0 ||
+                                    r.Messaggio.rfind("Verifica \"", 0) == 0)
+                            << r.Messaggio;
                         continue;
                     }
                     EXPECT_TRUE(TuttoFinito(r));
                     EXPECT_GT(r.Progetto.AreaRichiesta, 0);
+                    // What the design lays passes the checks of its bars.
+                    const VerificaFerriScala f = VerificaFerriNonSoddisfatta(r, m, r.Progetto.Verifiche, false);
+                    EXPECT_FALSE(f.Fallita) << f.Nome;
                     ++riuscite;
                 }
     // The defaults' stair is an ordinary one: nearly every pairing designs it.

@@ -252,6 +252,7 @@ TEST_F(TavolaScalaPasso, APieceThatFailsEndsThePass) {
     d.LuceSbalzoSx = 80;
     DatiMateriali dm;
     dm.Rck = 300, dm.Fyk = 4500, dm.TipoAcciaio = "B450C", dm.Copriferro = 2.5, dm.CoeffOmog = 15;
+    dm.WLim1 = 0.4, dm.WLim2 = 0.3;
     const MaterialiCalcolo m = CalcolaMateriali(dm);
     OpzioniScala o;
     o.NumDiametri = 13;

@@ -33,13 +33,15 @@ MaterialiCalcolo Materiali() {
     d.TipoAcciaio = "B450C";
     d.Copriferro = 2.5;
     d.CoeffOmog = 15;
+    d.WLim1 = 0.4, d.WLim2 = 0.3;  // the crack widths of the "Ordinarie" exposure
     return CalcolaMateriali(d);
 }
 
 // Landings 120 and 120, flight 300, both cantilevers, a couple of 400 at 200 and a force of 500
-// at 100 in the span.
-RisultatiScala Calcola(bool mf, double carico = 450) {
+// at 100 in the span; slab H deep.
+RisultatiScala Calcola(bool mf, double carico = 450, double H = 16) {
     DatiScala d = testing::ScalaTipo();
+    d.AltezzaSolaio = H;
     d.SolaioAlleggerito = 0;
     d.MetodoCalcolo = 1;
     d.LuceSbalzoSx = 80, d.LuceSbalzoDx = 60;
@@ -252,8 +254,9 @@ TEST(DiagrammiScala, LoadSchemeBitmapHoldsBothSchemes) {
     c.CartellaImmagini = cartella.string();
     c.NomeFileBase = "prova";
     for (const double carico : {450.0, 1500.0}) {
-        const RisultatiScala r = Calcola(false, carico);
-        ASSERT_TRUE(r.Riuscito);
+        // The heavier loads on a slab deep enough for its bars to pass their checks.
+        const RisultatiScala r = Calcola(false, carico, carico > 1000 ? 24 : 16);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
         platform::Surface p1(300, 600);
         DiagrammaCarichi(p1, r, c);
         const RigheBmp b = LeggiRigheBmp(cartella / "prova_CdC.bmp");

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "common/bars/palette.h"
 #include "modules/stair_slab/analysis/scala_armature.h"
+#include "modules/stair_slab/reinforcement/leggi_ferro_scala.h"
 #include "modules/stair_slab/reinforcement/predisposizione_ferri_scala.h"
 #include "modules/stair_slab/reinforcement/viste_armatura_scala.h"
 #include "runtime/text.h"
@@ -84,6 +86,22 @@ TEST(FerriScala, ZoneEVerticiDeiTipi) {
     EXPECT_DOUBLE_EQ(a.Ferri.YVertice(1, 1), -50 - 170);
     ASSERT_TRUE(LeggiFerroScala(a, g, "inf_neg", O1 + 200, -50));
     EXPECT_EQ(a.Ferri.EstremoSin(1), 900);
+}
+
+// Fault pinned: a bar dropped from the palette took the least diameter of the options as it
+// stood, 9 mm, a diameter the program does not have; it takes the run's next one up.
+TEST(FerriScala, UnFerroNuovoPrendeUnDiametroDelProgramma) {
+    RisultatiScala r = Stair(170, 0, 0);
+    TabellaDiametri(13, r.Progetto);
+    const VistaArmScala v = ImpostaVistaArmScala(r.Calcolo.dati);
+    for (const auto& [opzione, atteso] : {std::pair{9, 10}, std::pair{10, 10}, std::pair{5, 6}, std::pair{29, 30}}) {
+        const GeometriaFerriScala g = GeometriaFerriDaCalcolo(r, v, 10, opzione, 1);
+        StatoArmature a;
+        a.Ferri.Dimensiona(kMaxFerriScala, 6);
+        a.NumFerri = 1;
+        ASSERT_TRUE(LeggiFerroScala(a, g, "inf_pos", g.OrigineArm[1] + 200, -40)) << opzione;
+        EXPECT_EQ(a.Ferri.Diametro(1), atteso) << opzione;
+    }
 }
 
 TEST(FerriScala, DisposizioneDeiFerriProgettati) {
