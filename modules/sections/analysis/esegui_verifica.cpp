@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/materials/materiali.h"
 #include "modules/sections/analysis/lamiera_acciaio.h"
 #include "modules/sections/analysis/proprieta_omogenee.h"
 #include "modules/sections/analysis/verifiche_comuni.h"
@@ -364,6 +365,17 @@ EsitiVerificaSezione EseguiVerifica(const DatiVerifica& v, const StatoMateriali&
     dd.Kmod = v.Kmod;
     r.piano = PianificaVerifica(dd);
     if (!r.piano.ammessa) return r;
+    // The ultimate checks of a concrete section take its bars yielded at their ultimate strain.
+    const auto passo_del_piano = [&r](PassoVerifica p) {
+        return std::find(r.piano.passi.begin(), r.piano.passi.end(), p) != r.piano.passi.end();
+    };
+    if (v.Materiale == "Calcestruzzo" &&
+        (passo_del_piano(PassoVerifica::DominioMN) || passo_del_piano(PassoVerifica::FlessioneSLU)))
+        if (std::string e = ControllaAcciaioSLU(m, 1); !e.empty()) {
+            r.messaggi.push_back(std::move(e));
+            r.valida = false;
+            return r;
+        }
 
     // Reinforcing bars belong to concrete: a steel or timber section is checked without them.
     const std::vector<FerroSezione> ferri =

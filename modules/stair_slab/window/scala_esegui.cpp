@@ -82,7 +82,9 @@ void ScalaR::Esegui() {
     // The run's own materials: the working record is not changed by it.
     const DatiMateriali valori = ValoriMaterialiModulo(dati_, static_cast<const DatiMateriali&>(Materiali));
     const MaterialiCalcolo materiali = CalcolaMateriali(valori);
-    if (const std::string m = ControllaMaterialiCalcolo(valori, materiali, dati_.MetodoCalcolo); !m.empty()) {
+    std::string m = ControllaMaterialiCalcolo(valori, materiali, dati_.MetodoCalcolo);
+    if (m.empty()) m = ControllaAcciaioSLU(materiali, dati_.MetodoCalcolo);
+    if (!m.empty()) {
         fine();
         platform::MsgBox(m, platform::vbExclamation, Caption());
         return;
