@@ -65,6 +65,12 @@ void ScalaR::Esegui() {
     ++AnalisiAvviate;
     risultati_.reset();
     const auto fine = [&occupato] { occupato.reset(); };
+    // A steel that the section checks cannot take ends the run before any question on the data.
+    if (const std::string no = DatiNonAmmessi(); !no.empty()) {
+        fine();
+        platform::MsgBox(no, platform::vbExclamation, Caption());
+        return;
+    }
     if (!verifica_dati()) return fine();
     // From here a failed run leaves nothing of the one before looking current.
     InizioCalcolo();
