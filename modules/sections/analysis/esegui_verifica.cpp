@@ -349,9 +349,9 @@ DatiFlessioneSLU DatiFlessione(const DatiVerifica& v) {
     return d;
 }
 
-EsitiVerificaSezione EseguiVerifica(const DatiVerifica& v, const StatoMateriali& m) {
-    EsitiVerificaSezione r;
-    r.materiali = m;
+namespace {
+
+DatiDriver driver_di(const DatiVerifica& v) {
     DatiDriver dd;
     dd.TipoVerifica = v.TipoVerifica;
     dd.Materiale = v.Materiale;
@@ -363,19 +363,34 @@ EsitiVerificaSezione EseguiVerifica(const DatiVerifica& v, const StatoMateriali&
     dd.FerriSup = v.FerriSup;
     dd.EscludiFerri = v.EscludiFerri;
     dd.Kmod = v.Kmod;
+    return dd;
+}
+
+// The ultimate checks of a concrete section (the bending check and the domain) take its bars
+// yielded at their ultimate strain.
+std::string acciaio_non_ammesso(const DatiVerifica& v, const PianoVerifica& piano, const StatoMateriali& m) {
+    if (v.Materiale != "Calcestruzzo" || !piano.ammessa) return "";
+    for (const PassoVerifica p : piano.passi)
+        if (p == PassoVerifica::DominioMN || p == PassoVerifica::FlessioneSLU) return ControllaAcciaioSLU(m, 1);
+    return "";
+}
+
+}  // namespace
+
+std::string AcciaioNonAmmessoVerifica(const DatiVerifica& v, const StatoMateriali& m) {
+    return acciaio_non_ammesso(v, PianificaVerifica(driver_di(v)), m);
+}
+
+EsitiVerificaSezione EseguiVerifica(const DatiVerifica& v, const StatoMateriali& m) {
+    EsitiVerificaSezione r;
+    r.materiali = m;
+    const DatiDriver dd = driver_di(v);
     r.piano = PianificaVerifica(dd);
     if (!r.piano.ammessa) return r;
-    // The ultimate checks of a concrete section take its bars yielded at their ultimate strain.
-    const auto passo_del_piano = [&r](PassoVerifica p) {
-        return std::find(r.piano.passi.begin(), r.piano.passi.end(), p) != r.piano.passi.end();
-    };
-    if (v.Materiale == "Calcestruzzo" &&
-        (passo_del_piano(PassoVerifica::DominioMN) || passo_del_piano(PassoVerifica::FlessioneSLU)))
-        if (std::string e = ControllaAcciaioSLU(m, 1); !e.empty()) {
-            r.messaggi.push_back(std::move(e));
-            r.valida = false;
-            return r;
-        }
+    if (std::string e = acciaio_non_ammesso(v, r.piano, m); !e.empty()) {
+        r.messaggi.push_back(std::move(e));
+        return r;
+    }
 
     // Reinforcing bars belong to concrete: a steel or timber section is checked without them.
     const std::vector<FerroSezione> ferri =

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "common/materials/materiali.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
 #include "modules/sections/analysis/riconoscimento.h"
@@ -53,12 +52,8 @@ public:
     // The calculation-window contract.
     void CosaFare() override;
     void Esegui() override;
-    // A concrete section's ultimate checks.
-    std::string DatiNonAmmessi() const override {
-        return dati_.Materiale == "Calcestruzzo" && dati_.TipoVerifica.rfind("SLU", 0) == 0
-                   ? AcciaioModuloNonAmmesso(dati_.ValoriDati[24], 1)
-                   : std::string();
-    }
+    // The steel of a concrete section against the ultimate checks its run plans.
+    std::string DatiNonAmmessi() const override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
