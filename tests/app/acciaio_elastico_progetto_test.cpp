@@ -18,6 +18,7 @@
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
 #include "runtime/files.h"
+#include "tests/support/righe_progetto.h"
 #include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
 
@@ -49,20 +50,6 @@ protected:
             dunor().MNU_Struttura[m].click();
         ASSERT_EQ(Modulo.IndiceModulo, m);
     }
-    static std::vector<std::string> righe_di(const std::string& b) {
-        std::vector<std::string> r;
-        for (std::size_t i = 0; i < b.size();) {
-            const std::size_t j = b.find("\r\n", i);
-            r.push_back(b.substr(i, j - i));
-            i = j + 2;
-        }
-        return r;
-    }
-    static std::string bytes_di(const std::vector<std::string>& righe) {
-        std::string b;
-        for (const std::string& r : righe) b += r + "\r\n";
-        return b;
-    }
     // The module's shipped project by limit states, saved: its lines.
     std::vector<std::string> fornito_sl(int m, int muro) {
         apri_modulo(m, muro);
@@ -72,14 +59,14 @@ protected:
         const fs::path f = lavori() / ("fornito" + std::string(RigaTabellaModuli(m).estensione));
         ui.answer_file_dialog(f.string());
         EXPECT_TRUE(dunor().MNU_File_SalvaCome_Click()) << m;
-        return righe_di(rt::read_file(f));
+        return RigheProgetto(rt::read_file(f));
     }
     // `righe` with line `riga` (1 …) at `fyk`, written as `nome` and opened: the messages of the open.
     std::vector<std::string> apri(std::vector<std::string> righe, int riga, const std::string& fyk,
                                   const std::string& nome) {
         righe[static_cast<std::size_t>(riga - 1)] = fyk;
         fs::create_directories(lavori());
-        rt::replace_file(lavori() / nome, bytes_di(righe));
+        rt::replace_file(lavori() / nome, BytesProgetto(righe));
         chiudi();
         const std::size_t n = ui.messages().size();
         ui.answer_file_dialog((lavori() / nome).string());
@@ -132,7 +119,7 @@ TEST_F(AcciaioElasticoProgetto, RifiutatoPerNomeAllAperturaEAdOgniCalcolo) {
         const std::string caso = std::to_string(c.modulo) + "/" + std::to_string(c.muro);
         const std::string est = RigaTabellaModuli(c.modulo).estensione;
         const std::vector<std::string> righe =
-            c.file ? righe_di(rt::read_file(fs::path(DUNOR_FIXTURES_DIR) / "ultimate_strain" / c.file))
+            c.file ? RigheProgetto(rt::read_file(fs::path(DUNOR_FIXTURES_DIR) / "ultimate_strain" / c.file))
                    : fornito_sl(c.modulo, c.muro);
         ASSERT_GE(righe.size(), static_cast<std::size_t>(c.riga)) << caso;
 
