@@ -234,7 +234,8 @@ double FykMassimoSLU(const MaterialiCalcolo& m) {
 }
 
 std::string ControllaAcciaioSLU(const MaterialiCalcolo& m, int MetodoCalcolo, const std::string& acapo) {
-    if (MetodoCalcolo != 1 || m.EpsYd < m.EpsUd) return "";
+    // A record without its constants (no εud worked out) is for the other checks to refuse.
+    if (MetodoCalcolo != 1 || !(m.EpsUd > 0) || m.EpsYd < m.EpsUd) return "";
     return MessaggioValoreMassimo("Fyk", m.Fyk, FykMassimoSLU(m), acapo) +
            " (oltre, l'acciaio resta elastico fino all'allungamento ultimo εud = " + rt::number_text(100 * m.EpsUd) +
            " %)";

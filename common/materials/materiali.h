@@ -79,8 +79,9 @@ double FykMassimoSLU(const MaterialiCalcolo& m);
 // For a module whose limit-state method checks ultimate sections: a steel still elastic at εud
 // (EpsYd not below EpsUd) refused by name, with its bound and why, as "Fyk=<Fyk>: Valore non
 // ammesso.<acapo>Valore massimo: <FykMassimoSLU> (oltre, l'acciaio resta elastico fino
-// all'allungamento ultimo εud = <100·EpsUd> %)". "" for a steel that yields before εud, and for
-// MetodoCalcolo other than 1 (the allowable stresses take no ultimate strain).
+// all'allungamento ultimo εud = <100·EpsUd> %)". "" for a steel that yields before εud, for a
+// record without an εud, and for MetodoCalcolo other than 1 (the allowable stresses take no
+// ultimate strain).
 std::string ControllaAcciaioSLU(const MaterialiCalcolo& m, int MetodoCalcolo, const std::string& acapo = "\r\n");
 // The same for a module's own Fyk with the user's working materials (Materiali) for the rest, as
 // its run takes them: what a window's load names.
