@@ -346,6 +346,8 @@ void FinestraCalcolo::carica() {
     // as it is, so that nothing of it is lost; the option is named now, and again at each run.
     if (const std::string no = OpzioniNonAmmesse(*this); !no.empty())
         platform::MsgBox(no, platform::vbExclamation, Caption());
+    // So is a value of the data that the run refuses.
+    if (const std::string no = DatiNonAmmessi(); !no.empty()) platform::MsgBox(no, platform::vbExclamation, Caption());
 }
 
 std::string OpzioniNonAmmesse(const FinestraCalcolo& w) {

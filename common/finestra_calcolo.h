@@ -191,6 +191,12 @@ public:
         return std::nullopt;
     }
 
+    // A value of the window's data that its run refuses before it checks anything (a steel that
+    // its ultimate section checks cannot take, ControllaAcciaioSLU; the columns' storey too low
+    // for its cover), as the run words it; "" when there is none. A project holding one opens as
+    // it is and the load names it; the run refuses it itself.
+    virtual std::string DatiNonAmmessi() const { return {}; }
+
     // Before the main window changes view: whether the view that the toolbar word `parola` opens
     // ("Mostra Diagrammi", "Mostra Armatura", "Disegno", "Mostra Pendio") cannot be shown now (a
     // construction sheet not current, results that no longer stand for the input). A window that

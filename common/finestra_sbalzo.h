@@ -54,6 +54,9 @@ public:
 
     // The calculation-window contract, alike in both windows.
     void CosaFare() override;
+    std::string DatiNonAmmessi() const override {
+        return AcciaioModuloNonAmmesso(this->dati_.Fyk, this->dati_.MetodoCalcolo);
+    }
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override {}  // no construction drawing is prepared yet

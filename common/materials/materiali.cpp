@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/util/valore_massimo.h"
 #include "runtime/numbers.h"
 #include "runtime/value_text.h"
 
@@ -219,6 +220,32 @@ std::string ControllaMaterialiCalcolo(const DatiMateriali& valori, const Materia
     if (MetodoCalcolo == 1 && (!(m.Fyd > 0) || !(m.Fcd > 0)))
         return "Resistenze di calcolo dei materiali non valide: controllare Rck e l'acciaio.";
     return "";
+}
+
+double FykMassimoSLU(const MaterialiCalcolo& m) {
+    // The yield strain as CalcolaMateriali forms it, so that the bound is the last value it
+    // takes and the next one the first it refuses.
+    const auto elastico = [&m](double fyk) { return !(fyk / m.GammaS / m.EAcciaio < m.EpsUd); };
+    double n = std::ceil(m.EpsUd * m.EAcciaio * m.GammaS) - 1;
+    if (!std::isfinite(n) || !(n > 0) || n > 1e12) return n;
+    while (n > 0 && elastico(n)) --n;
+    while (!elastico(n + 1)) ++n;
+    return n;
+}
+
+std::string ControllaAcciaioSLU(const MaterialiCalcolo& m, int MetodoCalcolo, const std::string& acapo) {
+    // A record without its constants (no εud worked out) is for the other checks to refuse.
+    if (MetodoCalcolo != 1 || !(m.EpsUd > 0) || m.EpsYd < m.EpsUd) return "";
+    return MessaggioValoreMassimo("Fyk", m.Fyk, FykMassimoSLU(m), acapo) +
+           " (oltre, l'acciaio resta elastico fino all'allungamento ultimo εud = " + rt::number_text(100 * m.EpsUd) +
+           " %)";
+}
+
+std::string AcciaioModuloNonAmmesso(double Fyk, int MetodoCalcolo) {
+    if (MetodoCalcolo != 1) return "";
+    DatiMateriali valori = Materiali;
+    valori.Fyk = Fyk;
+    return ControllaAcciaioSLU(CalcolaMateriali(valori), MetodoCalcolo);
 }
 
 }  // namespace dunor

@@ -72,4 +72,19 @@ std::string ControllaValoriMateriali(const DatiMateriali& valori, int MetodoCalc
 std::string ControllaMaterialiCalcolo(const DatiMateriali& valori, const MaterialiCalcolo& m,
                                       int MetodoCalcolo);
 
+// The ultimate section checks take the bars yielded at the steel's ultimate strain εud: the
+// largest whole Fyk [kg/cm²] whose yield strain Fyk / γs / Es stays below the εud of m.
+double FykMassimoSLU(const MaterialiCalcolo& m);
+
+// For a module whose limit-state method checks ultimate sections: a steel still elastic at εud
+// (EpsYd not below EpsUd) refused by name, with its bound and why, as "Fyk=<Fyk>: Valore non
+// ammesso.<acapo>Valore massimo: <FykMassimoSLU> (oltre, l'acciaio resta elastico fino
+// all'allungamento ultimo εud = <100·EpsUd> %)". "" for a steel that yields before εud, for a
+// record without an εud, and for MetodoCalcolo other than 1 (the allowable stresses take no
+// ultimate strain).
+std::string ControllaAcciaioSLU(const MaterialiCalcolo& m, int MetodoCalcolo, const std::string& acapo = "\r\n");
+// The same for a module's own Fyk with the user's working materials (Materiali) for the rest, as
+// its run takes them: what a window's load names.
+std::string AcciaioModuloNonAmmesso(double Fyk, int MetodoCalcolo);
+
 }  // namespace dunor

@@ -29,6 +29,7 @@
 #include "common/util/numeri_input.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "tests/support/righe_progetto.h"
 #include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
 #include "tests/support/casella_prova.h"
@@ -267,20 +268,8 @@ protected:
         rt::replace_file(lavori() / nome, b);
         return b;
     }
-    static std::vector<std::string> righe_di(const std::string& b) {
-        std::vector<std::string> r;
-        for (std::size_t i = 0; i < b.size();) {
-            const std::size_t j = b.find("\r\n", i);
-            r.push_back(b.substr(i, j - i));
-            i = j + 2;
-        }
-        return r;
-    }
-    static std::string bytes_di(const std::vector<std::string>& righe) {
-        std::string b;
-        for (const std::string& r : righe) b += r + "\r\n";
-        return b;
-    }
+    static std::vector<std::string> righe_di(const std::string& b) { return RigheProgetto(b); }
+    static std::string bytes_di(const std::vector<std::string>& righe) { return BytesProgetto(righe); }
     std::vector<std::string> da(std::size_t i) const {
         std::vector<std::string> m;
         for (; i < ui.messages().size(); ++i) m.push_back(ui.messages()[i].text);

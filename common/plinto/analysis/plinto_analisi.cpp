@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/materials/materiali.h"
 #include "common/soil/fattori_terreno.h"
 #include "common/plinto/analysis/plinto_combinazioni.h"
 #include "common/plinto/analysis/plinto_geometria.h"
@@ -41,6 +42,7 @@ RisultatiPlinto AnalisiPlinto(const DatiPlinto& d, const MaterialiCalcolo& m, co
     };
     for (const auto& k : misure)
         if (!k.ammesso) return Fallito(std::string(k.nome) + "=" + rt::number_text(k.valore) + ": Valore non ammesso.");
+    if (std::string e = ControllaAcciaioSLU(m, d.MetodoCalcolo); !e.empty()) return Fallito(e);
 
     RisultatiPlinto r;
     const GeometriaDelPlinto g = GeometriaPlinto(d);

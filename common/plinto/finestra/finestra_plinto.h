@@ -9,6 +9,7 @@
 // run, the result screens and the commands are each module's own.
 #include <string>
 
+#include "common/materials/materiali.h"
 #include "common/blocco_materiali.h"
 #include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
@@ -37,6 +38,7 @@ public:
 
     // The calculation-window contract's input side.
     void ScritturaDati(rt::TextFileWriter& f) override;
+    std::string DatiNonAmmessi() const override { return AcciaioModuloNonAmmesso(dati_.Fyk, dati_.MetodoCalcolo); }
     void AggiornaUniMis() override;
     void MostraDati() override;
     void DatiIniziali() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/materials/materiali.h"
 #include "runtime/text.h"
 #include "modules/columns/analysis/pilastri_sezione.h"
 #include "modules/columns/analysis/pilastri_validazione.h"
@@ -243,6 +244,7 @@ std::string NonAmmesso(const DatiPilastri& d, const MaterialiCalcolo& m, double 
         return "Tensione di calcolo del calcestruzzo nulla: valore non ammesso.";
     if (d.MetodoCalcolo == 1 && !(m.Fyd > 0 && m.Fcd > 0 && m.EpsYd > 0))
         return "Resistenze di calcolo dei materiali nulle: valore non ammesso.";
+    if (std::string e = ControllaAcciaioSLU(m, d.MetodoCalcolo); !e.empty()) return e;
     if (!(m.PesoSpecCls >= 0)) return "Peso specifico del calcestruzzo non valido.";
     return {};
 }

@@ -28,21 +28,24 @@ std::optional<int> CampoVuotoNascostoPilastri(const DatiPilastri& d) {
     return std::nullopt;
 }
 
-std::optional<RifiutoPilastri> ValoriNonAmmessiPilastri(const DatiPilastri& d) {
-    const auto rifiuto = [](const char* messaggio, int casella) {
-        return std::optional<RifiutoPilastri>(RifiutoPilastri{messaggio, casella});
-    };
-    // NaN fails every comparison: each test is written so that it refuses one.
-    if (!(d.NumPiani >= 1 && d.NumPiani <= kMaxPianiPilastri)) return rifiuto(kMessaggioNumPianiPilastri, kPiNumPiani);
+namespace {
+
+std::optional<RifiutoPilastri> rifiuto(const char* messaggio, int casella) {
+    return RifiutoPilastri{messaggio, casella};
+}
+
+// NaN fails every comparison: each test is written so that it refuses one.
+std::optional<RifiutoPilastri> altezze_positive(const DatiPilastri& d) {
     if (!(d.QuotaPrimoPiano > 0) || !std::isfinite(d.QuotaPrimoPiano))
         return rifiuto("Quota primo piano non valida: deve essere maggiore di zero.", kPiQuotaPrimoPiano);
     if (d.NumPiani > 1 && (!(d.Interpiano > 0) || !std::isfinite(d.Interpiano)))
         return rifiuto("Interpiano tipo non valido: deve essere maggiore di zero.", kPiInterpiano);
-    if (!(d.Copriferro >= 0 && d.Copriferro < kLatoInizialePilastri / 2))
-        return rifiuto("Copriferro non valido: deve essere minore di 15 cm, metà del lato minimo della sezione.",
-                       kPiCopriferro);
-    // A storey holds its bars' cover and the least lap; the typical one only with more than one
-    // storey, as above.
+    return std::nullopt;
+}
+
+// A storey holds its bars' cover and the least lap; the typical one only with more than one
+// storey, as above.
+std::optional<RifiutoPilastri> altezze_minime(const DatiPilastri& d) {
     const double minima = AltezzaMinimaPianoPilastri(d);
     const std::string per = " cm, per contenere il copriferro e l'ancoraggio minimo dei ferri.";
     if (d.QuotaPrimoPiano < minima)
@@ -51,6 +54,24 @@ std::optional<RifiutoPilastri> ValoriNonAmmessiPilastri(const DatiPilastri& d) {
     if (d.NumPiani > 1 && d.Interpiano < minima)
         return RifiutoPilastri{"Interpiano tipo non valido: deve essere di almeno " + rt::number_text(minima) + per,
                                kPiInterpiano};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RifiutoPilastri> AltezzePianiNonAmmessePilastri(const DatiPilastri& d) {
+    if (!(d.NumPiani >= 1 && d.NumPiani <= kMaxPianiPilastri)) return std::nullopt;
+    if (auto r = altezze_positive(d)) return r;
+    return altezze_minime(d);
+}
+
+std::optional<RifiutoPilastri> ValoriNonAmmessiPilastri(const DatiPilastri& d) {
+    if (!(d.NumPiani >= 1 && d.NumPiani <= kMaxPianiPilastri)) return rifiuto(kMessaggioNumPianiPilastri, kPiNumPiani);
+    if (auto r = altezze_positive(d)) return r;
+    if (!(d.Copriferro >= 0 && d.Copriferro < kLatoInizialePilastri / 2))
+        return rifiuto("Copriferro non valido: deve essere minore di 15 cm, metà del lato minimo della sezione.",
+                       kPiCopriferro);
+    if (auto r = altezze_minime(d)) return r;
     if (!(d.CoeffOmog >= 0) || !std::isfinite(d.CoeffOmog))
         return rifiuto("Coefficiente di omogeneizzazione non valido: non può essere negativo.", kPiCoeffOmog);
     if (!(d.RiduzioneTensione < 100)) return rifiuto(kMessaggioRiduzionePilastri, kPiRiduzioneTensione);

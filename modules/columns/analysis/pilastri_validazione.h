@@ -46,6 +46,11 @@ std::optional<int> CampoVuotoNascostoPilastri(const DatiPilastri& d);
 // under limit states an Fyk or an Fyd not above 0. None when the run may start.
 std::optional<RifiutoPilastri> ValoriNonAmmessiPilastri(const DatiPilastri& d);
 
+// The storey heights of those (not above 0, or below AltezzaMinimaPianoPilastri), in the same
+// order and words: what a project may hold and its load names. None with a storey count outside
+// 1 … 49.
+std::optional<RifiutoPilastri> AltezzePianiNonAmmessePilastri(const DatiPilastri& d);
+
 // Both, the empty box first.
 std::optional<RifiutoPilastri> ControllaDatiPilastri(const DatiPilastri& d);
 

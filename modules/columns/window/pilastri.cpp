@@ -197,6 +197,11 @@ std::optional<LimiteDaiDati> Pilastri::LimiteOpzioneDaiDati(OpzioneModulo voce) 
     return LimiteDaiDati{LimiteAncoraggioPilastri(dati_), MotivoLimiteAncoraggioPilastri(dati_)};
 }
 
+std::string Pilastri::DatiNonAmmessi() const {
+    if (const auto r = AltezzePianiNonAmmessePilastri(dati_)) return r->Messaggio;
+    return AcciaioModuloNonAmmesso(dati_.Fyk, dati_.MetodoCalcolo);
+}
+
 void Pilastri::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     PaginaArmatura.Svuota();

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/materials/materiali.h"
 #include "common/bars/editor_mouse.h"
 #include "common/bars/impronta_armature.h"
 #include "common/blocco_materiali.h"
@@ -67,6 +68,8 @@ public:
     // The straight anchorage against the stack's storeys (LimiteAncoraggioPilastri), with the
     // reason of its upper bound.
     std::optional<LimiteDaiDati> LimiteOpzioneDaiDati(OpzioneModulo voce) const override;
+    // A storey too low for its cover, then the steel.
+    std::string DatiNonAmmessi() const override;
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     using ConAnteprimaSegnata<kAnteprimaPilastriNessuna>::Anteprima;

@@ -95,7 +95,8 @@ std::string ControllaValoriMateriali(const DatiTrave& d) {
 }
 
 std::string ControllaMateriali(const DatiTrave& d, const MaterialiCalcolo& m) {
-    return ControllaMaterialiCalcolo(ValoriMaterialiTrave(d, {}), m, d.MetodoCalcolo);
+    if (std::string e = ControllaMaterialiCalcolo(ValoriMaterialiTrave(d, {}), m, d.MetodoCalcolo); !e.empty()) return e;
+    return ControllaAcciaioSLU(m, d.MetodoCalcolo);
 }
 
 TraveCalcolo CopiaTrave(const DatiTrave& d) {

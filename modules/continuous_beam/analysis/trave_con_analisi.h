@@ -43,7 +43,8 @@ std::string ControllaGeometria(const DatiTrave& d);
 std::string ControllaValoriMateriali(const DatiTrave& d);
 
 // The message for materials or stresses the run cannot use, empty when they are usable: the
-// beam's values, then the constants m computed from them (MaterialiTrave).
+// beam's values, then the constants m computed from them (MaterialiTrave), then a steel the
+// ultimate section checks cannot take (ControllaAcciaioSLU).
 std::string ControllaMateriali(const DatiTrave& d, const MaterialiCalcolo& m);
 
 // The message of a run whose bending steel no section of the beam can hold.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/materials/materiali.h"
 #include "common/controlli_per_nome.h"
 #include "common/finestra_calcolo.h"
 #include "common/stato_opzioni.h"
@@ -51,6 +52,7 @@ public:
     // By the window's own comparison of the input with the run's (RisultatiCorrenti).
     bool CalcoloSuperato() override { return risultati_.Riuscito && !RisultatiCorrenti(); }
     void Esegui() override;
+    std::string DatiNonAmmessi() const override { return AcciaioModuloNonAmmesso(dati_.Fyk, dati_.MetodoCalcolo); }
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override { viste_.Esegui_Dis_e_Dxf(); }

@@ -63,6 +63,7 @@ RisultatiSbalzoAng AnalisiSbalzoAng(const DatiSbalzoAng& d, const MaterialiCalco
     valori.SigmaCAmm = d.SigmaCAmm;
     valori.SigmaFeAmm = d.SigmaFeAmm;
     if (std::string e = ControllaMaterialiCalcolo(valori, m, d.MetodoCalcolo); !e.empty()) return Fallito(e);
+    if (std::string e = ControllaAcciaioSLU(m, d.MetodoCalcolo); !e.empty()) return Fallito(e);
     if (!(k.n > 0)) return Fallito("Il coefficiente di omogeneizzazione deve essere maggiore di zero.");
     if (!(k.SigmaC > 0) || !(k.SigmaFe > 0))
         return Fallito("Le tensioni di calcolo del calcestruzzo e dell'acciaio devono essere maggiori di zero.");

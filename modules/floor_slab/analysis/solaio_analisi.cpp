@@ -109,7 +109,8 @@ std::string ControllaGeometriaSolaio(const DatiSolaio& d) {
 }
 
 std::string ControllaMaterialiSolaio(const DatiSolaio& d, const MaterialiCalcolo& m) {
-    return ControllaMaterialiCalcolo(ValoriMaterialiSolaio(d, {}), m, d.MetodoCalcolo);
+    if (std::string e = ControllaMaterialiCalcolo(ValoriMaterialiSolaio(d, {}), m, d.MetodoCalcolo); !e.empty()) return e;
+    return ControllaAcciaioSLU(m, d.MetodoCalcolo);
 }
 
 SolaioCalcolo CopiaSolaio(const DatiSolaio& d) {

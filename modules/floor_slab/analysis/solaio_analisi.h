@@ -31,7 +31,8 @@ MaterialiCalcolo MaterialiSolaio(const DatiSolaio& d, const DatiMateriali& base)
 std::string ControllaGeometriaSolaio(const DatiSolaio& d);
 
 // The message for materials or stresses the run cannot use, empty when they are usable: the
-// slab's values, then the constants m computed from them.
+// slab's values, then the constants m computed from them, then a steel the ultimate section
+// checks cannot take (ControllaAcciaioSLU).
 std::string ControllaMaterialiSolaio(const DatiSolaio& d, const MaterialiCalcolo& m);
 
 // The working copy of the data: cm and characteristic values, flags clear; the cantilevers'

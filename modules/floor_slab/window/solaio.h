@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/materials/materiali.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/controlli_per_nome.h"
@@ -52,6 +53,7 @@ public:
     bool VistaRifiutata(const std::string& parola) override;
     // The input read back and checked; when the checks pass, AvviaAnalisi.
     void Esegui() override;
+    std::string DatiNonAmmessi() const override { return AcciaioModuloNonAmmesso(dati_.Fyk, dati_.MetodoCalcolo); }
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
     // The construction drawing through the shared primitives, in the mode the caller's flags set

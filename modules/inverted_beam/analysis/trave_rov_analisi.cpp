@@ -176,6 +176,7 @@ std::string ControllaDatiTraveRov(const DatiTraveRov& d, const MaterialiCalcolo&
     if (std::string e = ControllaMaterialiCalcolo(ValoriMaterialiTraveRov(d, {}), m, d.MetodoCalcolo);
         !e.empty())
         return e;
+    if (std::string e = ControllaAcciaioSLU(m, d.MetodoCalcolo); !e.empty()) return e;
     if (d.MetodoCalcolo == 1 && !(m.SigSLim2 > 0)) return "Tensione limite dell'acciaio non valida.";
     // The service stresses and cracks of the limit states use n as well.
     if (!(d.CoeffOmog > 0) || !finito(d.CoeffOmog))

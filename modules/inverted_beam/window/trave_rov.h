@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/materials/materiali.h"
 #include "common/bars/eliminazione_ferri.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/controlli_per_nome.h"
@@ -53,6 +54,7 @@ public:
         return parola == "Disegno" && TavolaNonDisponibile(parola);
     }
     void Esegui() override;
+    std::string DatiNonAmmessi() const override { return AcciaioModuloNonAmmesso(dati_.Fyk, dati_.MetodoCalcolo); }
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;

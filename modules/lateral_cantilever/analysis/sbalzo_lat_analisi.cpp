@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/cantilevers/fattori_carico.h"
 #include "common/cantilevers/ripartitori.h"
+#include "common/materials/materiali.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_contrappeso.h"
 #include "modules/lateral_cantilever/analysis/sbalzo_lat_travetto.h"
 #include "runtime/errors.h"
@@ -44,6 +46,7 @@ void carichi(const DatiSbalzoLat& d, const OpzioniSbalzoLat& o, RisultatiSbalzoL
 }
 
 RisultatiSbalzoLat esegui(const DatiSbalzoLat& d, const MaterialiCalcolo& m, const OpzioniSbalzoLat& o) {
+    if (std::string e = ControllaAcciaioSLU(m, d.MetodoCalcolo); !e.empty()) return fallita(std::move(e));
     RisultatiSbalzoLat r;
     r.MetodoCalcolo = d.MetodoCalcolo;
     r.SbalzoAlleggerito = d.SbalzoAlleggerito;

@@ -90,8 +90,7 @@ RisultatiTelaio AnalizzaTelaio(const DatiTelaio& d, const MaterialiCalcolo& m, c
     if (std::string e = ControllaMaterialiCalcolo(m, m, d.MetodoCalcolo); !e.empty()) return fallito(e);
     // The section checks take the bars yielded at their ultimate strain εud and refuse a steel
     // still elastic there: refused here by its strength, with the largest they take.
-    if (d.MetodoCalcolo == 1 && !(m.EpsYd < m.EpsUd))
-        return fallito(MessaggioValoreMassimo("Fyk", m.Fyk, std::ceil(m.EpsUd * m.EAcciaio * m.GammaS) - 1, o.ACapo));
+    if (std::string e = ControllaAcciaioSLU(m, d.MetodoCalcolo, o.ACapo); !e.empty()) return fallito(std::move(e));
     // The smallest diameters asked must be bars of the table the design draws from.
     if (std::string e = DiametriMinimiOltreTabella(o.Progetto, o.ACapo); !e.empty()) return fallito(std::move(e));
 

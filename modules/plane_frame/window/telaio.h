@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/materials/materiali.h"
 #include "common/blocco_materiali.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
@@ -51,6 +52,7 @@ public:
     // The sheet's view without a current sheet: refused, the user told why.
     bool VistaRifiutata(const std::string& parola) override;
     void Esegui() override;
+    std::string DatiNonAmmessi() const override { return AcciaioModuloNonAmmesso(dati_.Fyk, dati_.MetodoCalcolo); }
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
     // The construction sheet of the last good run; nothing without one.

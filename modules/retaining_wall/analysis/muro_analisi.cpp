@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/materials/materiali.h"
 #include "modules/retaining_wall/analysis/combinazioni_muro.h"
 #include "modules/retaining_wall/analysis/esegui_modulo2.h"
 #include "modules/retaining_wall/analysis/mensole.h"
@@ -224,6 +225,8 @@ double DiametroLegatureDelProgramma(double fi) {
 RisultatiMuro AnalizzaMuro(const DatiMuro& d, const MaterialiCalcolo& materiali, const OpzioniMuro& o) {
     RisultatiMuro r;
     r.Messaggio = ControllaDatiAnalisiMuro(d);
+    // A gravity wall has no bars to check.
+    if (r.Messaggio.empty() && !EMuroGravita(d)) r.Messaggio = ControllaAcciaioSLU(materiali, d.MetodoCalcolo);
     if (!r.Messaggio.empty()) {
         r.CalcoloInterrotto = true;
         return r;

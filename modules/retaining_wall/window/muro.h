@@ -60,6 +60,10 @@ public:
     // The calculation-window contract.
     void CosaFare() override;
     void Esegui() override;
+    // A gravity wall has no bars to check.
+    std::string DatiNonAmmessi() const override {
+        return EMuroGravita(dati_) ? std::string() : AcciaioModuloNonAmmesso(dati_.Fyk, dati_.MetodoCalcolo);
+    }
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;  // the construction sheet (muro_disegno.cpp)

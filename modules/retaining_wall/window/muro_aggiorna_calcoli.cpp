@@ -22,6 +22,10 @@ EsitoAggiornaCalcoliMuro AggiornaCalcoliMuro(const RisultatiMuro& progetto, bool
         return e;
     };
     if (!progetto.Riuscito || !pendio_verificato) return fallito(std::string(kPendioNonVerificato));
+    // The materials are the working ones of now: a steel the section checks cannot take ends here.
+    if (!EMuroGravita(progetto.Calcolo.Muro))
+        if (std::string no = ControllaAcciaioSLU(m, progetto.Calcolo.Muro.MetodoCalcolo); !no.empty())
+            return fallito(std::move(no));
     e.Risultati = progetto;
     e.Riverifica = RiEseguiCalcoliMuro(e.Risultati, armature, m, precedenti);
     if (!e.Riverifica.Messaggio.empty()) return fallito(e.Riverifica.Messaggio);

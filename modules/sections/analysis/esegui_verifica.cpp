@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/materials/materiali.h"
 #include "modules/sections/analysis/lamiera_acciaio.h"
 #include "modules/sections/analysis/proprieta_omogenee.h"
 #include "modules/sections/analysis/verifiche_comuni.h"
@@ -348,9 +349,9 @@ DatiFlessioneSLU DatiFlessione(const DatiVerifica& v) {
     return d;
 }
 
-EsitiVerificaSezione EseguiVerifica(const DatiVerifica& v, const StatoMateriali& m) {
-    EsitiVerificaSezione r;
-    r.materiali = m;
+namespace {
+
+DatiDriver driver_di(const DatiVerifica& v) {
     DatiDriver dd;
     dd.TipoVerifica = v.TipoVerifica;
     dd.Materiale = v.Materiale;
@@ -362,8 +363,34 @@ EsitiVerificaSezione EseguiVerifica(const DatiVerifica& v, const StatoMateriali&
     dd.FerriSup = v.FerriSup;
     dd.EscludiFerri = v.EscludiFerri;
     dd.Kmod = v.Kmod;
+    return dd;
+}
+
+// The ultimate checks of a concrete section (the bending check and the domain) take its bars
+// yielded at their ultimate strain.
+std::string acciaio_non_ammesso(const DatiVerifica& v, const PianoVerifica& piano, const StatoMateriali& m) {
+    if (v.Materiale != "Calcestruzzo" || !piano.ammessa) return "";
+    for (const PassoVerifica p : piano.passi)
+        if (p == PassoVerifica::DominioMN || p == PassoVerifica::FlessioneSLU) return ControllaAcciaioSLU(m, 1);
+    return "";
+}
+
+}  // namespace
+
+std::string AcciaioNonAmmessoVerifica(const DatiVerifica& v, const StatoMateriali& m) {
+    return acciaio_non_ammesso(v, PianificaVerifica(driver_di(v)), m);
+}
+
+EsitiVerificaSezione EseguiVerifica(const DatiVerifica& v, const StatoMateriali& m) {
+    EsitiVerificaSezione r;
+    r.materiali = m;
+    const DatiDriver dd = driver_di(v);
     r.piano = PianificaVerifica(dd);
     if (!r.piano.ammessa) return r;
+    if (std::string e = acciaio_non_ammesso(v, r.piano, m); !e.empty()) {
+        r.messaggi.push_back(std::move(e));
+        return r;
+    }
 
     // Reinforcing bars belong to concrete: a steel or timber section is checked without them.
     const std::vector<FerroSezione> ferri =

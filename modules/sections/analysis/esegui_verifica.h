@@ -130,6 +130,10 @@ DatiFlessioneSLU DatiFlessione(const DatiVerifica& d);
 
 EsitiVerificaSezione EseguiVerifica(const DatiVerifica& d, const StatoMateriali& m);
 
+// A steel that the ultimate checks the run plans for the concrete section `d` cannot take
+// (ControllaAcciaioSLU), as the run refuses it before any step; "" when the plan holds none.
+std::string AcciaioNonAmmessoVerifica(const DatiVerifica& d, const StatoMateriali& m);
+
 // The steel member step alone (class, effective section of a class 4 member, resistances,
 // buckling) on the outline's own properties: false with its message when the section cannot be
 // checked; its record in `r.acciaio`, its messages appended to `r.messaggi`.

@@ -52,6 +52,8 @@ public:
     // The calculation-window contract.
     void CosaFare() override;
     void Esegui() override;
+    // The steel of a concrete section against the ultimate checks its run plans.
+    std::string DatiNonAmmessi() const override;
     void ScritturaDati(rt::TextFileWriter& f) override;
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;

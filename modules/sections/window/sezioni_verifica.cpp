@@ -181,6 +181,12 @@ sez::DatiVerifica Sezioni::DatiPerVerifica() const {
     return d;
 }
 
+std::string Sezioni::DatiNonAmmessi() const {
+    DatiMateriali valori = Materiali;
+    valori.Fyk = dati_.ValoriDati[24];
+    return sez::AcciaioNonAmmessoVerifica(DatiPerVerifica(), CalcolaMateriali(valori));
+}
+
 void Sezioni::Verifica() {
     // What the run itself writes into the boxes is no edit of the user's.
     verifica_in_corso_ = true;

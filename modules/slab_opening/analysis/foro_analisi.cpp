@@ -124,6 +124,7 @@ std::string PreparaAnalisiForo(DatiForo& d, const MaterialiCalcolo& m, const Opz
     if (ca) {
         if (std::string e = ControllaMaterialiCalcolo(ValoriMaterialiForo(d, {}), m, d.MetodoCalcolo); !e.empty())
             return e;
+        if (std::string e = ControllaAcciaioSLU(m, d.MetodoCalcolo); !e.empty()) return e;
         sigma = slu ? m.Fyd : m.SigmaFeAmm;
         if (!(sigma > 0) || !finito(sigma)) return "Tensione dell'acciaio non valida.";
         if (!(m.Copriferro >= 0) || !finito(m.Copriferro)) return "Copriferro non valido.";

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/materials/materiali.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/controlli_per_nome.h"
@@ -72,6 +73,9 @@ public:
 
     void CosaFare() override;
     void Esegui() override;
+    std::string DatiNonAmmessi() const override {
+        return dati_.MaterialeCA == 1 ? AcciaioModuloNonAmmesso(dati_.v(kForoFyk), dati_.MetodoCalcolo) : std::string();
+    }
     void ScritturaDati(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/materials/materiali.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
 #include "modules/stair_knee_beam/analysis/scalag_materiali.h"
@@ -351,6 +352,9 @@ RisultatiScalaG AnalizzaScalaG(const DatiScalaG& dati, const OpzioniAnalisiScala
     ScalaGCalcolo& c = r.Calcolo;
     geometria_calcolo(c, d, CalcolaGeometriaScalaG(d));
     if (std::string motivo = motivo_non_calcolabile(c, d); !motivo.empty()) return fallito(std::move(motivo));
+    if (o.sezioni)
+        if (std::string motivo = ControllaAcciaioSLU(*o.sezioni, d.MetodoCalcolo); !motivo.empty())
+            return fallito(std::move(motivo));
     sbalzi_oltre_i_pilastri(c);
     fattori_metodo(c, d, mat);
 

@@ -225,6 +225,11 @@ void ScalaG::Esegui() {
         platform::MsgBox(kMessaggioCampoVuotoScalaG, platform::vbExclamation, Caption());
         return;
     }
+    // A steel that the section checks cannot take ends the run before any question on the data.
+    if (const std::string no = DatiNonAmmessi(); !no.empty()) {
+        platform::MsgBox(no, platform::vbExclamation, Caption());
+        return;
+    }
     const std::string titolo = Caption();
     const EsitoVerificaScalaG e = VerificaDatiScalaG(dati_, [&titolo](const std::string& testo, TipoMessaggioScalaG tipo) {
         switch (tipo) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "common/materials/materiali.h"
 #include "common/bars/editor_mouse.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/finestra_tavola.h"
@@ -60,6 +61,7 @@ public:
         return parola == "Disegno" && TavolaNonDisponibile();
     }
     void Esegui() override;
+    std::string DatiNonAmmessi() const override { return AcciaioModuloNonAmmesso(dati_.Fyk, dati_.MetodoCalcolo); }
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/materials/materiali.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/blocco_materiali.h"
@@ -67,6 +68,7 @@ public:
         return parola == "Disegno" && TavolaNonDisponibile();
     }
     void Esegui() override;
+    std::string DatiNonAmmessi() const override { return AcciaioModuloNonAmmesso(dati_.Fyk, dati_.MetodoCalcolo); }
     void ScritturaDati(rt::TextFileWriter& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;

@@ -65,6 +65,12 @@ void ScalaR::Esegui() {
     ++AnalisiAvviate;
     risultati_.reset();
     const auto fine = [&occupato] { occupato.reset(); };
+    // A steel that the section checks cannot take ends the run before any question on the data.
+    if (const std::string no = DatiNonAmmessi(); !no.empty()) {
+        fine();
+        platform::MsgBox(no, platform::vbExclamation, Caption());
+        return;
+    }
     if (!verifica_dati()) return fine();
     // From here a failed run leaves nothing of the one before looking current.
     InizioCalcolo();
@@ -82,7 +88,9 @@ void ScalaR::Esegui() {
     // The run's own materials: the working record is not changed by it.
     const DatiMateriali valori = ValoriMaterialiModulo(dati_, static_cast<const DatiMateriali&>(Materiali));
     const MaterialiCalcolo materiali = CalcolaMateriali(valori);
-    if (const std::string m = ControllaMaterialiCalcolo(valori, materiali, dati_.MetodoCalcolo); !m.empty()) {
+    std::string m = ControllaMaterialiCalcolo(valori, materiali, dati_.MetodoCalcolo);
+    if (m.empty()) m = ControllaAcciaioSLU(materiali, dati_.MetodoCalcolo);
+    if (!m.empty()) {
         fine();
         platform::MsgBox(m, platform::vbExclamation, Caption());
         return;

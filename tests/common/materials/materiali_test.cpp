@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/numbers.h"
+
 namespace dunor {
 namespace {
 
@@ -149,6 +151,50 @@ TEST_F(MaterialiTest, SteelLawDefaults) {
         EXPECT_DOUBLE_EQ(Materiali.EpsUd, c.EpsUd);
         EXPECT_DOUBLE_EQ(Materiali.KAcciaio, c.K);
         EXPECT_EQ(Materiali.LegameAcciaio, c.testo);
+    }
+}
+
+// The ultimate section checks take the bars yielded at εud: a steel whose yield strain
+// Fyk / γs / Es reaches εud is refused by name, with the largest Fyk the law, γs and εud in
+// force take (εud · Es · γs, exclusive) and why; the allowable stresses take any.
+TEST_F(MaterialiTest, SteelStillElasticAtItsUltimateStrainIsRefusedWithItsBound) {
+    struct Caso {
+        int legge;
+        double GammaS, EpsUd;  // 0: the default
+        double massimo;
+        const char* eud;
+    } casi[] = {
+        {0, 0, 0, 24149, "1"},           // 0.01 · 2 100 000 · 1.15 = 24 150
+        {1, 0, 0, 163012, "6.75"},       // B450C, 0.9 · 7.5 %: 163 012.5
+        {0, 1, 0, 20999, "1"},           // γs 1: 21 000
+        {0, 0, 0.02, 48299, "2"},        // 48 300
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("law " + std::to_string(c.legge) + " gs " + std::to_string(c.GammaS) + " eud " +
+                     std::to_string(c.EpsUd));
+        Materiali = {};
+        Materiali.TipoAcciaio = "B450C";
+        Materiali.OpzLegameAcciaio = c.legge;
+        Materiali.GammaS = c.GammaS;
+        Materiali.EpsUd = c.EpsUd;
+        Materiali.Rck = 300;
+        for (const double fyk : {c.massimo, c.massimo + 1, 1e6}) {
+            Materiali.Fyk = fyk;
+            CalcolaMateriali();
+            const bool elastico = fyk > c.massimo;
+            EXPECT_EQ(FykMassimoSLU(Materiali), c.massimo);
+            EXPECT_EQ(AcciaioModuloNonAmmesso(fyk, 1), ControllaAcciaioSLU(Materiali, 1));
+            EXPECT_EQ(ControllaAcciaioSLU(Materiali, 0), "") << fyk;
+            if (!elastico) {
+                EXPECT_EQ(ControllaAcciaioSLU(Materiali, 1), "") << fyk;
+                continue;
+            }
+            EXPECT_EQ(ControllaAcciaioSLU(Materiali, 1, "\n"),
+                      "Fyk=" + rt::number_text(fyk) + ": Valore non ammesso.\nValore massimo: " +
+                          rt::number_text(c.massimo) +
+                          " (oltre, l'acciaio resta elastico fino all'allungamento ultimo \u03B5ud = " + c.eud + " %)")
+                << fyk;
+        }
     }
 }
 

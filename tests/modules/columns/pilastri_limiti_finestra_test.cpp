@@ -211,14 +211,16 @@ TEST_F(LimitiFinestraPilastri, IlDialogoRifiutaLAncoraggioCheLaPilastrataRifiuta
 }
 
 // The shipped stack with a typical storey of 1 cm (and of 2) was taken: its checks failed and the
-// bill listed bars at "livello 0". A storey lower than its cover and the least lap is refused at
-// the run by name, as one of 0 is, with the focus on its box; at the least height, 5 cm for a
+// bill listed bars at "livello 0", and the file opened without a word. A storey lower than its
+// cover and the least lap is named at the open, as a lap past its bound is, and refused at the
+// run by name, as one of 0 is, with the focus on its box; at the least height, 5 cm for a
 // cover of 4, and an anchorage the stack takes, the run, the re-check and the report go through
 // with every bar at a level of the stack.
 TEST_F(LimitiFinestraPilastri, UnPianoTroppoBassoRifiutatoPerNome) {
     std::size_t n = ui.messages().size();
     apri_file("pilastri-interpiano-1.pil");
-    EXPECT_EQ(da(n), std::vector<std::string>{}) << "the storey is the run's to name";
+    EXPECT_EQ(da(n), std::vector<std::string>{"Interpiano tipo non valido: deve essere di almeno 5 cm, per contenere "
+                                              "il copriferro e l'ancoraggio minimo dei ferri."});
     struct Caso {
         int casella;
         const char* testo;

@@ -10,6 +10,7 @@
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
+#include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
 #include "modules/retaining_wall/report/tabelle_ferri.h"
@@ -216,6 +217,29 @@ TEST_F(AggiornaCalcoliFinestraMuro, DiametroMinimoDispariPosaIlSuccessivo) {
         }
         EXPECT_GT(etichette, 0);
     }
+}
+
+// The re-check takes the working materials as they are at its time: a partial factor of the
+// steel lowered after the run (γs 0.2: fyd/Es = 4500 / 0.2 / 2 100 000 = 1.07 % passes εud = 1 %)
+// leaves the shipped bars still elastic at their ultimate strain. It ends by name before any
+// section is checked, where it had given resisting moments of 0, and no re-check stays current.
+TEST_F(AggiornaCalcoliFinestraMuro, AcciaioElasticoAllaDeformazioneUltimaRifiutato) {
+    apri(3);
+    Metodo.InsArmatureAuto = true;
+    w().Esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    w().Armatura.Clic(28);
+    ASSERT_TRUE(w().RisultatiVerifica.Riuscito);
+
+    Materiali.GammaS = 0.2;
+    Materiali.Impostati.GammaS = true;
+    const std::size_t messaggi = ui.messages().size();
+    w().Armatura.Clic(28);
+    ASSERT_EQ(ui.messages().size(), messaggi + 1);
+    EXPECT_EQ(ui.messages().back().text, "Fyk=4500: Valore non ammesso.\r\nValore massimo: 4199 (oltre, l'acciaio resta "
+                                         "elastico fino all'allungamento ultimo \u03B5ud = 1 %)");
+    EXPECT_FALSE(w().RisultatiVerifica.Riuscito);
+    EXPECT_EQ(Percorsi.FileRelazione, "");
 }
 
 }  // namespace

@@ -555,7 +555,8 @@ TEST(ProgettoTelaio, RicercheEsauriteDicononoPerche) {
 // A steel still elastic at the bars' ultimate strain εud = 1 % (fyd/Es = 1.24 % for Fyk 30000):
 // the section check takes the bars yielded there and refuses it, and the run refuses it first by
 // its strength, with the largest the limit states take (1.15 · 2 100 000 · 1 % = 24 150,
-// exclusive), where the columns had been "insufficiente". The allowable stresses do not use it.
+// exclusive) and why, where the columns had been "insufficiente". The allowable stresses do not
+// use it.
 TEST(ProgettoTelaio, AcciaioElasticoAllaDeformazioneUltimaRifiutato) {
     for (const auto& [fyk, metodo, riuscito] : {std::tuple{30000.0, 1, false}, std::tuple{24149.0, 1, true},
                                                 std::tuple{30000.0, 0, true}}) {
@@ -566,7 +567,8 @@ TEST(ProgettoTelaio, AcciaioElasticoAllaDeformazioneUltimaRifiutato) {
         const RisultatiTelaio r = AnalizzaTelaio(d, CalcolaMateriali(dm), Opzioni());
         EXPECT_EQ(r.Riuscito, riuscito) << fyk << " " << metodo << ": " << r.Messaggio;
         if (!riuscito) {
-            EXPECT_EQ(r.Messaggio, "Fyk=30000: Valore non ammesso.\nValore massimo: 24149");
+            EXPECT_EQ(r.Messaggio, "Fyk=30000: Valore non ammesso.\nValore massimo: 24149 (oltre, l'acciaio resta "
+                                   "elastico fino all'allungamento ultimo \u03B5ud = 1 %)");
         }
     }
 }

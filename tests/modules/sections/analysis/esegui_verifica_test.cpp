@@ -197,5 +197,31 @@ TEST(EseguiVerifica, HugeActionsEndWithNumbersOrAMessage) {
         }
 }
 
+// A steel still elastic at its ultimate strain (Fyk 24150 with εud = 1 % and γs = 1.15): the
+// concrete section's bending check and domain take its bars yielded at εud, and the run refuses
+// it by name before any step, leaving no number; the shear and service checks take no εud.
+TEST(EseguiVerifica, AcciaioElasticoAllaDeformazioneUltimaRifiutatoDalleVerificheUltime) {
+    const std::string rifiuto = "Fyk=24150: Valore non ammesso.\r\nValore massimo: 24149 (oltre, l'acciaio resta "
+                                "elastico fino all'allungamento ultimo \u03B5ud = 1 %)";
+    for (const char* t : kTipi) {
+        const bool ultima = std::string(t) == "SLU_PresFles" || std::string(t) == "SLU_Dominio";
+        DatiVerifica d = Rettangolo();
+        d.TipoVerifica = t;
+        const EsitiVerificaSezione e = EseguiVerifica(d, Calcola(300, 24150, "B450C"));
+        EXPECT_EQ(AcciaioNonAmmessoVerifica(d, Calcola(300, 24150, "B450C")), ultima ? rifiuto : "") << t;
+        if (ultima) {
+            EXPECT_FALSE(e.valida) << t;
+            EXPECT_EQ(e.messaggi, std::vector<std::string>{rifiuto}) << t;
+            EXPECT_FALSE(e.flessione || e.dominio) << t;
+            EXPECT_TRUE(e.valori.empty()) << t;
+        }
+        const EsitiVerificaSezione f = EseguiVerifica(d, Calcola(300, 24149, "B450C"));
+        EXPECT_TRUE(f.valida) << t << ": " << ::testing::PrintToString(f.messaggi);
+        // A steel profile takes none of the bars' strains.
+        d.Materiale = "Acciaio";
+        EXPECT_EQ(AcciaioNonAmmessoVerifica(d, Calcola(300, 24150, "B450C")), "") << t;
+    }
+}
+
 }  // namespace
 }  // namespace dunor::sez
