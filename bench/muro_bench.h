@@ -12,9 +12,11 @@ inline DatiMuro MuroMensolaCompleto(int metodo) {
     d.MetodoCalcolo = d.Normativa = metodo;
     d.Falda = 1;
     d.Sperone = 1;
+    // The spur carries the wall's whole sliding force as a cantilever: 80 cm at its root take its
+    // shear on the concrete, where 40 cm (the run's own design refuses them by name) do not.
     d.LunghezzaSperone = 50;
-    d.SpessoreSperoneIncastro = 40;
-    d.SpessoreSperoneEstremita = 30;
+    d.SpessoreSperoneIncastro = 80;
+    d.SpessoreSperoneEstremita = 60;
     d.PosizioneSperone = 200;
     d.MensolaAereaIn = 1;
     d.PosizioneMensolaAerea = 200;

@@ -99,6 +99,10 @@ TEST_F(AcciaioElasticoProgetto, RifiutatoPerNomeAllAperturaEAdOgniCalcolo) {
         int modulo, muro;
         int riga;                     // the Fyk line of the project
         const char* file = nullptr;   // tests/fixtures/ultimate_strain/, else the shipped project
+        // Whether the run designs at 24149. The inclined-slab stair cannot: with bars elastic to
+        // 1 % its neutral axis passes x/d before the bars its service checks ask, and its design
+        // says so (in its own words, not the steel's bound).
+        bool progetta = true;
     };
     const Caso casi[] = {
         {1, 0, 32, "solaio-fyk-24150-momento-resistente-0.sol"},
@@ -108,7 +112,7 @@ TEST_F(AcciaioElasticoProgetto, RifiutatoPerNomeAllAperturaEAdOgniCalcolo) {
         {5, 0, 46},
         {6, 0, 20},
         {7, 0, 66},
-        {9, 0, 57},
+        {9, 0, 57, nullptr, false},
         {10, 0, 76},
         {11, 0, 24, "pilastri-fyk-24150-superati-300-cm.pil"},
         {12, 2, 57},
@@ -131,8 +135,10 @@ TEST_F(AcciaioElasticoProgetto, RifiutatoPerNomeAllAperturaEAdOgniCalcolo) {
         }
 
         EXPECT_EQ(apri(righe, c.riga, "24149", "fyk-24149" + est), std::vector<std::string>{}) << caso;
-        for (const std::string& t : esegui()) EXPECT_EQ(t.find("Fyk="), std::string::npos) << caso << ": " << t;
-        EXPECT_TRUE(risultati()) << caso;
+        const std::vector<std::string> detto = esegui();
+        for (const std::string& t : detto) EXPECT_EQ(t.find("Fyk="), std::string::npos) << caso << ": " << t;
+        EXPECT_EQ(risultati(), c.progetta) << caso << ": " << ::testing::PrintToString(detto);
+        if (!c.progetta) EXPECT_FALSE(detto.empty()) << caso;
     }
 }
 
