@@ -84,19 +84,20 @@ double larghezza(const prova::Sezione& s, double y) {
 struct Modello {
     std::vector<Fibra> fibre;
     std::vector<std::pair<double, double>> barre;  // area [cm²], ordinate
-    double ytop = 0, H = 0, ymedio = 0, Ac = 0, As = 0;
+    double ytop = 0, ybot = 0, H = 0, yG = 0, Ac = 0, As = 0;  // yG: the axis of the moments
 };
 
-// Some 4000 fibres over the depth.
-Modello modello(const prova::Sezione& s) {
+// Some 4000 fibres over the depth; the moments about the ordinate yG.
+Modello modello(const prova::Sezione& s, double yG) {
     Modello m;
     std::vector<double> quote = s.y;
     std::sort(quote.begin(), quote.end());
     quote.erase(std::unique(quote.begin(), quote.end(), [](double a, double b) { return std::fabs(a - b) < 1e-9; }),
                 quote.end());
     m.ytop = quote.back();
+    m.ybot = quote.front();
     m.H = quote.back() - quote.front();
-    m.ymedio = (quote.back() + quote.front()) / 2;  // the centroid of a symmetric section
+    m.yG = yG;
     for (std::size_t k = 0; k + 1 < quote.size(); ++k) {
         const int per_fascia = static_cast<int>(std::ceil(4000 * (quote[k + 1] - quote[k]) / m.H));
         const double dy = (quote[k + 1] - quote[k]) / per_fascia;
@@ -118,38 +119,39 @@ struct Risultante {
     double N = 0, M = 0;  // [kg], [kg·cm] about the centroid, + compressing the top
 };
 
-// εc2 at the depth p = (1 − εc2/εcu)·H below the top, the strain falling by `tilt` a centimetre
-// downwards.
-Risultante inclinata(const Modello& s, const MaterialiCalcolo& m, double tilt) {
+// εc2 at the depth p = (1 − εc2/εcu)·H below the top (lato 1) or above the bottom (lato −1), the
+// strain falling by `tilt` a centimetre away from that edge.
+Risultante inclinata(const Modello& s, const MaterialiCalcolo& m, double tilt, int lato) {
     const double p = s.H * (1 - m.EpsC2 / m.EpsCu);
-    auto eps = [&](double y) { return m.EpsC2 - tilt * (s.ytop - y - p); };
+    auto eps = [&](double y) { return m.EpsC2 - tilt * ((lato > 0 ? s.ytop - y : y - s.ybot) - p); };
     Risultante r;
     for (const Fibra& f : s.fibre) {
         const double e = eps(f.y);
         const double u = 1 - std::min(e, m.EpsC2) / m.EpsC2;
         const double forza = (e <= 0 ? 0.0 : m.Fcd * (1 - u * u)) * f.b * f.dy;
         r.N += forza;
-        r.M += forza * (f.y - s.ymedio);
+        r.M += forza * (f.y - s.yG);
     }
     for (const auto& [area, y] : s.barre) {
         const double forza = area * std::clamp(m.EAcciaio * eps(y), -m.Fyd, m.Fyd);
         r.N += forza;
-        r.M += forza * (y - s.ymedio);
+        r.M += forza * (y - s.yG);
     }
     return r;
 }
 
-// The resistance on the ray of eccentricity e > 0 [cm]: the tilt from 10⁻³⁰ up to the bottom
-// face at zero strain, where the moment passes e·N for every e of the sweep.
-Risultante sul_raggio(const Modello& s, const MaterialiCalcolo& m, double e) {
+// The resistance on the ray of eccentricity e [cm] of the edge `lato` compressed: the tilt from
+// 10⁻³⁰ up to the far face at zero strain, where M − e·N changes sign for every e of the sweeps
+// (tilting towards the upper edge raises M/N, towards the lower one lowers it).
+Risultante sul_raggio(const Modello& s, const MaterialiCalcolo& m, double e, int lato = 1) {
     const double p = s.H * (1 - m.EpsC2 / m.EpsCu);
     double lo = std::log(1e-30), hi = std::log(m.EpsC2 / (s.H - p));
     for (int i = 0; i < 60; ++i) {
         const double mid = (lo + hi) / 2;
-        const Risultante r = inclinata(s, m, std::exp(mid));
-        (r.M - e * r.N < 0 ? lo : hi) = mid;
+        const Risultante r = inclinata(s, m, std::exp(mid), lato);
+        (lato * (r.M - e * r.N) < 0 ? lo : hi) = mid;
     }
-    return inclinata(s, m, std::exp((lo + hi) / 2));
+    return inclinata(s, m, std::exp((lo + hi) / 2), lato);
 }
 
 TEST(CompressioneQuasiCentrataPoligonale, OgniEccentricitaHaIlSuoGradoDiSicurezza) {
@@ -165,7 +167,8 @@ TEST(CompressioneQuasiCentrataPoligonale, OgniEccentricitaHaIlSuoGradoDiSicurezz
         const double H = prova::imposta(caso.sezione);
         SezionePoligonale sezione = prova::sezione_di(SezioneVerifica);
         sezione.TipoSezione = caso.tipo;
-        const Modello fibre = modello(caso.sezione);
+        const auto [ymin, ymax] = std::minmax_element(caso.sezione.y.begin(), caso.sezione.y.end());
+        const Modello fibre = modello(caso.sezione, (*ymin + *ymax) / 2);  // the centroid of a symmetric section
         for (const double fyk : {4500.0, 6000.0, 8767.0, 24000.0}) {
             const MaterialiCalcolo m = acciaio(fyk);
             ASSERT_TRUE(m.Valido) << m.Errore;
@@ -201,6 +204,55 @@ TEST(CompressioneQuasiCentrataPoligonale, OgniEccentricitaHaIlSuoGradoDiSicurezz
                         if (::testing::Test::HasFailure()) return;  // one case shown, not a flood
                     }
                 }
+            }
+        }
+    }
+}
+
+// A section whose bars are not symmetric: the uniform compression lies off the centroid, at
+// e0 = M0/N0 by hand (the concrete at fcd about its own centroid, the bars at min(fyd, Es·εc2)),
+// and the loads on either side of it meet the wholly compressed states of the upper edge
+// (e > e0) or of the lower one (e < e0) ever deeper as e nears e0. Steels whose cap lies above
+// the uniform compression, so that the resistance on each ray is the fibre sum's.
+TEST(CompressioneQuasiCentrataPoligonale, AttornoAllaCompressioneUniformeDiUnaSezioneAsimmetrica) {
+    AzzeraStatoProgramma();
+    prova::Sezione ps = prova::rettangolo(30, 50, 4, 2, 12);
+    for (prova::Ferro& f : ps.ferri)
+        if (f.superiore) f.fi = 26;
+    const double H = prova::imposta(ps);
+    const SezionePoligonale sezione = prova::sezione_di(SezioneVerifica);
+    const Modello fibre = modello(ps, SezioneVerifica.YBaricentroSez);
+    for (const double fyk : {8767.0, 24000.0}) {
+        const MaterialiCalcolo m = acciaio(fyk);
+        const double cap = m.Fcd * fibre.Ac / m.CoeffCompressioneCentrata + fibre.As * m.Fyd;
+        double N0 = m.Fcd * fibre.Ac, M0 = 0;
+        for (const auto& [area, y] : fibre.barre) {
+            const double forza = area * std::min(m.Fyd, m.EAcciaio * m.EpsC2);
+            N0 += forza;
+            M0 += forza * (y - fibre.yG);
+        }
+        ASSERT_LT(N0, cap) << "Fyk " << fyk;
+        const double e0 = M0 / N0;
+        ASSERT_GT(std::fabs(e0), 0.01 * H);
+        const double N = 0.5 * N0;
+        for (int i = 0; i <= 40; ++i) {
+            const double dh = std::pow(10.0, -12 + 10.0 * i / 40);  // (e − e0)/H
+            for (const int lato : {1, -1}) {
+                const double e = e0 + lato * dh * H, M = e * N / 100;
+                std::ostringstream dove;
+                dove << "Fyk " << fyk << ", (e - e0)/H " << lato * dh << ", N " << N << ", M " << M;
+                const EsitoSLU_SezioneGenerica r = CalcolaSLU_SezioneGenerica(sezione, m, N, M, H);
+                ASSERT_TRUE(r.Equilibrio && r.Valido && r.x) << dove.str() << ": " << r.Messaggio << r.Errore;
+                const double NRd = sul_raggio(fibre, m, e, lato).N;
+                EXPECT_NEAR(r.GradoSicurezza, NRd / N, 1e-7 * NRd / N) << dove.str();
+                EXPECT_NEAR(r.MomentoUltimo / (r.SforzoNormaleUltimo * M / N), 1, 1e-6) << dove.str();
+                if (dh > kEccentricitaCentrata) {
+                    EXPECT_EQ(r.LatoCompresso, lato) << dove.str();
+                }
+                if (dh <= 1e-6) {
+                    EXPECT_NEAR(r.GradoSicurezza * N / N0, 1, 5e-4) << dove.str();
+                }
+                if (::testing::Test::HasFailure()) return;  // one case shown, not a flood
             }
         }
     }
