@@ -1,10 +1,10 @@
 // Nearly centred compression in the polygonal check, on sections symmetric about their centroid:
 // every eccentricity gets its limit state, and as it vanishes the result tends to the centred one.
 //
-// The check refused every e/H from 10⁻¹² up to some 5·10⁻⁵ ("Equilibrio limite non individuato
-// per la coppia assegnata.") on the 30 × 40 column with 2 + 2ø20 under 26 873 kg, which passes
-// with M = 0: the ray meets the boundary where the section is wholly compressed and the neutral
-// axis lies beyond the reach of its searches, kilometres down.
+// The check refused every e/H from 10⁻¹² up to some 5·10⁻⁵ (2·10⁻⁸ at Fyk 4500) with "Equilibrio
+// limite non individuato per la coppia assegnata." on the 30 × 40 column with 2 + 2ø20 under
+// 26 873 kg, which passes with M = 0: the ray meets the boundary where the section is wholly
+// compressed and the neutral axis lies beyond the reach of its searches, kilometres down.
 //
 // The independent method: the limit strains of EN 1992-1-1:2004, 6.1 (5) and Figure 6.1 with the
 // section wholly compressed, εc2 held at the depth (1 − εc2/εcu)·H while the strain tilts about
