@@ -280,6 +280,59 @@ bool ricerca_estesa(const Sezione& s, double N, double M, Stato& st) {
     return false;
 }
 
+// A force all but centred in compression meets the boundary where the section is wholly
+// compressed and its neutral axis lies deeper than the extended search reaches, kilometres down
+// as the eccentricity vanishes. There the states are taken by their tilt (valuta_inclinata),
+// from that of a neutral axis 100·H down, four to a decade, to where the strains no longer differ
+// from the uniform compression's, and then that state itself; between the two trials that
+// straddle the ray the tilt is found by bisection on the cross product of the two pairs.
+bool ricerca_inclinata(const Sezione& s, double N, double M, Stato& st) {
+    auto scarto = [&](double k, double& concorde) {
+        valuta_inclinata(s, k, LeggeAcciaio::Opzioni, st);
+        const double Nr = N_resistente(st), Mr = M_resistente(s, st);
+        concorde = Nr * N + Mr * M;
+        return Mr * N - Nr * M;
+    };
+    const double p = s.H * (s.ecu - s.ec2) / s.ecu;
+    // Below this tilt εc2 + k·(p − z) rounds to εc2 over the whole depth.
+    const double k_minimo = s.ec2 * 1e-17 / s.H;
+    const double passo = std::pow(10.0, -0.25);
+    std::vector<double> prove;
+    for (double k = s.ec2 / (100 * s.H - p); k > k_minimo; k *= passo) prove.push_back(k);
+    prove.push_back(0);
+    double c0 = 0;
+    double g0 = scarto(prove.front(), c0);
+    for (std::size_t i = 1; i < prove.size(); ++i) {
+        double c1 = 0;
+        const double g1 = scarto(prove[i], c1);
+        if (c0 > 0 && c1 > 0 && rt::sgn(g0) != rt::sgn(g1)) {
+            double a = prove[i - 1], b = prove[i], ga = g0;
+            for (int iter = 0; iter < 200; ++iter) {
+                const double m = (a + b) / 2;
+                if (m == a || m == b) break;
+                double cm = 0;
+                const double gm = scarto(m, cm);
+                if (gm == 0) {
+                    a = b = m;
+                    break;
+                }
+                if (rt::sgn(gm) == rt::sgn(ga)) {
+                    a = m;
+                    ga = gm;
+                } else {
+                    b = m;
+                }
+            }
+            double c = 0;
+            scarto((a + b) / 2, c);
+            if (c > 0) return true;
+        }
+        g0 = g1;
+        c0 = c1;
+    }
+    return false;
+}
+
 void pubblica(const Sezione& s, const Stato& st, double N, double M, const std::string& forma,
               EsitoSLU_SezioneGenerica& r) {
     double Mr = M_resistente(s, st), Nr = N_resistente(st);
@@ -367,6 +420,27 @@ EsitoSLU_SezioneGenerica CalcolaSLU_SezioneGenerica(const SezionePoligonale& sez
                 r.Equilibrio = true;
                 r.LatoCompresso = s->rovesciata ? -1 : 1;
                 return r;
+            }
+        }
+        if (N > 0) {
+            // The centred band: a force whose eccentricity lies within kEccentricitaCentrata·H of
+            // that of the uniform compression takes that state, the limit of the wholly compressed
+            // configurations on either side of it as their tilt vanishes.
+            valuta_uniforme(principale, principale.ec2, LeggeAcciaio::Opzioni, st);
+            const double Nt = N_resistente(st), Mt = M_resistente(principale, st);
+            if (Nt > 0 && std::fabs(100 * M / N - 100 * Mt / Nt) <= kEccentricitaCentrata * principale.H) {
+                pubblica(principale, st, N, M, forma, r);
+                r.Equilibrio = true;
+                r.LatoCompresso = lato;
+                return r;
+            }
+            for (const Sezione* s : {&altra, &principale}) {
+                if (ricerca_inclinata(*s, N, M, st)) {
+                    pubblica(*s, st, N, M, forma, r);
+                    r.Equilibrio = true;
+                    r.LatoCompresso = s->rovesciata ? -1 : 1;
+                    return r;
+                }
             }
         }
         // No equilibrium: the strains of the march's last trial, the results as they were.

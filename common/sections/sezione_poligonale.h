@@ -26,6 +26,12 @@ namespace dunor {
 inline constexpr const char* kEquilibrioNonIndividuato =
     "Equilibrio limite non individuato per la coppia assegnata.";
 
+// A compressive force whose eccentricity M/N lies within this fraction of H of that of the
+// uniform compression (0 on a section symmetric about its centroid) takes the uniform compression
+// itself: the limit, on either side, of the wholly compressed configurations on the rays of the
+// eccentricities beyond, which the check finds however deep their neutral axes lie.
+inline constexpr double kEccentricitaCentrata = 1e-12;
+
 struct SezionePoligonale {
     std::vector<double> XPoligono, YPoligono;  // clockwise, vertex 1 at index 0
     StratoFerri FerriSup, FerriInf;            // counts, diameters and ordinates are read
@@ -64,7 +70,12 @@ struct EsitoSLU_SezioneGenerica : StatoRisultatiSLU {
 };
 
 // Searches the neutral-axis depth at which the resisting pair (Nr, Mr) lies on the ray of
-// (N, M). With N and M both non-zero the depth found gives Mr/Nr = M/N to a relative 1e-9.
+// (N, M). With N and M both non-zero the depth found gives Mr/Nr = M/N to a relative 1e-9, or,
+// for a compressive force all but centred, whose neutral axis lies kilometres below the section,
+// to the rounding of the moments there (some 10⁻¹⁶·H on the eccentricity). A compressive force
+// within kEccentricitaCentrata·H of the uniform compression's eccentricity takes that state, with
+// x = 10000 cm as a centred force (M = 0) takes it; any other depth reported at or below H leaves
+// the section wholly compressed, however far down it lies.
 //
 // H is the section's height (highest minus lowest vertex). |N| < 0.001 counts as 0. "T" and
 // "Trov" in forma are exchanged when M is negative; with "T" the flange strain and stress equal

@@ -273,6 +273,63 @@ void valuta(const Sezione& s, double x, LeggeAcciaio legge, Stato& st) {
     chiudi(s, legge, st);
 }
 
+void valuta_inclinata(const Sezione& s, double k, LeggeAcciaio legge, Stato& st) {
+    const double H = s.H, ec2 = s.ec2;
+    if (!(k > 0)) {
+        valuta_uniforme(s, ec2, legge, st);
+        return;
+    }
+    const double p = H * (s.ecu - ec2) / s.ecu;
+    auto eps = [&](double z) { return ec2 + k * (p - z); };
+    st.x = p + ec2 / k;
+    st.uniforme = false;
+    st.p = p;
+    st.ec = eps(0);
+    st.eps_teso = eps(s.d);
+    st.eps_acciaio = eps(s.c1);
+    const std::size_t n = s.barre.size();
+    st.eps.resize(n);
+    st.sigma.resize(n);
+    for (std::size_t i = 0; i < n; ++i) st.eps[i] = eps(s.barre[i].z);
+
+    // The strips between the outline's distinct vertex ordinates, over the whole section; ordinates
+    // y of the working outline, depths z = ytop − y, lever arms t − z about the centroid.
+    static thread_local std::vector<double> livelli;
+    const PoligonoSezione& pol = s.poligono;
+    const double ytop = pol.y_max(), ycut = ytop - H;
+    pol.ordinate_quota(ycut, livelli);
+    const double y_plast = ytop - p;  // the plastic boundary: fcd above it, the parabola below
+    int confini = static_cast<int>(livelli.size());
+    for (std::size_t j = 0; j + 1 < livelli.size(); ++j)
+        if (livelli[j] < y_plast && y_plast < livelli[j + 1]) ++confini;
+    if (confini > kMaxLivelliStrisce)
+        rt::raise(rt::kSubscript, "section check: the compressed part at x = " + value_text(st.x) + " has " +
+                                      std::to_string(confini) + " strip boundaries, more than " +
+                                      std::to_string(kMaxLivelliStrisce));
+    const double fcd = s.fcd, t = s.t;
+    double b_sotto = pol.larghezze_quota(ycut).LarghezzaSopra;
+    st.C = 0;
+    st.Mc = 0;
+    for (std::size_t j = 0; j + 1 < livelli.size(); ++j) {
+        const TaglioPoligono al_confine = pol.larghezze_quota_ricordate(livelli[j + 1]);
+        const double b_sopra = al_confine.LarghezzaSotto;
+        const double ya = livelli[j], yb = livelli[j + 1], h = yb - ya;
+        auto larghezza = [&](double y) { return b_sotto + (b_sopra - b_sotto) * (y - ya) / h; };
+        auto sigma = [&](double y) {
+            const double u = k * (y_plast - y) / ec2;  // (εc2 − ε)/εc2 below the plastic boundary
+            return fcd * (1 - u * u);
+        };
+        auto braccio = [&](double y) { return t - (ytop - y); };
+        const double y1 = std::min(yb, y_plast), y2 = std::max(ya, y_plast);
+        st.C += gauss3(ya, y1, [&](double y) { return sigma(y) * larghezza(y); });
+        st.C += gauss3(y2, yb, [&](double y) { return fcd * larghezza(y); });
+        st.Mc += gauss3(ya, y1, [&](double y) { return sigma(y) * larghezza(y) * braccio(y); });
+        st.Mc += gauss3(y2, yb, [&](double y) { return fcd * larghezza(y) * braccio(y); });
+        b_sotto = al_confine.LarghezzaSopra;
+    }
+    chiudi(s, legge, st);
+}
+
 void valuta_uniforme(const Sezione& s, double eps, LeggeAcciaio legge, Stato& st) {
     st.x = eps > 0 ? 10000 : -10000;
     st.uniforme = true;

@@ -74,6 +74,13 @@ struct Stato {
 // The configuration at depth x.
 void valuta(const Sezione& s, double x, LeggeAcciaio legge, Stato& st);
 
+// The wholly compressed configuration of depth x ≥ H given by its tilt k = εc2/(x − p) per cm
+// instead, 0 < k ≤ εc2/(H − p): ε(z) = εc2 + k·(p − z), the concrete integrated over depths below
+// the compressed edge. valuta measures heights from the neutral axis, which a nearly centred force
+// puts kilometres down, where they keep no digits for the lever arms; here the arms stay those of
+// the section. Its x is p + εc2/k; k = 0 is the uniform compression of valuta_uniforme.
+void valuta_inclinata(const Sezione& s, double k, LeggeAcciaio legge, Stato& st);
+
 // The uniform strain state eps over the whole section (no concrete stress in tension); its x is
 // reported as ±10000 cm, as the rectangular check reports its centred compression.
 void valuta_uniforme(const Sezione& s, double eps, LeggeAcciaio legge, Stato& st);

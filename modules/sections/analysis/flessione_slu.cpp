@@ -91,7 +91,7 @@ EsitoFlessioneSLU FlessioneSLU(const DatiFlessioneSLU& d, const StatoMateriali& 
         e.EpsClsSup = e.EpsClsInf = e.EpsAccSup = e.EpsAccInf = -r.EpsCls;
     }
     const char* asse = "(asse neutro)";
-    const char* compressa = "Sezione tutta compressa";
+    const char* compressa = kSezioneTuttaCompressa;
     const char* tesa = "Sezione tutta tesa";
     auto imposta = [&](const char* c16, bool y, const char* c18, double v18, const char* c19, double v19,
                        const char* c20) {

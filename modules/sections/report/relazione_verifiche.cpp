@@ -52,9 +52,13 @@ void presso_flessione(Scrittore& w, bool ferri) {
     if (std::fabs(d.GradoSicurezza) < 1) w.fallita();
     w.testo(d.DidascaliaGrado + "\t" + F(d.GradoSicurezza, " 0.00"));
     w.fine_riga();
+    // A neutral axis at or below the far edge leaves the whole section compressed, and a nearly
+    // centred force puts it kilometres down: no depth a reader can use, so the row says what it
+    // means, where the depth would stand.
     w.tab(w.TabBase - 25);
-    w.testo("Distanza asse neutro dal lembo compresso (y)\t[cm] " +
-            F(d.YAsseNeutro, intero(d.YAsseNeutro) ? "0" : "0.00"));
+    w.testo("Distanza asse neutro dal lembo compresso (y)\t" +
+            (d.TuttaCompressa ? std::string("Sezione tutta compressa")
+                              : "[cm] " + F(d.YAsseNeutro, intero(d.YAsseNeutro) ? "0" : "0.00")));
     w.fine_riga();
     w.tab(w.TabBase + 6);
     const char* eps = " 0.00000;-0.00000";

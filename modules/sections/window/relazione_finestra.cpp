@@ -198,6 +198,7 @@ DatiRelazioneSezione RiempiDatiRelazione(const FonteRelazioneSezione& f) {
         d.GradoSicurezza = e->GradoSicurezza;
         if (!e->Didascalia20.empty()) d.DidascaliaGrado = e->Didascalia20;
         d.YAsseNeutro = e->YAsseNeutro;
+        d.TuttaCompressa = e->Didascalia16 == sez::kSezioneTuttaCompressa;
         d.EpsCSup = e->EpsClsSup;
         d.EpsSSup = e->EpsAccSup;
         d.EpsSInf = e->EpsAccInf;

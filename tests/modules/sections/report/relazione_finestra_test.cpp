@@ -208,6 +208,47 @@ TEST_F(FonteRelazione, NoWriterKeepsTheEarlierReportAMissingRecordRemovesIt) {
     EXPECT_FALSE(std::filesystem::exists(vecchia));
 }
 
+// A wholly compressed section: its neutral-axis row says so in the report's words, where the
+// row printed the depth the check found, 10000 cm for a centred force and kilometres for a nearly
+// centred one (which the check refused before). A depth within the section is still printed.
+TEST_F(FonteRelazione, AWhollyCompressedSectionSaysSoInItsNeutralAxisRow) {
+    struct Caso {
+        double N, M;
+        const char* riga;
+    };
+    const Caso casi[] = {
+        {100000, 0, "Distanza asse neutro dal lembo compresso (y)\tSezione tutta compressa"},
+        {100000, 1e-4, "Distanza asse neutro dal lembo compresso (y)\tSezione tutta compressa"},
+        {100000, -1e-4, "Distanza asse neutro dal lembo compresso (y)\tSezione tutta compressa"},
+        {100000, 200, "Distanza asse neutro dal lembo compresso (y)\tSezione tutta compressa"},
+        {20000, -9000, "Distanza asse neutro dal lembo compresso (y)\t[cm] "},
+    };
+    for (const Caso& c : casi) {
+        sez::DatiFlessioneSLU df;
+        df.contorno = f.dati.Poligono;
+        df.FerriInf = f.dati.FerriInf;
+        df.FerriSup = f.dati.FerriSup;
+        df.TipoSezione = "rettangolare";
+        df.N = c.N;
+        df.M = c.M;
+        f.dati.ValoriDati[10] = c.M;
+        f.dati.ValoriDati[12] = c.N;
+        const sez::EsitoFlessioneSLU e = sez::FlessioneSLU(df, dunor::Materiali);
+        ASSERT_TRUE(e.valido) << c.N << " " << c.M << ": " << (e.messaggi.empty() ? "" : e.messaggi.back());
+        f.esiti.flessione = e;
+        const DatiRelazioneSezione r = RiempiDatiRelazione(f);
+        FinestraSezione w;
+        const EsitoRelazioneSezione out = ScriviRelazioneSezione(w.RTBox, r, 1);
+        ASSERT_TRUE(out.Salvata) << (out.Messaggi.empty() ? "" : out.Messaggi.back());
+        const std::string t = testo(out);
+        const std::string riga_y = riga(t, "Distanza asse neutro");
+        EXPECT_EQ(riga_y.substr(0, std::string(c.riga).size()), c.riga) << c.N << " " << c.M;
+        if (e.YAsseNeutro < 50) {
+            EXPECT_EQ(riga_y, c.riga + rt::format_number(e.YAsseNeutro, "0.00")) << c.N << " " << c.M;
+        }
+    }
+}
+
 // The allowable-stress writer from the run's own records: the window's boxes give the allowable
 // stresses, the run the stresses, and the report prints them.
 TEST_F(FonteRelazione, TheAllowableStressRunGoesToItsWriter) {
