@@ -5,6 +5,8 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
 #include "platform/draw/report_picture.h"
+#include "platform/pending_pictures.h"
+#include "platform/ui/picture_box.h"
 #include "runtime/errors.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
@@ -42,6 +44,21 @@ bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, cons
         rt::log_trapped_error(tag, 11, rt::kAccessError, std::string(rt::error_description(rt::kAccessError)) + ": " + file);
         return false;
     }
+    return true;
+}
+
+bool SalvaImmagineEditor(platform::PictureBox& pic, const std::string& file, const char* tag) {
+    const auto fallita = [t = std::string(tag)](const std::string& errore) { rt::log_trapped_error(t, 3, rt::kAccessError, errore); };
+    if (pic.Picture().empty()) {
+        // Without a background picture the drawing is the image: its raster, not a copy of it.
+        std::string errore;
+        if (platform::save_bmp_when_read(pic, file, fallita, &errore)) return true;
+        fallita(errore);
+        return false;
+    }
+    platform::drop_pending_picture(file);
+    platform::defer_picture_file(
+        file, [immagine = pic.image(), file](std::string* errore) { return immagine.save_bmp(file, errore); }, fallita);
     return true;
 }
 

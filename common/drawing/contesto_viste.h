@@ -6,6 +6,10 @@
 
 #include "platform/draw/surface.h"
 
+namespace platform {
+class PictureBox;
+}
+
 namespace dunor {
 
 struct ContestoViste {
@@ -31,5 +35,12 @@ ContestoViste ContestoVisteCorrente();
 // a failure (a missing folder, a locked file) is logged with the view's tag and the view goes on. False when nothing was saved.
 bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, const std::string& suffisso,
                         const char* tag);
+
+// A bar editor's picture, drawn again at every key and every release of a drag: the box as it
+// shows it now (its background picture under the drawing, where it has one), written to `file`
+// as a BMP only when something reads it (platform/pending_pictures.h), byte for byte as if it
+// had been written now. A write that fails, now or then, is logged with the tag at step 3; false
+// when it failed now (a box of no pixels).
+bool SalvaImmagineEditor(platform::PictureBox& pic, const std::string& file, const char* tag);
 
 }  // namespace dunor

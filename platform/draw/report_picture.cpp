@@ -25,6 +25,7 @@
 #include "platform/draw/qt_draw.h"
 #include "platform/drawing_png.h"
 #include "platform/palette.h"
+#include "platform/pending_pictures.h"
 #include "platform/qt_bridge.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
@@ -337,6 +338,7 @@ bool write_picture(const Image& image, int dots_per_inch, const std::string& pat
         raster.setDotsPerMeterY(dots_per_metre(dots_per_inch));
         return save_bmp_qimage(raster, path, error);
     }
+    drop_pending_picture(path);
     try {
         dunor::rt::replace_file(path, rle, dunor::rt::Sync::Cached);
     } catch (const dunor::rt::Error& e) {
@@ -390,7 +392,24 @@ bool save_view_picture(const Surface& surface, const std::string& path, std::str
                         [&](const std::shared_ptr<const Image>&) { return surface.save_bmp(path, error); });
 }
 
+bool save_bmp_when_read(const Surface& surface, const std::string& path,
+                        std::function<void(const std::string& error)> failed, std::string* error) {
+    if (surface.width_pixels() <= 0 || surface.height_pixels() <= 0) {
+        if (error) *error = "cannot save a surface of 0 pixels: " + path;
+        return false;
+    }
+    // The picture waiting before goes first: the raster then paints into the memory it held, not
+    // into a copy of it.
+    drop_pending_picture(path);
+    QImage raster = surface_frame(surface);  // shared with the surface's until it paints again
+    defer_picture_file(
+        path, [raster = std::move(raster), path](std::string* e) { return save_bmp_qimage(raster, path, e); },
+        std::move(failed));
+    return true;
+}
+
 std::optional<SavedReportPicture> saved_report_picture(const std::string& path) {
+    write_pending_picture(path);
     const std::string key = file_key(path);
     std::shared_ptr<const Image> image;
     SavedPictures::Drawing drawing;
@@ -418,6 +437,7 @@ std::optional<SavedReportPicture> saved_report_picture(const std::string& path) 
 }
 
 void forget_saved_report_pictures() {
+    write_pending_pictures();
 #if defined(__GLIBC__)
     const std::size_t free_before = mallinfo2().fordblks;
 #endif
