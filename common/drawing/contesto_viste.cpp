@@ -28,7 +28,7 @@ ContestoViste ContestoVisteCorrente() {
 }
 
 bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, const std::string& suffisso,
-                        const char* tag) {
+                        const char* tag, ScritturaImmagine quando) {
     const std::string file = c.Immagine(suffisso);
     if (file.empty()) return false;
     const std::filesystem::path p(file);
@@ -40,6 +40,14 @@ bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, cons
     std::string errore;
     // The report prints these at the view's size, painted finer than the screen when it takes them:
     // they read on paper.
+    if (quando == ScritturaImmagine::QuandoLetta) {
+        const auto fallita = [t = std::string(tag), file](const std::string&) {
+            rt::log_trapped_error(t, 11, rt::kAccessError, std::string(rt::error_description(rt::kAccessError)) + ": " + file);
+        };
+        if (platform::save_view_picture_when_read(s, file, fallita)) return true;
+        fallita("");
+        return false;
+    }
     if (!platform::save_view_picture(s, file, &errore)) {
         rt::log_trapped_error(tag, 11, rt::kAccessError, std::string(rt::error_description(rt::kAccessError)) + ": " + file);
         return false;

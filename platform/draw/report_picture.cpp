@@ -357,6 +357,8 @@ bool save_drawing(const Surface& surface, const std::string& path, std::string* 
         if (error) *error = "cannot save a surface of 0 pixels: " + path;
         return false;
     }
+    // An older picture of this file waiting for a reader (save_view_picture_when_read) gives way.
+    drop_pending_picture(path);
     const std::string key = file_key(path);
     SavedPictures::Drawing drawing{surface.ops(), w, h, scale, surface.back_color()};
     std::shared_ptr<const Image> image;
@@ -377,6 +379,35 @@ bool save_drawing(const Surface& surface, const std::string& path, std::string* 
     return true;
 }
 
+// The same as a view's picture (fine false) whose file waits for a reader: the raster as it is
+// now, written then and kept for the report as a save now would have kept it.
+void save_when_read(const Surface& surface, const std::string& path, int scale,
+                    std::function<void(const std::string&)> failed) {
+    drop_pending_picture(path);
+    const std::string key = file_key(path);
+    SavedPictures::Drawing drawing{surface.ops(), surface.width_pixels(), surface.height_pixels(), scale,
+                                   surface.back_color()};
+    std::shared_ptr<const Image> image;
+    {
+        const std::lock_guard<std::mutex> lock(saved_mutex);
+        if (const SavedPictures::Entry* e = saved_pictures().in_file(key); e && e->drawing == drawing && !e->file_is_fine)
+            return;
+        if (const SavedPictures::Entry* e = saved_pictures().saved(key, drawing)) image = e->image;
+        saved_pictures().forget_file(key);
+    }
+    QImage raster = surface_frame(surface);  // shared with the surface's until it paints again
+    defer_picture_file(
+        path,
+        [raster = std::move(raster), path, key, drawing = std::move(drawing), image = std::move(image)](std::string* error) {
+            if (!save_bmp_qimage(raster, path, error)) return false;
+            SavedPictures::Entry e{key, drawing, image, stamp_of(path), false};
+            const std::lock_guard<std::mutex> lock(saved_mutex);
+            saved_pictures().keep(std::move(e));
+            return true;
+        },
+        std::move(failed));
+}
+
 }  // namespace
 
 bool save_report_bmp(const Surface& surface, const std::string& path, std::string* error, int scale) {
@@ -390,6 +421,16 @@ bool save_report_bmp(const Surface& surface, const std::string& path, std::strin
 bool save_view_picture(const Surface& surface, const std::string& path, std::string* error, int scale) {
     return save_drawing(surface, path, error, scale, false,
                         [&](const std::shared_ptr<const Image>&) { return surface.save_bmp(path, error); });
+}
+
+bool save_view_picture_when_read(const Surface& surface, const std::string& path,
+                                 std::function<void(const std::string& error)> failed, std::string* error, int scale) {
+    if (surface.width_pixels() <= 0 || surface.height_pixels() <= 0 || scale < 1) {
+        if (error) *error = "cannot save a surface of 0 pixels: " + path;
+        return false;
+    }
+    save_when_read(surface, path, scale, std::move(failed));
+    return true;
 }
 
 bool save_bmp_when_read(const Surface& surface, const std::string& path,

@@ -34,6 +34,15 @@ bool save_report_bmp(const Surface& surface, const std::string& path, std::strin
 bool save_view_picture(const Surface& surface, const std::string& path, std::string* error = nullptr,
                        int scale = kReportPictureScale);
 
+// The same for a view drawn again at every edit (a bar editor's whose picture the report may
+// take): the file is written only when something reads it (pending_pictures.h), as
+// save_view_picture would have written it now, and its drawing kept for the report as then.
+// `failed` is told why, when that later write fails. False, with `error`, only for a surface of no
+// pixels.
+bool save_view_picture_when_read(const Surface& surface, const std::string& path,
+                                 std::function<void(const std::string& error)> failed = nullptr,
+                                 std::string* error = nullptr, int scale = kReportPictureScale);
+
 // A picture drawn again at every edit (a bar editor's): the surface's raster as Surface::save_bmp
 // would write it now, written to `path` only when something reads it (pending_pictures.h).
 // `failed` is told why, when that later write fails. False, with `error`, only for a surface of

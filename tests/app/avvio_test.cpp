@@ -2,8 +2,11 @@
 // the symbol fonts, the about box and the settings read at start.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -65,11 +68,22 @@ TEST_F(Avvio, TheUsersOwnSettingsAreNotReplacedByTheShippedOnes) {
 // A run's pictures (rasters, BMPs, PNGs of a few megabytes) are taken from the allocator's heap
 // and left there for the next run: the start-up sets the allocator to map from the system only
 // blocks of 8 MiB and more, and to hand the heap's top back only past 16 MiB free. The
-// allocator's own counts show both.
+// allocator's own counts show both, in a program of its own (the heap as a fresh start finds it:
+// the free blocks that earlier tests left would serve the blocks below).
 TEST_F(Avvio, TheStartUpLeavesTheRunsPicturesInTheAllocatorsHeap) {
 #if !defined(__GLIBC__)
     GTEST_SKIP() << "the thresholds are the GNU allocator's";
 #else
+    if (!std::getenv("DUNOR_PROVA_ALLOCATORE")) {
+        const std::string comando = "DUNOR_PROVA_ALLOCATORE=1 '" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                                    "' --gtest_filter=Avvio.TheStartUpLeavesTheRunsPicturesInTheAllocatorsHeap 2>&1";
+        std::string uscita;
+        std::FILE* p = ::popen(comando.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        for (char b[512]; std::fgets(b, sizeof b, p);) uscita += b;
+        EXPECT_EQ(::pclose(p), 0) << uscita;
+        return;
+    }
     avvia();
     constexpr std::size_t MiB = 1u << 20;
     static void* volatile ultimo = nullptr;  // each block escapes, so that none is left out

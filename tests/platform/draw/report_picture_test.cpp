@@ -380,4 +380,38 @@ TEST(ReportPicture, APictureWrittenWhenReadIsTheOneHandedOver) {
     EXPECT_FALSE(picture_pending((dir / "vuota.bmp").string()));
 }
 
+// A view's picture that waits for its reader: the report that takes it gets it painted finer from
+// the drawing handed over, and its file as save_view_picture would have written it then; the same
+// drawing handed over again leaves that file as it is.
+TEST(ReportPicture, AViewsPictureWaitingForItsReaderIsTheReportsAsWhenHandedOver) {
+    namespace fs = std::filesystem;
+    const fs::path dir = dunor::testing::temp_root();
+    const auto vista = [](Surface& s) {
+        s.set_scale_mode(ScaleMode::Pixels);
+        s.set_auto_redraw(true);
+        s.line(5, 10, 45, 10, 0);
+    };
+    Surface s(50, 30);
+    vista(s);
+    const std::string file = (dir / "vista_editor.bmp").string(), allora = (dir / "allora.bmp").string();
+    ASSERT_TRUE(s.save_bmp(allora));
+    ASSERT_TRUE(save_view_picture_when_read(s, file));
+    EXPECT_FALSE(fs::exists(file));
+    s.line(5, 20, 45, 20, 0x0000FF);  // the next edit, not yet handed over
+    const std::optional<SavedReportPicture> r = saved_report_picture(file);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->dots_per_inch, 192);
+    EXPECT_EQ(r->image.width(), 100);
+    EXPECT_TRUE(ink(r->image, 20, 20));
+    EXPECT_FALSE(ink(r->image, 20, 40)) << "the report took a later drawing than the one handed over";
+    EXPECT_TRUE(dunor::rt::read_file(file) == dunor::rt::read_file(allora));
+    // The same drawing handed over again: its file stands.
+    const auto scritto = fs::last_write_time(file);
+    Surface di_nuovo(50, 30);
+    vista(di_nuovo);
+    ASSERT_TRUE(save_view_picture_when_read(di_nuovo, file));
+    EXPECT_FALSE(picture_pending(file));
+    EXPECT_EQ(fs::last_write_time(file), scritto);
+}
+
 }  // namespace
