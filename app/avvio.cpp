@@ -69,11 +69,11 @@ void prepara_cartella_impostazioni() {
 
 // The allocator's thresholds, once a run. A run paints pictures of a few megabytes (a view's
 // raster, its BMP and PNG, the report's finer copy) and frees them at its end; by default the
-// allocator maps each of them from the system on its own and hands it back when freed, and gives
-// the top of its heap back as soon as more than 128 KiB of it is free, so that the next run
-// faults every page of them in again. Blocks below 8 MiB are taken from the heap, and its top is
-// handed back only when more than 16 MiB of it is free; a closed module's pictures still go back
-// at the close (platform::forget_saved_report_pictures).
+// allocator maps such blocks from the system one by one and gives the top of its heap back as
+// soon as a little of it is free (until frees have raised its own thresholds), so that the next
+// run faults their pages in again. Blocks below 8 MiB are taken from the heap, and its top is
+// handed back only when more than 16 MiB of it is free; a closed module that freed more than that
+// still hands it back (platform::forget_saved_report_pictures).
 void imposta_allocatore() {
 #if defined(__GLIBC__)
     static const bool impostato = [] {
