@@ -14,7 +14,12 @@
 #include "runtime/paths.h"
 #include "common/stato.h"
 #include "common/stato_unita.h"
+#include "platform/pending_pictures.h"
 #include "platform/ui/services.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #ifndef DUNOR_PROGRAM_DIR
 #define DUNOR_PROGRAM_DIR "."
@@ -62,6 +67,23 @@ void prepara_cartella_impostazioni() {
     }
 }
 
+// The allocator's thresholds, once a run. A run paints pictures of a few megabytes (a view's
+// raster, its BMP and PNG, the report's finer copy) and frees them at its end; by default the
+// allocator maps such blocks from the system one by one and gives the top of its heap back as
+// soon as a little of it is free (until frees have raised its own thresholds), so that the next
+// run faults their pages in again. Blocks below 8 MiB are taken from the heap, and its top is
+// handed back only when more than 16 MiB of it is free; a closed module that freed more than that
+// still hands it back (platform::forget_saved_report_pictures).
+void imposta_allocatore() {
+#if defined(__GLIBC__)
+    static const bool impostato = [] {
+        constexpr int kSogliaMappa = 8 << 20, kSogliaRestituzione = 16 << 20;
+        return mallopt(M_MMAP_THRESHOLD, kSogliaMappa) == 1 && mallopt(M_TRIM_THRESHOLD, kSogliaRestituzione) == 1;
+    }();
+    (void)impostato;
+#endif
+}
+
 }  // namespace
 
 Programma::Programma()
@@ -85,6 +107,7 @@ void ChiudiFileUscita() {
 }
 
 void Main() {
+    imposta_allocatore();
     prepara_cartella_impostazioni();
     ChiudiFileUscita();
     try {
@@ -111,6 +134,8 @@ void TerminaProgramma() {
         }
     }
     g_programma.reset();
+    // The editors' pictures that no reader asked for yet are left in their files.
+    platform::write_pending_pictures();
     ChiudiFileUscita();
 }
 

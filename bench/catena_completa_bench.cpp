@@ -85,6 +85,25 @@
 // scala_soletta 1.01, scala_ginocchio 1.09 (1.07 in 15 pairs; 41a8fbd5 1.07 too: its run, not
 // its pictures), plinto 1.02, pilastri 0.97, traliccio 1.03, telaio 0.95, sezioni 1.00; the
 // walls 41a8fbd5 / 601ee806 1.26, 1.68, 1.74, and this / 41a8fbd5 0.80, 0.56, 0.52.
+//
+// Then the bar editors' pictures written only when something reads them (the report, a reader of
+// the file, the module's close), not at every redraw, and the allocator's thresholds set once at
+// start-up (blocks below 8 MiB from the heap, its top handed back past 16 MiB free: app/avvio.cpp).
+// Misura, one core, the three trees in turn, medians of 3 rounds, 601ee806 / c95a9a3a / this, ms
+// real (cpu; faults a step, c95a9a3a / this): trave_continua 56.9/52.6/42.1 (47.2/44.1/35.3;
+// 3693/4), solaio 35.3/34.1/35.3 (27.0/26.2/27.7; 0/0), trave_rovescia 89.2/79.8/91.1
+// (46.2/56.2/65.4; 7413/7068), muro_gravita 38.6/37.5/39.8 (27.3/30.0/32.1; 0/0), muro_mensola
+// 42.3/58.6/61.1, muro_cantina 34.4/40.6/41.7, foro_dimensionato 63.0/90.3/86.7 (6165/6163),
+// foro_larghezze_fisse 79.2/102.1/91.3, scala_soletta 32.6/36.8/31.1, scala_ginocchio
+// 28.6/41.4/33.6, plinto 27.7/35.9/31.5, sezioni 31.6/28.6/26.4, pilastri -/34.1/29.0, traliccio
+// -/6.5/5.9, telaio -/27.1/26.3. A fresh program for one step (DUNOR_BENCH_PASSI=1), cpu time of
+// the whole process, medians of 7 pairs, this / c95a9a3a and this / 601ee806: trave_continua
+// 0.90, 0.97; solaio 0.89, 0.92; muro_gravita 0.93, 0.99; trave_rovescia 0.96, 1.09. Resident
+// after the fifth module closed (Memoria/cinque_moduli) 78.0 / 82.0 / 80.4 MiB; on the desktop
+// after ten modules (bench/memoria_desktop) 88.6 / 96.7 / 102.2 MiB. Smaller thresholds (4 and
+// 8 MiB, 2 and 4) or a hand-back at every close (all but 16 MiB) left the desktop at 94-100 MiB
+// and brought the faults back (trave_continua 2200-8400 a step). The inverted beam's and the slab
+// opening's chains still fault a few thousand pages a step.
 #include <benchmark/benchmark.h>
 
 #include <array>

@@ -24,6 +24,7 @@
 #include "platform/decoded_pictures.h"
 #include "platform/drawing_png.h"
 #include "platform/gif_reader.h"
+#include "platform/pending_pictures.h"
 #include "platform/png_encoder.h"
 #include "platform/qt_bridge.h"
 #include "runtime/errors.h"
@@ -272,6 +273,8 @@ bool small_file(const std::string& path, std::size_t limit, std::vector<char>& b
 }  // namespace
 
 bool Image::load_file(const std::string& path, std::string* error) {
+    // A picture that waits for its reader is written first, as it is now.
+    write_pending_picture(path);
     QFile file(QString::fromStdString(path));
     if (!file.exists()) {
         set_error(error, "picture file not found: " + path);
@@ -400,6 +403,8 @@ bool write_whole_file(std::string_view bytes, const std::string& path, std::stri
         set_error(error, "cannot write picture: " + path);
         return false;
     }
+    // Saved now: an older picture waiting for this file must not replace it later.
+    drop_pending_picture(path);
     try {
         dunor::rt::replace_file(path, bytes, sync);
     } catch (const dunor::rt::Error& e) {

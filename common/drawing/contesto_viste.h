@@ -6,6 +6,10 @@
 
 #include "platform/draw/surface.h"
 
+namespace platform {
+class PictureBox;
+}
+
 namespace dunor {
 
 struct ContestoViste {
@@ -29,7 +33,19 @@ ContestoViste ContestoVisteCorrente();
 // Saves the surface as a report's BMP (platform/draw/report_picture.h: the view's raster, written when it changed since the
 // last save, its drawing kept for the report, which prints it at the view's size painted twice as fine, 192 dots per inch);
 // a failure (a missing folder, a locked file) is logged with the view's tag and the view goes on. False when nothing was saved.
+// A bar editor's view, drawn again at every key and every release of a drag, gives `QuandoLetta`:
+// its file is written only when something reads it (the report, a reader of the file, the close of
+// the module: platform/pending_pictures.h), as it would have been written now; a write that fails
+// then is logged the same way.
+enum class ScritturaImmagine { Ora, QuandoLetta };
 bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, const std::string& suffisso,
-                        const char* tag);
+                        const char* tag, ScritturaImmagine quando = ScritturaImmagine::Ora);
+
+// A bar editor's picture, drawn again at every key and every release of a drag: the box as it
+// shows it now (its background picture under the drawing, where it has one), written to `file`
+// as a BMP only when something reads it (platform/pending_pictures.h), byte for byte as if it
+// had been written now. A write that fails, now or then, is logged with the tag at step 3; false
+// when it failed now (a box of no pixels).
+bool SalvaImmagineEditor(platform::PictureBox& pic, const std::string& file, const char* tag);
 
 }  // namespace dunor

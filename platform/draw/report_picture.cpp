@@ -25,6 +25,7 @@
 #include "platform/draw/qt_draw.h"
 #include "platform/drawing_png.h"
 #include "platform/palette.h"
+#include "platform/pending_pictures.h"
 #include "platform/qt_bridge.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
@@ -337,6 +338,7 @@ bool write_picture(const Image& image, int dots_per_inch, const std::string& pat
         raster.setDotsPerMeterY(dots_per_metre(dots_per_inch));
         return save_bmp_qimage(raster, path, error);
     }
+    drop_pending_picture(path);
     try {
         dunor::rt::replace_file(path, rle, dunor::rt::Sync::Cached);
     } catch (const dunor::rt::Error& e) {
@@ -355,6 +357,8 @@ bool save_drawing(const Surface& surface, const std::string& path, std::string* 
         if (error) *error = "cannot save a surface of 0 pixels: " + path;
         return false;
     }
+    // An older picture of this file waiting for a reader (save_view_picture_when_read) gives way.
+    drop_pending_picture(path);
     const std::string key = file_key(path);
     SavedPictures::Drawing drawing{surface.ops(), w, h, scale, surface.back_color()};
     std::shared_ptr<const Image> image;
@@ -375,6 +379,35 @@ bool save_drawing(const Surface& surface, const std::string& path, std::string* 
     return true;
 }
 
+// The same as a view's picture (fine false) whose file waits for a reader: the raster as it is
+// now, written then and kept for the report as a save now would have kept it.
+void save_when_read(const Surface& surface, const std::string& path, int scale,
+                    std::function<void(const std::string&)> failed) {
+    drop_pending_picture(path);
+    const std::string key = file_key(path);
+    SavedPictures::Drawing drawing{surface.ops(), surface.width_pixels(), surface.height_pixels(), scale,
+                                   surface.back_color()};
+    std::shared_ptr<const Image> image;
+    {
+        const std::lock_guard<std::mutex> lock(saved_mutex);
+        if (const SavedPictures::Entry* e = saved_pictures().in_file(key); e && e->drawing == drawing && !e->file_is_fine)
+            return;
+        if (const SavedPictures::Entry* e = saved_pictures().saved(key, drawing)) image = e->image;
+        saved_pictures().forget_file(key);
+    }
+    QImage raster = surface_frame(surface);  // shared with the surface's until it paints again
+    defer_picture_file(
+        path,
+        [raster = std::move(raster), path, key, drawing = std::move(drawing), image = std::move(image)](std::string* error) {
+            if (!save_bmp_qimage(raster, path, error)) return false;
+            SavedPictures::Entry e{key, drawing, image, stamp_of(path), false};
+            const std::lock_guard<std::mutex> lock(saved_mutex);
+            saved_pictures().keep(std::move(e));
+            return true;
+        },
+        std::move(failed));
+}
+
 }  // namespace
 
 bool save_report_bmp(const Surface& surface, const std::string& path, std::string* error, int scale) {
@@ -390,7 +423,34 @@ bool save_view_picture(const Surface& surface, const std::string& path, std::str
                         [&](const std::shared_ptr<const Image>&) { return surface.save_bmp(path, error); });
 }
 
+bool save_view_picture_when_read(const Surface& surface, const std::string& path,
+                                 std::function<void(const std::string& error)> failed, std::string* error, int scale) {
+    if (surface.width_pixels() <= 0 || surface.height_pixels() <= 0 || scale < 1) {
+        if (error) *error = "cannot save a surface of 0 pixels: " + path;
+        return false;
+    }
+    save_when_read(surface, path, scale, std::move(failed));
+    return true;
+}
+
+bool save_bmp_when_read(const Surface& surface, const std::string& path,
+                        std::function<void(const std::string& error)> failed, std::string* error) {
+    if (surface.width_pixels() <= 0 || surface.height_pixels() <= 0) {
+        if (error) *error = "cannot save a surface of 0 pixels: " + path;
+        return false;
+    }
+    // The picture waiting before goes first: the raster then paints into the memory it held, not
+    // into a copy of it.
+    drop_pending_picture(path);
+    QImage raster = surface_frame(surface);  // shared with the surface's until it paints again
+    defer_picture_file(
+        path, [raster = std::move(raster), path](std::string* e) { return save_bmp_qimage(raster, path, e); },
+        std::move(failed));
+    return true;
+}
+
 std::optional<SavedReportPicture> saved_report_picture(const std::string& path) {
+    write_pending_picture(path);
     const std::string key = file_key(path);
     std::shared_ptr<const Image> image;
     SavedPictures::Drawing drawing;
@@ -418,6 +478,7 @@ std::optional<SavedReportPicture> saved_report_picture(const std::string& path) 
 }
 
 void forget_saved_report_pictures() {
+    write_pending_pictures();
 #if defined(__GLIBC__)
     const std::size_t free_before = mallinfo2().fordblks;
 #endif

@@ -9,6 +9,7 @@
 // puts that file in (saved_report_picture) has it painted finer, once, and its PNG encoded once.
 // Only the pictures a report takes are painted finer. A report's own picture, saved as such
 // (save_report_bmp), has the finer pixels in its file.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,22 @@ bool save_report_bmp(const Surface& surface, const std::string& path, std::strin
 bool save_view_picture(const Surface& surface, const std::string& path, std::string* error = nullptr,
                        int scale = kReportPictureScale);
 
+// The same for a view drawn again at every edit (a bar editor's whose picture the report may
+// take): the file is written only when something reads it (pending_pictures.h), as
+// save_view_picture would have written it now, and its drawing kept for the report as then.
+// `failed` is told why, when that later write fails. False, with `error`, only for a surface of no
+// pixels.
+bool save_view_picture_when_read(const Surface& surface, const std::string& path,
+                                 std::function<void(const std::string& error)> failed = nullptr,
+                                 std::string* error = nullptr, int scale = kReportPictureScale);
+
+// A picture drawn again at every edit (a bar editor's): the surface's raster as Surface::save_bmp
+// would write it now, written to `path` only when something reads it (pending_pictures.h).
+// `failed` is told why, when that later write fails. False, with `error`, only for a surface of
+// no pixels.
+bool save_bmp_when_read(const Surface& surface, const std::string& path,
+                        std::function<void(const std::string& error)> failed = nullptr, std::string* error = nullptr);
+
 // The picture saved at `path` (doubled separators and dots aside) by save_report_bmp or
 // save_view_picture, while the file there is the one it wrote: its pixels painted finer (now, the
 // first time a view's picture is taken) and the resolution they print at. Its PNG for a report
@@ -45,7 +62,8 @@ struct SavedReportPicture {
 std::optional<SavedReportPicture> saved_report_picture(const std::string& path);
 
 // Every drawing and picture kept forgotten, with their PNGs, and the memory they took given back
-// to the system: a module's, when it closes. The next save of each view writes it again, and a
+// to the system: a module's, when it closes. The picture files still waiting for a reader are
+// written first. The next save of each view writes it again, and a
 // report paints it again, as at the program's first run of a project.
 void forget_saved_report_pictures();
 

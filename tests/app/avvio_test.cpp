@@ -2,7 +2,16 @@
 // the symbol fonts, the about box and the settings read at start.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/splash.h"
 #include "common/impostazioni.h"
@@ -54,6 +63,56 @@ TEST_F(Avvio, TheUsersOwnSettingsAreNotReplacedByTheShippedOnes) {
     EXPECT_EQ(righe(cartella_config() / "Dunor.cfg"), cfg);
     EXPECT_EQ(Relazione.Intestazione, "Studio Rossi");
     EXPECT_EQ(Unita.SistemaUniMis, "SI");  // blanks around it removed
+}
+
+// A run's pictures (rasters, BMPs, PNGs of a few megabytes) are taken from the allocator's heap
+// and left there for the next run: the start-up sets the allocator to map from the system only
+// blocks of 8 MiB and more, and to hand the heap's top back only past 16 MiB free. The
+// allocator's own counts show both, in a program of its own (the heap as a fresh start finds it:
+// the free blocks that earlier tests left would serve the blocks below).
+TEST_F(Avvio, TheStartUpLeavesTheRunsPicturesInTheAllocatorsHeap) {
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "the thresholds are the GNU allocator's";
+#else
+    if (!std::getenv("DUNOR_PROVA_ALLOCATORE")) {
+        const std::string comando = "DUNOR_PROVA_ALLOCATORE=1 '" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                                    "' --gtest_filter=Avvio.TheStartUpLeavesTheRunsPicturesInTheAllocatorsHeap 2>&1";
+        std::string uscita;
+        std::FILE* p = ::popen(comando.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        for (char b[512]; std::fgets(b, sizeof b, p);) uscita += b;
+        EXPECT_EQ(::pclose(p), 0) << uscita;
+        return;
+    }
+    avvia();
+    constexpr std::size_t MiB = 1u << 20;
+    static void* volatile ultimo = nullptr;  // each block escapes, so that none is left out
+    const auto prendi = [](std::size_t n) {
+        void* p = std::malloc(n);
+        ultimo = p;
+        return p;
+    };
+    const auto libera = [](std::vector<void*>& v) {
+        for (void* p : v) std::free(p);
+        v.clear();
+    };
+    // 12 MiB in blocks of 4 freed: they stay at the heap's top.
+    std::vector<void*> blocchi;
+    for (int i = 0; i < 3; ++i) blocchi.push_back(prendi(4 * MiB));
+    libera(blocchi);
+    EXPECT_GE(mallinfo2().keepcost, 12 * MiB);
+    // A block of 7 MiB from the heap, one of 9 MiB mapped on its own.
+    const std::size_t mappati = mallinfo2().hblkhd;
+    blocchi.push_back(prendi(7 * MiB));
+    EXPECT_EQ(mallinfo2().hblkhd, mappati);
+    blocchi.push_back(prendi(9 * MiB));
+    EXPECT_GE(mallinfo2().hblkhd, mappati + 9 * MiB);
+    libera(blocchi);
+    // 24 MiB freed at the top: handed back.
+    for (int i = 0; i < 6; ++i) blocchi.push_back(prendi(4 * MiB));
+    libera(blocchi);
+    EXPECT_LT(mallinfo2().keepcost, 16 * MiB);
+#endif
 }
 
 // A save of the settings killed half-way left its temporary file: the next start removes it,

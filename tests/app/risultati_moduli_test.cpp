@@ -23,6 +23,7 @@
 #include "modules/thin_vault/window/volta.h"
 #include "platform/draw/report_picture.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/pending_pictures.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
@@ -139,6 +140,8 @@ protected:
 // (their memory goes back); open again and run, its report has them painted again.
 TEST_F(RisultatiModuli, AClosedModuleKeepsNoReportPicture) {
     const auto kept = [] {
+        // The folder as a reader finds it: the editors' pictures waiting for one written first.
+        platform::write_pending_pictures();
         std::vector<std::string> k;
         for (const auto& f : fs::directory_iterator(lavori() / "Img"))
             if (f.path().extension() == ".bmp" && platform::saved_report_picture(f.path().string())) k.push_back(f.path().filename().string());

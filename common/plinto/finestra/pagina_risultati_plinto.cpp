@@ -324,8 +324,10 @@ void PaginaRisultatiPlinto::RidisegnaFerri() {
     if (c.CartellaImmagini.empty()) return;
     const std::pair<platform::PictureBox*, const char*> immagini[4] = {
         {&PicArm3, "_SezX.bmp"}, {&PicArm4, "_SezY.bmp"}, {&PicArm5, "_ArmX.bmp"}, {&PicArm6, "_ArmY.bmp"}};
+    // Drawn again at every edit: written when something reads them.
     for (const auto& [pic, suffisso] : immagini)
-        if (!SalvaImmagineVista(*pic, c, suffisso, "07-RF")) non_scritte_.push_back(c.Immagine(suffisso));
+        if (!SalvaImmagineVista(*pic, c, suffisso, "07-RF", ScritturaImmagine::QuandoLetta))
+            non_scritte_.push_back(c.Immagine(suffisso));
 }
 
 void PaginaRisultatiPlinto::prepara_ferri(const DatiPlinto& d, const RisultatiPlinto& r,

@@ -165,7 +165,8 @@ void PaginaArmaturaPilastri::SettaggioVistaArmature() {
 
 void PaginaArmaturaPilastri::salva(const platform::Surface& pic, const char* suffisso, const char* tag) {
     const ContestoViste c = ContestoVisteCorrente();
-    if (c.CartellaImmagini.empty() || SalvaImmagineVista(pic, c, suffisso, tag)) return;
+    // Drawn again at every edit: written when something reads it (the report, the close).
+    if (c.CartellaImmagini.empty() || SalvaImmagineVista(pic, c, suffisso, tag, ScritturaImmagine::QuandoLetta)) return;
     // Told once a run: every edit saves the bitmaps again.
     if (avvisato_) return;
     avvisato_ = true;

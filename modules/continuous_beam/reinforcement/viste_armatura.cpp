@@ -8,9 +8,9 @@
 #include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/banda_titolo.h"
+#include "common/drawing/contesto_viste.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
-#include "common/log.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
 #include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
@@ -228,13 +228,7 @@ bool RidisegnaFerri(platform::PictureBox& pic, TraveArmature& t, const std::vect
         passo(tag, 2, [&] { etichette.Posa(); });
     }
     if (file_bmp.empty()) return true;
-    std::string errore;
-    // Without a background picture the drawing is the image: saved from the raster, not a copy of it.
-    const bool diretta = pic.Picture().empty() && pic.width_pixels() > 0 && pic.height_pixels() > 0;
-    const bool salvata = diretta ? pic.save_bmp(file_bmp, &errore) : pic.image().save_bmp(file_bmp, &errore);
-    if (salvata) return true;
-    ScriviLogModulo(std::string(tag) + " cl: 3\r\nErrore 75: " + errore);
-    return false;
+    return SalvaImmagineEditor(pic, file_bmp, tag);
 }
 
 std::string TitoloSezione(int campata, int n) {

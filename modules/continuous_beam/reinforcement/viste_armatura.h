@@ -33,8 +33,9 @@ std::vector<SeparatorePx> SeparatoriDiagrammi(double p1, double h2, double SW, d
 // supports' names, 1 … n + 1. The picture keeps its ScaleTop (the scroll).
 void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vector<std::string>& nomi);
 
-// The elevation and every bar and block through the shared painter; then the picture is saved
-// as a bitmap at `file_bmp` (none when empty). False when the bitmap could not be written.
+// The elevation and every bar and block through the shared painter; then the picture is handed
+// over to be saved as a bitmap at `file_bmp` (none when empty), written when something reads it
+// (SalvaImmagineEditor). False when it could not be.
 bool RidisegnaFerri(platform::PictureBox& pic, TraveArmature& t, const std::vector<std::string>& nomi,
                     const std::string& file_bmp);
 

@@ -9,9 +9,9 @@
 #include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/banda_titolo.h"
+#include "common/drawing/contesto_viste.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
-#include "common/log.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
 #include "modules/floor_slab/reinforcement/aggiorna_valori.h"
@@ -331,11 +331,7 @@ bool RidisegnaFerri(platform::PictureBox& pic, SolaioArmature& s, EditorSolaio& 
         passo(tag, 2, [&] { etichette.Posa(); });
     }
     if (file_bmp.empty()) return true;
-    std::string errore;
-    const bool diretta = pic.Picture().empty() && pic.width_pixels() > 0 && pic.height_pixels() > 0;
-    if (diretta ? pic.save_bmp(file_bmp, &errore) : pic.image().save_bmp(file_bmp, &errore)) return true;
-    ScriviLogModulo(std::string(tag) + " cl: 3\r\nErrore 75: " + errore);
-    return false;
+    return SalvaImmagineEditor(pic, file_bmp, tag);
 }
 
 }  // namespace dunor

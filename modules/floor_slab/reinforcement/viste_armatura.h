@@ -46,8 +46,9 @@ double VistaArm_Sez(platform::Surface& pic, const StatoArmature& a, const Solaio
 double VistaArm_Sagom(platform::Surface& pic);
 
 // The background and every bar of Armature through DisegnaFerro (each brought up to date
-// first), then the picture saved as a bitmap at `file_bmp` when one is given. False when the
-// bitmap could not be written (logged "01-RF").
+// first), then the picture handed over to be saved as a bitmap at `file_bmp` when one is given,
+// written when something reads it (SalvaImmagineEditor). False when it could not be (logged
+// "01-RF").
 bool RidisegnaFerri(platform::PictureBox& pic, SolaioArmature& s, EditorSolaio& e, const std::string& file_bmp = {});
 
 }  // namespace dunor

@@ -52,11 +52,12 @@ void Ridimensiona(platform::Surface& s, const ContestoViste& c, int w, int h) {
         s.resize(w, h);
 }
 
-// Saves the picture; false (and the file named) when it could not be written.
+// Saves the picture (`quando`: now, or when something reads it); false (and the file named) when
+// it could not be written.
 bool Salva(const platform::Surface& s, const ContestoViste& c, const char* suffisso, const char* tag,
-           std::string* file_non_scritto) {
+           std::string* file_non_scritto, ScritturaImmagine quando = ScritturaImmagine::Ora) {
     if (c.CartellaImmagini.empty()) return true;  // nowhere to save: nothing expected
-    if (SalvaImmagineVista(s, c, suffisso, tag)) return true;
+    if (SalvaImmagineVista(s, c, suffisso, tag, quando)) return true;
     if (file_non_scritto) *file_non_scritto = c.Immagine(suffisso);
     return false;
 }
@@ -282,7 +283,9 @@ bool RidisegnaFerri(platform::Surface& pic, const RisultatiTraveRov& r, double M
         passo(tag, 2, [&] { etichette.Posa(); });
     }
     pulsanti = StatoPulsantiElimina(a);
-    if (!Salva(pic, c, "_Arm.bmp", tag, non_scritto.empty() ? &non_scritto : nullptr)) salvata = false;
+    // Drawn again at every edit: written when something reads it.
+    if (!Salva(pic, c, "_Arm.bmp", tag, non_scritto.empty() ? &non_scritto : nullptr, ScritturaImmagine::QuandoLetta))
+        salvata = false;
     if (!salvata && file_non_scritto) *file_non_scritto = non_scritto;
     return salvata;
 }

@@ -340,7 +340,9 @@ std::vector<std::string> RidisegnaFerriForo(const std::array<platform::Surface*,
     for (int n = 0; n < 4; ++n) {
         const int k = ordine[n];
         if (!pics[k]) continue;
-        if (!SalvaImmagineVista(*pics[k], c, kBitmapFerriForo[static_cast<std::size_t>(n)], tag))
+        // Drawn again at every edit: written when something reads it (the report, the close).
+        if (!SalvaImmagineVista(*pics[k], c, kBitmapFerriForo[static_cast<std::size_t>(n)], tag,
+                                ScritturaImmagine::QuandoLetta))
             non_scritte.push_back(c.Immagine(kBitmapFerriForo[static_cast<std::size_t>(n)]));
     }
     return non_scritte;

@@ -13,6 +13,7 @@
 #include "common/stato_metodo.h"
 #include "modules/columns/reinforcement/pilastri_aggiorna_valori.h"
 #include "platform/image.h"
+#include "platform/pending_pictures.h"
 #include "runtime/text.h"
 #include "tests/common/bars/etichette_prova.h"
 #include "tests/modules/columns/pilastri_prova.h"
@@ -122,7 +123,8 @@ TEST_F(ArmaturaPilastri, SeiPianiATreMisure) {
             EXPECT_EQ(s.NumLegature[static_cast<std::size_t>(i)], z.NumLegature[static_cast<std::size_t>(i)]) << i;
     }
     EXPECT_GT(scale[0], scale[2]) << "the pixels are smaller on the wider picture";
-    // Both bitmaps written.
+    // Both bitmaps written for their reader.
+    platform::write_pending_pictures();
     EXPECT_TRUE(fs::exists(immagine("_Arm.bmp")));
     EXPECT_TRUE(fs::exists(immagine("_Sez.bmp")));
 }

@@ -16,6 +16,8 @@
 #include "common/stato_percorsi.h"
 #include "dialogs/frm_ferri_long.h"
 #include "modules/continuous_beam/reinforcement/file_armatura.h"
+#include "platform/image.h"
+#include "platform/pending_pictures.h"
 #include "platform/ui/menu.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
@@ -105,8 +107,10 @@ TEST_F(EditorTraveTest, TheRunShowsThePageAndAFailedRunLeavesNoBars) {
     EXPECT_TRUE(pulsante(24).Enabled());
     for (int b : {5, 6, 27}) EXPECT_TRUE(pulsante(b).Enabled()) << b;
     EXPECT_TRUE(dunor().BarraStrum.Buttons(29).Enabled());
-    // The editor's picture for the report, readable by another reader (its size in the header).
+    // The editor's picture for the report, written for its reader and readable by another (its
+    // size in the header).
     const fs::path bmp = rt::map_path(trave().Armatura().FileImmagineArmatura());
+    ASSERT_TRUE(platform::write_pending_picture(bmp.string()));
     ASSERT_TRUE(fs::exists(bmp)) << bmp;
     const std::string b = rt::read_file(bmp);
     ASSERT_GT(b.size(), 54u);
@@ -300,6 +304,41 @@ TEST_F(EditorTraveTest, AUserSessionOnThePage) {
     dunor().ChiudiModulo();
     ASSERT_FALSE(ui.messages().empty());
     EXPECT_NE(ui.messages().back().text.find("Salvare le modifiche"), std::string::npos);
+}
+
+// The editor is drawn again at every key, scroll and release of a drag: its picture's file is not
+// written at a redraw that nobody reads, and a reader gets it as the last redraw left the editor,
+// byte for byte what saving the picture then would have written; the close writes the picture
+// that no reader took.
+TEST_F(EditorTraveTest, TheEditorsPictureIsWrittenWhenReadAsTheLastRedrawLeftIt) {
+    scrivi_trave();
+    esegui();
+    const fs::path bmp = rt::map_path(trave().Armatura().FileImmagineArmatura());
+    // The editor's picture as a save of it writes it now.
+    const auto ora = [&] {
+        const fs::path f = bmp.parent_path() / "ora.bmp";
+        EXPECT_TRUE(trave().PicArm6.save_bmp(f.string()));
+        return rt::read_file(f);
+    };
+    EXPECT_FALSE(fs::exists(bmp)) << "written at the run's redraw";
+    const std::string dopo_la_corsa = ora();
+    trave().VScroll2.SetValue(25);
+    EXPECT_FALSE(fs::exists(bmp)) << "written at a redraw nobody read";
+    const std::string scorsa = ora();
+    ASSERT_NE(scorsa, dopo_la_corsa);
+    platform::Image letta;
+    ASSERT_TRUE(letta.load_file(bmp.string()));
+    EXPECT_EQ(letta.width(), trave().PicArm6.width_pixels());
+    EXPECT_TRUE(rt::read_file(bmp) == scorsa) << "not the picture of the last redraw";
+    // Redrawn again and not read: the file stays as it was read until the close.
+    trave().VScroll2.SetValue(0);
+    const std::string riportata = ora();
+    ASSERT_NE(riportata, scorsa);
+    EXPECT_TRUE(rt::read_file(bmp) == scorsa);
+    Modulo.DatiModificati = false;
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(Modulo.FormModulo, nullptr);
+    EXPECT_TRUE(rt::read_file(bmp) == riportata) << "the close left the picture of an earlier redraw";
 }
 
 // The pointer over the editor moves the cursor on the resisting diagram with it; over the shear

@@ -16,6 +16,7 @@
 #include "modules/inverted_beam/window/viste_risultati_rov.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
+#include "platform/pending_pictures.h"
 #include "runtime/numbers.h"
 #include "runtime/trap.h"
 #include "tests/modules/inverted_beam/diagrams/corsa_rov_prova.h"
@@ -113,6 +114,7 @@ TEST_F(PaginaVisteRov, RunDrawsThePagesAndSavesTheFiveBitmaps) {
     const platform::Image sezl = Bitmap("_SezL.bmp");
     EXPECT_EQ(sezl.width(), 600);
     EXPECT_EQ(sezl.height(), 160);
+    EXPECT_TRUE(platform::write_pending_picture((dir / "Img" / "rov_Arm.bmp").string()));
     EXPECT_TRUE(fs::exists(dir / "Img" / "rov_Arm.bmp"));
     // What the run's elevation left for the bar editor: column 1 at 100 + 85 → 180.
     EXPECT_DOUBLE_EQ(pagina.Elevazione.XAppoggio1PicArm6, 180);

@@ -20,6 +20,7 @@
 #include "runtime/text.h"
 #include "tests/common/bars/etichette_prova.h"
 #include "tests/modules/spread_footing/plinto_prova.h"
+#include "platform/pending_pictures.h"
 
 namespace dunor {
 namespace {
@@ -334,8 +335,10 @@ TEST_F(RisultatiPlintoFinestra, ScrolledRedrawAndEmptyRedraw) {
     p.RidisegnaFerri();
     EXPECT_EQ(Testi(p.PicArm5, "Armatura Sez. X-X"), 1);
     EXPECT_EQ(Testi(p.PicArm6, "Armatura Sez. Y-Y"), 1);
-    for (const char* s : {"_SezX.bmp", "_SezY.bmp", "_ArmX.bmp", "_ArmY.bmp"})
+    for (const char* s : {"_SezX.bmp", "_SezY.bmp", "_ArmX.bmp", "_ArmY.bmp"}) {
+        EXPECT_TRUE(platform::write_pending_picture(c.Immagine(s))) << s;  // its reader
         EXPECT_TRUE(fs::exists(c.Immagine(s))) << s;
+    }
     EXPECT_TRUE(p.ImmaginiNonScritte().empty());
 }
 

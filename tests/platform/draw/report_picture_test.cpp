@@ -16,7 +16,9 @@
 #include "platform/draw/report_picture.h"
 #include "platform/draw/surface.h"
 #include "platform/drawing_png.h"
+#include "platform/pending_pictures.h"
 #include "platform/qt_bridge.h"
+#include "runtime/files.h"
 #include "tests/support/temp_root.h"
 
 using namespace platform;
@@ -325,6 +327,91 @@ TEST(ReportPicture, StrayShadesOfTextsFoldIntoTheDrawingsColours) {
         };
         EXPECT_GT(inchiostro(kept->image), 3 * inchiostro(schermo));
     }
+}
+
+// A picture handed over to be written when read: its file waits for a reader, which gets the
+// picture as it was handed over (the surface drawn on since or not), byte for byte what saving it
+// then would have written; a later save of the file, or a later picture, takes its place; a write
+// that fails then is told to whom handed it over.
+TEST(ReportPicture, APictureWrittenWhenReadIsTheOneHandedOver) {
+    namespace fs = std::filesystem;
+    const fs::path dir = dunor::testing::temp_root();
+    Surface s(60, 40);
+    s.set_scale_mode(ScaleMode::Pixels);
+    s.set_auto_redraw(true);
+    s.line(5, 10, 55, 10, 0);
+    const std::string file = (dir / "editor.bmp").string(), allora = (dir / "allora.bmp").string();
+    ASSERT_TRUE(s.save_bmp(allora));
+    ASSERT_TRUE(save_bmp_when_read(s, file));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(picture_pending(file));
+    s.line(5, 20, 55, 20, 0x0000FF);  // drawn on after: not the picture handed over
+    Image letta;
+    ASSERT_TRUE(letta.load_file((dir / "." / "editor.bmp").string()));  // another spelling of the path
+    EXPECT_FALSE(picture_pending(file));
+    EXPECT_TRUE(dunor::rt::read_file(file) == dunor::rt::read_file(allora));
+
+    // A later picture for the same file, then a save of it: the save stands.
+    ASSERT_TRUE(save_bmp_when_read(s, file));
+    ASSERT_TRUE(Image(7, 5, 0xFF00FF00u).save_bmp(file));
+    EXPECT_TRUE(write_pending_picture(file));
+    ASSERT_TRUE(letta.load_file(file));
+    EXPECT_EQ(letta.width(), 7);
+
+    // A folder that is not there: the failure is told when the file is read.
+    std::string detto;
+    const std::string manca = (dir / "manca" / "editor.bmp").string();
+    ASSERT_TRUE(save_bmp_when_read(s, manca, [&](const std::string& e) { detto = e; }));
+    EXPECT_TRUE(detto.empty());
+    std::string errore;
+    EXPECT_FALSE(write_pending_picture(manca, &errore));
+    EXPECT_EQ(detto, errore);
+    EXPECT_NE(detto.find(manca), std::string::npos) << detto;
+
+    // What no reader took is written when the module closes.
+    ASSERT_TRUE(save_bmp_when_read(s, file));
+    forget_saved_report_pictures();
+    ASSERT_TRUE(letta.load_file(file));
+    EXPECT_EQ(letta.width(), 60);
+    EXPECT_TRUE(dunor::rt::read_file(file) != dunor::rt::read_file(allora));
+
+    // A surface of no pixels hands nothing over.
+    EXPECT_FALSE(save_bmp_when_read(Surface(0, 0), (dir / "vuota.bmp").string(), nullptr, &errore));
+    EXPECT_FALSE(picture_pending((dir / "vuota.bmp").string()));
+}
+
+// A view's picture that waits for its reader: the report that takes it gets it painted finer from
+// the drawing handed over, and its file as save_view_picture would have written it then; the same
+// drawing handed over again leaves that file as it is.
+TEST(ReportPicture, AViewsPictureWaitingForItsReaderIsTheReportsAsWhenHandedOver) {
+    namespace fs = std::filesystem;
+    const fs::path dir = dunor::testing::temp_root();
+    const auto vista = [](Surface& s) {
+        s.set_scale_mode(ScaleMode::Pixels);
+        s.set_auto_redraw(true);
+        s.line(5, 10, 45, 10, 0);
+    };
+    Surface s(50, 30);
+    vista(s);
+    const std::string file = (dir / "vista_editor.bmp").string(), allora = (dir / "allora.bmp").string();
+    ASSERT_TRUE(s.save_bmp(allora));
+    ASSERT_TRUE(save_view_picture_when_read(s, file));
+    EXPECT_FALSE(fs::exists(file));
+    s.line(5, 20, 45, 20, 0x0000FF);  // the next edit, not yet handed over
+    const std::optional<SavedReportPicture> r = saved_report_picture(file);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->dots_per_inch, 192);
+    EXPECT_EQ(r->image.width(), 100);
+    EXPECT_TRUE(ink(r->image, 20, 20));
+    EXPECT_FALSE(ink(r->image, 20, 40)) << "the report took a later drawing than the one handed over";
+    EXPECT_TRUE(dunor::rt::read_file(file) == dunor::rt::read_file(allora));
+    // The same drawing handed over again: its file stands.
+    const auto scritto = fs::last_write_time(file);
+    Surface di_nuovo(50, 30);
+    vista(di_nuovo);
+    ASSERT_TRUE(save_view_picture_when_read(di_nuovo, file));
+    EXPECT_FALSE(picture_pending(file));
+    EXPECT_EQ(fs::last_write_time(file), scritto);
 }
 
 }  // namespace

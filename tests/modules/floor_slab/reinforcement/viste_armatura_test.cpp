@@ -16,6 +16,7 @@
 #include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
 #include "modules/floor_slab/reinforcement/viste_armatura.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/pending_pictures.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
@@ -169,6 +170,8 @@ TEST(VisteArmatura, ReinforcementFaceWithTheLaidOutBars) {
     MisureTestoPicArm6(s, PicArm6);
     EXPECT_GT(s.AltezzaTestoPx, 5);
     EXPECT_TRUE(RidisegnaFerri(PicArm6, s, e, (dunor::testing::temp_root() / "_Arm.bmp").string()));
+    // Written for its reader.
+    EXPECT_TRUE(platform::write_pending_picture((dunor::testing::temp_root() / "_Arm.bmp").string()));
     EXPECT_TRUE(fs::exists(dunor::testing::temp_root() / "_Arm.bmp"));
     for (int i = 1; i <= n; ++i) EXPECT_TRUE(HaTesto(PicArm6, rt::trim(Armature.Ferri.TestoFerro(i).str()))) << i;
     // The cross-section of span 1 with the bars that run there, as the editor places them.

@@ -24,6 +24,7 @@
 #include "runtime/numbers.h"
 #include "tests/modules/inverted_beam/diagrams/corsa_rov_prova.h"
 #include "platform/image.h"
+#include "platform/pending_pictures.h"
 
 namespace dunor::test {
 namespace {
@@ -363,7 +364,8 @@ TEST(VisteArmaturaRov, ColumnOfWidthZeroHasNoWidthDimension) {
 }
 
 // The report's longitudinal section is drawn from the top of the drawing whatever the editor's
-// scroll; the screen keeps its scroll. One bitmap per run, an edit rewrites "_Arm.bmp" only.
+// scroll; the screen keeps its scroll. One bitmap per run, an edit rewrites "_Arm.bmp" only (when
+// its reader asks for it).
 TEST(VisteArmaturaRov, LongitudinalSectionIgnoresTheScroll) {
     Cartella dir;
     const ContestoViste c = dir.contesto();
@@ -399,6 +401,7 @@ TEST(VisteArmaturaRov, LongitudinalSectionIgnoresTheScroll) {
     arm_stato.NumFerri = 0;
     arm_stato.NumStaffe = 0;
     EXPECT_TRUE(RidisegnaFerri(pic, r, 20, salvata, c, e, p));
+    EXPECT_TRUE(platform::write_pending_picture(arm.string()));
     EXPECT_TRUE(fs::exists(arm));
     EXPECT_FALSE(fs::exists(sezl));
     EXPECT_FALSE(p.selezione || p.staffe || p.longitudinali || p.tutto);

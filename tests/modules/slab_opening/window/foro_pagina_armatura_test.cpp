@@ -13,6 +13,7 @@
 #include "common/stato_percorsi.h"
 #include "modules/slab_opening/analysis/foro_profili.h"
 #include "modules/slab_opening/reinforcement/foro_righe.h"
+#include "platform/pending_pictures.h"
 #include "platform/ui/constants.h"
 #include "runtime/paths.h"
 #include "tests/modules/slab_opening/window/foro_finestra_prova.h"
@@ -108,7 +109,10 @@ void PaginaArmatura::Corsa(int caso) {
         const CorniciVisteForo& k = w().PaginaArmatura.Cornici;
         EXPECT_NEAR(k.ScalaFeTraOriz, w().PicArm5.scale_width() / 460, 1e-12);
         EXPECT_NEAR(k.ScalaFeTraVert, w().PicArm6.scale_width() / 460, 1e-12);
-        for (const char* b : kBitmapFerriForo) EXPECT_TRUE(fs::exists(img(b))) << b;
+        for (const char* b : kBitmapFerriForo) {
+            EXPECT_TRUE(platform::write_pending_picture(img(b).string())) << b;  // its reader
+            EXPECT_TRUE(fs::exists(img(b))) << b;
+        }
         EXPECT_TRUE(w().PaginaArmatura.BitmapNonScritte().empty());
     }
     w().Invia("Nascondi Controlli");
