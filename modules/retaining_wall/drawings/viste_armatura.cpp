@@ -109,10 +109,10 @@ bool RidisegnaFerriMuro(VisteArmaturaMuro v, int nf, double sw, double sh, const
     gruppo(v.PicArm4, nf + 1, a.NumFerri, scala_mensola);
 
     bool tutte = true;
-    tutte &= SalvaImmagineVista(v.PicArm3, c, "_SezArmata.bmp", tag);
-    tutte &= SalvaImmagineVista(v.PicArm4, c, "_ArmMensola.bmp", tag);
-    tutte &= SalvaImmagineVista(v.PicArm5, c, "_ArmFond.bmp", tag);
-    tutte &= SalvaImmagineVista(v.PicArm6, c, "_ArmRipart.bmp", tag);
+    tutte &= SalvaImmagineVista(v.PicArm3, c, "_SezArmata.bmp", tag, ScritturaImmagine::QuandoLetta);
+    tutte &= SalvaImmagineVista(v.PicArm4, c, "_ArmMensola.bmp", tag, ScritturaImmagine::QuandoLetta);
+    tutte &= SalvaImmagineVista(v.PicArm5, c, "_ArmFond.bmp", tag, ScritturaImmagine::QuandoLetta);
+    tutte &= SalvaImmagineVista(v.PicArm6, c, "_ArmRipart.bmp", tag, ScritturaImmagine::QuandoLetta);
     return tutte;
 }
 

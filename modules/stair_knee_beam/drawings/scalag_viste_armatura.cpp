@@ -227,7 +227,7 @@ EsitoRidisegnoSG RidisegnaFerriSG(platform::Surface& PicArm6, TelaioArmaturaSG& 
     const std::string tipo = sel >= 1 && sel <= a.NumFerri ? rt::trim(a.Ferri.TipoFerro(sel).str()) : "";
     r.tooltip10 = tipo.starts_with("app_") || tipo.starts_with("mol_") ? "Allinea orizzontalmente..."
                                                                         : "Allinea alla rampa...";
-    if (!c.CartellaImmagini.empty()) r.salvata = SalvaImmagineVista(PicArm6, c, "_Arm.bmp", "RidisegnaFerri");
+    if (!c.CartellaImmagini.empty()) r.salvata = SalvaImmagineVista(PicArm6, c, "_Arm.bmp", "RidisegnaFerri", ScritturaImmagine::QuandoLetta);
     return r;
 }
 

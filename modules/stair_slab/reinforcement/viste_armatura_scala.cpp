@@ -193,7 +193,7 @@ int RidisegnaFerriScala(platform::PictureBox& pic, const RisultatiScala& r, cons
         cl = 2;
         etichette.Posa();
     });
-    SalvaImmagineVista(pic, c, "_Arm.bmp", "09-RF ");
+    SalvaImmagineVista(pic, c, "_Arm.bmp", "09-RF ", ScritturaImmagine::QuandoLetta);
     return disegnati;
 }
 

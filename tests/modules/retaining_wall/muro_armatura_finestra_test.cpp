@@ -15,6 +15,7 @@
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "modules/retaining_wall/reinforcement/pagina_armatura.h"
+#include "platform/pending_pictures.h"
 #include "platform/ui/constants.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
 #include "tests/support/chiusura_armatura.h"
@@ -44,7 +45,8 @@ TEST_F(ArmaturaFinestraMuro, CalcoloSalvaRiapriRipristina) {
     EXPECT_EQ(w().Armatura.PicArm4.scale_width(), w().Armatura.PicArm3.scale_width());
     EXPECT_FALSE(w().Armatura.BarraArmature.Buttons(26).Enabled());
 
-    // "Mostra Armatura": the bars on their panes, the four bitmaps written.
+    // "Mostra Armatura": the bars on their panes, the four bitmaps waiting for their reader, who
+    // gets them written.
     const ContestoViste cv = ContestoVisteCorrente();
     const char* bitmap[] = {"_SezArmata.bmp", "_ArmMensola.bmp", "_ArmFond.bmp", "_ArmRipart.bmp"};
     ASSERT_FALSE(cv.Immagine(bitmap[0]).empty());
@@ -52,7 +54,11 @@ TEST_F(ArmaturaFinestraMuro, CalcoloSalvaRiapriRipristina) {
     for (const char* b : bitmap) std::filesystem::remove(cv.Immagine(b));
     w().SetTag("Mostra Armatura");
     w().CosaFare();
-    for (const char* b : bitmap) EXPECT_TRUE(std::filesystem::exists(cv.Immagine(b))) << b;
+    for (const char* b : bitmap) {
+        EXPECT_FALSE(std::filesystem::exists(cv.Immagine(b))) << b;
+        EXPECT_TRUE(platform::write_pending_picture(cv.Immagine(b))) << b;
+        EXPECT_TRUE(std::filesystem::exists(cv.Immagine(b))) << b;
+    }
     const auto pos = [](const platform::Surface& s, int i) {
         const std::string t = "Pos." + std::to_string(i);
         for (const auto& op : s.ops())
@@ -74,7 +80,10 @@ TEST_F(ArmaturaFinestraMuro, CalcoloSalvaRiapriRipristina) {
     const ContestoViste cm = ContestoVisteCorrente();  // the project's own base name now
     for (const char* b : bitmap) std::filesystem::remove(cm.Immagine(b));
     w().Armatura.Clic(1);
-    for (const char* b : bitmap) EXPECT_TRUE(std::filesystem::exists(cm.Immagine(b))) << b;
+    for (const char* b : bitmap) {
+        EXPECT_TRUE(platform::write_pending_picture(cm.Immagine(b))) << b;
+        EXPECT_TRUE(std::filesystem::exists(cm.Immagine(b))) << b;
+    }
     ASSERT_EQ(Armature.NumFerri, n);
     // The restored bars repainted: the bitmaps written again.
     EXPECT_TRUE(pos(w().Armatura.PicArm4, n));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "platform/pending_pictures.h"
 #include "runtime/text.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
 
@@ -64,6 +65,9 @@ TEST_F(ArmaturaScalaG, PageShownPanelCyclesAndFollowsThePointer) {
     ASSERT_TRUE(p.PicArm6.Visible());
     EXPECT_FALSE(w().SSTab1.Visible());
     EXPECT_EQ(p.UltimoRidisegno.avvisi, "");
+    // The editor's picture waits for its reader, who gets it written.
+    EXPECT_FALSE(std::filesystem::exists(lavori() / "Img" / "armatura_Arm.bmp"));
+    EXPECT_TRUE(platform::write_pending_picture((lavori() / "Img" / "armatura_Arm.bmp").string()));
     EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / "armatura_Arm.bmp"));
     EXPECT_TRUE(ha(p.PicArm6, "Pos.1"));
     // The run drew the moment frame; clicks: shear, schedule, moment.

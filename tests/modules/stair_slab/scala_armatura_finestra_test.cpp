@@ -14,6 +14,7 @@
 #include "common/bars/disposizione_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_percorsi.h"
+#include "platform/pending_pictures.h"
 #include "runtime/text.h"
 #include "tests/modules/stair_slab/scala_finestra_prova.h"
 
@@ -100,7 +101,9 @@ TEST_F(ArmaturaScalaFinestra, FerriDisposteEPagina) {
                 << Armature.Ferri.TestoFerro(i).str();
         }
         EXPECT_EQ(w().FerriDisegnati, Armature.NumFerri);
-        EXPECT_TRUE(fs::exists(lavori() / "Img" / (Percorsi.NomeFileBase + "_Arm.bmp")));
+        const fs::path arm = lavori() / "Img" / (Percorsi.NomeFileBase + "_Arm.bmp");
+        EXPECT_TRUE(platform::write_pending_picture(arm.string()));
+        EXPECT_TRUE(fs::exists(arm));
         // The palette: the kinds of the flight's direction.
         EXPECT_EQ(w().Toolbar1.Buttons(3).Enabled(), su);
         EXPECT_EQ(w().Toolbar1.Buttons(4).Enabled(), !su);
@@ -155,7 +158,9 @@ TEST_F(ArmaturaScalaFinestra, SenzaFerriAutomatici) {
     EXPECT_EQ(Armature.NumFerri, 0);
     EXPECT_FALSE(w().BarraArmature.Buttons(21).Enabled());
     EXPECT_FALSE(w().BarraArmature.Buttons(23).Enabled());
-    EXPECT_TRUE(fs::exists(lavori() / "Img" / (Percorsi.NomeFileBase + "_Arm.bmp")));
+    const fs::path arm = lavori() / "Img" / (Percorsi.NomeFileBase + "_Arm.bmp");
+    EXPECT_TRUE(platform::write_pending_picture(arm.string()));
+    EXPECT_TRUE(fs::exists(arm));
     // The resisting moment of no bars: the panel draws, its maximum 0.
     EXPECT_GT(w().ImpArm5.Scala, 0);
 }

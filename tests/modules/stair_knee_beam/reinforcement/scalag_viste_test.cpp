@@ -10,6 +10,7 @@
 
 #include "modules/stair_knee_beam/drawings/scalag_viste_armatura.h"
 #include "common/drawing/stato_disegno.h"
+#include "platform/pending_pictures.h"
 #include "runtime/text.h"
 #include "scalag_armatura_prova.h"
 #include "tests/common/drawing/drawing_support.h"
@@ -110,6 +111,7 @@ TEST_F(Viste, RedrawSavesTheBitmapAndSetsTheDeleteButtons) {
     c.NomeFileBase = "scala";
     EsitoRidisegnoSG r = RidisegnaFerriSG(vista, t, a, e, c);
     EXPECT_TRUE(r.salvata);
+    EXPECT_TRUE(platform::write_pending_picture((img / "scala_Arm.bmp").string()));
     EXPECT_TRUE(std::filesystem::exists(img / "scala_Arm.bmp"));
     EXPECT_FALSE(r.pulsanti.selezione || r.pulsanti.staffe || r.pulsanti.longitudinali || r.pulsanti.tutto);
     ASSERT_EQ(PredisposizioneFerriSG(a, e, t, prova::progetto()), "");
