@@ -79,7 +79,10 @@ void FormView::apply_geometry() {
     Updating u(applying_);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window_.data())) {
         if (f.WindowState() == vbMaximized) {
-            if (sub->isVisible()) sub->showMaximized();
+            if (sub->isVisible() && !sub->isMaximized()) {
+                place_normal(*sub);
+                sub->showMaximized();
+            }
         } else {
             sub->setGeometry(px(f.Left()), px(f.Top()), px(f.Width()), px(f.Height()));
         }
@@ -96,6 +99,13 @@ void FormView::apply_geometry() {
         fill_screen();
         if (!(win->windowState() & Qt::WindowMaximized)) win->showMaximized();
     }
+}
+
+void FormView::place_normal(QMdiSubWindow& sub) {
+    // What the desktop gives back when the user restores the child (its restore button) is the
+    // frame it had before it was maximised: the model's normal place and size.
+    const Form& f = form();
+    sub.setGeometry(px(f.normal_left()), px(f.normal_top()), px(f.normal_width()), px(f.normal_height()));
 }
 
 void FormView::fill_screen() {
@@ -172,8 +182,18 @@ void FormView::client_resized() {
         impl_.dispatch([&] { f.set_client_size_twips(twips(w), twips(h)); });
         return;
     }
+    auto* sub = qobject_cast<QMdiSubWindow*>(window_.data());
+    if (sub && sub->isMaximized()) {
+        // The user maximised the child from its title bar: the model takes the state, so that
+        // it no longer places the child by a normal window's size over the area.
+        impl_.dispatch([&] {
+            if (f.WindowState() != vbMaximized) f.SetWindowState(vbMaximized);
+            f.set_client_size_twips(twips(w), twips(h));
+        });
+        return;
+    }
     // The user sized the window (or restored it from maximised).
-    const bool top_level = !qobject_cast<QMdiSubWindow*>(window_.data());
+    const bool top_level = !sub;
     impl_.dispatch([&] {
         if (f.shown() && top_level) {
             // A top-level window is placed by its inner area (apply_geometry): the model's outer
@@ -182,9 +202,10 @@ void FormView::client_resized() {
             // the model knew was the desktop's (a maximised window's) rather than its own.
             f.resize(f.outer_width_for_client(twips(w)), f.outer_height_for_client(twips(h)));
         } else if (f.shown()) {
-            // A child window is placed by its outer size: that grows by what the inside grew.
-            const double dw = twips(w) - f.client_width_twips(), dh = twips(h) - f.client_height_twips();
-            f.resize(std::max(0.0, f.Width() + dw), std::max(0.0, f.Height() + dh));
+            // A child window is placed by its outer size: its frame's on the area, where the
+            // desktop put it (restored from maximised, at the place and size it had before).
+            f.resize(twips(sub->width()), twips(sub->height()));
+            if (px(f.Left()) != sub->x() || px(f.Top()) != sub->y()) f.Move(twips(sub->x()), twips(sub->y()));
         }
         if (px(f.client_width_twips()) != w || px(f.client_height_twips()) != h)
             f.set_client_size_twips(twips(w), twips(h));
@@ -219,9 +240,16 @@ void FormView::show_window(bool visible) {
         return;
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window_.data())) {
-        if (f.WindowState() == vbMaximized) sub->showMaximized();
-        else if (f.WindowState() == vbMinimized) sub->showMinimized();
-        else sub->show();
+        {
+            // The sizes the child takes on its way to the state the model has (its normal one
+            // first, on the way to maximised) are the desktop's doing, not the user's: they
+            // change no state and no outer size of the model.
+            Updating u(applying_);
+            if (f.WindowState() != vbNormal && !sub->isMaximized() && !sub->isMinimized()) place_normal(*sub);
+            if (f.WindowState() == vbMaximized) sub->showMaximized();
+            else if (f.WindowState() == vbMinimized) sub->showMinimized();
+            else sub->show();
+        }
         if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
     } else {
         auto* win = static_cast<QMainWindow*>(window_.data());
