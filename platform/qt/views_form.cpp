@@ -79,10 +79,7 @@ void FormView::apply_geometry() {
     Updating u(applying_);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window_.data())) {
         if (f.WindowState() == vbMaximized) {
-            if (sub->isVisible() && !sub->isMaximized()) {
-                place_normal(*sub);
-                sub->showMaximized();
-            }
+            if (sub->isVisible()) sub->showMaximized();
         } else {
             sub->setGeometry(px(f.Left()), px(f.Top()), px(f.Width()), px(f.Height()));
         }
@@ -99,13 +96,6 @@ void FormView::apply_geometry() {
         fill_screen();
         if (!(win->windowState() & Qt::WindowMaximized)) win->showMaximized();
     }
-}
-
-void FormView::place_normal(QMdiSubWindow& sub) {
-    // What the desktop gives back when the user restores the child (its restore button) is the
-    // frame it had before it was maximised: the model's normal place and size.
-    const Form& f = form();
-    sub.setGeometry(px(f.normal_left()), px(f.normal_top()), px(f.normal_width()), px(f.normal_height()));
 }
 
 void FormView::fill_screen() {
@@ -245,7 +235,6 @@ void FormView::show_window(bool visible) {
             // first, on the way to maximised) are the desktop's doing, not the user's: they
             // change no state and no outer size of the model.
             Updating u(applying_);
-            if (f.WindowState() != vbNormal && !sub->isMaximized() && !sub->isMinimized()) place_normal(*sub);
             if (f.WindowState() == vbMaximized) sub->showMaximized();
             else if (f.WindowState() == vbMinimized) sub->showMinimized();
             else sub->show();

@@ -51,8 +51,6 @@ private:
     void apply_geometry();
     void apply_minimum_size();
     void fill_screen();
-    // Gives an MDI child the frame the model keeps for its normal state (before it is maximised).
-    void place_normal(QMdiSubWindow& sub);
     void client_resized();
     void lay_out_mdi_area();
     void show_window(bool visible);

@@ -39,12 +39,6 @@ public:
     void Move(double left, double top, double width, double height);
     int WindowState() const { return window_state_; }
     void SetWindowState(int state);  // vbNormal, vbMinimized, vbMaximized
-    // The place and size (twips) the window is given back when it leaves the maximised or the
-    // minimised state: those it had when it left the normal one (its own while it is normal).
-    double normal_left() const { return window_state_ == vbNormal ? left_ : normal_left_; }
-    double normal_top() const { return window_state_ == vbNormal ? top_ : normal_top_; }
-    double normal_width() const { return window_state_ == vbNormal ? width_ : normal_width_; }
-    double normal_height() const { return window_state_ == vbNormal ? height_ : normal_height_; }
     // The inner area where controls sit, twips. The back end may report the real one.
     double client_width_twips() const;
     double client_height_twips() const;
