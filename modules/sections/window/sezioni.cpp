@@ -431,9 +431,10 @@ void Sezioni::dimensione_normale() {
     double pannello = 9700;
     for (const platform::Control* c : Picture3.children())
         pannello = std::max(pannello, c->top_twips() + c->height_twips());
-    const double larghezza = r.Larghezza + 2 * 60 + VScroll1.width_twips() + Picture3.width_twips();
+    // A margin at the right and below, as the desktop's frame may take a little more than ours.
+    const double larghezza = r.Larghezza + 2 * 60 + VScroll1.width_twips() + Picture3.width_twips() + 60;
     const double altezza =
-        std::max(pannello, Picture2.height_twips() + r.Altezza + 2 * 60 + HScroll1.height_twips());
+        std::max(pannello, Picture2.height_twips() + r.Altezza + 2 * 60 + HScroll1.height_twips()) + 60;
     double w = outer_width_for_client(larghezza), h = outer_height_for_client(altezza);
     if (const platform::MdiForm* p = mdi_parent()) {
         // Within what the main window's docked bars leave of it.

@@ -100,6 +100,19 @@ TEST(DesktopFinestreModuli, AMaximisedModuleWindowFitsTheAreaAndItsScrollBarsRea
                 }
                 if (m == dunor::kModuloSezioni)
                     EXPECT_TRUE(testing::save_screenshot(qt_window(main), "desktop-sezioni-massimizzata.png"));
+                // Restored by its restore button: a window within the area that holds what it shows.
+                sub->showNormal();
+                testing::pump(200);
+                EXPECT_FALSE(sub->isMaximized());
+                EXPECT_TRUE(area.contains(sullo_schermo(sub))) << testo(sullo_schermo(sub)) << " out of " << testo(area);
+                const QRect dentro = sullo_schermo(sub->widget());
+                for (QWidget* c : sub->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (c->isVisible())
+                        EXPECT_TRUE(dentro.contains(sullo_schermo(c)))
+                            << c->objectName().toStdString() << " " << testo(sullo_schermo(c)) << " cut by " << testo(dentro);
+                sub->showMaximized();
+                testing::pump(200);
+                EXPECT_EQ(testo(sullo_schermo(sub)), testo(area)) << "maximised again";
                 dunor::Modulo.DatiModificati = false;
                 qt_action(d.MNU_File_ChiudiMod)->trigger();
                 testing::pump(100);
