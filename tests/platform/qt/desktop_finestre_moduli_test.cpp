@@ -1,6 +1,7 @@
 // The module windows in the main window's area on the desktop back end: every module window
 // opens maximised exactly over the area, so that the scroll bars its controls lay out reach their
-// ends where the user can click them (pictured as desktop-sezioni-massimizzata.png); the section
+// ends where the user can click them (pictured as desktop-sezioni-massimizzata.png), and restored
+// it is a window within the area that holds the controls it shows; the section
 // window restored by its restore button is a window of its own size, which holds its view with the
 // results' frames beside the panel and its tabs (pictured as desktop-sezioni-ripristinata.png), and
 // maximised again from its title bar fits the area again.
@@ -68,8 +69,10 @@ bool scorri_alla_fine(QScrollBar* s, std::string& dove) {
 
 // Pins: a module window opened maximised lay 16 × 52 px past the area, its vertical scroll bar
 // under the status bar with no down arrow: the child took its first, normal size for the user's
-// resizing it and was then made larger by what the area gave it. Every module window: its frame
-// is the area's viewport, each shown scroll bar lies within it and goes to its end by the clicks.
+// resizing it and was then made larger by what the area gave it; restored, most windows were
+// 320 × 240 px, their tabs cut. Every module window: its frame is the area's viewport, each shown
+// scroll bar lies within it and goes to its end by the clicks; restored by its restore button it
+// lies within the area and holds what it shows; maximised again it fits the area again.
 TEST(DesktopFinestreModuli, AMaximisedModuleWindowFitsTheAreaAndItsScrollBarsReachTheirEnds) {
     const bool finito = testing::run_program_session(
         [&](Form& main) {
