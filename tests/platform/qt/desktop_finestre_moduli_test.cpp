@@ -92,6 +92,8 @@ TEST(DesktopFinestreModuli, AMaximisedModuleWindowFitsTheAreaAndItsScrollBarsRea
                 const QRect area = area_di(sub);
                 EXPECT_EQ(testo(sullo_schermo(sub)), testo(area)) << "the window past the area";
                 EXPECT_EQ(testo(sullo_schermo(sub->widget())), testo(area));
+                if (m == dunor::kModuloSezioni)
+                    EXPECT_TRUE(testing::save_screenshot(qt_window(main), "desktop-sezioni-massimizzata.png"));
                 for (QScrollBar* s : sub->widget()->findChildren<QScrollBar*>()) {
                     if (!s->isVisible() || s->maximum() <= s->minimum()) continue;
                     SCOPED_TRACE(s->objectName().toStdString());
@@ -101,8 +103,6 @@ TEST(DesktopFinestreModuli, AMaximisedModuleWindowFitsTheAreaAndItsScrollBarsRea
                     EXPECT_TRUE(scorri_alla_fine(s, dove)) << dove;
                     EXPECT_EQ(s->value(), s->maximum());
                 }
-                if (m == dunor::kModuloSezioni)
-                    EXPECT_TRUE(testing::save_screenshot(qt_window(main), "desktop-sezioni-massimizzata.png"));
                 // Restored by its restore button: a window within the area that holds what it shows.
                 sub->showNormal();
                 testing::pump(200);
