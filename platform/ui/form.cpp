@@ -134,9 +134,9 @@ void Form::Move(double left, double top, double width, double height) { set_oute
 
 namespace {
 
-// The outer size of `f` (at least its own) that holds the controls it lays out (the bars docked
-// along its sides aside), within what the docked bars of its frame leave of the frame's area from
-// (left, top).
+// The outer size of `f` that holds the controls it lays out (the bars docked along its sides
+// aside), within what the docked bars of its frame leave of the frame's area from (left, top);
+// never below its own.
 std::pair<double, double> size_holding_controls(const Form& f, double left, double top) {
     // The margin the controls leave at the left and the top, left at the right and the bottom too.
     double right = 0, bottom = 0, left_margin = -1, top_margin = -1;
@@ -156,10 +156,11 @@ std::pair<double, double> size_holding_controls(const Form& f, double left, doub
         if (c->docking() == vbAlignTop || c->docking() == vbAlignBottom) ah -= c->height_twips();
         if (c->docking() == vbAlignLeft || c->docking() == vbAlignRight) aw -= c->width_twips();
     }
-    const double w = std::max(f.Width(), f.outer_width_for_client(right));
-    const double h = std::max(f.Height(), f.outer_height_for_client(bottom));
-    // A frame not yet laid out (no area) bounds nothing.
-    return {aw > 0 ? std::min(w, std::max(0.0, aw - left)) : w, ah > 0 ? std::min(h, std::max(0.0, ah - top)) : h};
+    double w = f.outer_width_for_client(right), h = f.outer_height_for_client(bottom);
+    // A frame not yet laid out (no area) bounds nothing; a size the window gave itself stays.
+    if (aw > 0) w = std::min(w, std::max(0.0, aw - left));
+    if (ah > 0) h = std::min(h, std::max(0.0, ah - top));
+    return {std::max(f.Width(), w), std::max(f.Height(), h)};
 }
 
 }  // namespace
@@ -170,9 +171,9 @@ void Form::SetWindowState(int state) {
     if (state == window_state_) return;
     if (window_state_ == vbNormal && state == vbMaximized && mdi_parent_ && !shown()) {
         // A child maximised as it loads, before it was given a size of its own, would be restored
-        // smaller than what its controls lay out, cutting its tabs, or past the frame's area: its
-        // normal size holds them within the area, and the desktop, which restores the frame the
-        // child had before it was maximised, is given it first.
+        // smaller than what its controls lay out, cutting its tabs: its normal size holds them
+        // (within the frame's area), and the desktop, which restores the frame the child had
+        // before it was maximised, is given it first.
         const auto [w, h] = size_holding_controls(*this, left_, top_);
         set_outer(left_, top_, w, h);
     }
