@@ -98,6 +98,11 @@ void FormView::apply_geometry() {
     }
 }
 
+void FormView::keep_maximised(QMdiSubWindow& sub) {
+    Updating u(applying_);
+    sub.showMaximized();
+}
+
 void FormView::fill_screen() {
     // A desktop without a window manager (a virtual screen) maximises nothing: the window
     // takes the screen's free area itself, and a window manager's maximising then agrees.
@@ -161,18 +166,33 @@ void FormView::moved() {
 void FormView::client_resized() {
     if (!client_) return;
     Form& f = form();
-    lay_out_mdi_area();
+    // A frame's windows' area follows once the frame took its new size (its docked bars laid out
+    // and its own resize run, which may move the children's controls): a child resized with the
+    // area lays itself out after it, as a frame's children are resized after the frame.
+    struct AreaDopo {
+        FormView& v;
+        bool prima;
+        ~AreaDopo() {
+            v.holding_area_ = prima;
+            if (!prima) v.lay_out_mdi_area();
+        }
+    } area_dopo{*this, holding_area_};
+    holding_area_ = true;
     int w = client_->width(), h = client_->height();
     if (w == px(f.client_width_twips()) && h == px(f.client_height_twips())) return;
     if (!f.loaded()) return;
-    const bool maximised = f.WindowState() == vbMaximized && (window_->windowState() & Qt::WindowMaximized);
+    auto* sub = qobject_cast<QMdiSubWindow*>(window_.data());
+    // The area resizing a maximised child may drop its maximised flag and leave it filling the
+    // area: it is still the maximised child the model holds, not one the user restored.
+    const bool fills_area = sub && sub->mdiArea() && sub->geometry() == sub->mdiArea()->viewport()->rect();
+    const bool maximised =
+        f.WindowState() == vbMaximized && ((window_->windowState() & Qt::WindowMaximized) || fills_area);
     if (applying_ || !window_->isVisible() || maximised) {
         // What the window really offers inside (its frame is the desktop's; a maximised one's
         // size is the desktop's too).
         impl_.dispatch([&] { f.set_client_size_twips(twips(w), twips(h)); });
         return;
     }
-    auto* sub = qobject_cast<QMdiSubWindow*>(window_.data());
     if (sub && sub->isMaximized()) {
         // The user maximised the child from its title bar: the model takes the state, so that
         // it no longer places the child by a normal window's size over the area.
@@ -219,6 +239,13 @@ void FormView::lay_out_mdi_area() {
     }
     area_->setGeometry(r);
     area_->lower();
+    // A child the model holds maximised fills the area as it now is, whatever flag the area's
+    // resizing left it.
+    for (QMdiSubWindow* sub : area_->subWindowList()) {
+        auto it = impl_.windows.find(sub);
+        if (it == impl_.windows.end() || it->second->WindowState() != vbMaximized || !sub->isVisible()) continue;
+        if (auto* v = impl_.view_as<FormView>(*it->second); v && !sub->isMaximized()) v->keep_maximised(*sub);
+    }
     apply_minimum_size();
 }
 
@@ -295,7 +322,9 @@ void FormView::update(Prop prop) {
                 }
             }
             break;
-        case Prop::Other: lay_out_mdi_area(); break;
+        case Prop::Other:
+            if (!holding_area_) lay_out_mdi_area();
+            break;
         default: break;
     }
 }
