@@ -460,9 +460,21 @@ void Opzioni::uscita_fattore(int i) {
     if (t.Text().empty()) t.SetText("0");
     if (chkModificaValori.Value() == platform::vbChecked) return;
     const double v = NumeroCasella(t.Text());
+    // A value brought to its bound is said here, where it happens, as the module pages' boxes
+    // say it: the coefficient by its symbol and caption, the value typed, the bounds, the value
+    // taken.
     auto limita = [&](double minimo, double massimo) {
-        if (v < minimo) t.SetText(rt::number_text(minimo));
-        else if (v > massimo) t.SetText(rt::number_text(massimo));
+        if (v >= minimo && v <= massimo) return;
+        const std::string scritto = t.Text();
+        const double limite = v < minimo ? minimo : massimo;
+        t.SetText(rt::number_text(limite));
+        std::string nome = lblFattori[i].Caption();
+        if (lblSimbolo.exists(i)) nome = lblSimbolo[i].Caption() + " " + nome;
+        const std::string unita = lblUnita.exists(i) ? " " + lblUnita[i].Caption() : std::string();
+        platform::MsgBox(nome + ": valore non ammesso (" + scritto + ").\r\nIl valore deve essere compreso fra " +
+                             rt::number_text(minimo) + " e " + rt::number_text(massimo) + unita +
+                             ".\r\nViene usato il valore " + rt::number_text(limite) + ".",
+                         platform::vbExclamation, Caption());
     };
     if (i == 8) limita(1, 6.75);
     if (i == 11) limita(1.15, 1.35);

@@ -9,6 +9,7 @@
 #include "app/options/caselle.h"
 #include "app/options/estremi_ferri.h"
 #include "common/util/limiti_opzioni.h"
+#include "platform/ui/services.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 
@@ -427,13 +428,19 @@ void PaginaModulo::collega(platform::TextBox& t, const Casella& c) {
     }
     if (c.numerica) t.KeyPress = [&t](int& KeyAscii) { FiltroNumerico(t, KeyAscii); };
     t.LostFocus = [this, &t, &c] {
-        const auto [minimo, massimo] = limiti_di(c);
+        std::string motivo;
+        const auto [minimo, massimo] = limiti_di(c, &motivo);
         if (minimo == -kInf && massimo == kInf) return;
         const double v = NumeroCasella(t.Text());
-        if (v < minimo)
-            t.SetText(rt::number_text(minimo));
-        else if (v > massimo)
-            t.SetText(rt::number_text(massimo));
+        if (v >= minimo && v <= massimo) return;
+        // The value the box is brought to is said here, where it happens, with the bounds and
+        // where a bound of the data comes from: the box then holds a value OK takes.
+        const std::string scritto = t.Text().empty() ? rt::number_text(v) : t.Text();
+        const double limite = v < minimo ? minimo : massimo;
+        t.SetText(rt::number_text(limite));
+        platform::MsgBox(messaggio_fuori_limiti(c, scritto, minimo, massimo, v > massimo ? motivo : std::string()) +
+                             "\r\nViene usato il valore " + rt::number_text(limite) + ".",
+                         platform::vbExclamation, form_.Caption());
     };
     t.Change = [this, &t, &c] {
         const double v = NumeroCasella(t.Text()) / c.fattore;
@@ -452,6 +459,17 @@ std::pair<double, double> PaginaModulo::limiti_di(const Casella& c, std::string*
     const LimiteDaiDati l = LimiteRistretto(t, limiti_dai_dati ? limiti_dai_dati(*c.voce) : std::nullopt);
     if (motivo) *motivo = l.motivo;
     return {l.limite.minimo * c.fattore, l.limite.massimo * c.fattore};
+}
+
+std::string PaginaModulo::messaggio_fuori_limiti(const Casella& c, const std::string& testo, double minimo,
+                                                 double massimo, const std::string& motivo) const {
+    // Named as the run names the option (a caption of the masonry's frame, "Altezza", says more
+    // with the frame's word), with the unit its label shows in the unit system.
+    const auto u = etichette_.find(std::string("lblUM") + c.base);
+    const std::string unita = u != etichette_.end() ? u->second->Caption() : "";
+    return NomeOpzione(modulo_, *c.voce) + ": valore non ammesso (" + testo + ").\r\nIl valore deve essere compreso fra " +
+           rt::number_text(minimo) + " e " + rt::number_text(massimo) + (unita.empty() ? "" : " " + unita) + "." +
+           (motivo.empty() ? "" : "\r\n" + motivo);
 }
 
 std::string PaginaModulo::ValoreNonAmmesso() {
@@ -480,14 +498,7 @@ std::string PaginaModulo::ValoreNonAmmesso() {
         if (pagina && scheda_->Tab() != pagina->index()) scheda_->SetTab(pagina->index());
         platform::TextBox& t = *box;
         if (t.usable()) t.SetFocus();
-        // Named as the run names the option (a caption of the masonry's frame, "Altezza", says
-        // more with the frame's word), with the unit its label shows in the unit system.
-        const auto u = etichette_.find(std::string("lblUM") + c.base);
-        const std::string unita = u != etichette_.end() ? u->second->Caption() : "";
-        return NomeOpzione(modulo_, *c.voce) + ": valore non ammesso (" + t.Text() +
-               ").\r\nIl valore deve essere compreso fra " + rt::number_text(minimo) + " e " +
-               rt::number_text(massimo) + (unita.empty() ? "" : " " + unita) + "." +
-               (v > massimo && !motivo.empty() ? "\r\n" + motivo : "");
+        return messaggio_fuori_limiti(c, t.Text(), minimo, massimo, v > massimo ? motivo : std::string());
     }
     // The bar-end shape: a file's shape the picture list does not hold shows no picture.
     if (const auto l = LimiteOpzioneModulo(modulo_, OpzioneModulo::TipoEstremi); l && estremi_) {

@@ -77,6 +77,10 @@ private:
     // The bounds the box applies, as it shows its value (none for a box without an option), and
     // the reason of an upper bound that the window's data give.
     std::pair<double, double> limiti_di(const Casella& c, std::string* motivo = nullptr) const;
+    // "<option>: valore non ammesso (<testo>)." with the bounds as the box shows them, its unit
+    // and `motivo` (where a bound of the data comes from) where given.
+    std::string messaggio_fuori_limiti(const Casella& c, const std::string& testo, double minimo, double massimo,
+                                       const std::string& motivo) const;
     void dopo_cambio(const std::string& nome);
     void peso_finitura(const std::string& riga);
     void aggiorna_stati();

@@ -98,6 +98,11 @@ void FormView::apply_geometry() {
     }
 }
 
+void FormView::keep_maximised(QMdiSubWindow& sub) {
+    Updating u(applying_);
+    sub.showMaximized();
+}
+
 void FormView::fill_screen() {
     // A desktop without a window manager (a virtual screen) maximises nothing: the window
     // takes the screen's free area itself, and a window manager's maximising then agrees.
@@ -161,19 +166,44 @@ void FormView::moved() {
 void FormView::client_resized() {
     if (!client_) return;
     Form& f = form();
-    lay_out_mdi_area();
+    // A frame's windows' area follows once the frame took its new size (its docked bars laid out
+    // and its own resize run, which may move the children's controls): a child resized with the
+    // area lays itself out after it, as a frame's children are resized after the frame.
+    struct AreaDopo {
+        FormView& v;
+        bool prima;
+        ~AreaDopo() {
+            v.holding_area_ = prima;
+            if (!prima) v.lay_out_mdi_area();
+        }
+    } area_dopo{*this, holding_area_};
+    holding_area_ = true;
     int w = client_->width(), h = client_->height();
     if (w == px(f.client_width_twips()) && h == px(f.client_height_twips())) return;
     if (!f.loaded()) return;
-    const bool maximised = f.WindowState() == vbMaximized && (window_->windowState() & Qt::WindowMaximized);
+    auto* sub = qobject_cast<QMdiSubWindow*>(window_.data());
+    // The area resizing a maximised child may drop its maximised flag and leave it filling the
+    // area: it is still the maximised child the model holds, not one the user restored.
+    const bool fills_area = sub && sub->mdiArea() && sub->geometry() == sub->mdiArea()->viewport()->rect();
+    const bool maximised =
+        f.WindowState() == vbMaximized && ((window_->windowState() & Qt::WindowMaximized) || fills_area);
     if (applying_ || !window_->isVisible() || maximised) {
         // What the window really offers inside (its frame is the desktop's; a maximised one's
         // size is the desktop's too).
         impl_.dispatch([&] { f.set_client_size_twips(twips(w), twips(h)); });
         return;
     }
+    if (sub && sub->isMaximized()) {
+        // The user maximised the child from its title bar: the model takes the state, so that
+        // it no longer places the child by a normal window's size over the area.
+        impl_.dispatch([&] {
+            if (f.WindowState() != vbMaximized) f.SetWindowState(vbMaximized);
+            f.set_client_size_twips(twips(w), twips(h));
+        });
+        return;
+    }
     // The user sized the window (or restored it from maximised).
-    const bool top_level = !qobject_cast<QMdiSubWindow*>(window_.data());
+    const bool top_level = !sub;
     impl_.dispatch([&] {
         if (f.shown() && top_level) {
             // A top-level window is placed by its inner area (apply_geometry): the model's outer
@@ -182,9 +212,10 @@ void FormView::client_resized() {
             // the model knew was the desktop's (a maximised window's) rather than its own.
             f.resize(f.outer_width_for_client(twips(w)), f.outer_height_for_client(twips(h)));
         } else if (f.shown()) {
-            // A child window is placed by its outer size: that grows by what the inside grew.
-            const double dw = twips(w) - f.client_width_twips(), dh = twips(h) - f.client_height_twips();
-            f.resize(std::max(0.0, f.Width() + dw), std::max(0.0, f.Height() + dh));
+            // A child window is placed by its outer size: its frame's on the area, where the
+            // desktop put it (restored from maximised, at the place and size it had before).
+            f.resize(twips(sub->width()), twips(sub->height()));
+            if (px(f.Left()) != sub->x() || px(f.Top()) != sub->y()) f.Move(twips(sub->x()), twips(sub->y()));
         }
         if (px(f.client_width_twips()) != w || px(f.client_height_twips()) != h)
             f.set_client_size_twips(twips(w), twips(h));
@@ -208,6 +239,13 @@ void FormView::lay_out_mdi_area() {
     }
     area_->setGeometry(r);
     area_->lower();
+    // A child the model holds maximised fills the area as it now is, whatever flag the area's
+    // resizing left it.
+    for (QMdiSubWindow* sub : area_->subWindowList()) {
+        auto it = impl_.windows.find(sub);
+        if (it == impl_.windows.end() || it->second->WindowState() != vbMaximized || !sub->isVisible()) continue;
+        if (auto* v = impl_.view_as<FormView>(*it->second); v && !sub->isMaximized()) v->keep_maximised(*sub);
+    }
     apply_minimum_size();
 }
 
@@ -219,9 +257,15 @@ void FormView::show_window(bool visible) {
         return;
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window_.data())) {
-        if (f.WindowState() == vbMaximized) sub->showMaximized();
-        else if (f.WindowState() == vbMinimized) sub->showMinimized();
-        else sub->show();
+        {
+            // The sizes the child takes on its way to the state the model has (its normal one
+            // first, on the way to maximised) are the desktop's doing, not the user's: they
+            // change no state and no outer size of the model.
+            Updating u(applying_);
+            if (f.WindowState() == vbMaximized) sub->showMaximized();
+            else if (f.WindowState() == vbMinimized) sub->showMinimized();
+            else sub->show();
+        }
         if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
     } else {
         auto* win = static_cast<QMainWindow*>(window_.data());
@@ -278,7 +322,9 @@ void FormView::update(Prop prop) {
                 }
             }
             break;
-        case Prop::Other: lay_out_mdi_area(); break;
+        case Prop::Other:
+            if (!holding_area_) lay_out_mdi_area();
+            break;
         default: break;
     }
 }

@@ -51,6 +51,8 @@ private:
     void apply_geometry();
     void apply_minimum_size();
     void fill_screen();
+    // An MDI child the model holds maximised, shown maximised again over the area.
+    void keep_maximised(QMdiSubWindow& sub);
     void client_resized();
     void lay_out_mdi_area();
     void show_window(bool visible);
@@ -62,6 +64,7 @@ private:
     bool taking_move_ = false;  // the model learns where the user put the window
     bool after_double_ = false;
     bool shown_once_ = false;
+    bool holding_area_ = false;  // the frame takes its new size: its windows' area follows after
 };
 
 class MenuView : public View {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -131,10 +132,51 @@ void Form::SetHeight(double v) { set_outer(left_, top_, width_, v); }
 void Form::Move(double left, double top) { set_outer(left, top, width_, height_); }
 void Form::Move(double left, double top, double width, double height) { set_outer(left, top, width, height); }
 
+namespace {
+
+// The outer size of `f` that holds the controls it lays out (the bars docked along its sides
+// aside), within what the docked bars of its frame leave of the frame's area from (left, top);
+// never below its own.
+std::pair<double, double> size_holding_controls(const Form& f, double left, double top) {
+    // The margin the controls leave at the left and the top, left at the right and the bottom too.
+    double right = 0, bottom = 0, left_margin = -1, top_margin = -1;
+    for (const Control* c : f.children()) {
+        if (!c->Visible() || c->docking() != vbAlignNone) continue;
+        right = std::max(right, c->left_twips() + c->width_twips());
+        bottom = std::max(bottom, c->top_twips() + c->height_twips());
+        left_margin = left_margin < 0 ? c->left_twips() : std::min(left_margin, c->left_twips());
+        top_margin = top_margin < 0 ? c->top_twips() : std::min(top_margin, c->top_twips());
+    }
+    right += std::max(0.0, left_margin);
+    bottom += std::max(0.0, top_margin);
+    const MdiForm& p = *f.mdi_parent();
+    double aw = p.client_width_twips(), ah = p.client_height_twips();
+    for (const Control* c : p.children()) {
+        if (!c->Visible()) continue;
+        if (c->docking() == vbAlignTop || c->docking() == vbAlignBottom) ah -= c->height_twips();
+        if (c->docking() == vbAlignLeft || c->docking() == vbAlignRight) aw -= c->width_twips();
+    }
+    double w = f.outer_width_for_client(right), h = f.outer_height_for_client(bottom);
+    // A frame not yet laid out (no area) bounds nothing; a size the window gave itself stays.
+    if (aw > 0) w = std::min(w, std::max(0.0, aw - left));
+    if (ah > 0) h = std::min(h, std::max(0.0, ah - top));
+    return {std::max(f.Width(), w), std::max(f.Height(), h)};
+}
+
+}  // namespace
+
 void Form::SetWindowState(int state) {
     if (state < vbNormal || state > vbMaximized)
         throw UiError(display_name() + ": window state " + std::to_string(state) + " outside 0..2");
     if (state == window_state_) return;
+    if (window_state_ == vbNormal && state == vbMaximized && mdi_parent_ && !shown()) {
+        // A child maximised as it loads, before it was given a size of its own, would be restored
+        // smaller than what its controls lay out, cutting its tabs: its normal size holds them
+        // (within the frame's area), and the desktop, which restores the frame the child had
+        // before it was maximised, is given it first.
+        const auto [w, h] = size_holding_controls(*this, left_, top_);
+        set_outer(left_, top_, w, h);
+    }
     if (window_state_ == vbNormal) {
         normal_left_ = left_;
         normal_top_ = top_;

@@ -351,6 +351,39 @@ TEST_F(RelazioniSuperate, AfterAnEditTheRecheckWritesNoReportThatLooksCurrent) {
     chiudi_modulo();
 }
 
+// Pins: after a box edited, the knee-beam stair's refused "Aggiorna Calcoli" ("… eseguire prima il
+// calcolo con i dati attuali.") dropped its report and greyed "Stampa Relazione": Ctrl+R then did
+// nothing and said nothing. Each module: after the refused re-check, Ctrl+R from the box just typed
+// and the File menu's item both give the window's word for a report its data left behind, and
+// nothing goes to the print dialog.
+TEST_F(RelazioniSuperate, AfterARefusedRecheckCtrlRSaysWhyTheReportIsNotPrinted) {
+    for (const Caso& c : casi()) {
+        SCOPED_TRACE(c.nome);
+        apri_e_calcola(c);
+        if (HasFatalFailure()) return;
+        torna_ai_dati();
+        c.modifica();
+        platform::Control* casella = w().ActiveControl();
+        rispondi(6);
+        aggiorna_calcoli();
+        torna_ai_dati();
+        EXPECT_TRUE(dunor().MNU_File_Stampa_Doc[1].Enabled()) << "a report left behind greyed without a word";
+        EXPECT_TRUE(w().RelazioneNonAggiornata());
+        const std::string avviso = w().AvvisoRelazioneNonAggiornata();
+        for (int volta = 0; volta < 2; ++volta) {
+            SCOPED_TRACE(volta == 0 ? "Ctrl+R" : "Stampa Relazione");
+            const std::size_t n = ui.messages().size(), dialoghi = ui.print_dialogs().size();
+            if (volta == 0 && casella)
+                casella->press_key(platform::vbKeyA + 'R' - 'A', platform::vbCtrlMask);
+            else if (dunor().MNU_File_Stampa_Doc[1].Enabled())
+                dunor().MNU_File_Stampa_Doc[1].click();
+            EXPECT_EQ(da(n), std::vector<std::string>{avviso});
+            EXPECT_EQ(ui.print_dialogs().size(), dialoghi) << "a report left behind by an edit is printed";
+        }
+    }
+    chiudi_modulo();
+}
+
 // Options confirmed while the sheet of the run is on show: the sheet goes, and it is refused
 // (its export too) until the next run.
 TEST_F(RelazioniSuperate, OptionsConfirmedTakeTheSheetOnShowAway) {

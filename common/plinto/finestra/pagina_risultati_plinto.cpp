@@ -38,7 +38,9 @@ RiquadriRisultatiPlinto LayoutRisultatiPlinto(double W, double Hf, double barra,
     r.Pic2 = {0, r.Pic1.width + 5, Hf, W / 2 - 2};
     auto& a = r.PicArm;
     const double resto = Hf - barra;
-    const double colonna = (W - pianta) / 2 - 2;
+    // The two columns, 5 px after the plan and 5 px apart, whole pixels wide, end within the
+    // window's right edge: the second view's scroll bar whole inside it.
+    const double colonna = std::floor((W - pianta) / 2 - 5);
     a[0] = {0, 0, barra, W};
     a[1] = {barra, 0, 0.44 * resto - 8, pianta};
     a[2] = {barra + a[1].height + 5, 0, 0.56 * resto, pianta};

@@ -15,16 +15,18 @@
 namespace dunor {
 
 bool SbalzoAng::AggiornaCalcoli() {
-    // The report of the bars as they were stands no more until this re-check writes one.
     riverifica_.reset();
-    relazione_ = {};
-    ScartaRelazione();
     InvalidaTavola();
+    // Refused over a run the input has left: the report of that run stays, marked and refused at
+    // its printout with the window's word, as every window keeps a report its data left behind.
     if (!Calcolo.Corrente()) {
         platform::MsgBox(Calcolo.Superato() ? kRisultatiSuperatiSbalzo : kRiverificaSenzaCalcolo, platform::vbExclamation,
                          Caption());
         return false;
     }
+    // The report of the bars as they were stands no more until this re-check writes one.
+    relazione_ = {};
+    ScartaRelazione();
     platform::Screen::SetMousePointer(platform::vbHourglass);
     riverifica_ = RiEseguiCalcoliSbalzoAng(Armature, risultati_);
     if (!riverifica_->Riuscito) {

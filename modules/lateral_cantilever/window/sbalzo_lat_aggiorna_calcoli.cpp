@@ -13,9 +13,10 @@
 namespace dunor {
 
 bool SbalzoLat::AggiornaCalcoli() {
-    // Bars laid out for other input are not this input's: only a new run lays them again.
+    // Bars laid out for other input are not this input's: only a new run lays them again. The
+    // report of that run stays, marked and refused at its printout with the window's word, as
+    // every window keeps a report its data left behind.
     if (!Calcolo.Corrente() || !risultati_.Riuscito) {
-        Percorsi.FileRelazione.clear();
         InvalidaTavola();
         platform::MsgBox(kRisultatiSuperatiSbalzo, platform::vbExclamation, Caption());
         return false;

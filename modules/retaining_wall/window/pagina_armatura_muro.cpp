@@ -70,7 +70,9 @@ void PannelloArmaturaMuro::Predisponi(const DatiMuro& d) {
     const IngombroMuro m{d.LarghezzaFondazione, d.AltezzaMuro, d.AltezzaFondValle, d.AltezzaFondMonte,
                          d.LunghezzaSperone, d.Sperone};
     pagina_ = PredisposizioneBarraArmatureMuro(std::max(kLarghezzaMinimaPagina, w_.client_width_twips() / kTwipsPxPagina),
-                                               std::max(kAltezzaMinimaPagina, AltezzaVisibile(w_) / kTwipsPxPagina), m,
+                                               // A pixel kept below: the panes' edges, at half
+                                               // pixels, are drawn on whole ones.
+                                               std::max(kAltezzaMinimaPagina, AltezzaVisibile(w_) / kTwipsPxPagina - 1), m,
                                                VScroll5.width_twips() / kTwipsPxPagina,
                                                HScroll2.height_twips() / kTwipsPxPagina);
     const std::pair<platform::Control*, RiquadroPagina> posti[] = {

@@ -180,14 +180,31 @@ EsitoAcciaioPannello EsitoVerificaAcciaio(int NumNonVerificate, double RapportoM
     return e;
 }
 
+double LarghezzaQuadro(QuadroRis) { return 4300; }
+
+double AltezzaQuadro(QuadroRis q) { return 420 + 360 * static_cast<double>(CaselleDelQuadro(q).size()) + 300; }
+
+IngombroRisultati IngombroQuadri() {
+    IngombroRisultati r;
+    double piu_alto = 0;
+    for (int f = 0; f < kNumQuadri; ++f) {
+        const auto q = static_cast<QuadroRis>(f);
+        r.Larghezza = std::max(r.Larghezza, LarghezzaQuadro(q));
+        if (q != QuadroRis::ClasseSez) piu_alto = std::max(piu_alto, AltezzaQuadro(q));
+    }
+    r.Altezza = piu_alto + AltezzaQuadro(QuadroRis::ClasseSez);
+    return r;
+}
+
 PannelloRisultati::PannelloRisultati(platform::Container& pannello, double sinistra, double alto) {
     for (int f = 0; f < kNumQuadri; ++f) {
         auto& fr = quadri_[static_cast<std::size_t>(f)];
         fr = std::make_unique<platform::Frame>(pannello, kNomiQuadri[f]);
         fr->SetCaption(kTitoli[f]);
         fr->SetBackColor(0xF0F0F0);  // opaque over the view
-        const auto caselle = CaselleDelQuadro(static_cast<QuadroRis>(f));
-        fr->set_geometry_twips(sinistra, alto, 4300, 420 + 360 * static_cast<double>(caselle.size()) + 300);
+        const auto q = static_cast<QuadroRis>(f);
+        const auto caselle = CaselleDelQuadro(q);
+        fr->set_geometry_twips(sinistra, alto, LarghezzaQuadro(q), AltezzaQuadro(q));
         fr->SetVisible(false);
         int riga = 0;
         for (int i : caselle) {

@@ -75,6 +75,15 @@ std::set<int> CaselleNonVerificate(const DatiQuadroRis& d, const LimitiRisultati
 
 // The boxes of a frame.
 std::vector<int> CaselleDelQuadro(QuadroRis q);
+// The frame of `q` as the panel makes it [twips].
+double LarghezzaQuadro(QuadroRis q);
+double AltezzaQuadro(QuadroRis q);
+// The room [twips] the panel's frames take over the view: the widest frame, and the tallest with
+// the class frame over it (where AccostaClasse puts it when the view has the room).
+struct IngombroRisultati {
+    double Larghezza = 0, Altezza = 0;
+};
+IngombroRisultati IngombroQuadri();
 
 class PannelloRisultati {
 public:

@@ -207,6 +207,7 @@ void Sezioni::collega_eventi() {
 // ---- the load ----
 
 void Sezioni::Caricamento() {
+    dimensione_normale();
     SetWindowState(platform::vbMaximized);
     Modulo.NumCampi = sez::kNumCampi;
     DisattivaZoom();
@@ -421,6 +422,32 @@ void Sezioni::disponi() {
     Picture3.set_geometry_twips(w1 + VScroll1.Width(), 0, Picture3.Width(), std::max(sh, 9700.0));
     // The frames follow the view: laid out for an earlier size they would cover the toolbar.
     posiziona_risultati();
+}
+
+void Sezioni::dimensione_normale() {
+    // The view holds the results' frames with their margins (posiziona_risultati); the panel at
+    // its right is as high as what it holds, and never lower than disponi makes it.
+    const sez::IngombroRisultati r = sez::IngombroQuadri();
+    double pannello = 9700;
+    for (const platform::Control* c : Picture3.children())
+        pannello = std::max(pannello, c->top_twips() + c->height_twips());
+    // A margin at the right and below, as the desktop's frame may take a little more than ours.
+    const double larghezza = r.Larghezza + 2 * 60 + VScroll1.width_twips() + Picture3.width_twips() + 60;
+    const double altezza =
+        std::max(pannello, Picture2.height_twips() + r.Altezza + 2 * 60 + HScroll1.height_twips()) + 60;
+    double w = outer_width_for_client(larghezza), h = outer_height_for_client(altezza);
+    if (const platform::MdiForm* p = mdi_parent()) {
+        // Within what the main window's docked bars leave of it.
+        double aw = p->client_width_twips(), ah = p->client_height_twips();
+        for (const platform::Control* c : p->children()) {
+            if (!c->Visible()) continue;
+            if (c->docking() == platform::vbAlignTop || c->docking() == platform::vbAlignBottom) ah -= c->height_twips();
+            if (c->docking() == platform::vbAlignLeft || c->docking() == platform::vbAlignRight) aw -= c->width_twips();
+        }
+        if (aw > 0) w = std::min(w, aw);
+        if (ah > 0) h = std::min(h, ah);
+    }
+    Move(0, 0, w, h);
 }
 
 void Sezioni::ImpostaVista() {

@@ -397,6 +397,10 @@ private:
     void Attivazione();
     void Ridimensiona();
     void disponi();
+    // The window's size [twips] in the normal state, as its restore button gives it: the view
+    // wide and high enough for the results' frames beside the panel and its tabs, within the
+    // main window's area.
+    void dimensione_normale();
     // The results frames over the lower left corner of the view, below the toolbar strip and the
     // rotation box when it is shown.
     void posiziona_risultati();

@@ -18,11 +18,13 @@ namespace dunor {
 bool ScalaG::AggiornaCalcoli() {
     Riesame.reset();
     ImprontaTavola.clear();
+    // Checks of a run whose input has since changed would look current and are not. The report of
+    // that run stays, marked and refused at its printout with the window's word, as every window
+    // keeps a report its data left behind.
+    if (!Risultati.riuscito || !(dati_ == dati_calcolo_)) return false;
     // The earlier report stood for the bars as they were: it goes until this re-check writes one.
     const std::string relazione_prima = Percorsi.FileRelazione;
     ScartaRelazione();
-    // Checks of a run whose input has since changed would look current and are not.
-    if (!Risultati.riuscito || !(dati_ == dati_calcolo_)) return false;
     Riesame = RieseguiCalcoliSG(Armature, PaginaArmatura.Telaio, Risultati, PaginaArmatura.Parametri.Materiali);
     // The sheet of the re-check, drawn once, recorded and saved as a bitmap; a bitmap that cannot
     // be written is said by the pass, the checks stand.

@@ -285,17 +285,31 @@ TEST_F(OpzioniGenerali, AnEmptiedFactorStoresZeroAndGetsItsDefault) {
     EXPECT_EQ(Materiali.GammaC, 1.5);
 }
 
+// Pins, besides the clamps: a coefficient brought to its bound as its box was left said nothing.
+// Now it is said there, once, as the module pages' boxes say it.
 TEST_F(OpzioniGenerali, StrainAndRatioBoxesAreClampedWhileValuesAreNotFree) {
+    ui.accept_ok_only_messages(true);
     struct Caso {
         int legame, casella;
         bool liberi;
         const char* digitato;
         const char* atteso;
+        const char* messaggio;  // "": none
     };
+    const char* k135 = "Rapporto di sovraresistenza K: valore non ammesso (1,5).\r\nIl valore deve essere compreso fra "
+                       "1,15 e 1,35.\r\nViene usato il valore 1,35.";
+    const char* k115 = "Rapporto di sovraresistenza K: valore non ammesso (0).\r\nIl valore deve essere compreso fra "
+                       "1,15 e 1,35.\r\nViene usato il valore 1,15.";
+    const char* k1 = "Rapporto di sovraresistenza K: valore non ammesso (1).\r\nIl valore deve essere compreso fra "
+                     "1,15 e 1,35.\r\nViene usato il valore 1,15.";
+    const char* eps9 = "\xCE\xB5ud deform. limite ultima: valore non ammesso (9).\r\nIl valore deve essere compreso fra 1 "
+                       "e 6,75 [%].\r\nViene usato il valore 6,75.";
+    const char* eps05 = "\xCE\xB5ud deform. limite ultima: valore non ammesso (0,5).\r\nIl valore deve essere compreso "
+                        "fra 1 e 6,75 [%].\r\nViene usato il valore 1.";
     const Caso casi[] = {
-        {1, 11, false, "1,5", "1,35"}, {1, 11, false, "", "1,15"},  {1, 11, false, "1", "1,15"},
-        {1, 11, false, "1,2", "1,2"},  {0, 8, false, "9", "6,75"},  {0, 8, false, "0,5", "1"},
-        {0, 8, true, "9", "9"},        {1, 11, true, "", "0"},
+        {1, 11, false, "1,5", "1,35", k135}, {1, 11, false, "", "1,15", k115}, {1, 11, false, "1", "1,15", k1},
+        {1, 11, false, "1,2", "1,2", ""},    {0, 8, false, "9", "6,75", eps9}, {0, 8, false, "0,5", "1", eps05},
+        {0, 8, true, "9", "9", ""},          {1, 11, true, "", "0", ""},
     };
     for (const Caso& k : casi) {
         const std::string caso = std::to_string(k.casella) + " \"" + k.digitato + "\"";
@@ -309,8 +323,12 @@ TEST_F(OpzioniGenerali, StrainAndRatioBoxesAreClampedWhileValuesAreNotFree) {
             }
             if (k.liberi) c<CheckBox>(f, "chkModificaValori").click();
             fattore(f, k.casella).type(*k.digitato ? k.digitato : "\b");
+            const std::size_t n = ui.messages().size();
             f.tab();
             EXPECT_EQ(fattore(f, k.casella).Text(), k.atteso) << caso;
+            std::vector<std::string> detto;
+            for (std::size_t j = n; j < ui.messages().size(); ++j) detto.push_back(ui.messages()[j].text);
+            EXPECT_EQ(detto, *k.messaggio ? std::vector<std::string>{k.messaggio} : std::vector<std::string>{}) << caso;
             annulla(f);
         });
     }

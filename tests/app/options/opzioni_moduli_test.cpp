@@ -79,32 +79,63 @@ TEST_F(OpzioniModulo_, EveryPageKeepsItsOptionsThroughTheSettingsFile) {
     }
 }
 
-TEST_F(OpzioniModulo_, BoxesAreClampedWhenLeft) {
+// Pins: a value typed past its bounds became the bound as its box was left without a word (the
+// wall's "Ø min. armatura principale" 40 became 30), and OK then took it. The box says so as it is
+// left, once, naming the option, the value typed, the bounds and the value taken; OK takes that
+// value without saying it again. A value within the bounds is left as it is, with no word.
+TEST_F(OpzioniModulo_, BoxesAreClampedWhenLeftSayingSo) {
+    ui.accept_ok_only_messages(true);
     struct Caso {
         int modulo;
         const char* casella;
         const char* digitato;
         const char* atteso;
+        const char* messaggio;  // "": the first line and the last only are checked
     };
     const Caso casi[] = {
-        {2, "txtFiMinStaf", "30", "26"},   {2, "txtFiMinStaf", "3", "5"},   {2, "txtPassoStaf", "40", "33"},
-        {2, "txtFiMinPrinc", "31", "30"},  {2, "txtFiMinPar", "4", "5"},    {12, "txtFiLegatura", "35", "30"},
-        {12, "txtFiMinRipart", "0", "5"},  {6, "txtNumSez", "1", "2"},      {2, "txtNumSez", "0", "1"},
-        {12, "txtNumSez", "0", "1"},       {2, "txtFiMinPrinc", "16", "16"}, {1, "txtFiMinRipart", "40", "30"},
-        {1, "txtPassoStaf", "4", "5"},     {1, "txtNumSez", "0", "1"},      {1, "txtNumSez", "80", "50"},
-        {1, "txtLateriz", "0", "5"},       {3, "txtAncorL", "1000000", "500"}, {5, "txtAncorL", "600", "500"},
-        {10, "txtAncorL", "-1", "0"},      {11, "txtAncorDirit", "1000000", "500"}, {1, "txtFontTitolo", "0", "0,5"},
-        {16, "txtAncorL", "1000000", "500"}, {16, "txtFiMinPrinc", "0", "5"},
+        {12, "txtFiMinPrinc", "40", "30",
+         "\xC3\x98 min. armatura principale: valore non ammesso (40).\r\nIl valore deve essere compreso fra 5 e 30 "
+         "[mm].\r\nViene usato il valore 30."},
+        {2, "txtFiMinStaf", "3", "5",
+         "\xC3\x98 min. armatura a staffe: valore non ammesso (3).\r\nIl valore deve essere compreso fra 5 e 26 "
+         "[mm].\r\nViene usato il valore 5."},
+        {6, "txtNumSez", "1", "2", ""},    {2, "txtFiMinStaf", "30", "26", ""}, {2, "txtPassoStaf", "40", "33", ""},
+        {2, "txtFiMinPrinc", "31", "30", ""}, {2, "txtFiMinPar", "4", "5", ""}, {12, "txtFiLegatura", "35", "30", ""},
+        {12, "txtFiMinRipart", "0", "5", ""}, {2, "txtNumSez", "0", "1", ""},   {12, "txtNumSez", "0", "1", ""},
+        {2, "txtFiMinPrinc", "16", "16", ""}, {1, "txtFiMinRipart", "40", "30", ""}, {1, "txtPassoStaf", "4", "5", ""},
+        {1, "txtNumSez", "0", "1", ""},     {1, "txtNumSez", "80", "50", ""}, {1, "txtLateriz", "0", "5", ""},
+        {3, "txtAncorL", "1000000", "500", ""}, {5, "txtAncorL", "600", "500", ""}, {10, "txtAncorL", "-1", "0", ""},
+        {11, "txtAncorDirit", "1000000", "500", ""}, {1, "txtFontTitolo", "0", "0,5", ""},
+        {16, "txtAncorL", "1000000", "500", ""}, {16, "txtFiMinPrinc", "0", "5", ""}, {2, "txtTaglioParete", "-5", "0", ""},
     };
     for (const Caso& k : casi) {
         const std::string caso = std::to_string(k.modulo) + " " + k.casella + " " + k.digitato;
+        const bool portato = std::string(k.digitato) != k.atteso;
+        std::size_t n = 0;
         mostra_modulo(k.modulo, [&](Opzioni& f) {
             auto& t = su_pagina<TextBox>(f, k.casella, k.modulo);
             riscrivi(t, k.digitato);
+            n = ui.messages().size();
             f.tab();
             EXPECT_EQ(t.Text(), k.atteso) << caso;
-            annulla(f);
+            ASSERT_EQ(ui.messages().size(), n + (portato ? 1 : 0)) << caso;
+            if (portato) {
+                const std::string& m = ui.messages().back().text;
+                if (*k.messaggio) {
+                    EXPECT_EQ(m, k.messaggio) << caso;
+                } else {
+                    EXPECT_NE(m.find(": valore non ammesso (" + std::string(k.digitato) + ").\r\n"), std::string::npos)
+                        << caso << ": " << m;
+                    EXPECT_TRUE(m.ends_with("\r\nViene usato il valore " + std::string(k.atteso) + ".")) << caso << ": " << m;
+                }
+                EXPECT_EQ(ui.messages().back().title, f.Caption()) << caso;
+            }
+            n = ui.messages().size();
+            ok(f);
+            EXPECT_FALSE(f.shown()) << caso;
         });
+        // OK took the value the box was brought to, and did not say it again.
+        EXPECT_EQ(ui.messages().size(), n) << caso;
     }
 }
 
@@ -354,14 +385,18 @@ TEST_F(OpzioniModulo_, OkOnAModulePageLeavesTheGeneralSettings) {
 }
 
 // A count typed beyond what a whole number of the runs holds is brought within its bounds as
-// the box is left for OK, as every bounded box is.
+// the box is left for OK, saying so, as every bounded box is.
 TEST_F(OpzioniModulo_, AnOptionTooLargeForAWholeNumberIsRefused) {
     ui.accept_ok_only_messages(true);
     mostra_modulo(2, [this](Opzioni& f) {
         auto& t = su_pagina<TextBox>(f, "txtNumSez", 2);
         riscrivi(t, "99999");
         ok(f);
-        EXPECT_TRUE(ui.messages().empty());
+        // Said once, as the box was left for OK.
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages().back().text,
+                  "Numero di divisioni da elaborare per ciascuna campata: valore non ammesso (99999).\r\nIl valore deve "
+                  "essere compreso fra 1 e 50.\r\nViene usato il valore 50.");
     });
     EXPECT_EQ(OpzioniModulo.NumSezCampata, 50);
     EXPECT_EQ(blocco_config(2)[2], "50");

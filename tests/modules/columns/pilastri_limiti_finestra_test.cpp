@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
@@ -158,16 +159,29 @@ TEST_F(LimitiFinestraPilastri, IlDialogoRifiutaLAncoraggioCheLaPilastrataRifiuta
                                                   std::string(kMotivo300)});
         ASSERT_TRUE(f.shown());
         EXPECT_TRUE(t.focused());
-        // Past either bound, the box holds it once left: the options' own below, the stack's above.
-        for (const auto& [fuori, dentro] : {std::pair{"0", "1"}, std::pair{"500", "299"}, std::pair{"299,5", "299"}}) {
+        // Past either bound, the box holds it once left, and says so there, once: the options' own
+        // below, the stack's above with where it comes from.
+        const std::string intervallo = "Il valore deve essere compreso fra 1 e 299 [cm].\r\n";
+        for (const auto& [fuori, dentro, detto] :
+             {std::tuple{"0", "1", "Ancoraggio diritto: valore non ammesso (0).\r\n" + intervallo + "Viene usato il valore 1."},
+              std::tuple{"500", "299",
+                         "Ancoraggio diritto: valore non ammesso (500).\r\n" + intervallo + kMotivo300 +
+                             "\r\nViene usato il valore 299."},
+              std::tuple{"299,5", "299",
+                         "Ancoraggio diritto: valore non ammesso (299,5).\r\n" + intervallo + kMotivo300 +
+                             "\r\nViene usato il valore 299."}}) {
             ancoraggio(f, fuori);
+            n = ui.messages().size();
             f.control<platform::CommandButton>("cmd_Annulla").SetFocus();
             EXPECT_EQ(t.Text(), dentro) << fuori;
+            EXPECT_EQ(da(n), std::vector<std::string>{detto}) << fuori;
         }
+        // OK from the box typed past the bound: said as the box is left, not again by OK.
         ancoraggio(f, "501");
         n = ui.messages().size();
         f.control<platform::CommandButton>("cmd_OK").click();
-        EXPECT_EQ(da(n), std::vector<std::string>{});
+        EXPECT_EQ(da(n), std::vector<std::string>{"Ancoraggio diritto: valore non ammesso (501).\r\n" + intervallo +
+                                                  kMotivo300 + "\r\nViene usato il valore 299."});
         EXPECT_FALSE(f.shown());
     });
     EXPECT_EQ(OpzioniModulo.AncorDiritto, 299);

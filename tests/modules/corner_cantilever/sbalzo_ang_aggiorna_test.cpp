@@ -106,11 +106,12 @@ TEST_F(AggiornaSbalzoAng, NothingCurrentWhenItCannotBeWritten) {
     w().Esegui();
     invia("Aggiorna Calcoli");
     ASSERT_FALSE(Percorsi.FileRelazione.empty());
-    // An input changed after the run: the report of the run before is no longer current.
+    // An input changed after the run: the report of the run before is no longer current. It
+    // stays, marked as left behind by the edit, and its printout is refused with the window's word.
     scrivi(kSaCaricoAccidentale, "500");
     invia("Aggiorna Calcoli");
     EXPECT_EQ(conta("I dati sono stati modificati dopo l'ultimo calcolo."), 1);
-    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    EXPECT_TRUE(w().RelazioneNonAggiornata());
     EXPECT_FALSE(w().Riverifica().has_value());
 
     // "\Doc" a file, "\Img" gone: both told, no report current.

@@ -54,10 +54,13 @@ TEST_F(FinestraSbalzoLat, RelazioneDopoAggiornaCalcoli) {
             dunor().BarraStrum.click_button(30);
         }
     }
-    // A re-check refused (the input changed): no report stays current.
+    // A re-check refused (the input changed): no report stays current. The report of the run
+    // stays, marked as left behind by the edit, and its printout is refused with the window's word.
     scrivi(kSlLuceSbalzo, "170");
     EXPECT_FALSE(w().AggiornaCalcoli());
-    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    EXPECT_TRUE(w().RelazioneNonAggiornata());
+    EXPECT_EQ(w().AvvisoRelazioneNonAggiornata(),
+              "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.");
 }
 
 }  // namespace

@@ -287,14 +287,16 @@ TEST(PaginaRisultatiPlinto, HeightRuleAndLayout) {
     uguale(r.PicArm[0], 0, 0, 26, 1200);
     uguale(r.PicArm[1], 26, 0, 344, 255);
     uguale(r.PicArm[2], 375, 0, 448, 255);
-    uguale(r.PicArm[3], 26, 260, 400, 470.5);
-    uguale(r.PicArm[4], 26, 735.5, 400, 470.5);
-    uguale(r.PicArm[5], 426, 260, 400, 470.5);
-    uguale(r.PicArm[6], 426, 735.5, 400, 470.5);
-    uguale(r.VScroll5, 448, 710.5, 377, 17);
+    // The columns end within the window's right edge: 260 + 467 + 5 + 467 = 1199.
+    uguale(r.PicArm[3], 26, 260, 400, 467);
+    uguale(r.PicArm[4], 26, 732, 400, 467);
+    uguale(r.PicArm[5], 426, 260, 400, 467);
+    uguale(r.PicArm[6], 426, 732, 400, 467);
+    EXPECT_LE(r.PicArm[6].left + r.PicArm[6].width, 1200);
+    uguale(r.VScroll5, 448, 707, 377, 17);
     ASSERT_EQ(r.Separatori.size(), 4u);
     EXPECT_EQ(r.Separatori[0], (SeparatorePx{256, 0, 258, 825}));
-    EXPECT_EQ(r.Separatori[1], (SeparatorePx{731.5, 0, 733.5, 825}));
+    EXPECT_EQ(r.Separatori[1], (SeparatorePx{728, 0, 730, 825}));
     EXPECT_EQ(r.Separatori[2], (SeparatorePx{0, 370, 255, 372}));
     EXPECT_EQ(r.Separatori[3], (SeparatorePx{0, 22, 255, 24}));
 }

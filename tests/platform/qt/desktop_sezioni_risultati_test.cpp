@@ -212,7 +212,7 @@ TEST(DesktopSezioniRisultati, ClosingTheResultsWindowLeavesTheSectionWindowAsItW
         apri_e_chiudi(true);
         if (HasFatalFailure()) return;
         EXPECT_TRUE(sub->isMaximized());
-        EXPECT_TRUE(sub->geometry().contains(area->rect())) << sub->width() << "x" << sub->height();
+        EXPECT_EQ(sub->geometry(), area->rect()) << sub->width() << "x" << sub->height();
         const QRect schede(qt_widget(w.SSTab2)->mapToGlobal(QPoint(0, 0)), qt_widget(w.SSTab2)->size());
         const QRect quadro(pannello->mapToGlobal(QPoint(0, 0)), pannello->size());
         EXPECT_TRUE(pannello->isVisible());
@@ -238,7 +238,7 @@ TEST(DesktopSezioniRisultati, ClosingTheResultsWindowLeavesTheSectionWindowAsItW
         apri_e_chiudi(true);
         if (HasFatalFailure()) return;
         EXPECT_TRUE(sub->isMaximized());
-        EXPECT_TRUE(sub->geometry().contains(area->rect())) << sub->width() << "x" << sub->height();
+        EXPECT_EQ(sub->geometry(), area->rect()) << sub->width() << "x" << sub->height();
         EXPECT_EQ(closer.failures(), 0) << closer.last();
         dunor::Modulo.DatiModificati = false;
     });

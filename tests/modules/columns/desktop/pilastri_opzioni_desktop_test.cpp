@@ -1,5 +1,6 @@
 // "Opzioni Pilastri" on the desktop back end, through the real widgets: the anchorage box typed
-// past the stack's bound comes back to it as the box is left for OK, and OK refuses an anchorage
+// past the stack's bound comes back to it as the box is left for OK, saying so once with where the
+// bound comes from, and OK refuses an anchorage
 // that storeys typed lower no longer take, with the reason, until it is corrected.
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -75,9 +76,13 @@ TEST(DesktopOpzioniPilastri, LAncoraggioSottoIPianiNelDialogo) {
             auto* p = dynamic_cast<dunor::Pilastri*>(dunor::Modulo.FormModulo);
             ASSERT_NE(p, nullptr);
             // The shipped stack (350, then 300 cm): 500 typed, and OK clicked, which leaves the
-            // box at the stack's bound; OK takes that.
+            // box at the stack's bound saying so, with where the bound comes from, once; OK takes
+            // that.
             dialogo({"500"});
-            EXPECT_EQ(messaggi, std::vector<std::string>{});
+            EXPECT_EQ(messaggi, std::vector<std::string>{
+                                    "Ancoraggio diritto: valore non ammesso (500).\nIl valore deve essere compreso fra "
+                                    "1 e 299 [cm].\nIl limite viene dalle altezze dei piani: 300 cm (interpiano tipo) "
+                                    "meno 1 cm.\nViene usato il valore 299."});
             EXPECT_EQ(dunor::OpzioniModulo.AncorDiritto, 299);
 
             // Storeys of 280 cm no longer take 299: OK refuses it as the dialog shows it, saying

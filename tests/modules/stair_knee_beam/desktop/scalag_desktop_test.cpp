@@ -579,6 +579,74 @@ TEST(DesktopScalaG, RelazioneAlCapitolo2) {
     EXPECT_TRUE(fatto);
 }
 
+// Pins: after a box edited, "Aggiorna Calcoli" refused ("… eseguire prima il calcolo con i dati
+// attuali.") greyed both print items, and Ctrl+R then did nothing and said nothing. Now the report
+// of the run stays, and Ctrl+R from the box just typed says that the data were edited, as every
+// window says it of a report its data left behind; nothing goes to the print dialog.
+TEST(DesktopScalaG, CtrlRDopoAggiornaCalcoliRifiutatoDiceCheIDatiSonoCambiati) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        std::vector<std::string> messaggi;
+        int stampe = 0;
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+            if (w->inherits("QPrintDialog")) ++stampe;
+        });
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        ASSERT_TRUE(esegui_con_armature(main, s));
+        int aggiorna = 0;
+        for (int i = 1; i <= s.BarraArmature.ButtonCount(); ++i)
+            if (s.BarraArmature.Buttons(i).ToolTipText() == "Aggiorna Calcoli") aggiorna = i;
+        ASSERT_GT(aggiorna, 0);
+        const auto aggiorna_calcoli = [&] {
+            testing::click(qt_toolbar_button(barra, 29));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
+            pump(200);
+            testing::click(qt_toolbar_button(s.BarraArmature, aggiorna));
+            pump(300);
+            testing::click(qt_toolbar_button(barra, 29));
+            pump(200);
+        };
+        aggiorna_calcoli();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(s.UltimaRelazione.Esito.Salvata);
+        ASSERT_TRUE(main.control<Menu>("MNU_File_Stampa_Doc", 1).Enabled());
+
+        // The flight's width typed over through the keys, then "Aggiorna Calcoli" again: refused.
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        QWidget* larghezza = qt_widget(s.TXT_Dati[dunor::kSgLarghezzaRampa]);
+        testing::click(larghezza);
+        testing::select_text(larghezza);
+        testing::type_text(larghezza, "130");
+        pump(100);
+        messaggi.clear();
+        aggiorna_calcoli();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(messaggi, std::vector<std::string>{"Aggiorna Calcoli: eseguire prima il calcolo con i dati attuali."});
+
+        // Ctrl+R with the caret in the box just typed.
+        testing::click(larghezza);
+        pump(50);
+        messaggi.clear();
+        testing::key(larghezza, Qt::Key_R, Qt::ControlModifier);
+        ASSERT_TRUE(wait_until([&] { return !messaggi.empty(); }, 5000)) << "Ctrl+R said nothing";
+        pump(100);
+        EXPECT_EQ(messaggi, std::vector<std::string>{
+                                "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di "
+                                "procedere."});
+        EXPECT_EQ(stampe, 0) << "the report of the run before the edit went to the print dialog";
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 // By allowable stresses: the report view at the table of maximum stresses, its heading at the top.
 TEST(DesktopScalaG, RelazioneTAAlleMassimeSollecitazioni) {
     bool fatto = false;
