@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/bar_areas/stringhe_ferri.h"
-#include "common/util/vettori.h"
 #include "common/util/limiti_opzioni.h"
+#include "common/util/vettori.h"
 #include "modules/inverted_beam/analysis/trave_rov_progetto.h"
 #include "modules/inverted_beam/analysis/trave_rov_verifiche.h"
 #include "runtime/format.h"
