@@ -545,8 +545,9 @@ TEST_F(FinestraTraveRov, AFlangeNoStirrupCarriesEndsTheRunWithItsMessage) {
     dunor().cmdElabora.click();
     ASSERT_EQ(messaggi().size(), 1u);
     const std::string m = messaggi()[0];
-    EXPECT_EQ(m.rfind("Verifica dell'ala \"Resistenza a taglio del cls non armato (VRd)\" non soddisfatta (campata 1)", 0),
-              0u) << m;
+    const std::string atteso =
+        "Verifica dell'ala \"Resistenza a taglio del cls non armato (VRd)\" non soddisfatta (campata 1)";
+    EXPECT_EQ(m.rfind(atteso, 0), 0u) << m;
     EXPECT_NE(m.find("\r\nIncrementare l'altezza dell'ala"), std::string::npos) << m;
     EXPECT_FALSE(w().risultati().Riuscito);
     EXPECT_FALSE(dunor().BarraStrum.Buttons(28).Enabled());

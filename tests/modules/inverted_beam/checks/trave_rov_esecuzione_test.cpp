@@ -76,7 +76,8 @@ TEST(VerificheRovEsecuzione, EveryRunThatEndsHasItsFlangePassing) {
                         d.AltezzaAla[i] = hf;
                         if (hf == 0) d.BaseAnima[i] = d.BaseMaggiore[i];  // a rectangle on its bed
                     }
-                    SCOPED_TRACE(::testing::Message() << "sbalzi " << sl << ", " << sr << " P1 " << P1 << " ala " << hf);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "sbalzi " << sl << ", " << sr << " P1 " << P1 << " ala " << hf);
                     const RisultatiTraveRov r = AnalisiWinkler(d, test_rov::Materiali(d), test_rov::Opzioni());
                     if (!r.Riuscito) {
                         EXPECT_EQ(r.Messaggio.rfind("Verifica dell'ala \"", 0), 0u) << r.Messaggio;
