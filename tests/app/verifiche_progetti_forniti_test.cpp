@@ -2,9 +2,8 @@
 // where the module has them, "Aggiorna Calcoli" or the slope check that writes its report. No
 // shipped project ends with a failed check of the bars its own run laid: "Una o più verifiche non
 // sono soddisfatte!" is not said and its saved report holds no line in the red of a failed check.
-// The inverted beam keeps two red lines: its soil pressure (2.35 against 2 kg/cm²), which is the
-// project's data, and the shear of its footing flange, which is checked on the concrete alone
-// (no shear bars are designed for the flange) and stays to be mended.
+// The inverted beam keeps one red line: its soil pressure (2.35 against 2 kg/cm²), which is the
+// project's data.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -89,8 +88,7 @@ protected:
             {"sbalzo d'angolo", menu(3), corsa},
             {"sbalzo laterale", menu(4), corsa},
             {"foro", menu(5), corsa},
-            {"trave rovescia", menu(6), corsa,
-             {"Resistenza a taglio del cls non armato (VRd)", "Tensione massima nel terreno (cam. 2) (st max)"}},
+            {"trave rovescia", menu(6), corsa, {"Tensione massima nel terreno (cam. 2) (st max)"}},
             {"plinto", menu(7), corsa},
             {"scala a soletta", menu(9), corsa},
             {"scala a ginocchio", menu(10), corsa},

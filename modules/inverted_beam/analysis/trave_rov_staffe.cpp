@@ -2,11 +2,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/util/limiti_opzioni.h"
 #include "common/util/vettori.h"
 #include "modules/inverted_beam/analysis/trave_rov_progetto.h"
+#include "modules/inverted_beam/analysis/trave_rov_verifiche.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 
@@ -64,9 +67,125 @@ double PassoLimitato(const RisultatiTraveRov& r, double s, int i) {
     return std::min(s, PassoMassimoStaffe(r, i));
 }
 
-bool Staffe(RisultatiTraveRov& r) {
+namespace {
+
+// Where the footing flange failed at a stirrup diameter: its check and its span (0 and n + 1 the
+// cantilevers); no check when the beam's shear asked for less than the least spacing.
+struct AlaNonVerificata {
+    VerificaAlaFallita verifica;
+    int campata = 0;
+};
+
+// The soil pressure of span i's sections a … b that is largest in size, with its sign (kg/cm²).
+double PressioneMassima(const RisultatiTraveRov& r, int i, int a, int b) {
+    const auto& P = r.Pressioni[u(i)];
+    double p = 0;
+    for (int k = a; k <= b && u(k) < P.size(); ++k)
+        if (std::fabs(P[u(k)]) > std::fabs(p)) p = P[u(k)];
+    return p;
+}
+
+// The footing flange of span i under the pressure p, its stirrups of diameter index k at s,
+// as the run's checks take it: the moment and shear at the flange's root per metre of beam.
+AlaRov AlaDiProgetto(const RisultatiTraveRov& r, int i, double p, int k, double s) {
+    AlaRov a;
+    a.Sezione = SezioneCampataRov(r, i);
+    a.M = MomentoAlaRov(r, p, i);
+    a.V = 10000 * p * (r.LarghezzaFondazione - r.Trave.BaseAnima[u(i)]) / 2;
+    a.FiStaffe = r.DiametriTrave[u(k)];
+    a.Passo = s;
+    a.Rapporti = RapportiCaricoCampataRov(r, i);
+    return a;
+}
+
+// The flange's bars are the stirrups' bottom legs: the spacing s of span i's stirrups of index k
+// is lowered a centimetre at a time until the flange passes its limit-state checks under the
+// largest pressure of sections a … b, never below the least spacing. False, with the check in
+// f, when none does.
+bool PassoPerAla(const RisultatiTraveRov& r, int i, int a, int b, int k, double& s, AlaNonVerificata& f) {
+    if (r.Parametri.MetodoCalcolo != 1) return true;
+    const double p = PressioneMassima(r, i, a, b);
+    const MaterialiCalcolo& m = r.MaterialiProgetto;
+    const double c = r.Parametri.Copriferro;
+    for (;;) {
+        const VerificaAlaFallita v = VerificaAlaNonSoddisfatta(AlaDiProgetto(r, i, p, k, s), m, c);
+        if (!v.Fallita()) return true;
+        if (v.NonDaiFerri || s - 1 < r.Parametri.Opzioni.PassoMinStaf) {
+            f = {v, i};
+            return false;
+        }
+        s -= 1;
+    }
+}
+
+// Why no stirrup lets the flange pass: the check, where, and what the user may change.
+std::string MessaggioAla(const RisultatiTraveRov& r, const AlaNonVerificata& f) {
+    const int n = r.n, nd = r.Parametri.Opzioni.NumDiametri, i = f.campata;
+    const double minimo = r.Parametri.Opzioni.PassoMinStaf;
+    const std::string luogo =
+        i == 0 ? "sbalzo sinistro" : i == n + 1 ? "sbalzo destro" : "campata " + std::to_string(i);
+    std::string s = "Verifica dell'ala \"" + f.verifica.Nome + "\" non soddisfatta (" + luogo + ")";
+    if (f.verifica.NonDaiFerri)
+        s += " con le staffe che l'ala richiede.";
+    else
+        s += ": nessuna staffa fino a " + r.TestiDiametri[u(nd)] + " al passo minimo di " + rt::number_text(minimo) +
+             " cm la soddisfa.";
+    s += r.TipoSezione[u(i)] == 2 ? "\r\nIncrementare l'altezza dell'ala" : "\r\nIncrementare l'altezza della trave";
+    if (f.verifica.Nome.find("cls") != std::string::npos) s += " o la classe del calcestruzzo";
+    // A least spacing the options allow below the one in use may let the flange pass.
+    const std::optional<LimiteOpzione> l = LimiteOpzioneModulo(6, OpzioneModulo::PassoMinStaf);
+    const double piu_fitto = l ? l->minimo : minimo;
+    if (!f.verifica.NonDaiFerri && piu_fitto < minimo) {
+        const double p = PressioneMassima(r, i, 0, 40);
+        const AlaRov a = AlaDiProgetto(r, i, p, nd, piu_fitto);
+        if (!VerificaAlaNonSoddisfatta(a, r.MaterialiProgetto, r.Parametri.Copriferro).Fallita())
+            s += " o ridurre \"" + NomeOpzione(6, OpzioneModulo::PassoMinStaf) + "\" (" + rt::number_text(minimo) +
+                 " cm) in \"Opzioni Trave Rovescia\"";
+    }
+    return s + ".";
+}
+
+// The spans' and the cantilevers' spacings with the stirrups of index k: false when a span's
+// shear asks for less than the least spacing, or a flange passes at none (in f).
+bool PassiStaffe(RisultatiTraveRov& r, int k, AlaNonVerificata& f) {
     const int n = r.n;
     const TraveRovCalcolo& t = r.Trave;
+    const double minimo = r.Parametri.Opzioni.PassoMinStaf;
+    f = {};
+    for (int j = 1; j <= n; ++j) {
+        const double Mf = MomentoAlaRov(r, PressioneMedia(r, j), j);
+        const double sL = PassoRichiestoStaffe(r, r.Tagli[u(j)][0], j, k, Mf, r.AreaStaffeSin[u(j)]);
+        if (sL < minimo) return false;
+        const double sR = PassoRichiestoStaffe(r, r.Tagli[u(j)][40], j, k, Mf, r.AreaStaffeDes[u(j)]);
+        if (sR < minimo) return false;
+        // Each end's block carries the flange of its half of the span.
+        double pL = PassoLimitato(r, sL, j), pR = PassoLimitato(r, sR, j);
+        if (!PassoPerAla(r, j, 0, 20, k, pL, f) || !PassoPerAla(r, j, 20, 40, k, pR, f)) return false;
+        r.PassoStaffeSin[u(j)] = pL;
+        r.PassoStaffeDes[u(j)] = pR;
+        r.PassoStaffeMax[u(j)] = PassoMassimoStaffe(r, j);
+    }
+    // No least spacing for the shear of a cantilever: only its flange may ask for more stirrups.
+    if (t.LuceCampata[0] > 0) {
+        const double Mf = MomentoAlaRov(r, PressioneMedia(r, 0), 0);
+        double s = PassoLimitato(r, PassoRichiestoStaffe(r, r.Tagli[0][40], 0, k, Mf, r.AreaStaffeDes[0]), 0);
+        if (!PassoPerAla(r, 0, 0, 40, k, s, f)) return false;
+        r.PassoStaffeMax[0] = s;
+    }
+    if (t.LuceCampata[u(n + 1)] > 0) {
+        const double Mf = MomentoAlaRov(r, PressioneMedia(r, n + 1), n + 1);
+        double s = PassoLimitato(
+            r, PassoRichiestoStaffe(r, r.Tagli[u(n + 1)][0], n + 1, k, Mf, r.AreaStaffeSin[u(n + 1)]), n + 1);
+        if (!PassoPerAla(r, n + 1, 0, 40, k, s, f)) return false;
+        r.PassoStaffeMax[u(n + 1)] = s;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Staffe(RisultatiTraveRov& r) {
+    const int n = r.n;
     const ParametriTraveRov& p = r.Parametri;
     const int nd = p.Opzioni.NumDiametri;
     const double minimo = p.Opzioni.PassoMinStaf;
@@ -95,23 +214,13 @@ bool Staffe(RisultatiTraveRov& r) {
     } while (s < minimo);
     r.PassoStaffe = PassoLimitato(r, s, iv);
 
-    for (int j = 1; j <= n; ++j) {
-        const double Mf = MomentoAlaRov(r, PressioneMedia(r, j), j);
-        const double sL = PassoRichiestoStaffe(r, r.Tagli[u(j)][0], j, k, Mf, r.AreaStaffeSin[u(j)]);
-        double sR = 0;
-        if (sL >= minimo)
-            sR = PassoRichiestoStaffe(r, r.Tagli[u(j)][40], j, k, Mf, r.AreaStaffeDes[u(j)]);
-        if (sL < minimo || sR < minimo) {
-            if (++k > nd) {
-                r.Messaggio = kTaglioInsufficiente;
-                return false;
-            }
-            j = 0;  // every span again with the larger diameter
-            continue;
+    // Every span and cantilever again with the next diameter while one of them cannot have it.
+    AlaNonVerificata ala;
+    while (!PassiStaffe(r, k, ala)) {
+        if (++k > nd) {
+            r.Messaggio = ala.verifica.Fallita() ? MessaggioAla(r, ala) : kTaglioInsufficiente;
+            return false;
         }
-        r.PassoStaffeSin[u(j)] = PassoLimitato(r, sL, j);
-        r.PassoStaffeDes[u(j)] = PassoLimitato(r, sR, j);
-        r.PassoStaffeMax[u(j)] = PassoMassimoStaffe(r, j);
     }
     r.IndiceFiStaffe = k;
     r.TestoFiStaffe = r.TestiDiametri[u(k)];
@@ -124,17 +233,6 @@ bool Staffe(RisultatiTraveRov& r) {
     } else {
         r.PassoStaffe = md;
         r.CampataPassoStaffe = jd;
-    }
-
-    if (t.LuceCampata[0] > 0) {
-        const double Mf = MomentoAlaRov(r, PressioneMedia(r, 0), 0);
-        s = PassoRichiestoStaffe(r, r.Tagli[0][40], 0, k, Mf, r.AreaStaffeDes[0]);
-        r.PassoStaffeMax[0] = PassoLimitato(r, s, 0);
-    }
-    if (t.LuceCampata[u(n + 1)] > 0) {
-        const double Mf = MomentoAlaRov(r, PressioneMedia(r, n + 1), n + 1);
-        s = PassoRichiestoStaffe(r, r.Tagli[u(n + 1)][0], n + 1, k, Mf, r.AreaStaffeSin[u(n + 1)]);
-        r.PassoStaffeMax[u(n + 1)] = PassoLimitato(r, s, n + 1);
     }
     r.FattoreStaffe = 1;
     r.PiegaStaffe = ArrotondaEccesso(3.0 * r.DiametriTrave[u(k)] / 10);

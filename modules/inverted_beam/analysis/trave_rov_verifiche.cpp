@@ -54,7 +54,9 @@ int DiametroTesto(std::string_view t) {
     return d;
 }
 
-SezioneVerificaRov SezioneCampata(const RisultatiTraveRov& r, int s) {
+}  // namespace
+
+SezioneVerificaRov SezioneCampataRov(const RisultatiTraveRov& r, int s) {
     const TraveRovCalcolo& t = r.Trave;
     const double k = t.InMetri ? 100 : 1;
     SezioneVerificaRov z;
@@ -68,12 +70,10 @@ SezioneVerificaRov SezioneCampata(const RisultatiTraveRov& r, int s) {
     return z;
 }
 
-RapportiCaricoRov Rapporti(const RisultatiTraveRov& r, int s) {
+RapportiCaricoRov RapportiCaricoCampataRov(const RisultatiTraveRov& r, int s) {
     const TraveRovCalcolo& t = r.Trave;
     return {a(t.RapportoCaricoRaro, s), a(t.RapportoCaricoFreq, s), a(t.RapportoCaricoQP, s)};
 }
-
-}  // namespace
 
 int CampataPosizione(const std::string& p) {
     int s = 0;
@@ -247,6 +247,37 @@ VerificheTraveRov EseguiVerificheRov(const IngressoVerificheRov& in, const Mater
     return v;
 }
 
+VerificaAlaFallita VerificaAlaNonSoddisfatta(const AlaRov& a, const MaterialiCalcolo& m, double c) {
+    IngressoVerificheRov in;
+    in.MetodoCalcolo = 1;
+    in.Copriferro = c;
+    in.Ala = a;
+    VerificheTraveRov v;
+    v.MetodoCalcolo = 1;
+    VerificaAlaRov(in, m, v);
+    // The report's comparisons, a value that is not a number failing as it prints "n.d." in red.
+    const auto supera = [](double x, double limite) { return !(x <= limite); };
+    const double M = std::fabs(a.M), V = std::fabs(a.V);
+    const double d = StrisciaAla(a.Sezione, c).d;
+    if (supera(v.AsseNeutroAla / d, m.RapportoAsseNeutroLim)) return {"Asse neutro (x/d)", true};
+    if (supera(M, std::fabs(v.MuAla))) return {"Momento resistente ultimo (MRd)"};
+    if (supera(V, std::fabs(v.VRdAla))) return {"Resistenza a taglio del cls non armato (VRd)"};
+    if (supera(V, v.VRcdAla)) return {"Resistenza a taglio bielle di cls compresse (VRcd)", true};
+    if (supera(v.SigCRaraAla, m.SigCLimRara)) return {"Tensione nel cls (comb. rara)"};
+    if (supera(v.SigSRaraAla, m.SigSLim2)) return {"Tensione nel ferro (comb. rara)"};
+    if (supera(v.SigCQPAla, m.SigCLimQP)) return {"Tensione nel cls (comb. quasi perm.)"};
+    if (supera(v.SigSQPAla, m.SigSLim)) return {"Tensione nel ferro (comb. quasi perm.)"};
+    // A crack width counts only where the service moment passes the cracking moment.
+    const auto fessure = [&](double Mf, double rapporto, double w, double limite) {
+        return !(Mf > M * rapporto) && w > 0 && supera(w, limite);
+    };
+    if (fessure(v.MomFessAla, a.Rapporti.QuasiPermanente, v.ApertQPAla, m.WLim2))
+        return {"Ampiezza delle fessure (comb. q.perm.)"};
+    if (fessure(v.MomFessAla2, a.Rapporti.Frequente, v.ApertFreqAla, m.WLim1))
+        return {"Ampiezza delle fessure (comb. freq.)"};
+    return {};
+}
+
 }  // namespace dunor
 
 namespace dunor {
@@ -259,30 +290,30 @@ IngressoVerificheRov IngressoVerificheDaRisultati(const RisultatiTraveRov& r) {
 
     const int jP = r.AppoggioMomentoMax, sP = r.CampataMomentoPositivo;
     FlessioneRov& p = in.Positiva;
-    p.Sezione = SezioneCampata(r, sP);
+    p.Sezione = SezioneCampataRov(r, sP);
     p.M = 1000 * m40(r.Momenti, jP, 0);
     p.MServizio = r.MomentoMaxAppoggi;
     p.AsInf = a(r.AreaInfAppoggio, jP), p.AsSup = a(r.AreaSupAppoggio, jP);
     p.Fi = static_cast<int>(a(r.FiMaxCampata, sP));
-    p.Rapporti = Rapporti(r, sP);
+    p.Rapporti = RapportiCaricoCampataRov(r, sP);
 
     // A cantilever has no span bars of its own: those of the span it continues.
     const int sN = r.CampataMomentoNegativo;
     const int bN = sN < 1 ? 1 : (sN > n ? n : sN);
     FlessioneRov& g = in.Negativa;
-    g.Sezione = SezioneCampata(r, sN);
+    g.Sezione = SezioneCampataRov(r, sN);
     g.M = g.MServizio = 1000 * r.MomentoMaxNegativo;
     g.AsInf = a(r.AreaInfCampata, bN), g.AsSup = a(r.AreaSupCampata, bN);
     g.Fi = static_cast<int>(a(r.FiMaxCampata, sN));
-    g.Rapporti = Rapporti(r, sN);
+    g.Rapporti = RapportiCaricoCampataRov(r, sN);
     in.SenzaMomentoNegativo = a(r.MomentoMinCampata, sN) >= 0;
     in.MomentoMaxPositivo = 1000 * r.MomentoMaxPositivo;
-    in.SezionePositivaCampata = SezioneCampata(r, sP);
+    in.SezionePositivaCampata = SezioneCampataRov(r, sP);
 
     const int fiStaffe = DiametroTesto(r.TestoFiStaffe);
     const int sT = CampataPosizione(r.PosizioneTaglioMax), aT = r.AppoggioTaglioMax;
     TaglioRov& t = in.Taglio;
-    t.Sezione = SezioneCampata(r, sT);
+    t.Sezione = SezioneCampataRov(r, sT);
     t.V = 1000 * std::fabs(r.TaglioMaxAppoggi);
     t.M = 1000 * m40(r.Momenti, sT, 40);
     t.AsInf = a(r.AreaInfAppoggio, aT), t.AsSup = a(r.AreaSupAppoggio, aT);
@@ -294,7 +325,7 @@ IngressoVerificheRov IngressoVerificheDaRisultati(const RisultatiTraveRov& r) {
 
     const int sC = CampataPosizione(r.PosizioneCedimentoMax);
     AlaRov& f = in.Ala;
-    f.Sezione = SezioneCampata(r, sC);
+    f.Sezione = SezioneCampataRov(r, sC);
     f.M = r.MomentoAla;
     f.V = r.TaglioAla;
     f.FiStaffe = fiStaffe;
@@ -304,7 +335,7 @@ IngressoVerificheRov IngressoVerificheDaRisultati(const RisultatiTraveRov& r) {
         const double ps = a(r.PassoStaffeSin, sC), pd = a(r.PassoStaffeDes, sC);
         f.Passo = pd < ps ? pd : ps;
     }
-    f.Rapporti = Rapporti(r, sC);
+    f.Rapporti = RapportiCaricoCampataRov(r, sC);
     return in;
 }
 

@@ -186,10 +186,27 @@ void VerificaAlaRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m, V
 // All checks of a run, in a fresh record (Eseguite true, MetodoCalcolo from in).
 VerificheTraveRov EseguiVerificheRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m);
 
+// The first limit-state check of the footing flange that the report marks as failed, named as
+// the report words it ("Resistenza a taglio del cls non armato (VRd)"), in the report's order:
+// neutral axis, MRd, VRd, VRcd, the four service stresses, the two crack widths. Empty when all
+// pass. A value that is not a number fails.
+struct VerificaAlaFallita {
+    std::string Nome;
+    // More steel across the flange does not help: the neutral axis only goes deeper, the struts
+    // do not depend on it.
+    bool NonDaiFerri = false;
+    bool Fallita() const { return !Nome.empty(); }
+};
+VerificaAlaFallita VerificaAlaNonSoddisfatta(const AlaRov& a, const MaterialiCalcolo& m, double c);
+
 struct RisultatiTraveRov;
 
 // The span number of a position text "span,section" ("3,6" → 3; 0 for none).
 int CampataPosizione(const std::string& p);
+
+// Span (or cantilever) s's cross-section as the checks read it, and its load ratios.
+SezioneVerificaRov SezioneCampataRov(const RisultatiTraveRov& r, int s);
+RapportiCaricoRov RapportiCaricoCampataRov(const RisultatiTraveRov& r, int s);
 
 // The governing places of a design and what the checks read there: jP = AppoggioMomentoMax with
 // the geometry of sP = CampataMomentoPositivo, sN = CampataMomentoNegativo (the bars of the

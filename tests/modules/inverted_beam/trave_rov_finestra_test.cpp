@@ -529,6 +529,31 @@ TEST_F(FinestraTraveRov, TheRunButtonMeetsEachMessage) {
     EXPECT_TRUE(dunor().BarraStrum.Buttons(29).Enabled());
 }
 
+// A beam whose footing flange no stirrup of the options lets pass: the run says which check fails
+// and what to change, and leaves nothing of the good run before to show.
+TEST_F(FinestraTraveRov, AFlangeNoStirrupCarriesEndsTheRunWithItsMessage) {
+    apri_modulo();
+    dunor().cmdElabora.click();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    dunor().BarraStrum.click_button(29);  // back to the input
+    // G1 1.6 times the shipped loads: the soil's pressure is past what a 30 cm flange carries.
+    digita(1, 1, 3, "80000");
+    digita(1, 2, 3, "160000");
+    digita(1, 3, 3, "80000");
+    segna();
+    ui.answer_message(platform::vbOK);
+    dunor().cmdElabora.click();
+    ASSERT_EQ(messaggi().size(), 1u);
+    const std::string m = messaggi()[0];
+    const std::string atteso =
+        "Verifica dell'ala \"Resistenza a taglio del cls non armato (VRd)\" non soddisfatta (campata 1)";
+    EXPECT_EQ(m.rfind(atteso, 0), 0u) << m;
+    EXPECT_NE(m.find("\r\nIncrementare l'altezza dell'ala"), std::string::npos) << m;
+    EXPECT_FALSE(w().risultati().Riuscito);
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(28).Enabled());
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(29).Enabled());
+}
+
 TEST_F(FinestraTraveRov, ThePreviewFollowsTheInputAndItsSwitch) {
     apri_modulo();
     dunor().CheckAnte.SetValue(platform::vbChecked);

@@ -2,12 +2,16 @@
 // failures, and the design of bars, stirrups and extents checked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "runtime/numbers.h"
 #include "modules/inverted_beam/analysis/trave_rov_progetto.h"
+#include "modules/inverted_beam/analysis/trave_rov_verifiche.h"
+#include "tests/modules/inverted_beam/input/trave_rov_esempio.h"
 #include "trave_rov_fixture.h"
 
 namespace dunor {
@@ -337,6 +341,101 @@ TEST(ProgettoStaffe, TaglioInsufficienteFallisceLaCorsa) {
     EXPECT_FALSE(r.Riuscito);
     EXPECT_EQ(r.Messaggio, "Sezione insufficiente per verifica a taglio.");
     EXPECT_TRUE(r.ArmSuperiore.empty());
+}
+
+// The module options of the shipped "Dunor.cfg" (block ***6).
+OpzioniTraveRov OpzioniFornite() {
+    OpzioniTraveRov o = Opzioni();
+    o.FiMinPrinc = 12, o.FiMinPar = 12, o.FiMinStaf = 8, o.PassoMinStaf = 10, o.TaglioParete = 0;
+    return o;
+}
+
+// Shear resistance [kg] of one metre of a slab without shear reinforcement, 100 cm wide and d
+// deep, its tensioned bars As [cm²] (NTC 2018 §4.1.2.3.5.1 (4.1.23); EN 1992-1-1 §6.2.2 (6.2a/b)):
+// VRd,c = max{0.18 k (100 ρl fck)^(1/3) / γc, 0.035 k^1.5 fck^0.5} bw d, k = 1 + (200/d)^0.5 ≤ 2
+// (d in mm), ρl = As/(bw d) ≤ 0.02, no axial force; C25/30 (Rck 30 MPa, fck = 0.83 Rck), γc 1.5;
+// N·10 taken as kg, as the program's forces are.
+double VRdSolettaNonArmata(double d_cm, double As) {
+    const double fck = 0.83 * 30, gc = 1.5, bw = 1000, d = 10 * d_cm;
+    const double k = std::min(1 + std::sqrt(200 / d), 2.0);
+    const double rho = std::min(As / (100 * d_cm), 0.02);
+    const double v = std::max(0.18 * k * std::cbrt(100 * rho * fck) / gc, 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+    return v * bw * d / 10;
+}
+
+// The shipped beam by limit states. The footing flange (140 × 30, cover 4: d = 26 cm, projecting
+// 60 cm from the web over the 160 cm bed) has no shear bars: it stands on its concrete and on its
+// tensioned bars, the stirrups' bottom legs, one leg of the stirrup's diameter at its spacing.
+// Pinned fault: the stirrups were spaced for the beam's shear and the flange's bending only,
+// ø14 at 12 cm, and the flange's own check failed, VRd 13.51 t under VEd 14.10 t.
+TEST(ProgettoStaffe, LAlaPortaIlSuoTaglioSulleStaffePosate) {
+    const DatiTraveRov d = testing::TraveRovEsempio();
+    const RisultatiTraveRov r = Esegui(d, OpzioniFornite());
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const VerificheTraveRov& v = r.Verifiche;
+    // VEd: the largest soil pressure over the projection, per metre of beam.
+    const double VEd = 10000 * r.PressioneMax * (1.60 - 0.40) / 2;
+    EXPECT_NEAR(r.TaglioAla, VEd, 1e-9 * VEd);
+    // The flange of the span of the largest settlement, on the closer stirrups of that span.
+    const std::size_t sC = static_cast<std::size_t>(CampataPosizione(r.PosizioneCedimentoMax));
+    const double s = std::min(r.PassoStaffeSin[sC], r.PassoStaffeDes[sC]);
+    const int fi = r.DiametriTrave[static_cast<std::size_t>(r.IndiceFiStaffe)];
+    const auto As = [&](double passo) { return 100 * std::numbers::pi * fi * fi / 400 / passo; };
+    EXPECT_NEAR(v.AreaFerriAla, As(s), 1e-6 * As(s));
+    EXPECT_NEAR(v.VRdAla, VRdSolettaNonArmata(26, As(s)), 0.002 * v.VRdAla);
+    EXPECT_GE(VRdSolettaNonArmata(26, As(s)), VEd) << "ø" << fi << " / " << s;
+    // Closer by a centimetre at a time: one more and the flange would fail.
+    EXPECT_LT(VRdSolettaNonArmata(26, As(s + 1)), VEd) << "ø" << fi << " / " << s + 1;
+    // The end of the span under the lower pressure keeps the wider spacing.
+    EXPECT_GT(std::max(r.PassoStaffeSin[sC], r.PassoStaffeDes[sC]), s);
+    // Its other checks pass on the same bars.
+    const MaterialiCalcolo& m = r.MaterialiProgetto;
+    EXPECT_GE(v.MuAla, r.MomentoAla);
+    EXPECT_LE(v.AsseNeutroAla / 26, m.RapportoAsseNeutroLim);
+    EXPECT_LE(v.SigCRaraAla, m.SigCLimRara);
+    EXPECT_LE(v.SigSRaraAla, m.SigSLim2);
+    EXPECT_LE(v.SigCQPAla, m.SigCLimQP);
+    EXPECT_LE(v.SigSQPAla, m.SigSLim);
+}
+
+// Where no stirrup of the options lets the flange pass, the run fails, naming the check, where,
+// and what may be changed; a least spacing is named only where the options' own bound would do.
+TEST(ProgettoStaffe, AlaCheNessunaStaffaVerificaFermaLaCorsa) {
+    struct Caso {
+        const char* nome;
+        double carichi;   // times the shipped column loads
+        double passo;     // least stirrup spacing, cm
+        int diametri;     // bar diameters on offer
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"beyond the bars' ratio", 1.6, 10, 13,
+         "Verifica dell'ala \"Resistenza a taglio del cls non armato (VRd)\" non soddisfatta (campata 1): nessuna "
+         "staffa fino a \xC3\xB8" "30 al passo minimo di 10 cm la soddisfa.\r\nIncrementare l'altezza dell'ala o la "
+         "classe del calcestruzzo."},
+        {"closer stirrups would do", 1.5, 12, 11,
+         "Verifica dell'ala \"Resistenza a taglio del cls non armato (VRd)\" non soddisfatta (campata 1): nessuna "
+         "staffa fino a \xC3\xB8" "26 al passo minimo di 12 cm la soddisfa.\r\nIncrementare l'altezza dell'ala o la "
+         "classe del calcestruzzo o ridurre \"Passo minimo delle staffe\" (12 cm) in \"Opzioni Trave Rovescia\"."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DatiTraveRov d = testing::TraveRovEsempio();
+        for (double& g : d.CaricoG1Pilastro) g *= c.carichi;
+        OpzioniTraveRov o = OpzioniFornite();
+        o.PassoMinStaf = c.passo;
+        o.NumDiametri = c.diametri;
+        const RisultatiTraveRov r = Esegui(d, o);
+        EXPECT_FALSE(r.Riuscito);
+        EXPECT_EQ(r.Messaggio, c.messaggio);
+        EXPECT_TRUE(r.ArmSuperiore.empty());
+        EXPECT_TRUE(r.PassoStaffeSin.empty());
+        // As the message says: a thicker flange carries it.
+        for (double& h : d.AltezzaAla) h = 40;
+        const RisultatiTraveRov r40 = Esegui(d, o);
+        ASSERT_TRUE(r40.Riuscito) << r40.Messaggio;
+        EXPECT_GE(r40.Verifiche.VRdAla, r40.TaglioAla);
+    }
 }
 
 TEST(ProgettoArmature, FerriDiParete) {

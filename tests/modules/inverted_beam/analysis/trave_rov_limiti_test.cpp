@@ -89,8 +89,12 @@ TEST(AnalisiWinklerLimiti, IlTerrenoPortaIlCaricoDiProgetto) {
         DatiTraveRov d;
         double G2, Q;  // on every column, kg
     };
+    // 80 t on the end column press the soil so hard that a 30 cm flange carries its shear with no
+    // bars: the one-sided beam stands on a 35 cm flange.
+    DatiTraveRov lato = Trave({600, 600}, 300, 0, {0, 0, 80000});
+    for (double& h : lato.AltezzaAla) h = 35;
     const Caso casi[] = {
-        {"carico su un lato solo", Trave({600, 600}, 300, 0, {0, 0, 80000}), 0, 0},
+        {"carico su un lato solo", lato, 0, 0},
         {"sbalzo lungo a destra", Trave({300}, 0, 900, {10000, 80000}), 0, 0},
         {"sbalzi e coppie", Trave({450, 700}, 150, 80, {40000, 90000, 30000}, {8000, -12000, 5000}, 1200), 5000, 10000},
     };

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "modules/inverted_beam/analysis/trave_rov_analisi.h"
+#include "modules/inverted_beam/analysis/trave_rov_verifiche.h"
 #include "tests/modules/inverted_beam/analysis/trave_rov_fixture.h"
 
 namespace dunor {
@@ -56,6 +58,49 @@ TEST(VerificheRovEsecuzione, RectangularBeamWithBedProjectionPassesItsFlange) {
     ASSERT_GT(r.MomentoAla, 0);
     EXPECT_GT(r.Verifiche.MuAla, r.MomentoAla);
     EXPECT_GT(r.Verifiche.VRdAla, 0);
+}
+
+// Beams with and without cantilevers, light to heavy end loads, flanges of 25 to 40 cm and
+// rectangles on their bed, by limit states: a run either stops with the flange's message or
+// lays stirrups whose flange passes every check the run makes of it, wherever the largest
+// settlement lies (a cantilever's flange among them).
+TEST(VerificheRovEsecuzione, EveryRunThatEndsHasItsFlangePassing) {
+    int riuscite = 0, fermate = 0, sbalzo = 0;
+    for (double sl : {0.0, 150.0, 300.0})
+        for (double sr : {0.0, 120.0})
+            for (double P1 : {20000.0, 60000.0, 120000.0})
+                for (double hf : {25.0, 30.0, 40.0, 0.0}) {
+                    DatiTraveRov d = test_rov::Trave({500, 650}, sl, sr, {P1, 90000, 40000}, {3000, -2000, 0}, 1500);
+                    d.MetodoCalcolo = 1;
+                    for (std::size_t i = 0; i < d.AltezzaAla.size(); ++i) {
+                        d.AltezzaAla[i] = hf;
+                        if (hf == 0) d.BaseAnima[i] = d.BaseMaggiore[i];  // a rectangle on its bed
+                    }
+                    SCOPED_TRACE(::testing::Message()
+                                 << "sbalzi " << sl << ", " << sr << " P1 " << P1 << " ala " << hf);
+                    const RisultatiTraveRov r = AnalisiWinkler(d, test_rov::Materiali(d), test_rov::Opzioni());
+                    if (!r.Riuscito) {
+                        EXPECT_EQ(r.Messaggio.rfind("Verifica dell'ala \"", 0), 0u) << r.Messaggio;
+                        ++fermate;
+                        continue;
+                    }
+                    ++riuscite;
+                    if (CampataPosizione(r.PosizioneCedimentoMax) == 0) ++sbalzo;
+                    const VerificheTraveRov& v = r.Verifiche;
+                    const MaterialiCalcolo& m = r.MaterialiProgetto;
+                    const double dAla = (hf == 0 ? 80 : hf) - 4;
+                    EXPECT_GE(v.VRdAla, std::fabs(r.TaglioAla));
+                    EXPECT_GE(std::fabs(v.MuAla), std::fabs(r.MomentoAla));
+                    EXPECT_LE(v.AsseNeutroAla / dAla, m.RapportoAsseNeutroLim);
+                    EXPECT_LE(v.SigCRaraAla, m.SigCLimRara);
+                    EXPECT_LE(v.SigSRaraAla, m.SigSLim2);
+                    EXPECT_LE(v.SigCQPAla, m.SigCLimQP);
+                    EXPECT_LE(v.SigSQPAla, m.SigSLim);
+                }
+    // The table reaches both outcomes and a flange checked in a cantilever.
+    EXPECT_GT(riuscite, 0);
+    EXPECT_GT(fermate, 0);
+    EXPECT_GT(sbalzo, 0);
 }
 
 }  // namespace
