@@ -92,7 +92,7 @@ EsitoFlessioneSLU FlessioneSLU(const DatiFlessioneSLU& d, const StatoMateriali& 
     }
     const char* asse = "(asse neutro)";
     const char* compressa = kSezioneTuttaCompressa;
-    const char* tesa = "Sezione tutta tesa";
+    const char* tesa = kSezioneTuttaTesa;
     auto imposta = [&](const char* c16, bool y, const char* c18, double v18, const char* c19, double v19,
                        const char* c20) {
         e.Didascalia16 = c16, e.MostraY = y;

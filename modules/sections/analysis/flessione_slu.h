@@ -19,6 +19,7 @@ namespace dunor::sez {
 inline constexpr const char* kMsgNonSimmetrica = "Attenzione. Sezione non simmetrica.";
 // The frame's word in place of the neutral-axis depth when the whole section is compressed.
 inline constexpr const char* kSezioneTuttaCompressa = "Sezione tutta compressa";
+inline constexpr const char* kSezioneTuttaTesa = "Sezione tutta tesa";
 
 struct DatiFlessioneSLU {
     Contorno contorno;            // either winding

@@ -135,9 +135,10 @@ struct DatiRelazioneSezione {
     double MomentoUltimo = 0, SforzoNormaleUltimo = 0, GradoSicurezza = 0;
     std::string DidascaliaGrado = "Grado di sicurezza (N=cost)";
     double YAsseNeutro = 0, EpsCSup = 0, EpsSSup = 0, EpsSInf = 0, EpsCInf = 0;
-    // The limit-state check left the whole section compressed: its neutral axis at or below the
-    // far edge, kilometres down under a nearly centred force, is no depth a reader can use.
-    bool TuttaCompressa = false;
+    // The limit-state check left the whole section compressed (its neutral axis at or below the
+    // far edge, kilometres down under a nearly centred force) or the whole of it stretched (the
+    // axis above the near edge): no depth a reader can use.
+    bool TuttaCompressa = false, TuttaTesa = false;
     double SigCUltimo = 0, SigSUltimo = 0;
     double VRd = 0, VRsd = 0, VRcd = 0, TRcd = 0, TRsd = 0, RapportoTV = 0;
     std::string Aggressivita, NomeCombinazione;

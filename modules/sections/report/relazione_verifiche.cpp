@@ -53,11 +53,13 @@ void presso_flessione(Scrittore& w, bool ferri) {
     w.testo(d.DidascaliaGrado + "\t" + F(d.GradoSicurezza, " 0.00"));
     w.fine_riga();
     // A neutral axis at or below the far edge leaves the whole section compressed, and a nearly
-    // centred force puts it kilometres down: no depth a reader can use, so the row says what it
+    // centred force puts it kilometres down; one above the near edge leaves it all stretched (a
+    // centred tension puts it at -10000): no depth a reader can use, so the row says what it
     // means, where the depth would stand.
     w.tab(w.TabBase - 25);
     w.testo("Distanza asse neutro dal lembo compresso (y)\t" +
             (d.TuttaCompressa ? std::string("Sezione tutta compressa")
+             : d.TuttaTesa    ? std::string("Sezione tutta tesa")
                               : "[cm] " + F(d.YAsseNeutro, intero(d.YAsseNeutro) ? "0" : "0.00")));
     w.fine_riga();
     w.tab(w.TabBase + 6);

@@ -199,6 +199,7 @@ DatiRelazioneSezione RiempiDatiRelazione(const FonteRelazioneSezione& f) {
         if (!e->Didascalia20.empty()) d.DidascaliaGrado = e->Didascalia20;
         d.YAsseNeutro = e->YAsseNeutro;
         d.TuttaCompressa = e->Didascalia16 == sez::kSezioneTuttaCompressa;
+        d.TuttaTesa = e->Didascalia16 == sez::kSezioneTuttaTesa;
         d.EpsCSup = e->EpsClsSup;
         d.EpsSSup = e->EpsAccSup;
         d.EpsSInf = e->EpsAccInf;

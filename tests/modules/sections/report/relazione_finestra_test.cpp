@@ -222,6 +222,7 @@ TEST_F(FonteRelazione, AWhollyCompressedSectionSaysSoInItsNeutralAxisRow) {
         {100000, -1e-4, "Distanza asse neutro dal lembo compresso (y)\tSezione tutta compressa"},
         {100000, 200, "Distanza asse neutro dal lembo compresso (y)\tSezione tutta compressa"},
         {20000, -9000, "Distanza asse neutro dal lembo compresso (y)\t[cm] "},
+        {-20000, 0, "Distanza asse neutro dal lembo compresso (y)\tSezione tutta tesa"},
     };
     for (const Caso& c : casi) {
         sez::DatiFlessioneSLU df;
