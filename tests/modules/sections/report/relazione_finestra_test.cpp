@@ -210,7 +210,8 @@ TEST_F(FonteRelazione, NoWriterKeepsTheEarlierReportAMissingRecordRemovesIt) {
 
 // A wholly compressed section: its neutral-axis row says so in the report's words, where the
 // row printed the depth the check found, 10000 cm for a centred force and kilometres for a nearly
-// centred one (which the check refused before). A depth within the section is still printed.
+// centred one (which the check refused before); a wholly stretched one too (-10000 cm for a
+// centred tension). A depth within the section is still printed.
 TEST_F(FonteRelazione, AWhollyCompressedSectionSaysSoInItsNeutralAxisRow) {
     struct Caso {
         double N, M;
@@ -244,7 +245,7 @@ TEST_F(FonteRelazione, AWhollyCompressedSectionSaysSoInItsNeutralAxisRow) {
         const std::string t = testo(out);
         const std::string riga_y = riga(t, "Distanza asse neutro");
         EXPECT_EQ(riga_y.substr(0, std::string(c.riga).size()), c.riga) << c.N << " " << c.M;
-        if (e.YAsseNeutro < 50) {
+        if (std::string(c.riga).ends_with("[cm] ")) {
             EXPECT_EQ(riga_y, c.riga + rt::format_number(e.YAsseNeutro, "0.00")) << c.N << " " << c.M;
         }
     }
