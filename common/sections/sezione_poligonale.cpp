@@ -237,21 +237,12 @@ bool marcia(const Sezione& s, double N, double M, Stato& st) {
     return prosegui(s, N, M, c, st);
 }
 
-// Where the march cannot reach, the point of the boundary on the ray (N, M) (M with its own
-// sign here) is found by bisection on the cross product of the two pairs, over depths from
-// far above to far below the section: near the capped tip of an asymmetric section it lies on
-// the boundary traced from the other edge, and near a centred force far from the section.
-bool ricerca_estesa(const Sezione& s, double N, double M, Stato& st) {
-    auto scarto = [&](double x, double& concorde) {
-        valuta(s, x, LeggeAcciaio::Opzioni, st);
-        const double Nr = N_resistente(st), Mr = M_resistente(s, st);
-        concorde = Nr * N + Mr * M;
-        return Mr * N - Nr * M;
-    };
-    std::vector<double> prove;
-    for (double x = -1000 * s.H; x < -50; x /= 1.25) prove.push_back(x);
-    for (double x = -50; x <= s.H + 50; x += 0.5) prove.push_back(x);
-    for (double x = s.H + 50; x < 1000 * s.H; x *= 1.25) prove.push_back(x);
+// Along the trials, the first two neighbours whose pairs (N, M), both on the ray's side, lie
+// either side of it, narrowed by bisection on the cross product down to `larghezza` (or to what
+// the doubles tell apart, or an exact zero); true when the state found there lies on the ray's
+// side. `scarto(t, concorde)` evaluates trial t into the state and gives the cross product.
+template <class Scarto>
+bool attraversa_raggio(const std::vector<double>& prove, Scarto&& scarto, double larghezza) {
     double c0 = 0;
     double g0 = scarto(prove.front(), c0);
     for (std::size_t i = 1; i < prove.size(); ++i) {
@@ -259,55 +250,7 @@ bool ricerca_estesa(const Sezione& s, double N, double M, Stato& st) {
         const double g1 = scarto(prove[i], c1);
         if (c0 > 0 && c1 > 0 && rt::sgn(g0) != rt::sgn(g1)) {
             double a = prove[i - 1], b = prove[i], ga = g0;
-            for (int iter = 0; iter < 200 && b - a > 1e-10; ++iter) {
-                const double m = (a + b) / 2;
-                double cm = 0;
-                const double gm = scarto(m, cm);
-                if (rt::sgn(gm) == rt::sgn(ga)) {
-                    a = m;
-                    ga = gm;
-                } else {
-                    b = m;
-                }
-            }
-            double c = 0;
-            scarto((a + b) / 2, c);
-            if (c > 0) return true;
-        }
-        g0 = g1;
-        c0 = c1;
-    }
-    return false;
-}
-
-// A force all but centred in compression meets the boundary where the section is wholly
-// compressed and its neutral axis lies deeper than the extended search reaches, kilometres down
-// as the eccentricity vanishes. There the states are taken by their tilt (valuta_inclinata),
-// from that of a neutral axis 100·H down, four to a decade, to where the strains no longer differ
-// from the uniform compression's, and then that state itself; between the two trials that
-// straddle the ray the tilt is found by bisection on the cross product of the two pairs.
-bool ricerca_inclinata(const Sezione& s, double N, double M, Stato& st) {
-    auto scarto = [&](double k, double& concorde) {
-        valuta_inclinata(s, k, LeggeAcciaio::Opzioni, st);
-        const double Nr = N_resistente(st), Mr = M_resistente(s, st);
-        concorde = Nr * N + Mr * M;
-        return Mr * N - Nr * M;
-    };
-    const double p = s.H * (s.ecu - s.ec2) / s.ecu;
-    // Below this tilt εc2 + k·(p − z) rounds to εc2 over the whole depth.
-    const double k_minimo = s.ec2 * 1e-17 / s.H;
-    const double passo = std::pow(10.0, -0.25);
-    std::vector<double> prove;
-    for (double k = s.ec2 / (100 * s.H - p); k > k_minimo; k *= passo) prove.push_back(k);
-    prove.push_back(0);
-    double c0 = 0;
-    double g0 = scarto(prove.front(), c0);
-    for (std::size_t i = 1; i < prove.size(); ++i) {
-        double c1 = 0;
-        const double g1 = scarto(prove[i], c1);
-        if (c0 > 0 && c1 > 0 && rt::sgn(g0) != rt::sgn(g1)) {
-            double a = prove[i - 1], b = prove[i], ga = g0;
-            for (int iter = 0; iter < 200; ++iter) {
+            for (int iter = 0; iter < 200 && std::fabs(b - a) > larghezza; ++iter) {
                 const double m = (a + b) / 2;
                 if (m == a || m == b) break;
                 double cm = 0;
@@ -331,6 +274,47 @@ bool ricerca_inclinata(const Sezione& s, double N, double M, Stato& st) {
         c0 = c1;
     }
     return false;
+}
+
+// Where the march cannot reach, the point of the boundary on the ray (N, M) (M with its own
+// sign here) is found by bisection on the cross product of the two pairs, over depths from
+// far above to far below the section: near the capped tip of an asymmetric section it lies on
+// the boundary traced from the other edge, and near a centred force far from the section.
+bool ricerca_estesa(const Sezione& s, double N, double M, Stato& st) {
+    auto scarto = [&](double x, double& concorde) {
+        valuta(s, x, LeggeAcciaio::Opzioni, st);
+        const double Nr = N_resistente(st), Mr = M_resistente(s, st);
+        concorde = Nr * N + Mr * M;
+        return Mr * N - Nr * M;
+    };
+    std::vector<double> prove;
+    for (double x = -1000 * s.H; x < -50; x /= 1.25) prove.push_back(x);
+    for (double x = -50; x <= s.H + 50; x += 0.5) prove.push_back(x);
+    for (double x = s.H + 50; x < 1000 * s.H; x *= 1.25) prove.push_back(x);
+    return attraversa_raggio(prove, scarto, 1e-10);
+}
+
+// A force all but centred in compression meets the boundary where the section is wholly
+// compressed and its neutral axis lies deeper than the extended search reaches, kilometres down
+// as the eccentricity vanishes. There the states are taken by their tilt (valuta_inclinata),
+// from that of a neutral axis 100·H down, four to a decade, to where the strains no longer differ
+// from the uniform compression's, and then that state itself; between the two trials that
+// straddle the ray the tilt is found by bisection on the cross product of the two pairs.
+bool ricerca_inclinata(const Sezione& s, double N, double M, Stato& st) {
+    auto scarto = [&](double k, double& concorde) {
+        valuta_inclinata(s, k, LeggeAcciaio::Opzioni, st);
+        const double Nr = N_resistente(st), Mr = M_resistente(s, st);
+        concorde = Nr * N + Mr * M;
+        return Mr * N - Nr * M;
+    };
+    const double p = s.H * (s.ecu - s.ec2) / s.ecu;
+    // Below this tilt εc2 + k·(p − z) rounds to εc2 over the whole depth.
+    const double k_minimo = s.ec2 * 1e-17 / s.H;
+    const double passo = std::pow(10.0, -0.25);
+    std::vector<double> prove;
+    for (double k = s.ec2 / (100 * s.H - p); k > k_minimo; k *= passo) prove.push_back(k);
+    prove.push_back(0);
+    return attraversa_raggio(prove, scarto, 0);
 }
 
 void pubblica(const Sezione& s, const Stato& st, double N, double M, const std::string& forma,
