@@ -239,10 +239,17 @@ bool marcia(const Sezione& s, double N, double M, Stato& st) {
 
 // Along the trials, the first two neighbours whose pairs (N, M), both on the ray's side, lie
 // either side of it, narrowed by bisection on the cross product down to `larghezza` (or to what
-// the doubles tell apart, or an exact zero); true when the state found there lies on the ray's
-// side. `scarto(t, concorde)` evaluates trial t into the state and gives the cross product.
-template <class Scarto>
-bool attraversa_raggio(const std::vector<double>& prove, Scarto&& scarto, double larghezza) {
+// the doubles tell apart, or an exact zero); true when the state found there, left in `st`, lies
+// on the ray's side. `valuta_prova(t)` evaluates trial t into `st`.
+template <class Valuta>
+bool attraversa_raggio(const Sezione& s, double N, double M, Stato& st, const std::vector<double>& prove,
+                       Valuta&& valuta_prova, double larghezza) {
+    auto scarto = [&](double t, double& concorde) {
+        valuta_prova(t);
+        const double Nr = N_resistente(st), Mr = M_resistente(s, st);
+        concorde = Nr * N + Mr * M;
+        return Mr * N - Nr * M;
+    };
     double c0 = 0;
     double g0 = scarto(prove.front(), c0);
     for (std::size_t i = 1; i < prove.size(); ++i) {
@@ -281,17 +288,12 @@ bool attraversa_raggio(const std::vector<double>& prove, Scarto&& scarto, double
 // far above to far below the section: near the capped tip of an asymmetric section it lies on
 // the boundary traced from the other edge, and near a centred force far from the section.
 bool ricerca_estesa(const Sezione& s, double N, double M, Stato& st) {
-    auto scarto = [&](double x, double& concorde) {
-        valuta(s, x, LeggeAcciaio::Opzioni, st);
-        const double Nr = N_resistente(st), Mr = M_resistente(s, st);
-        concorde = Nr * N + Mr * M;
-        return Mr * N - Nr * M;
-    };
     std::vector<double> prove;
     for (double x = -1000 * s.H; x < -50; x /= 1.25) prove.push_back(x);
     for (double x = -50; x <= s.H + 50; x += 0.5) prove.push_back(x);
     for (double x = s.H + 50; x < 1000 * s.H; x *= 1.25) prove.push_back(x);
-    return attraversa_raggio(prove, scarto, 1e-10);
+    return attraversa_raggio(s, N, M, st, prove,
+                             [&](double x) { valuta(s, x, LeggeAcciaio::Opzioni, st); }, 1e-10);
 }
 
 // A force all but centred in compression meets the boundary where the section is wholly
@@ -301,12 +303,6 @@ bool ricerca_estesa(const Sezione& s, double N, double M, Stato& st) {
 // from the uniform compression's, and then that state itself; between the two trials that
 // straddle the ray the tilt is found by bisection on the cross product of the two pairs.
 bool ricerca_inclinata(const Sezione& s, double N, double M, Stato& st) {
-    auto scarto = [&](double k, double& concorde) {
-        valuta_inclinata(s, k, LeggeAcciaio::Opzioni, st);
-        const double Nr = N_resistente(st), Mr = M_resistente(s, st);
-        concorde = Nr * N + Mr * M;
-        return Mr * N - Nr * M;
-    };
     const double p = s.H * (s.ecu - s.ec2) / s.ecu;
     // Below this tilt εc2 + k·(p − z) rounds to εc2 over the whole depth.
     const double k_minimo = s.ec2 * 1e-17 / s.H;
@@ -314,7 +310,8 @@ bool ricerca_inclinata(const Sezione& s, double N, double M, Stato& st) {
     std::vector<double> prove;
     for (double k = s.ec2 / (100 * s.H - p); k > k_minimo; k *= passo) prove.push_back(k);
     prove.push_back(0);
-    return attraversa_raggio(prove, scarto, 0);
+    return attraversa_raggio(s, N, M, st, prove,
+                             [&](double k) { valuta_inclinata(s, k, LeggeAcciaio::Opzioni, st); }, 0);
 }
 
 void pubblica(const Sezione& s, const Stato& st, double N, double M, const std::string& forma,
