@@ -66,21 +66,6 @@ struct Fibra {
     double y, dy, b;
 };
 
-// The width of the outline along the horizontal line at y (its crossings, paired).
-double larghezza(const prova::Sezione& s, double y) {
-    std::vector<double> xs;
-    for (std::size_t i = 0, n = s.x.size(); i < n; ++i) {
-        const std::size_t j = (i + 1) % n;
-        const double y1 = s.y[i], y2 = s.y[j];
-        if ((y1 <= y && y < y2) || (y2 <= y && y < y1))
-            xs.push_back(s.x[i] + (y - y1) * (s.x[j] - s.x[i]) / (y2 - y1));
-    }
-    std::sort(xs.begin(), xs.end());
-    double w = 0;
-    for (std::size_t k = 0; k + 1 < xs.size(); k += 2) w += xs[k + 1] - xs[k];
-    return w;
-}
-
 struct Modello {
     std::vector<Fibra> fibre;
     std::vector<std::pair<double, double>> barre;  // area [cm²], ordinate
@@ -103,7 +88,7 @@ Modello modello(const prova::Sezione& s, double yG) {
         const double dy = (quote[k + 1] - quote[k]) / per_fascia;
         for (int i = 0; i < per_fascia; ++i) {
             const double y = quote[k] + (i + 0.5) * dy;
-            m.fibre.push_back({y, dy, larghezza(s, y)});
+            m.fibre.push_back({y, dy, prova::larghezza(s, y)});
             m.Ac += m.fibre.back().b * dy;
         }
     }

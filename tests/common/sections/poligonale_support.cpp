@@ -171,9 +171,6 @@ double imposta(const Sezione& s) {
     return altezza(s);
 }
 
-namespace {
-
-// Total width of the outline along the horizontal line at y.
 double larghezza(const Sezione& s, double y) {
     std::vector<double> xs;
     const std::size_t n = s.x.size();
@@ -188,8 +185,6 @@ double larghezza(const Sezione& s, double y) {
     for (std::size_t k = 0; k + 1 < xs.size(); k += 2) w += xs[k + 1] - xs[k];
     return w;
 }
-
-}  // namespace
 
 Punto somma_fibre(const Sezione& s, int lato, double x, int fibre) {
     const auto& m = Materiali;

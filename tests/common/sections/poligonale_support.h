@@ -37,6 +37,8 @@ Sezione sezione_l();
 
 double altezza(const Sezione& s);
 double baricentro_y(const Sezione& s);  // of the concrete area
+// Total width of the outline along the horizontal line at y (its crossings, paired).
+double larghezza(const Sezione& s, double y);
 
 // Puts the section into SezioneVerifica (polygon, layers, YBaricentroSez = the area centroid)
 // and returns its height.
