@@ -92,8 +92,9 @@ TEST(DesktopFinestreModuli, AMaximisedModuleWindowFitsTheAreaAndItsScrollBarsRea
                 const QRect area = area_di(sub);
                 EXPECT_EQ(testo(sullo_schermo(sub)), testo(area)) << "the window past the area";
                 EXPECT_EQ(testo(sullo_schermo(sub->widget())), testo(area));
-                if (m == dunor::kModuloSezioni)
+                if (m == dunor::kModuloSezioni) {
                     EXPECT_TRUE(testing::save_screenshot(qt_window(main), "desktop-sezioni-massimizzata.png"));
+                }
                 for (QScrollBar* s : sub->widget()->findChildren<QScrollBar*>()) {
                     if (!s->isVisible() || s->maximum() <= s->minimum()) continue;
                     SCOPED_TRACE(s->objectName().toStdString());
@@ -112,10 +113,12 @@ TEST(DesktopFinestreModuli, AMaximisedModuleWindowFitsTheAreaAndItsScrollBarsRea
                 EXPECT_TRUE(area.contains(normale.topLeft()) && normale.right() <= area.right())
                     << testo(normale) << " out of " << testo(area);
                 const QRect dentro = sullo_schermo(sub->widget());
-                for (QWidget* c : sub->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    if (c->isVisible())
+                for (QWidget* c : sub->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (c->isVisible()) {
                         EXPECT_TRUE(dentro.contains(sullo_schermo(c)))
                             << c->objectName().toStdString() << " " << testo(sullo_schermo(c)) << " cut by " << testo(dentro);
+                    }
+                }
                 sub->showMaximized();
                 testing::pump(200);
                 EXPECT_EQ(testo(sullo_schermo(sub)), testo(area)) << "maximised again";
@@ -128,17 +131,6 @@ TEST(DesktopFinestreModuli, AMaximisedModuleWindowFitsTheAreaAndItsScrollBarsRea
         },
         300000, {}, false);
     EXPECT_TRUE(finito);
-}
-
-// The middle of a child window's maximise button, where the style draws it on its title bar.
-QPoint pulsante_massimizza(QMdiSubWindow* sub) {
-    QStyleOptionTitleBar o;
-    o.initFrom(sub);
-    o.titleBarFlags = sub->windowFlags();
-    o.titleBarState = sub->windowState();
-    o.subControls = QStyle::SC_All;
-    o.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
-    return sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarMaxButton, sub).center();
 }
 
 // Pins: the section window's restore button gave a 320 × 236 px window, its results panel over its
@@ -192,7 +184,7 @@ TEST(DesktopFinestreModuli, TheRestoredSectionWindowHoldsItsTabsAndResults) {
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "desktop-sezioni-ripristinata.png"));
 
         // Maximised again from its title bar, the pointer over the button first as the user's is.
-        const QPoint b = pulsante_massimizza(sub);
+        const QPoint b = testing::maximise_button(sub);
         testing::move(sub, b, Qt::NoButton);
         testing::pump(50);
         testing::click(sub, b);

@@ -40,17 +40,6 @@ QToolButton* tasto(Form& f, const std::string& barra, int i) {
     return qt_window(f)->findChild<QToolButton*>(QString::fromStdString(barra + "_" + std::to_string(i)));
 }
 
-// The middle of a child window's maximise button, where the style draws it on its title bar.
-QPoint pulsante_massimizza(QMdiSubWindow* sub) {
-    QStyleOptionTitleBar o;
-    o.initFrom(sub);
-    o.titleBarFlags = sub->windowFlags();
-    o.titleBarState = sub->windowState();
-    o.subControls = QStyle::SC_All;
-    o.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
-    return sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarMaxButton, sub).center();
-}
-
 TEST(DesktopSezioniRisultati, TheResultsWindowThroughItsWidgets) {
     std::set<std::string> tagliate;
     std::vector<std::string> messaggi;
@@ -230,7 +219,7 @@ TEST(DesktopSezioniRisultati, ClosingTheResultsWindowLeavesTheSectionWindowAsItW
         EXPECT_EQ(sub->geometry(), normale);
 
         // Maximised again from its title bar, the pointer over the button first as the user's is.
-        const QPoint b = pulsante_massimizza(sub);
+        const QPoint b = testing::maximise_button(sub);
         testing::move(sub, b, Qt::NoButton);
         testing::pump(50);
         testing::click(sub, b);

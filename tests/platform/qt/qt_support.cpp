@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QStyleOptionTitleBar>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -395,6 +396,16 @@ std::string screenshots_dir() {
     const std::filesystem::path p = d && *d ? std::filesystem::path(d) : dunor::testing::temp_root() / "screenshots";
     std::filesystem::create_directories(p);
     return p.string();
+}
+
+QPoint maximise_button(QMdiSubWindow* sub) {
+    QStyleOptionTitleBar o;
+    o.initFrom(sub);
+    o.titleBarFlags = sub->windowFlags();
+    o.titleBarState = sub->windowState();
+    o.subControls = QStyle::SC_All;
+    o.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarMaxButton, sub).center();
 }
 
 bool save_screenshot(QWidget* w, const std::string& name) {

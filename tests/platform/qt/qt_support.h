@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QWidget>
 
+class QMdiSubWindow;
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +50,8 @@ bool save_screenshot(QWidget* w, const std::string& name);
 // How a shown widget of an MDI child lies out of what the main window's MDI area shows: empty
 // when all of it shows, else the widget's and the area's rectangles on the screen.
 std::string out_of_mdi_view(QWidget* w);
+// The middle of a child window's maximise button, where the style draws it on its title bar.
+QPoint maximise_button(QMdiSubWindow* sub);
 // The main window as the screen shows it above its status bar, whose clock panel may turn its
 // minute between two grabs: for comparing the window before and after a command.
 QImage main_window_above_status_bar(Form& main);
