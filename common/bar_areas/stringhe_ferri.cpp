@@ -68,6 +68,15 @@ float AreaFerro(double d) {
     return static_cast<float>(kPi * (diametro / 10.0) * (diametro / 10.0) / 4);
 }
 
+int DiametroMinimoDelProgramma(int fi) {
+    if (fi <= 6) return 6;
+    return fi % 2 == 0 ? fi : fi + 1;
+}
+
+double DiametroMinimoDelProgramma(double fi) {
+    return fi > 0 ? DiametroMinimoDelProgramma(static_cast<int>(std::lround(fi))) : fi;
+}
+
 double PassoStaffeIntero(double passo) {
     return std::floor(passo + 1e-9);
 }

@@ -16,6 +16,14 @@ namespace dunor {
 // as an Integer argument is (halves to even).
 float AreaFerro(double d);
 
+// The program's bar diameters are 6, 8 … 30 mm: a least diameter [mm] that is not one of them is
+// taken as the next one that is (5 → 6, 9 → 10, 29 → 30), never a smaller one; one beyond 30 is
+// left as it is, for the design to refuse.
+int DiametroMinimoDelProgramma(int fi);
+// The same for a least diameter of the module options, where 0 or less means none is set: that
+// is left as it is, for the caller's default.
+double DiametroMinimoDelProgramma(double fi);
+
 // A stirrup spacing in whole centimetres that never exceeds `passo` [cm], the largest spacing the
 // shear or a detailing limit allows: `passo` rounded down (a value a hair below a whole number,
 // as 0.8 × 50 may come out, counts as that number).

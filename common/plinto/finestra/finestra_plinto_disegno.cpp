@@ -3,6 +3,7 @@
 // (common/drawing/finestra_tavola.h). The sheet is drawn from the bars the run laid out and the
 // geometry the run used, frozen when the sheet is prepared.
 #include "common/bars/impronta_armature.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/stato_opzioni.h"
 #include "common/plinto/finestra/finestra_plinto_tavola.h"
 
@@ -24,7 +25,7 @@ bool FinestraPlintoTavola::PredisposizioneDisegni() {
     // faces): their lengths from the shapes this sheet draws.
     LunghezzeDalleSagomePlinto(Armature, Pagina.Ferri(), tavola_);
     const auto& o = OpzioniModulo;
-    if (o.FiMinRipart > 0) tavola_.FiMinRipart = static_cast<int>(o.FiMinRipart);
+    if (o.FiMinRipart > 0) tavola_.FiMinRipart = static_cast<int>(DiametroMinimoDelProgramma(o.FiMinRipart));
     if (o.AltTitolo > 0) tavola_.AltTitolo = o.AltTitolo;
     if (o.AltTesto > 0) tavola_.AltTesto = o.AltTesto;
     if (o.AltQuote > 0) tavola_.AltQuote = o.AltQuote;

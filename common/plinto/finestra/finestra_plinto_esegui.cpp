@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/impostazioni.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/plinto/analysis/plinto_analisi.h"
@@ -30,8 +31,8 @@ OpzioniPlinto FinestraPlinto::OpzioniCalcolo() const {
     o.Psi1 = Unita.Psi1[2];
     o.Psi2 = Unita.Psi2[2];
     o.CartellaProgramma = Percorsi.PercorsoProgramma;
-    if (OpzioniModulo.FiMinPrinc > 0) o.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
-    if (OpzioniModulo.FiMinStaf > 0) o.FiMinStaf = static_cast<int>(OpzioniModulo.FiMinStaf);
+    if (OpzioniModulo.FiMinPrinc > 0) o.FiMinPrinc = static_cast<int>(DiametroMinimoDelProgramma(OpzioniModulo.FiMinPrinc));
+    if (OpzioniModulo.FiMinStaf > 0) o.FiMinStaf = static_cast<int>(DiametroMinimoDelProgramma(OpzioniModulo.FiMinStaf));
     if (OpzioniModulo.AncorUncino > 0) o.AncorUncino = OpzioniModulo.AncorUncino;
     return o;
 }

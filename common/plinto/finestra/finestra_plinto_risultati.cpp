@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/comandi.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/plinto/drawings/diagrammi_plinto.h"
@@ -187,7 +188,7 @@ bool FinestraPlintoRisultati::ParolaFerri(const std::string& parola) {
         if (v.DisattivaTastiSelezione) v.DisattivaTastiSelezione();
     } else if (ParolaFerroPlinto(parola)) {
         if (!v.Ferri) return true;
-        const int fi_min = OpzioniModulo.FiMinPrinc > 0 ? static_cast<int>(OpzioniModulo.FiMinPrinc) : 12;
+        const int fi_min = OpzioniModulo.FiMinPrinc > 0 ? static_cast<int>(DiametroMinimoDelProgramma(OpzioniModulo.FiMinPrinc)) : 12;
         std::string perche;
         if (ModificaFerroPlinto(Armature, *v.Ferri, parola, fi_min, kFiMaxPlinto, &perche) != EsitoModifica::Modificata) {
             if (!perche.empty()) platform::MsgBox(perche, platform::vbOKOnly, Caption());

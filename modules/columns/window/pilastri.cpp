@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/comandi.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
@@ -222,8 +223,8 @@ void Pilastri::Esegui() {
     materiali_al_programma();
     const MaterialiCalcolo m = CalcolaMateriali(Materiali);
     OpzioniProgettoPilastri o;
-    o.FiMinPrinc = OpzioniModulo.FiMinPrinc;
-    if (OpzioniModulo.FiMinStaf > 0) o.FiMinStaf = OpzioniModulo.FiMinStaf;
+    o.FiMinPrinc = DiametroMinimoDelProgramma(OpzioniModulo.FiMinPrinc);
+    if (OpzioniModulo.FiMinStaf > 0) o.FiMinStaf = DiametroMinimoDelProgramma(OpzioniModulo.FiMinStaf);
     o.PassoMinStaf = OpzioniModulo.PassoMinStaf;
     o.Psi1 = Unita.Psi1[2];
     o.Psi2 = Unita.Psi2[2];
@@ -251,8 +252,8 @@ void Pilastri::mostra_armatura() {
     PaginaArmatura.NuovaPilastrata(risultati_, dati_.FiloFisso);
     const auto& om = OpzioniModulo;
     OpzioniFerriPilastri o;
-    o.FiMinPrinc = static_cast<int>(om.FiMinPrinc);
-    o.FiMinStaf = static_cast<int>(om.FiMinStaf);
+    o.FiMinPrinc = static_cast<int>(DiametroMinimoDelProgramma(om.FiMinPrinc));
+    o.FiMinStaf = static_cast<int>(DiametroMinimoDelProgramma(om.FiMinStaf));
     o.AncorDiritto = om.AncorDiritto;
     o.AncorL = om.AncorL;
     o.AncStaf = om.AncStaf;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/comandi.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
@@ -112,8 +113,8 @@ void Pilastri::parola_ferri(const std::string& parola) {
     if (!risultati_.Riuscito) return;
     const auto& om = OpzioniModulo;
     const ContestoFerriPilastri c{risultati_, PaginaArmatura.Telaio(), dati_.Copriferro,
-                                  static_cast<int>(om.FiMinPrinc > 0 ? om.FiMinPrinc : 12),
-                                  static_cast<int>(om.FiMinStaf > 0 ? om.FiMinStaf : 6), om.PassoMinStaf};
+                                  static_cast<int>(om.FiMinPrinc > 0 ? DiametroMinimoDelProgramma(om.FiMinPrinc) : 12),
+                                  static_cast<int>(om.FiMinStaf > 0 ? DiametroMinimoDelProgramma(om.FiMinStaf) : 6), om.PassoMinStaf};
     const EsitoFerriPilastri e = ComandoFerriPilastri(Armature, c, parola);
     ultimo_rifiuto_ = e.messaggio;
     if (!e.messaggio.empty()) ScriviBarraStato(e.messaggio);

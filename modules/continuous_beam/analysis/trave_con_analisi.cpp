@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/materiali.h"
 #include "common/util/valore_massimo.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
@@ -43,9 +44,9 @@ OpzioniTrave OpzioniTraveDa(const StatoOpzioniModulo& m, const std::string& tipo
                             const std::array<double, 14>& psi0, const std::array<double, 14>& psi1,
                             const std::array<double, 14>& psi2) {
     OpzioniTrave o;
-    o.FiMinPrinc = m.FiMinPrinc;
-    o.FiMinPar = m.FiMinPar;
-    o.FiMinStaf = m.FiMinStaf;
+    o.FiMinPrinc = DiametroMinimoDelProgramma(m.FiMinPrinc);
+    o.FiMinPar = DiametroMinimoDelProgramma(m.FiMinPar);
+    o.FiMinStaf = DiametroMinimoDelProgramma(m.FiMinStaf);
     o.PassoMinStaf = m.PassoMinStaf;
     o.TaglioParete = m.TaglioParete;
     // The smooth and the lower grades stop at 26 mm.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/barra_armature.h"
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/menu_ferri.h"
@@ -237,9 +238,9 @@ void PaginaArmatura::Avvia() {
     o.AncorL = OpzioniModulo.AncorL;
     o.AncStaf = OpzioniModulo.AncStaf;
     if (OpzioniModulo.TipoEstremi >= 1 && OpzioniModulo.TipoEstremi <= 3) o.TipoEstremi = OpzioniModulo.TipoEstremi;
-    o.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc > 0 ? OpzioniModulo.FiMinPrinc : OpzioniModulo.OpzFiMinPrinc);
-    o.FiMinPar = static_cast<int>(OpzioniModulo.FiMinPar > 0 ? OpzioniModulo.FiMinPar : OpzioniModulo.OpzFiMinPar);
-    o.FiMinStaf = static_cast<int>(OpzioniModulo.FiMinStaf > 0 ? OpzioniModulo.FiMinStaf : OpzioniModulo.OpzFiMinStaf);
+    o.FiMinPrinc = static_cast<int>(DiametroMinimoDelProgramma(OpzioniModulo.FiMinPrinc > 0 ? OpzioniModulo.FiMinPrinc : OpzioniModulo.OpzFiMinPrinc));
+    o.FiMinPar = static_cast<int>(DiametroMinimoDelProgramma(OpzioniModulo.FiMinPar > 0 ? OpzioniModulo.FiMinPar : OpzioniModulo.OpzFiMinPar));
+    o.FiMinStaf = static_cast<int>(DiametroMinimoDelProgramma(OpzioniModulo.FiMinStaf > 0 ? OpzioniModulo.FiMinStaf : OpzioniModulo.OpzFiMinStaf));
     o.MargineDis = 20;
     o.UltimoImpalcato = Metodo.UltimoImpalcato;
     TraveArmature t = TraveArmatureDa(dati_, risultati_, o);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/bars/seleziona_ferro.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/file_progetto.h"
 #include "common/risultati_modulo.h"
@@ -105,8 +106,8 @@ bool SbalzoAng::ComandoModificaFerri(const std::string& parola) {
     g.ProlungamentoFerriTrave = telaio_.ProlungamentoFerriTrave;
     g.XOrigineFeSbalzo = telaio_.XOrigineFeSbalzo;
     LimitiComandiSbalzoAng lim;
-    if (OpzioniModulo.FiMinPrinc > 0) lim.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
-    if (OpzioniModulo.FiMinStaf > 0) lim.FiMinStaf = static_cast<int>(OpzioniModulo.FiMinStaf);
+    if (OpzioniModulo.FiMinPrinc > 0) lim.FiMinPrinc = static_cast<int>(DiametroMinimoDelProgramma(OpzioniModulo.FiMinPrinc));
+    if (OpzioniModulo.FiMinStaf > 0) lim.FiMinStaf = static_cast<int>(DiametroMinimoDelProgramma(OpzioniModulo.FiMinStaf));
     if (OpzioniModulo.PassoMinStaf > 0) lim.PassoMinStaf = OpzioniModulo.PassoMinStaf;
     lim.DiametroMassimo = risultati_.DiametroMassimo;
     // The group a duplication or a deletion changed, which alone is laid out again.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/comandi.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
@@ -38,9 +39,9 @@ int intero(double v, int predefinito) { return v > 0 ? static_cast<int>(std::lro
 
 OpzioniSbalzoAng opzioni_del_programma() {
     OpzioniSbalzoAng o;
-    o.FiMinPrinc = intero(OpzioniModulo.FiMinPrinc, o.FiMinPrinc);
-    o.FiMinStaf = intero(OpzioniModulo.FiMinStaf, o.FiMinStaf);
-    o.FiMinRipart = intero(OpzioniModulo.FiMinRipart, o.FiMinRipart);
+    o.FiMinPrinc = intero(DiametroMinimoDelProgramma(OpzioniModulo.FiMinPrinc), o.FiMinPrinc);
+    o.FiMinStaf = intero(DiametroMinimoDelProgramma(OpzioniModulo.FiMinStaf), o.FiMinStaf);
+    o.FiMinRipart = intero(DiametroMinimoDelProgramma(OpzioniModulo.FiMinRipart), o.FiMinRipart);
     if (OpzioniModulo.PassoMinStaf > 0) o.PassoMinStaf = OpzioniModulo.PassoMinStaf;
     o.AncorUncino = OpzioniModulo.AncorUncino;
     o.Lateriz = OpzioniModulo.Lateriz;

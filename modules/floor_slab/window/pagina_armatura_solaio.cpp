@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/separatore.h"
 #include "common/file_progetto.h"
@@ -54,7 +55,7 @@ OpzioniArmatureSolaio opzioni_armature() {
     o.AncorL = scegli(OpzioniModulo.AncorL, OpzioniModulo.OpzAncorL, 10);
     const int tipo = OpzioniModulo.TipoEstremi > 0 ? OpzioniModulo.TipoEstremi : OpzioniModulo.OpzTipoEstremi;
     o.TipoEstremi = tipo >= 1 && tipo <= 4 ? tipo : 1;
-    o.FiMinPrinc = static_cast<int>(scegli(OpzioniModulo.FiMinPrinc, OpzioniModulo.OpzFiMinPrinc, 8));
+    o.FiMinPrinc = static_cast<int>(DiametroMinimoDelProgramma(scegli(OpzioniModulo.FiMinPrinc, OpzioniModulo.OpzFiMinPrinc, 8)));
     return o;
 }
 

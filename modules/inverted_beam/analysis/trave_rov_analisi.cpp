@@ -1,6 +1,7 @@
 // The analysis driver: what the run needs, the stages in their order, and a failed run that
 // keeps nothing.
 #include "modules/inverted_beam/analysis/trave_rov_analisi.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "modules/inverted_beam/analysis/trave_rov_verifiche.h"
 
 #include <algorithm>
@@ -90,9 +91,9 @@ OpzioniTraveRov OpzioniTraveRovDa(const StatoOpzioniModulo& m, int num_diametri,
                                   const std::array<double, 14>& psi1,
                                   const std::array<double, 14>& psi2) {
     OpzioniTraveRov o;
-    o.FiMinPrinc = m.FiMinPrinc;
-    o.FiMinPar = m.FiMinPar;
-    o.FiMinStaf = m.FiMinStaf;
+    o.FiMinPrinc = DiametroMinimoDelProgramma(m.FiMinPrinc);
+    o.FiMinPar = DiametroMinimoDelProgramma(m.FiMinPar);
+    o.FiMinStaf = DiametroMinimoDelProgramma(m.FiMinStaf);
     o.PassoMinStaf = m.PassoMinStaf;
     o.NumSezCampata = m.NumSezCampata;
     o.TaglioParete = m.TaglioParete;

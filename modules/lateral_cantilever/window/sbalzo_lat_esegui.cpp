@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/comandi.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
@@ -26,9 +27,9 @@ OpzioniSbalzoLat OpzioniCalcoloSbalzoLat() {
     const auto intero = [](double v, int& x) {
         if (v > 0) x = static_cast<int>(v);
     };
-    intero(OpzioniModulo.FiMinPrinc, o.FiMinPrinc);
-    intero(OpzioniModulo.FiMinStaf, o.FiMinStaf);
-    intero(OpzioniModulo.FiMinRipart, o.FiMinRipart);
+    intero(DiametroMinimoDelProgramma(OpzioniModulo.FiMinPrinc), o.FiMinPrinc);
+    intero(DiametroMinimoDelProgramma(OpzioniModulo.FiMinStaf), o.FiMinStaf);
+    intero(DiametroMinimoDelProgramma(OpzioniModulo.FiMinRipart), o.FiMinRipart);
     if (OpzioniModulo.PassoMinStaf > 0) o.PassoMinStaf = OpzioniModulo.PassoMinStaf;
     if (OpzioniModulo.AncorUncino > 0) o.AncorUncino = OpzioniModulo.AncorUncino;
     // The block width as the options hold it: a run without one refuses before it starts.

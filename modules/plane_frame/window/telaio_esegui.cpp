@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/impostazioni.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/risultati_modulo.h"
@@ -110,9 +111,9 @@ void TelPia::Esegui() {
     o.Muratura = OpzioniModulo.Muratura;
     o.IncMuratura = OpzioniModulo.IncMuratura;
     // The module's diameters and spacing, a value never set keeping the design's own.
-    if (OpzioniModulo.FiMinPrinc > 0) o.Progetto.FiMinPrinc = OpzioniModulo.FiMinPrinc;
-    if (OpzioniModulo.FiMinStaf > 0) o.Progetto.FiMinStaf = OpzioniModulo.FiMinStaf;
-    if (OpzioniModulo.FiMinPar > 0) o.Progetto.FiMinPar = OpzioniModulo.FiMinPar;
+    if (OpzioniModulo.FiMinPrinc > 0) o.Progetto.FiMinPrinc = DiametroMinimoDelProgramma(OpzioniModulo.FiMinPrinc);
+    if (OpzioniModulo.FiMinStaf > 0) o.Progetto.FiMinStaf = DiametroMinimoDelProgramma(OpzioniModulo.FiMinStaf);
+    if (OpzioniModulo.FiMinPar > 0) o.Progetto.FiMinPar = DiametroMinimoDelProgramma(OpzioniModulo.FiMinPar);
     if (OpzioniModulo.PassoMinStaf > 0) o.Progetto.PassoMinStaf = OpzioniModulo.PassoMinStaf;
     o.ACapo = acapo();
     RisultatiTelaio r = AnalizzaTelaio(dati_, m, o);

@@ -213,14 +213,7 @@ void PuntiPiegaFerri(RisultatiMuro& r) {
     r.YPiegaEsterna = X1 * std::cos(e) * std::sin(i) / std::cos(e - i) + (std::sin(i) - std::cos(e)) * k / std::cos(e - i);
 }
 
-int DiametroMinimoDelProgramma(int fi) {
-    if (fi <= 6) return 6;
-    return fi % 2 == 0 ? fi : fi + 1;
-}
-
-double DiametroLegatureDelProgramma(double fi) {
-    return fi > 0 ? DiametroMinimoDelProgramma(static_cast<int>(std::lround(fi))) : fi;
-}
+double DiametroLegatureDelProgramma(double fi) { return DiametroMinimoDelProgramma(fi); }
 
 RisultatiMuro AnalizzaMuro(const DatiMuro& d, const MaterialiCalcolo& materiali, const OpzioniMuro& o) {
     RisultatiMuro r;

@@ -11,6 +11,7 @@
 // call are spinta_cuneo.h.
 #include <string>
 
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/stato_materiali.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
@@ -24,11 +25,6 @@ struct OpzioniMuro {
     int FiMinPrinc = 12;      // smallest main-bar diameter of the design [mm]
     int FiMinRipart = 8;      // smallest distribution-bar diameter [mm]
 };
-
-// The program's bar diameters are 6, 8 … 30 mm (the bar tables' entries 4 + 2i): a least
-// diameter of the options that is not one of them is taken as the next one that is (9 → 10,
-// 5 → 6); one beyond 30 is left as it is, for the design to refuse.
-int DiametroMinimoDelProgramma(int fi);
 
 // The ties' diameter of the options as the program's bar it lays (9 → 10); 0 or less is left as
 // it is (no ties).

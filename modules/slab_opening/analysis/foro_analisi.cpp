@@ -1,4 +1,5 @@
 #include "modules/slab_opening/analysis/foro_analisi.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "modules/slab_opening/analysis/foro_validazione.h"
 
 #include <algorithm>
@@ -38,8 +39,8 @@ OpzioniForo OpzioniForoDa(const StatoOpzioniModulo& o, const std::array<double, 
                           const std::array<double, 14>& psi2, double peso_spec_cls, int tipo_carico_finiture) {
     OpzioniForo r;
     // A 0 is a diameter never set: the run takes its own.
-    if (o.FiMinPrinc != 0) r.FiMinPrinc = o.FiMinPrinc;
-    if (o.FiMinStaf != 0) r.FiMinStaf = o.FiMinStaf;
+    if (o.FiMinPrinc != 0) r.FiMinPrinc = DiametroMinimoDelProgramma(o.FiMinPrinc);
+    if (o.FiMinStaf != 0) r.FiMinStaf = DiametroMinimoDelProgramma(o.FiMinStaf);
     r.PassoMinStaf = o.PassoMinStaf;
     r.AncorUncino = o.AncorUncino;
     r.Psi1 = psi1[2];

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/materiali.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
@@ -81,10 +82,10 @@ OpzioniProgettoScalaG OpzioniProgettoDiScalaG(const DatiScalaG& d, const StatoOp
     OpzioniProgettoScalaG p;
     // An option never set (0) takes the module's default.
     const auto o_default = [](double v, int def) { return v > 0 ? static_cast<int>(std::lround(v)) : def; };
-    p.FiMinPrinc = o_default(o.FiMinPrinc, 12);
-    p.FiMinPar = o_default(o.FiMinPar, 10);
-    p.FiMinRipart = o_default(o.FiMinRipart, 8);
-    p.FiMinStaf = o_default(o.FiMinStaf, 8);
+    p.FiMinPrinc = o_default(DiametroMinimoDelProgramma(o.FiMinPrinc), 12);
+    p.FiMinPar = o_default(DiametroMinimoDelProgramma(o.FiMinPar), 10);
+    p.FiMinRipart = o_default(DiametroMinimoDelProgramma(o.FiMinRipart), 8);
+    p.FiMinStaf = o_default(DiametroMinimoDelProgramma(o.FiMinStaf), 8);
     p.PassoMinStaf = o.PassoMinStaf;
     p.AncorUncino = o.AncorUncino;
     p.VincoliMf = o.VincoliMf ? 1 : 0;

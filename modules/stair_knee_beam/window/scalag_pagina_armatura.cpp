@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/palette.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
@@ -69,9 +70,9 @@ std::string PaginaArmaturaSG::DopoCalcolo(const RisultatiScalaG& r, const DatiSc
     if (o.AncorL > 0) of.AncorL = o.AncorL;
     if (o.AncStaf > 0) of.AncStaf = o.AncStaf;
     if (o.TipoEstremi >= 1 && o.TipoEstremi <= 4) of.TipoEstremi = o.TipoEstremi;
-    if (o.FiMinPrinc > 0) of.FiMinPrinc = static_cast<int>(o.FiMinPrinc);
-    if (o.FiMinPar > 0) of.FiMinPar = static_cast<int>(o.FiMinPar);
-    if (o.FiMinStaf > 0) of.FiMinStaf = static_cast<int>(o.FiMinStaf);
+    if (o.FiMinPrinc > 0) of.FiMinPrinc = static_cast<int>(DiametroMinimoDelProgramma(o.FiMinPrinc));
+    if (o.FiMinPar > 0) of.FiMinPar = static_cast<int>(DiametroMinimoDelProgramma(o.FiMinPar));
+    if (o.FiMinStaf > 0) of.FiMinStaf = static_cast<int>(DiametroMinimoDelProgramma(o.FiMinStaf));
     Telaio = TelaioArmaturaSGDa(r, d, of);
     disponi();
     // The frame for the editor's own size, before any bar is laid out on it.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/clessidra.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/finestra_calcolo.h"
 #include "common/comandi.h"
 #include "common/impostazioni.h"
@@ -61,10 +62,10 @@ void Volta4f::Esegui() {
     Materiali.TauTorsione = dati_.TauTorsione;
     const MaterialiCalcolo m = CalcolaMateriali(Materiali);
     OpzioniVolta o;
-    o.FiMinPrinc = Diametro(OpzioniModulo.FiMinPrinc, o.FiMinPrinc);
-    o.FiMinPar = Diametro(OpzioniModulo.FiMinPar, o.FiMinPar);
-    o.FiMinRipart = Diametro(OpzioniModulo.FiMinRipart, o.FiMinRipart);
-    o.FiMinStaf = Diametro(OpzioniModulo.FiMinStaf, o.FiMinStaf);
+    o.FiMinPrinc = Diametro(DiametroMinimoDelProgramma(OpzioniModulo.FiMinPrinc), o.FiMinPrinc);
+    o.FiMinPar = Diametro(DiametroMinimoDelProgramma(OpzioniModulo.FiMinPar), o.FiMinPar);
+    o.FiMinRipart = Diametro(DiametroMinimoDelProgramma(OpzioniModulo.FiMinRipart), o.FiMinRipart);
+    o.FiMinStaf = Diametro(DiametroMinimoDelProgramma(OpzioniModulo.FiMinStaf), o.FiMinStaf);
     if (OpzioniModulo.PassoMinStaf > 0) o.PassoMinStaf = OpzioniModulo.PassoMinStaf;
     // The grade's diameters (the list's first while the program has no grade).
     const int voce = Materiali.Fyk == 0 ? 0 : VoceAcciaioVolta(Materiali.Fyk);

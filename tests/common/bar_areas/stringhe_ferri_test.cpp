@@ -4,6 +4,7 @@
 
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/materials/stato_materiali.h"
@@ -169,6 +170,21 @@ TEST_P(StringheFerri, MergedStringReadsBackWithTheSameArea) {
             EXPECT_NEAR(AreaFerri(r), AreaFerri(a) + AreaFerri(b), 1e-12)
                 << '"' << a << "\" + \"" << b << "\" gave \"" << r << '"';
         }
+}
+
+// A least diameter that is not one of the program's 6, 8 … 30 is the next one up, never the one
+// below; one of them is itself; an unset option (0 or less) stays unset.
+TEST(DiametroMinimoDelProgramma, IlSuccessivoDellaSerie) {
+    const std::pair<double, double> serie[] = {{5, 6},   {6, 6},   {7, 8},   {8, 8},   {9, 10}, {11, 12},
+                                               {26, 26}, {27, 28}, {29, 30}, {30, 30}, {0, 0},  {-1, -1}};
+    for (const auto [fi, atteso] : serie) {
+        EXPECT_EQ(DiametroMinimoDelProgramma(fi), atteso) << fi;
+        if (fi > 0) EXPECT_EQ(DiametroMinimoDelProgramma(static_cast<int>(fi)), static_cast<int>(atteso)) << fi;
+    }
+    for (int fi = 1; fi <= 30; ++fi) {
+        const int d = DiametroMinimoDelProgramma(fi);
+        EXPECT_TRUE(d >= fi && d >= 6 && d % 2 == 0 && d - fi <= 5) << fi;
+    }
 }
 
 }  // namespace
