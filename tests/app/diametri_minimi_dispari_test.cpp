@@ -12,7 +12,9 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
+#include "common/stato_percorsi.h"
 #include "platform/ui/bars.h"
+#include "runtime/files.h"
 #include "tests/app/catena_moduli.h"
 
 namespace dunor::testing {
@@ -45,6 +47,23 @@ protected:
         torna_ai_dati();
         return posti;
     }
+    // The report the run of the module of menu item `m` writes with least diameters fi and fs,
+    // for the modules whose bars stand in their results alone (the frame, the vault).
+    std::string relazione(int m, int fi, int fs) {
+        chiudi_modulo();
+        da_menu(m)();
+        EXPECT_NE(Modulo.FormModulo, nullptr);
+        if (Modulo.FormModulo == nullptr) return {};
+        auto& o = OpzioniModulo;
+        o.OpzFiMinPrinc = o.OpzFiMinPar = o.OpzFiMinRipart = o.FiMinPrinc = o.FiMinPar = o.FiMinRipart = fi;
+        o.OpzFiMinStaf = o.FiMinStaf = fs;
+        Percorsi.FileRelazione.clear();
+        esegui();
+        const std::string r =
+            Percorsi.FileRelazione.empty() ? std::string() : rt::read_file(lavori() / "Doc" / Percorsi.FileRelazione);
+        torna_ai_dati();
+        return r;
+    }
 };
 
 TEST_F(DiametriMinimiDispari, PosanoIFerriDelDiametroPariSuccessivo) {
@@ -64,6 +83,19 @@ TEST_F(DiametriMinimiDispari, PosanoIFerriDelDiametroPariSuccessivo) {
             const std::vector<std::string> pari = ferri_posti(c.menu, fi + 1, fs + 1);
             ASSERT_FALSE(pari.empty()) << "no bars laid";
             EXPECT_EQ(ferri_posti(c.menu, fi, fs), pari);
+        }
+    chiudi_modulo();
+}
+
+// The frame's columns and the vault's bars, which their results and report alone hold: the report
+// of odd least diameters is the very report of the next even ones.
+TEST_F(DiametriMinimiDispari, IlTelaioELaVoltaScrivonoLaRelazioneDelDiametroPariSuccessivo) {
+    for (const int menu : {16, 18})
+        for (const auto& [fi, fs] : {std::pair{9, 7}, std::pair{13, 9}}) {
+            SCOPED_TRACE(::testing::Message() << menu << " " << fi << "/" << fs);
+            const std::string pari = relazione(menu, fi + 1, fs + 1);
+            ASSERT_FALSE(pari.empty()) << "no report written";
+            EXPECT_TRUE(relazione(menu, fi, fs) == pari) << "the odd least diameters changed the report";
         }
     chiudi_modulo();
 }
